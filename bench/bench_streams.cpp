@@ -1,0 +1,76 @@
+// Throughput of the model streams against a plain memcpy of the same bytes.
+#include "main/entry/streams/streamvalues.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kBytes = 100u << 20;
+// One mixed record: 4 + 8 + 2 + 1 + 4 = 19 bytes.
+constexpr std::size_t kRecord = 19;
+constexpr std::size_t kRecords = kBytes / kRecord;
+
+void writeRecords(omemstream& out)
+{
+    for (std::size_t i = 0; i < kRecords; ++i) {
+        WriteValue(out, std::uint32_t(i));
+        WriteValue(out, double(i) * 0.5);
+        WriteValue(out, std::int16_t(i));
+        WriteValue(out, bool(i & 1));
+        WriteValue(out, std::int32_t(-int(i)));
+    }
+}
+
+void BM_memcpy(benchmark::State& state)
+{
+    std::vector<char> src(kBytes, 'x'), dst(kBytes);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), kBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * kBytes);
+}
+
+void BM_omemstream_write(benchmark::State& state)
+{
+    for (auto _ : state) {
+        omemstream out;
+        writeRecords(out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * kRecords * kRecord);
+}
+
+void BM_imemstream_read(benchmark::State& state)
+{
+    omemstream out;
+    writeRecords(out);
+    const QByteArray bytes = out.bytes();
+    for (auto _ : state) {
+        imemstream in(bytes);
+        std::uint32_t a = 0;
+        double b = 0;
+        std::int16_t c = 0;
+        bool d = false;
+        std::int32_t e = 0;
+        for (std::size_t i = 0; i < kRecords; ++i) {
+            ReadValue(in, a);
+            ReadValue(in, b);
+            ReadValue(in, c);
+            ReadValue(in, d);
+            ReadValue(in, e);
+        }
+        benchmark::DoNotOptimize(a + b + c + d + e);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * kRecords * kRecord);
+}
+
+} // namespace
+
+BENCHMARK(BM_memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_omemstream_write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_imemstream_read)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+#include "main/entry/streams/imemstream.h"
+
+std::size_t imemstream::readShort(void* pBuffer, std::size_t nCount)
+{
+    if (m_bFailed)
+        return 0;
+    const std::size_t nTaken = std::min(nCount, remaining());
+    if (nTaken > 0)
+        std::memcpy(pBuffer, m_bytes.constData() + m_nPos, nTaken);
+    m_nPos += nTaken;
+    m_bFailed = true;
+    return nTaken;
+}
+
+void imemstream::seekg(std::size_t nPos)
+{
+    if (nPos > size()) {
+        m_bFailed = true;
+        return;
+    }
+    m_nPos = nPos;
+    m_bFailed = false;
+}

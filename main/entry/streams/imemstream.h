@@ -1,0 +1,45 @@
+#pragma once
+
+// Input byte stream over a buffer the caller filled beforehand. A read past the end delivers
+// what is left and puts the stream into its failure state; later reads deliver nothing.
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+class imemstream
+{
+public:
+    imemstream() = default;
+    explicit imemstream(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    imemstream(const char* pData, std::size_t nCount) : m_bytes(pData, qsizetype(nCount)) {}
+
+    // Returns the number of bytes delivered.
+    std::size_t read(void* pBuffer, std::size_t nCount)
+    {
+        if (nCount <= remaining() && !m_bFailed) {
+            std::memcpy(pBuffer, m_bytes.constData() + m_nPos, nCount);
+            m_nPos += nCount;
+            return nCount;
+        }
+        return readShort(pBuffer, nCount);
+    }
+
+    std::size_t tellg() const noexcept { return m_nPos; }
+    // Seeking inside the data (or to its end) clears the failure state; beyond it fails.
+    void seekg(std::size_t nPos);
+
+    std::size_t size() const noexcept { return std::size_t(m_bytes.size()); }
+    std::size_t remaining() const noexcept { return size() - m_nPos; }
+    bool fail() const noexcept { return m_bFailed; }
+    bool eof() const noexcept { return m_nPos >= size(); }
+
+private:
+    std::size_t readShort(void* pBuffer, std::size_t nCount);
+
+    QByteArray m_bytes;
+    std::size_t m_nPos = 0;
+    bool m_bFailed = false;
+};

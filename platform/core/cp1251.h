@@ -1,0 +1,19 @@
+#pragma once
+
+// The single-byte Windows-1251 code page of every stored text. Bytes 0x00-0x7F are ASCII;
+// a character outside the code page is stored as '?'.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace VXText {
+
+// One byte for one UTF-16 code unit; '?' when the character has no byte in the code page.
+char toCp1251(QChar ch);
+QChar fromCp1251(char byte);
+
+QByteArray toCp1251(const QString& text);
+QString fromCp1251(QByteArrayView bytes);
+
+} // namespace VXText
