@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -29,6 +30,19 @@ void BM_memcpy(benchmark::State& state)
     std::vector<char> src(kBytes, 'x'), dst(kBytes);
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), kBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * kBytes);
+}
+
+// The stream writes into fresh memory; so does this one, to count the same page faults.
+void BM_memcpy_fresh(benchmark::State& state)
+{
+    std::vector<char> src(kBytes, 'x');
+    for (auto _ : state) {
+        std::unique_ptr<char[]> dst(new char[kBytes]);
+        std::memcpy(dst.get(), src.data(), kBytes);
+        benchmark::DoNotOptimize(dst.get());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * kBytes);
@@ -71,6 +85,7 @@ void BM_imemstream_read(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_memcpy_fresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_omemstream_write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_imemstream_read)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
