@@ -2,15 +2,14 @@
 #include "libs/dataexch/exchdatamodel.h"
 #include "libs/dataexch/exchdatasurface.h"
 #include "libs/dataexch/tests/exchbytes.h"
+#include "libs/dataexch/tests/exchsamples.h"
 
 #include <gtest/gtest.h>
 
 using namespace VX_DataExch;
+using namespace ExchSamples;
 
 namespace {
-
-const QDate kDay(2026, 12, 16);
-const QTime kTime(19, 5, 7);
 
 QByteArray bytesOf(CExchDataBase& record)
 {
@@ -18,51 +17,6 @@ QByteArray bytesOf(CExchDataBase& record)
     QString sError;
     EXPECT_TRUE(CExchDataManager::ToBytes(record, bytes, &sError)) << sError.toStdString();
     return bytes;
-}
-
-CExchDataComponent component(const QString& sMark, const QString& sName)
-{
-    CExchDataComponent c;
-    c.sMark = sMark;
-    c.sName = sName;
-    c.sIndication = sName + QStringLiteral(" ТУ");
-    return c;
-}
-
-CExchDataBox box(const QString& sTitle)
-{
-    CExchDataBox b;
-    b.Title = sTitle;
-    b.sName = sTitle + QStringLiteral("-name");
-    return b;
-}
-
-// An enclosure with two surfaces of one component each, a component held by the enclosure
-// itself, a loose component, a cable and a document with two sheets.
-CExchDataModel sampleModel()
-{
-    CExchDataModel model;
-    model.Project.sName = QStringLiteral("Проект");
-    model.Project.sPath = QStringLiteral("/projects/p.vxp");
-    model.Project.dtDate = QDateTime(kDay, kTime);
-    CExchDataDoc& doc = model.lstDocs.Add();
-    doc.nID = 7;
-    doc.sName = QStringLiteral("Схема");
-    doc.dtDate = QDateTime(kDay, kTime);
-    for (int i = 1; i <= 2; ++i) {
-        CExchDataSheet& sheet = doc.lstSheets.Add();
-        sheet.nID = 70 + i;
-        sheet.sNumber = QString::number(i);
-    }
-    CExchDataBox& cabinet = model.lstBoxes.Add(box(QStringLiteral("Шкаф")));
-    cabinet.lstComponents.Add(component(QStringLiteral("X0"), QStringLiteral("in cabinet")));
-    cabinet.lstBoxes.Add(box(QStringLiteral("Панель 1")))
-        .lstComponents.Add(component(QStringLiteral("K1"), QStringLiteral("relay")));
-    cabinet.lstBoxes.Add(box(QStringLiteral("Панель 2")))
-        .lstComponents.Add(component(QStringLiteral("K2"), QStringLiteral("contactor")));
-    model.lstComponents.Add(component(QStringLiteral("SB1"), QStringLiteral("button")));
-    model.lstCables.Add(component(QStringLiteral("W1"), QStringLiteral("cable")));
-    return model;
 }
 
 CExchBytes& componentBytes(CExchBytes& b, const QByteArray& mark, const QByteArray& name)
