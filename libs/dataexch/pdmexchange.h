@@ -24,8 +24,5 @@ enum EPdmCommand : std::int32_t
 
 inline constexpr char kPdmRequestFile[] = "PLM2VX";
 inline constexpr char kPdmAnswerFile[] = "VX2PLM";
-// Parameters both sides give their exchange files: all access, read/write pages.
-inline constexpr std::uint32_t kPdmViewAccess = 983071;
-inline constexpr std::uint32_t kPdmPageProtection = 4;
 
 } // namespace VX_DataExch
