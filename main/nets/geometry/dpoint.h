@@ -27,6 +27,7 @@ public:
     // On the segment exactly and not within the tolerance of either end.
     bool IsInsideSegment(const CDPoint& a, const CDPoint& b) const;
 
+    // The static operations take their points by value, so an out-argument may be one of them.
     static bool IsOutsideSegmentBox(CDPoint p, CDPoint a, CDPoint b);
     static bool BoxesApart(CDPoint a0, CDPoint a1, CDPoint b0, CDPoint b1);
     // Grows the box (top left: smallest x, largest y) to take in p; returns its centre.
