@@ -9,6 +9,7 @@
 #include "main/items/container/loadprogress.h"
 
 #include <QUuid>
+#include <QtEndian>
 
 #include <algorithm>
 #include <concepts>
@@ -26,11 +27,11 @@ struct CGuidLess
     bool operator()(const QUuid& a, const QUuid& b) const noexcept
     {
         if (a.data1 != b.data1)
-            return __builtin_bswap32(a.data1) < __builtin_bswap32(b.data1);
+            return qbswap(a.data1) < qbswap(b.data1);
         if (a.data2 != b.data2)
-            return __builtin_bswap16(a.data2) < __builtin_bswap16(b.data2);
+            return qbswap(a.data2) < qbswap(b.data2);
         if (a.data3 != b.data3)
-            return __builtin_bswap16(a.data3) < __builtin_bswap16(b.data3);
+            return qbswap(a.data3) < qbswap(b.data3);
         return std::lexicographical_compare(a.data4, a.data4 + 8, b.data4, b.data4 + 8);
     }
 };
