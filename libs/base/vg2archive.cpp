@@ -169,18 +169,6 @@ bool Cvg2Archive::ReadInt(std::int32_t& nValue)
     return SerializeFixed(nValue);
 }
 
-bool Cvg2Archive::Serialize(bool& bValue)
-{
-    unsigned char byte = bValue ? 1 : 0;
-    if (m_bLoading) {
-        if (!ReadPartial(&byte, 1))
-            return false;
-        bValue = byte != 0;
-        return true;
-    }
-    return Write(&byte, 1);
-}
-
 bool Cvg2Archive::Serialize(QUuid& value)
 {
     std::array<unsigned char, 16> bytes{};

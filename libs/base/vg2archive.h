@@ -44,7 +44,15 @@ public:
     bool Read(void* pBuffer, unsigned int nSize, unsigned int* pRead);
     bool Write(const void* pData, unsigned int nSize);
 
-    bool Serialize(bool& bValue);
+    // Stored as one byte, 0 or 1; any other byte reads as true.
+    bool Serialize(bool& bValue)
+    {
+        unsigned char byte = bValue ? 1 : 0;
+        if (!SerializeFixed(byte))
+            return false;
+        bValue = byte != 0;
+        return true;
+    }
     bool Serialize(std::uint16_t& nValue) { return SerializeFixed(nValue); }
     bool Serialize(std::int32_t& nValue) { return SerializeFixed(nValue); }
     bool Serialize(std::uint32_t& nValue) { return SerializeFixed(nValue); }

@@ -29,7 +29,11 @@ bool CByteArrayStream::Write(const void* pData, unsigned int nSize)
     // The position is a 32-bit number: an array cannot grow past what it can address.
     if (!m_pArray || nSize > unsigned(std::numeric_limits<std::int32_t>::max() - m_nPos))
         return false;
-    m_pArray->resize(m_nPos + qsizetype(nSize));
+    const qsizetype nEnd = m_nPos + qsizetype(nSize);
+    // Grow geometrically: an archive arrives in many 8192-byte blocks.
+    if (nEnd > m_pArray->capacity())
+        m_pArray->reserve(std::max(nEnd, 2 * m_pArray->capacity()));
+    m_pArray->resize(nEnd);
     std::memcpy(m_pArray->data() + m_nPos, pData, nSize);
     m_nPos += std::int32_t(nSize);
     return true;
