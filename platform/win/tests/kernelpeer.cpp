@@ -1,0 +1,99 @@
+// Second process of the cross-process tests: does one thing with a named object and reports on
+// stdout. Exit codes: 0 done, 1 time-out, 2 no such object, 3 failure, 4 bad arguments.
+
+#include "platform/win/filemapping.h"
+#include "platform/win/namedevent.h"
+#include "platform/win/namedmutex.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+using namespace VXWin;
+
+namespace {
+
+void Say(const char* text)
+{
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+int Run(const QStringList& args)
+{
+    if (args.size() < 2)
+        return 4;
+    const QString& sCommand = args[0];
+    const QString& sName = args[1];
+    if (sCommand == QLatin1String("event-set")) {
+        auto pEvent = CNamedEvent::Open(sName);
+        if (!pEvent)
+            return 2;
+        pEvent->Set();
+        return 0;
+    }
+    if (sCommand == QLatin1String("event-wait") && args.size() == 3) {
+        auto pEvent = CNamedEvent::Open(sName);
+        if (!pEvent)
+            return 2;
+        Say("waiting");
+        return pEvent->Wait(args[2].toInt()) == EWaitResult::Signalled ? 0 : 1;
+    }
+    if (sCommand == QLatin1String("mutex-hold") || sCommand == QLatin1String("mutex-abandon")) {
+        auto pMutex = CNamedMutex::Open(sName);
+        if (!pMutex)
+            return 2;
+        if (pMutex->Wait(kInfinite) != EWaitResult::Signalled)
+            return 3;
+        Say("owned");
+        if (sCommand == QLatin1String("mutex-abandon"))
+            return 0; // ends while it owns the mutex
+        std::string line;
+        std::getline(std::cin, line);
+        return pMutex->Release() ? 0 : 3;
+    }
+    if (sCommand == QLatin1String("map-write") && args.size() == 3) {
+        auto pMapping = CFileMapping::Open(sName);
+        if (!pMapping)
+            return 2;
+        const QByteArray text = args[2].toUtf8();
+        unsigned char* p = pMapping->Map(text.size() + 1);
+        if (!p)
+            return 3;
+        std::memcpy(p, text.constData(), text.size() + 1);
+        return 0;
+    }
+    if (sCommand == QLatin1String("map-read")) {
+        auto pMapping = CFileMapping::Open(sName);
+        if (!pMapping)
+            return 2;
+        Say(reinterpret_cast<const char*>(pMapping->Map()));
+        return 0;
+    }
+    if (sCommand == QLatin1String("map-hold") && args.size() == 4) {
+        auto pMapping = CFileMapping::Create(sName, args[2].toULongLong());
+        if (!pMapping)
+            return 3;
+        const QByteArray text = args[3].toUtf8();
+        std::memcpy(pMapping->Map(text.size() + 1), text.constData(), text.size() + 1);
+        Say("ready");
+        std::string line;
+        std::getline(std::cin, line);
+        return 0;
+    }
+    return 4;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return Run(QCoreApplication::arguments().mid(1));
+}
