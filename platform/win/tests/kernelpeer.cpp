@@ -1,9 +1,11 @@
 // Second process of the cross-process tests: does one thing with a named object and reports on
-// stdout. Exit codes: 0 done, 1 time-out, 2 no such object, 3 failure, 4 bad arguments.
+// stdout (a window message's number, a mapping's text). Exit codes: 0 done, 1 time-out, 2 no such
+// object, 3 failure, 4 bad arguments.
 
 #include "platform/win/filemapping.h"
 #include "platform/win/namedevent.h"
 #include "platform/win/namedmutex.h"
+#include "platform/win/windowmessages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -31,6 +33,15 @@ int Run(const QStringList& args)
         return 4;
     const QString& sCommand = args[0];
     const QString& sName = args[1];
+    if (sCommand == QLatin1String("register")) {
+        for (const QString& sMessage : args.mid(1)) {
+            const std::uint32_t nMessage = RegisterWindowMessage(sMessage);
+            if (nMessage == 0)
+                return 3;
+            std::printf("%u\n", nMessage);
+        }
+        return 0;
+    }
     if (sCommand == QLatin1String("event-set")) {
         auto pEvent = CNamedEvent::Open(sName);
         if (!pEvent)
