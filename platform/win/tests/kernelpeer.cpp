@@ -1,6 +1,6 @@
-// Second process of the cross-process tests: does one thing with a named object and reports on
-// stdout (a window message's number, a mapping's text). Exit codes: 0 done, 1 time-out, 2 no such
-// object, 3 failure, 4 bad arguments.
+// Second process of the cross-process tests: does one thing (with a named object, a registered
+// message, its arguments) and reports on stdout. Exit codes: 0 done, 1 time-out, 2 no such
+// object, 3 failure, 4 bad arguments; "exit N" ends with N.
 
 #include "platform/win/filemapping.h"
 #include "platform/win/namedevent.h"
@@ -8,6 +8,7 @@
 #include "platform/win/windowmessages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <chrono>
@@ -33,6 +34,19 @@ int Run(const QStringList& args)
         return 4;
     const QString& sCommand = args[0];
     const QString& sName = args[1];
+    if (sCommand == QLatin1String("exit"))
+        return args[1].toInt();
+    if (sCommand == QLatin1String("sleep")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(args[1].toInt()));
+        return 0;
+    }
+    if (sCommand == QLatin1String("write-args")) {
+        QFile file(args[1]);
+        if (!file.open(QIODevice::WriteOnly))
+            return 3;
+        file.write(args.mid(2).join('\n').toUtf8());
+        return 0;
+    }
     if (sCommand == QLatin1String("register")) {
         for (const QString& sMessage : args.mid(1)) {
             const std::uint32_t nMessage = RegisterWindowMessage(sMessage);

@@ -179,7 +179,7 @@ TEST_F(RegistryTest, DamagedBinaryValueReadsAsNothing)
     QByteArray text = file.readAll();
     file.close();
     ASSERT_TRUE(text.contains("hex:6162"));
-    text.replace("hex:6162", "hex:6x62");
+    text.replace("hex:6162", "hex:61x62");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
     file.close();
