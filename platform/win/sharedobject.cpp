@@ -26,14 +26,9 @@ constexpr std::uint32_t kMagic = 0x4A424F58; // "XOBJ"
 constexpr std::size_t kDataOffset = (sizeof(SObjectHeader) + 4095) / 4096 * 4096;
 constexpr std::size_t kMaxShmName = 250;
 
-// Objects of one user profile share a namespace: the user and the config folder (tests run each
-// in a folder of their own, so they never meet).
 QByteArray Namespace()
 {
-    const QByteArray folder =
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex();
-    return "/vx" + QByteArray::number(::getuid()) + '-' + hash.left(12);
+    return '/' + SessionTag();
 }
 
 QByteArray ShmName(const QString& sName)
@@ -148,6 +143,15 @@ void InitHeader(SObjectHeader& header, EObjectKind eKind, std::uint64_t nDataSiz
 }
 
 } // namespace
+
+QByteArray SessionTag()
+{
+    // Tests run each in a config folder of their own, so they never meet.
+    const QByteArray folder =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex();
+    return "vx" + QByteArray::number(::getuid()) + '-' + hash.left(12);
+}
 
 std::int64_t NowMs()
 {

@@ -99,6 +99,8 @@ private:
     SObjectHeader& m_header;
 };
 
+// Name of the namespace that processes of one user profile share: the user and the config folder.
+QByteArray SessionTag();
 // Monotonic clock in milliseconds.
 std::int64_t NowMs();
 // Deadline for a timeout in milliseconds; negative timeout: none (-1).

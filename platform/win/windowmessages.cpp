@@ -1,5 +1,7 @@
 #include "platform/win/windowmessages.h"
 
+#include "platform/win/messagechannel.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -175,6 +177,11 @@ bool CWindowEntry::event(QEvent* pEvent)
     return true;
 }
 
+bool IsForeign(HWnd hWnd)
+{
+    return hWnd != 0 && static_cast<std::int64_t>(hWnd >> 32) != ::getpid();
+}
+
 CWindowEntry* EntryOf(HWnd hWnd)
 {
     SState& state = State();
@@ -196,6 +203,7 @@ HWnd CreateWindowHandle(QObject* pWindow, FnWindowProc proc)
         // The process id in the high half makes handles unique across processes.
         hWnd = (static_cast<HWnd>(::getpid()) << 32) | state.nNextHandle++;
     }
+    Detail::ListenForMessages();                    // other processes may be given the handle
     auto* pEntry = new CWindowEntry(pWindow, hWnd); // owned by the window object
     std::lock_guard lock(state.mutex);
     state.windows[hWnd] = pEntry;
@@ -273,10 +281,12 @@ bool RemoveSubclass(HWnd hWnd, std::uint64_t nId)
 std::int64_t SendMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam,
                          std::int64_t lParam)
 {
+    const SMessage msg{hWnd, nMessage, wParam, lParam};
+    if (IsForeign(hWnd))
+        return Detail::SendToProcess(msg);
     QPointer<CWindowEntry> pEntry = EntryOf(hWnd);
     if (!pEntry)
         return 0;
-    const SMessage msg{hWnd, nMessage, wParam, lParam};
     if (pEntry->thread() == QThread::currentThread())
         return Dispatch(msg);
     std::int64_t nResult = 0;
@@ -287,6 +297,8 @@ std::int64_t SendMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam
 
 bool PostMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam, std::int64_t lParam)
 {
+    if (IsForeign(hWnd))
+        return Detail::PostToProcess({hWnd, nMessage, wParam, lParam});
     SState& state = State();
     std::lock_guard lock(state.mutex);
     const auto it = state.windows.find(hWnd);
@@ -351,6 +363,13 @@ bool KillTimer(HWnd hWnd, std::uint32_t nId)
     Retire(std::move(it->second.pTimer));
     state.timers.erase(it);
     return true;
+}
+
+std::int64_t Detail::DeliverFromProcess(const SMessage& msg, bool bSent)
+{
+    if (!bSent)
+        return PostMessage(msg.hWnd, msg.nMessage, msg.wParam, msg.lParam) ? 1 : 0;
+    return IsWindow(msg.hWnd) ? Dispatch(msg) : 0;
 }
 
 } // namespace VXWin

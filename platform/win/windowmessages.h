@@ -48,7 +48,7 @@ using FnTimerProc = std::function<void(HWnd, std::uint32_t nId)>;
 VX_WIN_EXPORT HWnd CreateWindowHandle(QObject* pWindow, FnWindowProc proc);
 // Ends a handle before its object; false when it is not a window.
 VX_WIN_EXPORT bool DestroyWindowHandle(HWnd hWnd);
-// Whether the handle names a window of this process.
+// Whether the handle names a live window of this process.
 VX_WIN_EXPORT bool IsWindow(HWnd hWnd);
 // The window object of a handle, or nullptr.
 VX_WIN_EXPORT QObject* WindowObject(HWnd hWnd);
@@ -60,10 +60,13 @@ VX_WIN_EXPORT std::uint64_t SubclassWindow(HWnd hWnd, FnWindowProc proc);
 // Takes a pushed procedure off the chain; false when it is not there.
 VX_WIN_EXPORT bool RemoveSubclass(HWnd hWnd, std::uint64_t nId);
 
-// Calls the window's chain now, on the window's thread; 0 when the handle is no window.
+// Calls the window's chain now, on the window's thread, and gives its result; 0 when the handle
+// is no window. For a window of another process, waits for its answer while serving messages
+// sent to this process.
 VX_WIN_EXPORT std::int64_t SendMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam,
                                        std::int64_t lParam);
-// Queues the message for the window; false when the handle is no window.
+// Queues the message for the window; false when the handle is no window (for a window of
+// another process: when that process cannot be reached).
 VX_WIN_EXPORT bool PostMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam,
                                std::int64_t lParam);
 

@@ -28,6 +28,33 @@ void Say(const char* text)
     std::fflush(stdout);
 }
 
+// A window that doubles kDouble, answers kCallBack by asking the caller's window, and on kQuit
+// posts kDone back and ends.
+int ServeWindow(HWnd hCaller)
+{
+    const std::uint32_t nDouble = RegisterWindowMessage(QStringLiteral("VX_TEST_DOUBLE"));
+    const std::uint32_t nCallBack = RegisterWindowMessage(QStringLiteral("VX_TEST_CALLBACK"));
+    const std::uint32_t nQuit = RegisterWindowMessage(QStringLiteral("VX_TEST_QUIT"));
+    const std::uint32_t nDone = RegisterWindowMessage(QStringLiteral("VX_TEST_DONE"));
+    QObject window;
+    const HWnd hWnd = CreateWindowHandle(&window, [&](const SMessage& msg, const FnPrevious&) {
+        if (msg.nMessage == nDouble)
+            return static_cast<std::int64_t>(msg.wParam * 2);
+        if (msg.nMessage == nCallBack)
+            return SendMessage(hCaller, nDouble, msg.wParam, 0) + 1;
+        if (msg.nMessage == nQuit) {
+            PostMessage(hCaller, nDone, msg.wParam, static_cast<std::int64_t>(msg.hWnd));
+            QCoreApplication::quit();
+        }
+        return std::int64_t(0);
+    });
+    if (hWnd == 0)
+        return 3;
+    std::printf("%llu\n", static_cast<unsigned long long>(hWnd));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
 int Run(const QStringList& args)
 {
     if (args.size() < 2)
@@ -47,6 +74,8 @@ int Run(const QStringList& args)
         file.write(args.mid(2).join('\n').toUtf8());
         return 0;
     }
+    if (sCommand == QLatin1String("window-serve"))
+        return ServeWindow(sName.toULongLong());
     if (sCommand == QLatin1String("register")) {
         for (const QString& sMessage : args.mid(1)) {
             const std::uint32_t nMessage = RegisterWindowMessage(sMessage);

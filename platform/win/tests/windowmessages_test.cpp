@@ -250,3 +250,50 @@ TEST(WindowMessagesTest, RegisteredNamesGiveOneNumberAcrossProcesses)
     EXPECT_EQ(RegisterWindowMessage(QStringLiteral("FILTERTREE_CHECK_CHANGED")),
               numbers[0].toUInt());
 }
+
+TEST(WindowMessagesTest, MessagesReachWindowsOfAnotherProcess)
+{
+    const std::uint32_t nDouble = RegisterWindowMessage(QStringLiteral("VX_TEST_DOUBLE"));
+    const std::uint32_t nCallBack = RegisterWindowMessage(QStringLiteral("VX_TEST_CALLBACK"));
+    const std::uint32_t nQuit = RegisterWindowMessage(QStringLiteral("VX_TEST_QUIT"));
+    const std::uint32_t nDone = RegisterWindowMessage(QStringLiteral("VX_TEST_DONE"));
+    std::vector<SMessage> log;
+    std::vector<std::uint32_t> hooked;
+    QObject object;
+    const HWnd hWnd = CreateWindowHandle(&object, [&](const SMessage& msg, const FnPrevious&) {
+        log.push_back(msg);
+        return msg.nMessage == nDouble ? static_cast<std::int64_t>(msg.wParam * 3) : 0;
+    });
+    const auto nHook = SetMessageHook([&](SMessage& msg) {
+        hooked.push_back(msg.nMessage);
+        return true;
+    });
+
+    QProcess peer;
+    peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vx_win_peer"),
+               {QStringLiteral("window-serve"), QString::number(hWnd)});
+    ASSERT_TRUE(RunUntil([&] { return peer.canReadLine(); }));
+    const HWnd hPeer = peer.readLine().trimmed().toULongLong();
+    ASSERT_NE(hPeer >> 32, hWnd >> 32);
+    EXPECT_FALSE(IsWindow(hPeer));
+
+    EXPECT_EQ(SendMessage(hPeer, nDouble, 21, 0), 42);
+    // The peer calls back into this process while this one waits for its answer.
+    EXPECT_EQ(SendMessage(hPeer, nCallBack, 5, 0), 16);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].nMessage, nDouble);
+    EXPECT_TRUE(hooked.empty());                            // sent, not posted
+    EXPECT_EQ(SendMessage(hPeer + 1000, nDouble, 1, 0), 0); // that process has no such window
+
+    ASSERT_TRUE(PostMessage(hPeer, nQuit, 9, 0));
+    ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+    EXPECT_EQ(log[1].nMessage, nDone);
+    EXPECT_EQ(log[1].wParam, 9u);
+    EXPECT_EQ(static_cast<HWnd>(log[1].lParam), hPeer);
+    EXPECT_EQ(hooked, std::vector<std::uint32_t>{nDone});
+    ASSERT_TRUE(peer.waitForFinished(20000));
+    EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().constData();
+    EXPECT_EQ(SendMessage(hPeer, nDouble, 1, 0), 0);
+    EXPECT_FALSE(PostMessage(hPeer, nDouble, 1, 0));
+    RemoveMessageHook(nHook);
+}
