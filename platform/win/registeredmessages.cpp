@@ -4,9 +4,11 @@
 
 #include "platform/core/littleendian.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace VXWin {
@@ -25,10 +27,9 @@ struct STable
 {
     std::mutex mutex;
     QHash<QString, std::uint32_t> cache;
-    // Held for the whole life of the process (never closed, so no order of static destruction
-    // matters); the system drops the hold when the process ends.
-    CFileMapping* pMapping = nullptr;
-    CNamedMutex* pLock = nullptr;
+    // Held until the application ends, so that every process of the session shares the table.
+    std::unique_ptr<CFileMapping> pMapping;
+    std::unique_ptr<CNamedMutex> pLock;
 };
 
 STable& Table()
@@ -53,6 +54,15 @@ void StoreName(unsigned char* pEntry, const QString& sName)
         VXBytes::storeLE<std::uint16_t>(sName[i].unicode(), pEntry + 2 + 2 * i);
 }
 
+void ReleaseTable()
+{
+    STable& table = Table();
+    std::lock_guard guard(table.mutex);
+    table.cache.clear();
+    table.pMapping.reset();
+    table.pLock.reset();
+}
+
 } // namespace
 
 std::uint32_t RegisterWindowMessage(const QString& sName)
@@ -64,13 +74,12 @@ std::uint32_t RegisterWindowMessage(const QString& sName)
     std::lock_guard guard(table.mutex);
     if (const auto it = table.cache.constFind(sKey); it != table.cache.constEnd())
         return *it;
-    if (!table.pLock)
-        table.pLock =
-            CNamedMutex::Create(QStringLiteral("VXWin.MessageNames.Lock"), false).release();
-    if (!table.pMapping) {
+    if (!table.pLock) {
+        table.pLock = CNamedMutex::Create(QStringLiteral("VXWin.MessageNames.Lock"), false);
         table.pMapping = CFileMapping::Create(QStringLiteral("VXWin.MessageNames"),
-                                              kTableOffset + kMaxEntries * kEntrySize)
-                             .release();
+                                              kTableOffset + kMaxEntries * kEntrySize);
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&ReleaseTable);
     }
     if (!table.pLock || !table.pMapping)
         return 0;

@@ -60,8 +60,9 @@ public:
 private:
     static std::mutex& Mutex()
     {
-        static std::mutex mutex;
-        return mutex;
+        // Never destroyed: handles may close during the destruction of statics.
+        static std::mutex* const pMutex = new std::mutex;
+        return *pMutex;
     }
     // A file in the config folder that names the namespace.
     static int LockFile()
