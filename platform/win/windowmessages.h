@@ -61,8 +61,8 @@ VX_WIN_EXPORT std::uint64_t SubclassWindow(HWnd hWnd, FnWindowProc proc);
 VX_WIN_EXPORT bool RemoveSubclass(HWnd hWnd, std::uint64_t nId);
 
 // Calls the window's chain now, on the window's thread, and gives its result; 0 when the handle
-// is no window. For a window of another process, waits for its answer while serving messages
-// sent to this process.
+// is no window. For a window of another process (call from the UI thread), waits for its answer
+// while serving messages sent to this process.
 VX_WIN_EXPORT std::int64_t SendMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam,
                                        std::int64_t lParam);
 // Queues the message for the window; false when the handle is no window (for a window of
