@@ -1,5 +1,6 @@
 #include "libs/dataexch/exchdatamanager.h"
 
+#include "libs/dataexch/datafileinmem.h"
 #include "libs/dataexch/excharchive.h"
 #include "libs/dataexch/exchmemstream.h"
 
@@ -14,6 +15,31 @@ bool fail(QString* pError, const QString& sError)
 }
 
 } // namespace
+
+std::int32_t CExchDataManager::SetExchangeData(CExchDataBase& record, CDataFileInMem& file,
+                                               QString* pError)
+{
+    QByteArray bytes;
+    if (!ToBytes(record, bytes, pError))
+        return -1;
+    const std::int32_t nResult = file.SetData(bytes.constData(), std::uint32_t(bytes.size()));
+    if (nResult != 0)
+        fail(pError, QStringLiteral("exchange file \"%1\" not stored").arg(file.GetName()));
+    return nResult;
+}
+
+std::int32_t CExchDataManager::GetExchangeData(CExchDataBase& record, CDataFileInMem& file,
+                                               QString* pError)
+{
+    const unsigned char* pData = nullptr;
+    const auto nLength = static_cast<std::int32_t>(file.GetData(&pData));
+    if (!pData || nLength < 0) {
+        fail(pError, QStringLiteral("exchange file \"%1\" holds no data").arg(file.GetName()));
+        return -1;
+    }
+    const QByteArrayView bytes(reinterpret_cast<const char*>(pData), nLength);
+    return FromBytes(record, bytes, pError) ? 0 : -2;
+}
 
 bool CExchDataManager::ToBytes(CExchDataBase& record, QByteArray& bytes, QString* pError)
 {
