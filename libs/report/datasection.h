@@ -29,6 +29,11 @@ public:
     // Marks the groups whose every group data view equals a column data view of the section
     // and hides those column data views.
     void SetBGroupInData();
+    // Replaces the section's views by the smallest branch of the tree that reaches every data
+    // type the section uses, and points columns, groups and filters at the new views. The tree
+    // must be filled for the form's report type. False, with the views untouched, when a group
+    // view or filter names no view, a used type is not in the model or no branch reaches them all.
+    bool Build(CDataViewTree& tree);
 
     QString m_strName;
     std::uint32_t m_nColumn;
@@ -55,6 +60,9 @@ public:
 
     // A null section is ignored with result 0; otherwise its parent becomes this list.
     std::size_t Add(std::unique_ptr<CDataSection> p);
+    // Builds every section against a data-view tree of the form's report type; stops at the
+    // first section that fails. The list must belong to a report form.
+    bool Build(CDataModel& model);
 };
 
 } // namespace VX_Report

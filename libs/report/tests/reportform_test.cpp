@@ -304,3 +304,21 @@ TEST(ReportForm, MutatedFormsAreReadOrRefusedWhole)
     }
     EXPECT_GT(nRefused, 100);
 }
+
+TEST(ReportForm, IdentityInEveryTextFormIsWrittenDashed)
+{
+    CScratch scratch;
+    const QByteArray good = ReadAll(DataPath("form_components.xml"));
+    const char* ids[] = {"0A1B2C3D4E5F60718293A4B5C6D7E8F9", "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9",
+                         "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}"};
+    for (const char* id : ids) {
+        QByteArray bytes = good;
+        bytes.replace("{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", id);
+        CReportForm form;
+        form.LoadFile(scratch.Write("id.xml", bytes));
+        form.SaveFile(scratch.Path("saved.xml"));
+        EXPECT_TRUE(ReadAll(scratch.Path("saved.xml"))
+                        .contains(R"( id="0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9" )"))
+            << id;
+    }
+}
