@@ -116,26 +116,33 @@ void writeNode(QString& out, const QDomNode& node)
     out += u'<';
     out += tag;
 
-    const QDomNamedNodeMap attributes = element.attributes();
-    QStringList names;
-    names.reserve(attributes.count());
-    for (int i = 0; i < attributes.count(); ++i)
-        names.append(attributes.item(i).nodeName());
-    const QStringList known = attributeOrder().value(tag);
-    std::sort(names.begin(), names.end(), [&known](const QString& a, const QString& b) {
-        const auto ia = known.indexOf(a), ib = known.indexOf(b);
-        if (ia >= 0 && ib >= 0)
-            return ia < ib;
-        if ((ia >= 0) != (ib >= 0))
-            return ia >= 0;
-        return a < b;
-    });
-    for (const QString& name : names) {
+    auto writeAttribute = [&out, &element](const QString& name) {
         out += u' ';
         out += name;
         out += u"=\"";
         escape(out, element.attribute(name), true);
         out += u'"';
+    };
+    const QDomNamedNodeMap attributes = element.attributes();
+    const auto known = attributeOrder().constFind(tag);
+    int nWritten = 0;
+    if (known != attributeOrder().constEnd())
+        for (const QString& name : *known)
+            if (element.hasAttribute(name)) {
+                writeAttribute(name);
+                ++nWritten;
+            }
+    if (nWritten < attributes.count()) {
+        // Attributes that the library does not write follow in name order.
+        QStringList others;
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QString name = attributes.item(i).nodeName();
+            if (known == attributeOrder().constEnd() || !known->contains(name))
+                others.append(name);
+        }
+        others.sort();
+        for (const QString& name : others)
+            writeAttribute(name);
     }
 
     if (!element.hasChildNodes()) {
@@ -287,6 +294,7 @@ QDomDocument NewDocument()
 QByteArray Serialize(const QDomDocument& document)
 {
     QString out;
+    out.reserve(1 << 16);
     for (QDomNode child = document.firstChild(); !child.isNull(); child = child.nextSibling())
         writeNode(out, child);
     return out.toUtf8();
