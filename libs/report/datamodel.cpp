@@ -6,7 +6,6 @@ namespace VX_Report {
 
 CDataModel::CDataModel() : m_Date(Xml::Now()) {}
 
-// Members are declared in reverse so that report types go first, then constraints, then types.
 CDataModel::~CDataModel() = default;
 
 bool CDataModel::Load(const QDomNode& node)

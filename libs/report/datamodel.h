@@ -31,9 +31,10 @@ public:
 
     std::int32_t m_nVersion = 3;
     QDateTime m_Date;
-    CReportTypes m_ReportTypes;
-    CDataConstraints m_DataConstraints;
+    // Destroyed in reverse: report types, then constraints, then data types.
     CDataTypes m_DataTypes;
+    CDataConstraints m_DataConstraints;
+    CReportTypes m_ReportTypes;
 };
 
 } // namespace VX_Report
