@@ -1,10 +1,13 @@
 #include "libs/report/datamodel.h"
+#include "libs/report/dataviewtree.h"
 
 #include "testfiles.h"
 
 #include "platform/core/vxerror.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace VX_Report;
 using namespace VXReportTest;
@@ -243,4 +246,36 @@ TEST(DataModel, BadFilesAreRefusedNamingTheFile)
     }
     CDataModel model;
     EXPECT_FALSE(model.Load(scratch.Path("missing.xml")));
+}
+
+TEST(DataModel, MutatedModelsAreReadOrRefusedWhole)
+{
+    CScratch scratch;
+    const QByteArray good = ReadAll(ModelPath());
+    std::mt19937 random(7);
+    int nRefused = 0;
+    for (int i = 0; i < 150; ++i) {
+        QByteArray bytes = good;
+        const auto nAt = std::uniform_int_distribution<qsizetype>(0, bytes.size() - 1)(random);
+        if (i % 3 == 0)
+            bytes.truncate(nAt);
+        else if (i % 3 == 1)
+            bytes[nAt] = "<>\"=/ 9-"[random() % 8];
+        else
+            bytes.remove(nAt, std::uniform_int_distribution<qsizetype>(1, 60)(random));
+        CDataModel model;
+        model.m_nVersion = 42;
+        const QString path = scratch.Write(QStringLiteral("model%1.xml").arg(i), bytes);
+        try {
+            model.LoadFile(path);
+            CDataViewTree tree(model);
+            for (ReportType nType : {0, 1, 2})
+                tree.Fill(nType);
+        } catch (const CVXError&) {
+            ++nRefused;
+            EXPECT_EQ(model.m_nVersion, 42) << i;
+            EXPECT_TRUE(model.m_DataTypes.IsEmpty()) << i;
+        }
+    }
+    EXPECT_GT(nRefused, 30);
 }

@@ -189,3 +189,31 @@ TEST_F(DataViewTree, FindBranchGivesTheShortestBranchAsLinkedCopies)
     EXPECT_FALSE(tree.FindBranch(apart, branch));
     EXPECT_TRUE(branch.IsEmpty());
 }
+
+TEST(DataViewTreeGuard, CycleOfAllowedConstraintsStopsAtTheDepthLimit)
+{
+    // 100 -> 1 -> 2 -> 3 -> 1 ...: each step is single, so nothing but the limit ends the walk.
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QByteArray(R"(<vxdatamodel><datatypes>
+        <datatype type="100"/><datatype type="1"/><datatype type="2"/><datatype type="3"/>
+        </datatypes><dataconstraints>
+        <dataconstraint datatypefrom="100" datatypeto="1" type="10" multiplicity="1"/>
+        <dataconstraint datatypefrom="1" datatypeto="2" type="11" multiplicity="1"/>
+        <dataconstraint datatypefrom="2" datatypeto="3" type="12" multiplicity="1"/>
+        <dataconstraint datatypefrom="3" datatypeto="1" type="13" multiplicity="1"/>
+        </dataconstraints><reporttypes><reporttype type="0">
+        <reportdatatypes><reportdatatype type="100"/><reportdatatype type="1"/>
+        <reportdatatype type="2"/><reportdatatype type="3"/></reportdatatypes>
+        <reportdataconstraints><reportdataconstraint type="10"/><reportdataconstraint type="11"/>
+        <reportdataconstraint type="12"/><reportdataconstraint type="13"/></reportdataconstraints>
+        </reporttype></reporttypes></vxdatamodel>)")));
+    CDataModel model;
+    ASSERT_TRUE(model.Load(document.documentElement()));
+    CDataViewTree tree(model);
+    ASSERT_TRUE(tree.Fill(0));
+    std::size_t nDepth = 0;
+    for (CDataViewNode* node = tree.GetRoot(); !node->GetChildren().IsEmpty();
+         node = node->GetChildren().GetAt(0))
+        ++nDepth;
+    EXPECT_EQ(nDepth, CDataViewTree::kMaxDepth);
+}
