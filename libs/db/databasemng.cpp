@@ -101,6 +101,39 @@ void configure(QSqlDatabase& db, DatabaseType nType, const QString& sConnection)
     db.setPassword(value("PWD"));
 }
 
+// Qt's Firebird driver writes a zero or an empty text where a NULL is bound to some parameters,
+// so there a NULL parameter becomes the literal NULL in the statement; every other value stays
+// bound. Placeholders inside quoted literals and names are not parameters.
+QString inlineNulls(const QString& sSql, QVariantList& params)
+{
+    QString sOut;
+    QVariantList kept;
+    QChar quote;
+    qsizetype nParam = 0;
+    for (QChar ch : sSql) {
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+        } else if (ch == u'\'' || ch == u'"') {
+            quote = ch;
+        } else if (ch == u'?') {
+            if (nParam >= params.size())
+                return sSql; // the driver reports the mismatch
+            const QVariant& value = params[nParam++];
+            if (!value.isValid() || value.isNull()) {
+                sOut += QStringLiteral("NULL");
+                continue;
+            }
+            kept << value;
+        }
+        sOut += ch;
+    }
+    if (nParam != params.size())
+        return sSql;
+    params = kept;
+    return sOut;
+}
+
 } // namespace
 
 // One named Qt connection; removed from Qt's registry when the last sharer lets go.
@@ -198,10 +231,13 @@ void CDatabaseMng::SetConnectionParam(const QString& sConnection, DatabaseType n
     m_nType = nType;
 }
 
-QSqlQuery CDatabaseMng::Run(const QString& sSql, const QVariantList& params)
+QSqlQuery CDatabaseMng::Run(const QString& sStatement, const QVariantList& values)
 {
     QSqlQuery query(m_pConnection->Database());
     query.setForwardOnly(true);
+    QVariantList params = values;
+    const QString sSql =
+        m_nType == DB_INTERBASE && !params.isEmpty() ? inlineNulls(sStatement, params) : sStatement;
     bool bOk = false;
     if (params.isEmpty()) {
         bOk = query.exec(sSql);
@@ -231,7 +267,7 @@ std::unique_ptr<CRecordset> CDatabaseMng::OpenRecordset(const QString& sSql,
     if (!IsConnected())
         return nullptr;
     QSqlQuery query = Run(sSql, params);
-    auto pRecordset = std::make_unique<CRecordset>(query);
+    auto pRecordset = std::make_unique<CRecordset>(query, m_nType == DB_INTERBASE);
     if (query.lastError().isValid())
         throw driverError(query.lastError());
     return pRecordset;

@@ -2,18 +2,37 @@
 
 #include "platform/core/vxerror.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
 
 namespace VX_DB {
 
-CRecordset::CRecordset(QSqlQuery& query) : m_header(query.record())
+namespace {
+// Firebird's type code of fixed-width text; the low bit marks a nullable column.
+constexpr int kFirebirdFixedText = 452;
+} // namespace
+
+CRecordset::CRecordset(QSqlQuery& query, bool bTrimFixedText) : m_header(query.record())
 {
     const int nFields = m_header.count();
+    std::vector<bool> trim(size_t(nFields), false);
+    for (int i = 0; i < nFields && bTrimFixedText; ++i)
+        trim[size_t(i)] = (m_header.field(i).typeID() & ~1) == kFirebirdFixedText;
     while (query.next()) {
         std::vector<QVariant> row;
         row.reserve(size_t(nFields));
-        for (int i = 0; i < nFields; ++i)
-            row.push_back(query.value(i));
+        for (int i = 0; i < nFields; ++i) {
+            QVariant value = query.value(i);
+            if (trim[size_t(i)] && !value.isNull()) {
+                QString sText = value.toString();
+                qsizetype nEnd = sText.size();
+                while (nEnd > 0 && sText[nEnd - 1] == u' ')
+                    --nEnd;
+                sText.truncate(nEnd);
+                value = sText;
+            }
+            row.push_back(value);
+        }
         m_rows.push_back(std::move(row));
     }
 }

@@ -18,7 +18,9 @@ namespace VX_DB {
 class VX_DB_EXPORT CRecordset
 {
 public:
-    explicit CRecordset(QSqlQuery& query);
+    // bTrimFixedText: the driver pads fixed-width text to its byte capacity (Firebird over a
+    // UTF-8 connection); the padding blanks are cut off, as fixed-width text compares anyway.
+    explicit CRecordset(QSqlQuery& query, bool bTrimFixedText = false);
 
     qsizetype GetRecordCount() const { return qsizetype(m_rows.size()); }
     bool IsEOF() const { return m_nRow >= GetRecordCount(); }
