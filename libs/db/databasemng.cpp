@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <list>
+
 namespace VX_DB {
 
 namespace {
@@ -134,9 +136,19 @@ QString inlineNulls(const QString& sSql, QVariantList& params)
     return sOut;
 }
 
+bool changesStructure(const QString& sSql)
+{
+    const QString sStart = sSql.trimmed().left(10).toUpper();
+    for (const char* szVerb : {"CREATE", "ALTER", "DROP", "RECREATE"})
+        if (sStart.startsWith(QLatin1String(szVerb)))
+            return true;
+    return false;
+}
+
 } // namespace
 
-// One named Qt connection; removed from Qt's registry when the last sharer lets go.
+// One named Qt connection; removed from Qt's registry when the last sharer lets go. It keeps
+// the last statements with parameters prepared, since preparing costs a server round trip.
 class CDatabaseMng::CConnection
 {
 public:
@@ -148,6 +160,7 @@ public:
     }
     ~CConnection()
     {
+        m_prepared.clear();
         Database().close();
         QSqlDatabase::removeDatabase(m_sName);
     }
@@ -156,8 +169,32 @@ public:
 
     QSqlDatabase Database() const { return QSqlDatabase::database(m_sName, false); }
 
+    // The prepared query of a statement, preparing it on first use; CVXError on failure.
+    QSqlQuery& Prepared(const QString& sSql)
+    {
+        for (auto it = m_prepared.begin(); it != m_prepared.end(); ++it) {
+            if (it->first == sSql) {
+                m_prepared.splice(m_prepared.begin(), m_prepared, it);
+                return *m_prepared.front().second;
+            }
+        }
+        auto pQuery = std::make_unique<QSqlQuery>(Database());
+        pQuery->setForwardOnly(true);
+        if (!pQuery->prepare(sSql))
+            throw driverError(pQuery->lastError());
+        m_prepared.emplace_front(sSql, std::move(pQuery));
+        if (m_prepared.size() > kPreparedKept)
+            m_prepared.pop_back();
+        return *m_prepared.front().second;
+    }
+    // Statements prepared in one transaction state or before a structure change are not reused.
+    void Forget() { m_prepared.clear(); }
+    bool m_bInTransaction = false;
+
 private:
+    static constexpr size_t kPreparedKept = 16;
     QString m_sName;
+    std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> m_prepared;
 };
 
 CDatabaseMng::CDatabaseMng(QString sConnection, DatabaseType nType)
@@ -210,8 +247,10 @@ bool CDatabaseMng::OpenEx()
 
 void CDatabaseMng::Close()
 {
-    if (m_pConnection)
+    if (m_pConnection) {
+        m_pConnection->Forget();
         m_pConnection->Database().close();
+    }
     m_pConnection.reset();
 }
 
@@ -231,25 +270,38 @@ void CDatabaseMng::SetConnectionParam(const QString& sConnection, DatabaseType n
     m_nType = nType;
 }
 
-QSqlQuery CDatabaseMng::Run(const QString& sStatement, const QVariantList& values)
+QSqlQuery& CDatabaseMng::Run(const QString& sStatement, const QVariantList& values,
+                             std::optional<QSqlQuery>& scratch)
 {
-    QSqlQuery query(m_pConnection->Database());
-    query.setForwardOnly(true);
     QVariantList params = values;
     const QString sSql =
         m_nType == DB_INTERBASE && !params.isEmpty() ? inlineNulls(sStatement, params) : sStatement;
-    bool bOk = false;
     if (params.isEmpty()) {
-        bOk = query.exec(sSql);
-    } else {
-        if (!query.prepare(sSql))
-            throw driverError(query.lastError());
-        for (const QVariant& param : params)
-            query.addBindValue(param);
-        bOk = query.exec();
+        if (changesStructure(sSql))
+            m_pConnection->Forget();
+        scratch.emplace(m_pConnection->Database());
+        scratch->setForwardOnly(true);
+        if (!scratch->exec(sSql))
+            throw driverError(scratch->lastError());
+        return *scratch;
     }
-    if (!bOk)
-        throw driverError(query.lastError());
+    // Qt's Firebird driver keeps a prepared query's own snapshot transaction between runs, so
+    // outside a transaction of ours a reused query would not see newer rows.
+    const bool bReuse = m_nType != DB_INTERBASE || m_pConnection->m_bInTransaction;
+    if (!bReuse) {
+        scratch.emplace(m_pConnection->Database());
+        scratch->setForwardOnly(true);
+        if (!scratch->prepare(sSql))
+            throw driverError(scratch->lastError());
+    }
+    QSqlQuery& query = bReuse ? m_pConnection->Prepared(sSql) : *scratch;
+    for (qsizetype i = 0; i < params.size(); ++i)
+        query.bindValue(int(i), params[i]);
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        throw driverError(error);
+    }
     return query;
 }
 
@@ -257,7 +309,8 @@ bool CDatabaseMng::ExecuteSQL(const QString& sSql, const QVariantList& params)
 {
     if (!IsConnected())
         return false;
-    Run(sSql, params);
+    std::optional<QSqlQuery> scratch;
+    Run(sSql, params, scratch).finish();
     return true;
 }
 
@@ -266,10 +319,13 @@ std::unique_ptr<CRecordset> CDatabaseMng::OpenRecordset(const QString& sSql,
 {
     if (!IsConnected())
         return nullptr;
-    QSqlQuery query = Run(sSql, params);
+    std::optional<QSqlQuery> scratch;
+    QSqlQuery& query = Run(sSql, params, scratch);
     auto pRecordset = std::make_unique<CRecordset>(query, m_nType == DB_INTERBASE);
-    if (query.lastError().isValid())
-        throw driverError(query.lastError());
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw driverError(error);
     return pRecordset;
 }
 
@@ -293,15 +349,19 @@ void CDatabaseMng::BeginTrans()
 {
     if (!IsConnected())
         throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
+    m_pConnection->Forget();
     QSqlDatabase db = m_pConnection->Database();
     if (!db.transaction())
         throw driverError(db.lastError());
+    m_pConnection->m_bInTransaction = true;
 }
 
 void CDatabaseMng::CommitTrans()
 {
     if (!IsConnected())
         throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
+    m_pConnection->Forget();
+    m_pConnection->m_bInTransaction = false;
     QSqlDatabase db = m_pConnection->Database();
     if (!db.commit())
         throw driverError(db.lastError());
@@ -311,6 +371,8 @@ void CDatabaseMng::RollbackTrans()
 {
     if (!IsConnected())
         throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
+    m_pConnection->Forget();
+    m_pConnection->m_bInTransaction = false;
     QSqlDatabase db = m_pConnection->Database();
     if (!db.rollback())
         throw driverError(db.lastError());

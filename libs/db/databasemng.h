@@ -11,14 +11,14 @@
 
 #include <QByteArray>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 #include <cstdint>
 #include <memory>
-
-class QSqlQuery;
+#include <optional>
 
 namespace VX_DB {
 
@@ -94,7 +94,10 @@ public:
 private:
     class CConnection;
 
-    QSqlQuery Run(const QString& sSql, const QVariantList& params);
+    // The executed query: a prepared one kept by the connection for statements with parameters,
+    // else one made in scratch.
+    QSqlQuery& Run(const QString& sSql, const QVariantList& params,
+                   std::optional<QSqlQuery>& scratch);
 
     QString m_strConnection;
     DatabaseType m_nType;
