@@ -96,4 +96,14 @@ void CheckFirebirdTransactionsAndVersion(CDatabaseMng& db)
     EXPECT_NE(db.GetVersion(), VX_DB::DB_STRUCTURE_VERSION);
     db.ExecuteSQL("UPDATE SETTINGS SET VERSION = ?", {VX_DB::DB_STRUCTURE_VERSION});
     EXPECT_EQ(db.GetVersion(), 13);
+
+    // NULL parameters reach the database as NULL, also beside question marks in literals.
+    const QString sId(32, u'F');
+    db.ExecuteSQL("INSERT INTO FUNCTIONALITY_ZEV (ID, NAME) VALUES (?, ?)", {sId, QVariant()});
+    const auto pRows = db.OpenRecordset(
+        "SELECT ID, NAME FROM FUNCTIONALITY_ZEV WHERE '?' = '?' AND NAME IS NULL AND ID = ?",
+        {sId});
+    ASSERT_EQ(pRows->GetRecordCount(), 1);
+    EXPECT_EQ(pRows->GetValue("ID").toString(), sId);
+    EXPECT_TRUE(pRows->GetValue("NAME").isNull());
 }
