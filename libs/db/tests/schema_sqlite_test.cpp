@@ -16,7 +16,7 @@ class FileSchemaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString sPath = m_dir.filePath("components.db");
+        const QString sPath = m_dir.filePath(QString("components%1.db").arg(m_nFile++));
         QFile file(sPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
@@ -26,6 +26,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    int m_nFile = 0;
     CDatabaseMng m_db;
 };
 
@@ -82,17 +83,34 @@ TEST_F(FileSchemaTest, AnExistingTableStopsTheCreationWithItsName)
 
 TEST_F(FileSchemaTest, KeysRefuseRowsWithoutAParent)
 {
-    CreateTables(m_db);
-    m_db.ExecuteSQL("INSERT INTO APPARATUS (ID, RECORD_ID) VALUES (?, ?)",
-                    {QString(32, u'A'), QString(32, u'B')});
-    CSchemaCreator creator(&m_db);
-    EXPECT_EQ(creator.CreateMSAccess_FOREIGNKEY(), 0);
-    ASSERT_EQ(CSchemaCreator::Messages().size(), 1u);
-    EXPECT_TRUE(CSchemaCreator::Messages()[0].second.startsWith(
-        QString::fromUtf8("Ошибка создания внешних ключей!\n")));
-    // Nothing half done: the table and its row are as they were, and keys are enforced again.
-    EXPECT_EQ(m_db.OpenRecordset("SELECT ID FROM APPARATUS")->GetRecordCount(), 1);
-    EXPECT_EQ(m_db.OpenRecordset("PRAGMA foreign_keys")->GetValue(0).toInt(), 1);
+    struct Case
+    {
+        const char* insert;
+        const char* message;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"INSERT INTO APPARATUS (ID, RECORD_ID) VALUES ('A', 'B')",
+         "Ошибка создания внешних ключей!\n", "APPARATUS"},
+        {"INSERT INTO REPORT_FORMS (ID, NAME, XML_FILE, CATALOG_ID, NUMBER_) VALUES ('F', 'f', "
+         "x'00', 5, 1)",
+         "Ошибка создания внешних ключей! Таблица REPORT_FORMS.\n", "REPORT_FORMS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        SetUp(); // a new empty file for each case
+        CreateTables(m_db);
+        m_db.ExecuteSQL(c.insert);
+        CSchemaCreator creator(&m_db);
+        EXPECT_EQ(creator.CreateMSAccess_FOREIGNKEY(), 0);
+        ASSERT_EQ(CSchemaCreator::Messages().size(), 1u);
+        EXPECT_TRUE(CSchemaCreator::Messages()[0].second.startsWith(QString::fromUtf8(c.message)))
+            << CSchemaCreator::Messages()[0].second.toStdString();
+        // Nothing half done: the row is where it was, and keys are enforced again.
+        EXPECT_EQ(m_db.OpenRecordset(QString("SELECT ID FROM %1").arg(c.table))->GetRecordCount(),
+                  1);
+        EXPECT_EQ(m_db.OpenRecordset("PRAGMA foreign_keys")->GetValue(0).toInt(), 1);
+    }
 }
 
 TEST_F(FileSchemaTest, RunnersWithoutTargetOrConnectionReportFailure)
