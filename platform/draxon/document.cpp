@@ -32,8 +32,9 @@ CDocument::CDocument(CApplication* pApplication, std::uint32_t nReference, EDocK
     : m_pApplication(pApplication), m_nReference(nReference), m_eKind(eKind)
 {
     if (!IsKnownDocKind(static_cast<std::int32_t>(eKind)))
-        throw CVXError(errHostArgument, QStringLiteral("Неизвестный тип документа: %1")
-                                            .arg(static_cast<int>(eKind)));
+        throw CVXError(
+            errHostArgument,
+            QStringLiteral("Неизвестный тип документа: %1").arg(static_cast<int>(eKind)));
     m_views.push_back(CViewData{0, QStringLiteral("Системный вид"), {}, 1, 0});
     m_layers.push_back(CLayerData{0, QStringLiteral("Системный слой"), 0xFF000000, true});
     m_sUntitled = QStringLiteral("Документ %1").arg(nReference);
@@ -196,8 +197,9 @@ IDrawingObject* CDocument::AddObject(const CObjectData& data, IDrawingObject* pP
         pOwner = FindObject(pParent->Reference());
         if (!pOwner || !pOwner->Exists() ||
             (pOwner->Type() != EObjType::Macro && pOwner->Type() != EObjType::Group))
-            throw CVXError(errHostArgument,
-                           QStringLiteral("Владелец объекта не является макрообъектом или группой"));
+            throw CVXError(
+                errHostArgument,
+                QStringLiteral("Владелец объекта не является макрообъектом или группой"));
     }
     CObjectData copy = data;
     copy.nView = pOwner ? pOwner->Data().nView : (data.nView < 0 ? m_nActiveView : data.nView);
@@ -255,8 +257,7 @@ std::vector<IDrawingObject*> CDocument::Objects(std::int32_t nView, bool bAnyTyp
     std::vector<IDrawingObject*> result;
     result.reserve(m_objects.size());
     for (auto& [nRef, pObject] : m_objects)
-        if ((nView < 0 || pObject->Data().nView == nView) &&
-            (bAnyType || pObject->Type() == eType))
+        if ((nView < 0 || pObject->Data().nView == nView) && (bAnyType || pObject->Type() == eType))
             result.push_back(pObject.get());
     return result;
 }
@@ -354,7 +355,7 @@ QString CDocument::TableCell(int nRow, int nColumn) const
         return {};
     const auto& row = m_table[static_cast<std::size_t>(nRow)];
     return static_cast<std::size_t>(nColumn) < row.size() ? row[static_cast<std::size_t>(nColumn)]
-                                                           : QString();
+                                                          : QString();
 }
 
 void CDocument::SetTableCell(int nRow, int nColumn, const QString& sText)

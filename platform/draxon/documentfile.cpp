@@ -17,7 +17,8 @@ namespace Draxon {
 
 namespace {
 
-enum EValueTag : std::uint8_t {
+enum EValueTag : std::uint8_t
+{
     tagNull = 0,
     tagBool = 1,
     tagInt = 2,
@@ -126,7 +127,8 @@ public:
     QString GetText()
     {
         const std::size_t n = GetCount(1);
-        QString s = QString::fromUtf8(reinterpret_cast<const char*>(m_p), static_cast<qsizetype>(n));
+        QString s =
+            QString::fromUtf8(reinterpret_cast<const char*>(m_p), static_cast<qsizetype>(n));
         Skip(n);
         return s;
     }
@@ -321,18 +323,15 @@ private:
 class CPayloadReader
 {
 public:
-    CPayloadReader(CApplication& application, CReader& reader)
-        : m_app(application), m_r(reader)
-    {
-    }
+    CPayloadReader(CApplication& application, CReader& reader) : m_app(application), m_r(reader) {}
 
     std::unique_ptr<CDocument> Read()
     {
         const auto nKind = m_r.Get<std::int32_t>();
         if (!IsKnownDocKind(nKind))
             m_r.Fail(QStringLiteral("неизвестный тип документа"));
-        auto pDoc = std::make_unique<CDocument>(&m_app, m_app.NewReference(),
-                                                static_cast<EDocKind>(nKind));
+        auto pDoc =
+            std::make_unique<CDocument>(&m_app, m_app.NewReference(), static_cast<EDocKind>(nKind));
         m_pDoc = pDoc.get();
         const double w = m_r.GetDouble();
         const double h = m_r.GetDouble();

@@ -62,8 +62,8 @@ void ValidateObjectData(const CObjectData& data)
     const std::size_t nNeed = RequiredPoints(data.eType);
     const bool bVariable = data.eType == EObjType::Polyline || data.eType == EObjType::Hatch;
     if (bVariable ? data.points.size() < nNeed : data.points.size() != nNeed)
-        throw CVXError(errHostArgument, QStringLiteral("Неверное число точек объекта: %1")
-                                            .arg(data.points.size()));
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Неверное число точек объекта: %1").arg(data.points.size()));
     for (const QPointF& p : data.points)
         if (!IsFinitePoint(p))
             throw CVXError(errHostArgument, QStringLiteral("Недопустимые координаты объекта"));
@@ -83,8 +83,7 @@ void ValidateObjectData(const CObjectData& data)
 
 CDrawObject::CDrawObject(CDocument* pDocument, std::uint32_t nReference, CObjectData data,
                          CDrawObject* pParent)
-    : m_pDocument(pDocument), m_nReference(nReference), m_data(std::move(data)),
-      m_pParent(pParent)
+    : m_pDocument(pDocument), m_nReference(nReference), m_data(std::move(data)), m_pParent(pParent)
 {
 }
 

@@ -16,7 +16,8 @@
 namespace Draxon {
 
 // Document kinds; the numbers are the document types that callers read.
-enum class EDocKind : std::int32_t {
+enum class EDocKind : std::int32_t
+{
     Sheet = 1,         // 2D drawing sheet
     Fragment = 2,      // 2D fragment
     Specification = 3, // specification and table documents
@@ -25,7 +26,8 @@ enum class EDocKind : std::int32_t {
 };
 
 // Drawing-object types; 27 is the macro object that libraries place.
-enum class EObjType : std::int32_t {
+enum class EObjType : std::int32_t
+{
     Segment = 1,
     Circle = 2,
     Arc = 3,
@@ -44,17 +46,18 @@ bool IsKnownDocKind(std::int32_t nKind);
 bool IsStorableVariant(const QVariant& value);
 
 // Error codes of host failures (carried by CVXError).
-enum EHostError : int {
-    errHostFile = 0x4401,      // a document file cannot be read or written
-    errHostDamaged = 0x4402,   // a document file is damaged or of an unknown version
-    errHostArgument = 0x4403,  // an invalid argument (geometry, kind, index)
-    errHostState = 0x4404,     // an operation on a closed document or a deleted object
-    errHostPointer = 0x4405,   // a required object is missing (the E_POINTER of the callers)
+enum EHostError : int
+{
+    errHostFile = 0x4401,     // a document file cannot be read or written
+    errHostDamaged = 0x4402,  // a document file is damaged or of an unknown version
+    errHostArgument = 0x4403, // an invalid argument (geometry, kind, index)
+    errHostState = 0x4404,    // an operation on a closed document or a deleted object
+    errHostPointer = 0x4405,  // a required object is missing (the E_POINTER of the callers)
 };
 
 struct CHostStyle
 {
-    std::int32_t nLineStyle = 1;     // 1 solid main line; other numbers are dashed variants
+    std::int32_t nLineStyle = 1;        // 1 solid main line; other numbers are dashed variants
     std::uint32_t nColour = 0xFF000000; // ARGB
     std::int32_t nLayer = 0;
     bool operator==(const CHostStyle&) const = default;
@@ -69,14 +72,14 @@ struct CObjectData
 {
     EObjType eType = EObjType::Point;
     CHostStyle style;
-    std::int32_t nView = -1;   // -1: the active view when the object is added
+    std::int32_t nView = -1; // -1: the active view when the object is added
     std::vector<QPointF> points;
-    double dRadius = 0;        // circle
-    double dAngle = 0;         // text, macro, group, hatch pattern: degrees
-    double dHeight = 0;        // text height; hatch line spacing
-    bool bClosed = false;      // polyline
-    QString sText;             // text content; macro object's name
-    QString sLibrary;          // macro object's library file name
+    double dRadius = 0;                  // circle
+    double dAngle = 0;                   // text, macro, group, hatch pattern: degrees
+    double dHeight = 0;                  // text height; hatch line spacing
+    bool bClosed = false;                // polyline
+    QString sText;                       // text content; macro object's name
+    QString sLibrary;                    // macro object's library file name
     std::array<std::int32_t, 4> props{}; // macro object's numeric properties
     bool operator==(const CObjectData&) const = default;
 };

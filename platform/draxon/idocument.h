@@ -49,7 +49,8 @@ public:
     virtual void SetLayer(const CLayerData& layer) = 0; // adds or replaces by number
 
     // Drawing objects. A child of a macro object or group is added with its parent.
-    virtual IDrawingObject* AddObject(const CObjectData& data, IDrawingObject* pParent = nullptr) = 0;
+    virtual IDrawingObject* AddObject(const CObjectData& data,
+                                      IDrawingObject* pParent = nullptr) = 0;
     virtual IDrawingObject* Object(std::uint32_t nReference) = 0;
     // Top-level objects in creation order; nView -1 all views; eType filter unless bAnyType.
     virtual std::vector<IDrawingObject*> Objects(std::int32_t nView = -1, bool bAnyType = true,

@@ -44,9 +44,8 @@ public:
                                    double& dType) = 0;
     // Attributes of one object, or with nObject 0 of every drawing object of the active
     // document, whose keys match (0 matches any) and whose type is dType (0: any type).
-    virtual std::unique_ptr<IAttrIterator> CreateAttrIterator(std::uint32_t nObject,
-                                                              std::array<std::int32_t, 4> keys,
-                                                              double dType) = 0;
+    virtual std::unique_ptr<IAttrIterator>
+    CreateAttrIterator(std::uint32_t nObject, std::array<std::int32_t, 4> keys, double dType) = 0;
 };
 
 } // namespace Draxon

@@ -10,8 +10,8 @@ namespace Draxon {
 CLibrary::CLibrary(QString sName, QString sFileName,
                    std::vector<std::pair<std::int32_t, QString>> commands,
                    ILibraryManager::Runner runner)
-    : m_sName(std::move(sName)), m_sFileName(std::move(sFileName)),
-      m_commands(std::move(commands)), m_runner(std::move(runner))
+    : m_sName(std::move(sName)), m_sFileName(std::move(sFileName)), m_commands(std::move(commands)),
+      m_runner(std::move(runner))
 {
 }
 
@@ -36,8 +36,9 @@ ILibrary* CLibraryManager::AddLibrary(const QString& sName, const QString& sFile
                                       Runner runner)
 {
     if (sName.isEmpty() || ItemByName(sName))
-        throw CVXError(errHostArgument,
-                       QStringLiteral("Библиотека %1 уже подключена или не имеет имени").arg(sName));
+        throw CVXError(
+            errHostArgument,
+            QStringLiteral("Библиотека %1 уже подключена или не имеет имени").arg(sName));
     m_libraries.push_back(
         std::make_unique<CLibrary>(sName, sFileName, std::move(commands), std::move(runner)));
     return m_libraries.back().get();

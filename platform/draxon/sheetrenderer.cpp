@@ -20,8 +20,8 @@ namespace Draxon {
 
 namespace {
 
-constexpr double kLineWidth = 0.25;      // mm
-constexpr double kFontPixels = 100.0;    // texts are drawn large and scaled down
+constexpr double kLineWidth = 0.25;       // mm
+constexpr double kFontPixels = 100.0;     // texts are drawn large and scaled down
 constexpr double kDefaultHatchStep = 2.0; // mm
 
 QPen PenOf(const CHostStyle& style)
@@ -205,8 +205,9 @@ void CSheetRenderer::WriteSvg(const QString& sPath) const
     const QSizeF size = m_doc.SheetSize();
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
-        throw CVXError(errHostFile,
-                       QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setTitle(m_doc.Name());
@@ -220,14 +221,16 @@ void CSheetRenderer::WriteSvg(const QString& sPath) const
     Paint(painter);
     painter.end();
     if (!file.commit())
-        throw CVXError(errHostFile,
-                       QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
 }
 
 void CSheetRenderer::WritePng(const QString& sPath, int nDotsPerInch) const
 {
     if (nDotsPerInch < 10 || nDotsPerInch > 1200)
-        throw CVXError(errHostArgument, QStringLiteral("Недопустимое разрешение: %1").arg(nDotsPerInch));
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Недопустимое разрешение: %1").arg(nDotsPerInch));
     const QSizeF size = m_doc.SheetSize();
     const double k = nDotsPerInch / 25.4;
     QImage image(qRound(size.width() * k), qRound(size.height() * k), QImage::Format_RGB32);
@@ -242,8 +245,9 @@ void CSheetRenderer::WritePng(const QString& sPath, int nDotsPerInch) const
     }
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        throw CVXError(errHostFile,
-                       QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
 }
 
 void CSheetRenderer::WritePdf(const QString& sPath) const
@@ -251,8 +255,9 @@ void CSheetRenderer::WritePdf(const QString& sPath) const
     const QSizeF size = m_doc.SheetSize();
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
-        throw CVXError(errHostFile,
-                       QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
     {
         QPdfWriter writer(&file);
         writer.setTitle(m_doc.Name());
@@ -261,14 +266,16 @@ void CSheetRenderer::WritePdf(const QString& sPath) const
         writer.setResolution(300);
         QPainter painter;
         if (!painter.begin(&writer))
-            throw CVXError(errHostFile, QStringLiteral("Не удаётся нарисовать лист в %1").arg(sPath));
+            throw CVXError(errHostFile,
+                           QStringLiteral("Не удаётся нарисовать лист в %1").arg(sPath));
         painter.scale(300 / 25.4, 300 / 25.4);
         Paint(painter);
         painter.end();
     }
     if (!file.commit())
-        throw CVXError(errHostFile,
-                       QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
 }
 
 } // namespace Draxon

@@ -1,1 +1,55 @@
-#include <gtest/gtest.h>
+#include "platform/core/vxerror.h"
+#include "platform/draxon/idraxonobject.h"
+#include "platform/draxon/tests/hostfixture.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+using namespace Draxon;
+
+using ApplicationTest = CHostTest;
+
+TEST_F(ApplicationTest, HostLibrariesHandOutTheOneModelOfTheProcess)
+{
+    const QString sDir = QCoreApplication::applicationDirPath();
+    QLibrary api7(sDir + "/libdAPI7.so");
+    QLibrary api5(sDir + "/libdAPI5.so");
+    auto create7 = reinterpret_cast<IApplication* (*)()>(api7.resolve("CreateDraxonApplication"));
+    auto create5 = reinterpret_cast<IDraxonObject* (*)()>(api5.resolve("CreateDraxonObject"));
+    ASSERT_NE(create7, nullptr) << api7.errorString().toStdString();
+    ASSERT_NE(create5, nullptr) << api5.errorString().toStdString();
+    IDocument* pDoc = NewSheet();
+    EXPECT_EQ(create7(), &App());
+    EXPECT_EQ(create5()->Application(), &App());
+    EXPECT_EQ(create7()->ActiveDocument(), pDoc);
+}
+
+TEST_F(ApplicationTest, LibraryCommandsRunByNumberAndByMenuText)
+{
+    std::vector<std::int32_t> ran;
+    ILibrary* pLibrary = App().Libraries().AddLibrary(
+        "Voltrix", "libVX.so", {{10, "Менеджер проектов..."}, {7, "Линия электрической связи"}},
+        [&](std::int32_t n) { ran.push_back(n); });
+    EXPECT_THROW(App().Libraries().AddLibrary("VOLTRIX", "x", {}, nullptr), CVXError);
+    EXPECT_EQ(App().Libraries().ItemByName("voltrix"), pLibrary);
+    EXPECT_EQ(pLibrary->CommandByText("Менеджер проектов..."), 10);
+    EXPECT_EQ(pLibrary->CommandByText("Нет такой"), 0);
+    EXPECT_TRUE(pLibrary->RunCommand(pLibrary->CommandByText("Менеджер проектов...")));
+    EXPECT_TRUE(pLibrary->RunCommand(7));
+    EXPECT_EQ(ran, (std::vector<std::int32_t>{10, 7}));
+    EXPECT_TRUE(App().Libraries().Remove("Voltrix"));
+    EXPECT_EQ(App().Libraries().ItemByName("Voltrix"), nullptr);
+}
+
+TEST_F(ApplicationTest, MessagesAreRecordedWithTheirAnswers)
+{
+    App().QueueMessageAnswer(7);
+    EXPECT_EQ(App().MessageBox("Сохранить?", "Voltrix", 4), 7);
+    EXPECT_EQ(App().MessageBox("Готово", "Voltrix", 0), 1);
+    const auto messages = App().Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].sText, "Сохранить?");
+    EXPECT_EQ(messages[0].nAnswer, 7);
+    EXPECT_EQ(messages[1].sCaption, "Voltrix");
+    EXPECT_EQ(messages[1].nAnswer, 1);
+}
