@@ -58,6 +58,12 @@ public:
         m_attributeOwners[nAttribute] = pDocument;
     }
     void UnregisterAttribute(std::uint32_t nAttribute) { m_attributeOwners.erase(nAttribute); }
+    // Room for a loaded document's objects and attributes in the indexes.
+    void ReserveIndex(std::size_t nObjects, std::size_t nAttributes)
+    {
+        m_objects.reserve(m_objects.size() + nObjects);
+        m_attributeOwners.reserve(m_attributeOwners.size() + nAttributes);
+    }
     CDocument* DocumentOfAttribute(std::uint32_t nAttribute) const;
     bool AskPoint(const QString& sPrompt, QPointF& point);
     // Called by CDocument::Close.

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace Draxon {
 
 QByteArray HashAttributePassword(const QString& sPassword)
@@ -14,9 +16,15 @@ QByteArray HashAttributePassword(const QString& sPassword)
 void CAttributeTable::Insert(CAttribute attribute)
 {
     const std::uint32_t nRef = attribute.nReference;
-    m_byOwner[attribute.nOwner].insert(nRef);
-    m_byKeys[{attribute.keys[0], attribute.keys[1], attribute.keys[2]}].insert(nRef);
-    m_attributes.insert_or_assign(nRef, std::move(attribute));
+    // References grow, so every insertion goes to the end.
+    auto& owned = m_byOwner[attribute.nOwner];
+    if (owned.empty() || owned.back() < nRef)
+        owned.push_back(nRef);
+    else
+        owned.insert(std::lower_bound(owned.begin(), owned.end(), nRef), nRef);
+    auto& keyed = m_byKeys[{attribute.keys[0], attribute.keys[1], attribute.keys[2]}];
+    keyed.insert(keyed.end(), nRef);
+    m_attributes.insert_or_assign(m_attributes.end(), nRef, std::move(attribute));
 }
 
 const CAttribute* CAttributeTable::Find(std::uint32_t nReference) const
@@ -32,7 +40,7 @@ bool CAttributeTable::Remove(std::uint32_t nReference)
         return false;
     const CAttribute& a = it->second;
     auto owner = m_byOwner.find(a.nOwner);
-    owner->second.erase(nReference);
+    std::erase(owner->second, nReference);
     if (owner->second.empty())
         m_byOwner.erase(owner);
     auto keyed = m_byKeys.find({a.keys[0], a.keys[1], a.keys[2]});
@@ -48,7 +56,7 @@ void CAttributeTable::RemoveOwner(std::uint32_t nOwner)
     auto owner = m_byOwner.find(nOwner);
     if (owner == m_byOwner.end())
         return;
-    const std::set<std::uint32_t> refs = owner->second;
+    const std::vector<std::uint32_t> refs = owner->second;
     for (std::uint32_t nRef : refs)
         Remove(nRef);
 }

@@ -48,7 +48,8 @@ private:
     static bool Matches(const CAttribute& a, const std::array<std::int32_t, 4>& keys, double dType);
 
     std::map<std::uint32_t, CAttribute> m_attributes;
-    std::unordered_map<std::uint32_t, std::set<std::uint32_t>> m_byOwner;
+    // Per owner in creation order; an owner carries few attributes.
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_byOwner;
     std::map<Keys3, std::set<std::uint32_t>> m_byKeys;
 };
 

@@ -135,8 +135,7 @@ int CDocument::AddView(const CViewData& view)
 
 void CDocument::SetActiveView(std::int32_t nNumber)
 {
-    if (std::none_of(m_views.begin(), m_views.end(),
-                     [&](const CViewData& v) { return v.nNumber == nNumber; }))
+    if (!HasView(nNumber))
         throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(nNumber));
     m_nActiveView = nNumber;
 }
@@ -181,6 +180,12 @@ void CDocument::SetLayer(const CLayerData& layer)
     m_layers.push_back(layer);
 }
 
+bool CDocument::HasView(std::int32_t nView) const
+{
+    return std::any_of(m_views.begin(), m_views.end(),
+                       [&](const CViewData& v) { return v.nNumber == nView; });
+}
+
 bool CDocument::IsLayerVisible(std::int32_t nLayer) const
 {
     for (const CLayerData& l : m_layers)
@@ -203,8 +208,7 @@ IDrawingObject* CDocument::AddObject(const CObjectData& data, IDrawingObject* pP
     }
     CObjectData copy = data;
     copy.nView = pOwner ? pOwner->Data().nView : (data.nView < 0 ? m_nActiveView : data.nView);
-    if (!pOwner && std::none_of(m_views.begin(), m_views.end(),
-                                [&](const CViewData& v) { return v.nNumber == copy.nView; }))
+    if (!pOwner && !HasView(copy.nView))
         throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(copy.nView));
     ValidateObjectData(copy);
     CDrawObject* pObject = LoadObject(std::move(copy), pOwner);
@@ -227,6 +231,7 @@ CDrawObject* CDocument::LoadObject(CObjectData data, CDrawObject* pParent)
 
 void CDocument::Register()
 {
+    m_pApplication->ReserveIndex(m_objects.size(), m_attributes.Count());
     m_pApplication->RegisterObject(this);
     auto registerTree = [this](auto& self, CDrawObject* pObject) -> void {
         m_pApplication->RegisterObject(pObject);

@@ -96,6 +96,7 @@ public:
     const std::map<std::int32_t, QString>& Stamp() const { return m_stamp; }
     const std::vector<std::vector<QString>>& Table() const { return m_table; }
     bool IsLayerVisible(std::int32_t nLayer) const;
+    bool HasView(std::int32_t nView) const;
     QTransform ViewTransform(std::int32_t nView) const;
     CDrawObject* FindObject(std::uint32_t nReference) const;
     bool DeleteObject(CDrawObject* pObject);

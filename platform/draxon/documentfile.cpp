@@ -11,6 +11,8 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace Draxon {
@@ -47,22 +49,35 @@ std::uint32_t Crc32(const char* pData, std::size_t nSize)
 class CWriter
 {
 public:
-    explicit CWriter(QByteArray& out) : m_out(out) {}
+    explicit CWriter(QByteArray& out) : m_out(out), m_nSize(static_cast<std::size_t>(out.size())) {}
+    ~CWriter() { m_out.resize(static_cast<qsizetype>(m_nSize)); }
 
     template <VXBytes::Storable T>
     void Put(T value)
     {
-        unsigned char buf[sizeof(T)];
-        VXBytes::storeLE(value, buf);
-        m_out.append(reinterpret_cast<const char*>(buf), sizeof(T));
+        VXBytes::storeLE(value, Room(sizeof(T)));
+        m_nSize += sizeof(T);
     }
     void PutCount(std::size_t n) { Put(static_cast<std::uint32_t>(n)); }
+    void PutRaw(const char* pData, std::size_t n)
+    {
+        if (n == 0)
+            return;
+        std::memcpy(Room(n), pData, n);
+        m_nSize += n;
+    }
     void PutBytes(const QByteArray& bytes)
     {
         PutCount(static_cast<std::size_t>(bytes.size()));
-        m_out.append(bytes);
+        PutRaw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
-    void PutText(const QString& s) { PutBytes(s.toUtf8()); }
+    void PutText(const QString& s)
+    {
+        if (s.isEmpty())
+            PutCount(0);
+        else
+            PutBytes(s.toUtf8());
+    }
     void PutPoint(const QPointF& p)
     {
         Put(p.x());
@@ -70,8 +85,44 @@ public:
     }
 
 private:
+    // Grows the buffer geometrically; the pointer is valid until the next call.
+    unsigned char* Room(std::size_t n)
+    {
+        if (m_nSize + n > static_cast<std::size_t>(m_out.size()))
+            m_out.resize(static_cast<qsizetype>(std::max(m_nSize + n, 2 * m_nSize + 4096)));
+        return reinterpret_cast<unsigned char*>(m_out.data()) + m_nSize;
+    }
+
     QByteArray& m_out;
+    std::size_t m_nSize;
 };
+
+// Optional parts of an object record.
+enum EObjectFlag : std::uint16_t
+{
+    flStyle = 1 << 0,
+    flView = 1 << 1,
+    flRadius = 1 << 2,
+    flAngle = 1 << 3,
+    flHeight = 1 << 4,
+    flClosed = 1 << 5,
+    flText = 1 << 6,
+    flLibrary = 1 << 7,
+    flProps = 1 << 8,
+    flChildren = 1 << 9,
+    flAll = (1 << 10) - 1,
+};
+
+// Polylines and hatches store their vertex count; other types have a fixed number of points.
+bool HasVertexCount(EObjType eType)
+{
+    return eType == EObjType::Polyline || eType == EObjType::Hatch;
+}
+
+std::size_t FixedPointCount(EObjType eType)
+{
+    return eType == EObjType::Segment ? 2 : (eType == EObjType::Arc ? 3 : 1);
+}
 
 class CReader
 {
@@ -185,6 +236,7 @@ public:
             m_w.Put(static_cast<std::uint8_t>(l.bVisible));
         }
         m_w.PutCount(m_doc.TopObjects().size());
+        m_numbers.reserve(m_doc.TopObjects().size());
         for (const auto& [nRef, pObject] : m_doc.TopObjects())
             WriteObject(*pObject);
         WriteAttributes();
@@ -207,25 +259,48 @@ private:
     {
         m_numbers.emplace(object.Reference(), static_cast<std::uint32_t>(m_numbers.size() + 1));
         const CObjectData& d = object.Data();
-        m_w.Put(static_cast<std::int32_t>(d.eType));
-        m_w.Put(d.style.nLineStyle);
-        m_w.Put(d.style.nColour);
-        m_w.Put(d.style.nLayer);
-        m_w.Put(d.nView);
-        m_w.PutCount(d.points.size());
+        std::uint16_t nFlags = 0;
+        nFlags |= d.style == CHostStyle{} ? 0 : flStyle;
+        nFlags |= d.nView == 0 ? 0 : flView;
+        nFlags |= d.dRadius == 0 ? 0 : flRadius;
+        nFlags |= d.dAngle == 0 ? 0 : flAngle;
+        nFlags |= d.dHeight == 0 ? 0 : flHeight;
+        nFlags |= d.bClosed ? flClosed : 0;
+        nFlags |= d.sText.isEmpty() ? 0 : flText;
+        nFlags |= d.sLibrary.isEmpty() ? 0 : flLibrary;
+        nFlags |= d.props == std::array<std::int32_t, 4>{} ? 0 : flProps;
+        nFlags |= object.ChildList().empty() ? 0 : flChildren;
+        m_w.Put(static_cast<std::uint8_t>(d.eType));
+        m_w.Put(nFlags);
+        if (nFlags & flStyle) {
+            m_w.Put(d.style.nLineStyle);
+            m_w.Put(d.style.nColour);
+            m_w.Put(d.style.nLayer);
+        }
+        if (nFlags & flView)
+            m_w.Put(d.nView);
+        if (HasVertexCount(d.eType))
+            m_w.PutCount(d.points.size());
         for (const QPointF& p : d.points)
             m_w.PutPoint(p);
-        m_w.Put(d.dRadius);
-        m_w.Put(d.dAngle);
-        m_w.Put(d.dHeight);
-        m_w.Put(static_cast<std::uint8_t>(d.bClosed));
-        m_w.PutText(d.sText);
-        m_w.PutText(d.sLibrary);
-        for (std::int32_t n : d.props)
-            m_w.Put(n);
-        m_w.PutCount(object.ChildList().size());
-        for (const auto& pChild : object.ChildList())
-            WriteObject(*pChild);
+        if (nFlags & flRadius)
+            m_w.Put(d.dRadius);
+        if (nFlags & flAngle)
+            m_w.Put(d.dAngle);
+        if (nFlags & flHeight)
+            m_w.Put(d.dHeight);
+        if (nFlags & flText)
+            m_w.PutText(d.sText);
+        if (nFlags & flLibrary)
+            m_w.PutText(d.sLibrary);
+        if (nFlags & flProps)
+            for (std::int32_t n : d.props)
+                m_w.Put(n);
+        if (nFlags & flChildren) {
+            m_w.PutCount(object.ChildList().size());
+            for (const auto& pChild : object.ChildList())
+                WriteObject(*pChild);
+        }
     }
 
     std::uint32_t Number(std::uint32_t nRef) const
@@ -277,17 +352,43 @@ private:
         }
     }
 
+    // Type, password and library repeat across attributes: they are written once in a pool
+    // and each attribute names its pool entry.
     void WriteAttributes()
     {
         const auto& all = m_doc.Attributes().All();
+        std::vector<const CAttribute*> pool;
+        std::map<std::tuple<double, QByteArray, QString>, std::uint32_t> poolIndex;
+        std::vector<std::uint32_t> entries;
+        entries.reserve(all.size());
+        const CAttribute* pLast = nullptr;
+        for (const auto& [nRef, a] : all) {
+            // Neighbours mostly share their entry; the look-up is for the rest.
+            if (pLast && pLast->dType == a.dType && pLast->passwordHash == a.passwordHash &&
+                pLast->sLibrary == a.sLibrary) {
+                entries.push_back(entries.back());
+            } else {
+                auto [it, bNew] = poolIndex.try_emplace({a.dType, a.passwordHash, a.sLibrary},
+                                                        static_cast<std::uint32_t>(pool.size()));
+                if (bNew)
+                    pool.push_back(&a);
+                entries.push_back(it->second);
+            }
+            pLast = &a;
+        }
+        m_w.PutCount(pool.size());
+        for (const CAttribute* p : pool) {
+            m_w.Put(p->dType);
+            m_w.PutBytes(p->passwordHash);
+            m_w.PutText(p->sLibrary);
+        }
         m_w.PutCount(all.size());
+        std::size_t nIndex = 0;
         for (const auto& [nRef, a] : all) {
             m_w.Put(a.nOwner == m_doc.Reference() ? 0u : Number(a.nOwner));
-            m_w.Put(a.dType);
+            m_w.Put(entries[nIndex++]);
             for (std::int32_t k : a.keys)
                 m_w.Put(k);
-            m_w.PutBytes(a.passwordHash);
-            m_w.PutText(a.sLibrary);
             m_w.PutCount(a.values.size());
             for (const QVariant& v : a.values)
                 WriteValue(v);
@@ -386,45 +487,55 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMinObjectSize = 4 * 5 + 4 + 24 + 1 + 8 + 16 + 4;
+    static constexpr std::size_t kMinObjectSize = 1 + 2 + 16;
 
     void ReadObject(CDrawObject* pParent, int nDepth)
     {
         if (nDepth > kMaxNesting)
             m_r.Fail(QStringLiteral("слишком глубокая вложенность объектов"));
         CObjectData d;
-        const auto nType = m_r.Get<std::int32_t>();
+        const auto nType = m_r.Get<std::uint8_t>();
         if (!IsKnownObjType(nType))
             m_r.Fail(QStringLiteral("неизвестный тип объекта"));
         d.eType = static_cast<EObjType>(nType);
-        d.style.nLineStyle = m_r.Get<std::int32_t>();
-        d.style.nColour = m_r.Get<std::uint32_t>();
-        d.style.nLayer = m_r.Get<std::int32_t>();
-        d.nView = m_r.Get<std::int32_t>();
-        d.points.resize(m_r.GetCount(16));
+        const auto nFlags = m_r.Get<std::uint16_t>();
+        if (nFlags & ~flAll)
+            m_r.Fail(QStringLiteral("неизвестные признаки объекта"));
+        if (nFlags & flStyle) {
+            d.style.nLineStyle = m_r.Get<std::int32_t>();
+            d.style.nColour = m_r.Get<std::uint32_t>();
+            d.style.nLayer = m_r.Get<std::int32_t>();
+        }
+        d.nView = (nFlags & flView) ? m_r.Get<std::int32_t>() : 0;
+        d.points.resize(HasVertexCount(d.eType) ? m_r.GetCount(16) : FixedPointCount(d.eType));
         for (QPointF& p : d.points)
             p = m_r.GetPoint();
-        d.dRadius = m_r.GetDouble();
-        d.dAngle = m_r.GetDouble();
-        d.dHeight = m_r.GetDouble();
-        d.bClosed = m_r.GetBool();
-        d.sText = m_r.GetText();
-        d.sLibrary = m_r.GetText();
-        for (std::int32_t& n : d.props)
-            n = m_r.Get<std::int32_t>();
+        d.dRadius = (nFlags & flRadius) ? m_r.GetDouble() : 0;
+        d.dAngle = (nFlags & flAngle) ? m_r.GetDouble() : 0;
+        d.dHeight = (nFlags & flHeight) ? m_r.GetDouble() : 0;
+        d.bClosed = (nFlags & flClosed) != 0;
+        if (nFlags & flText)
+            d.sText = m_r.GetText();
+        if (nFlags & flLibrary)
+            d.sLibrary = m_r.GetText();
+        if (nFlags & flProps)
+            for (std::int32_t& n : d.props)
+                n = m_r.Get<std::int32_t>();
         try {
             ValidateObjectData(d);
         } catch (const CVXError& e) {
             m_r.Fail(e.Message());
         }
-        if (pParent && d.nView != pParent->Data().nView)
-            m_r.Fail(QStringLiteral("вложенный объект в другом виде"));
+        if (pParent ? d.nView != pParent->Data().nView : !m_pDoc->HasView(d.nView))
+            m_r.Fail(QStringLiteral("объект в несуществующем виде"));
         const bool bContainer = d.eType == EObjType::Macro || d.eType == EObjType::Group;
         CDrawObject* pObject = m_pDoc->LoadObject(std::move(d), pParent);
         m_objects.push_back(pObject);
-        const std::size_t nChildren = m_r.GetCount(kMinObjectSize);
-        if (nChildren > 0 && !bContainer)
+        if (!(nFlags & flChildren))
+            return;
+        if (!bContainer)
             m_r.Fail(QStringLiteral("вложенные объекты у простого объекта"));
+        const std::size_t nChildren = m_r.GetCount(kMinObjectSize);
         for (std::size_t i = 0; i < nChildren; ++i)
             ReadObject(pObject, nDepth + 1);
     }
@@ -469,16 +580,32 @@ private:
 
     void ReadAttributes()
     {
-        const std::size_t n = m_r.GetCount(4 + 8 + 16 + 4 + 4 + 4 + 4);
+        struct CPoolEntry
+        {
+            double dType;
+            QByteArray passwordHash;
+            QString sLibrary;
+        };
+        std::vector<CPoolEntry> pool(m_r.GetCount(8 + 4 + 4));
+        for (CPoolEntry& e : pool) {
+            e.dType = m_r.GetDouble();
+            e.passwordHash = m_r.GetBytes();
+            e.sLibrary = m_r.GetText();
+        }
+        const std::size_t n = m_r.GetCount(4 + 4 + 16 + 4 + 4);
         for (std::size_t i = 0; i < n; ++i) {
             CAttribute a;
             a.nReference = m_app.NewReference();
             a.nOwner = OwnerOf(m_r.Get<std::uint32_t>());
-            a.dType = m_r.GetDouble();
+            const auto nPool = m_r.Get<std::uint32_t>();
+            if (nPool >= pool.size())
+                m_r.Fail(QStringLiteral("ссылка на несуществующий тип атрибута"));
+            // Shared copies: the pool's texts are not duplicated per attribute.
+            a.dType = pool[nPool].dType;
+            a.passwordHash = pool[nPool].passwordHash;
+            a.sLibrary = pool[nPool].sLibrary;
             for (std::int32_t& k : a.keys)
                 k = m_r.Get<std::int32_t>();
-            a.passwordHash = m_r.GetBytes();
-            a.sLibrary = m_r.GetText();
             a.values.resize(m_r.GetCount(1));
             for (QVariant& v : a.values)
                 v = ReadValue();
@@ -522,7 +649,7 @@ private:
 void CDocumentFile::Save(const CDocument& document, const QString& sPath)
 {
     QByteArray data(kHeaderSize, '\0');
-    data.reserve(static_cast<qsizetype>(64 + document.ObjectCount() * 160));
+    data.reserve(static_cast<qsizetype>(4096 + document.ObjectCount() * 96));
     CPayloadWriter(document, data).Write();
     const std::size_t nPayload = static_cast<std::size_t>(data.size()) - kHeaderSize;
     if (nPayload > 0xFFFFFFFFu)

@@ -2,7 +2,7 @@
 
 // Host objects as the libraries see them. A host object is a document or a drawing object,
 // known by a 32-bit reference (0 = none) that is unique within the running host.
-// Pointers stay valid while their document exists; a deleted object answers Exists() false.
+// Pointers stay valid while their document is open; a deleted object answers Exists() false.
 
 #include "platform/draxon/draxontypes.h"
 
