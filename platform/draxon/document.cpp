@@ -205,6 +205,12 @@ IDrawingObject* CDocument::AddObject(const CObjectData& data, IDrawingObject* pP
             throw CVXError(
                 errHostArgument,
                 QStringLiteral("Владелец объекта не является макрообъектом или группой"));
+        int nDepth = 1;
+        for (const CDrawObject* p = pOwner; p->ParentObject(); p = p->ParentObject())
+            ++nDepth;
+        if (nDepth >= kMaxObjectNesting)
+            throw CVXError(errHostArgument,
+                           QStringLiteral("Слишком глубокая вложенность объектов"));
     }
     CObjectData copy = data;
     copy.nView = pOwner ? pOwner->Data().nView : (data.nView < 0 ? m_nActiveView : data.nView);

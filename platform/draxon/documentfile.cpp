@@ -32,8 +32,6 @@ enum EValueTag : std::uint8_t
     tagLink = 8,
 };
 
-constexpr int kMaxNesting = 32;
-
 std::uint32_t Crc32(const char* pData, std::size_t nSize)
 {
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -491,7 +489,7 @@ private:
 
     void ReadObject(CDrawObject* pParent, int nDepth)
     {
-        if (nDepth > kMaxNesting)
+        if (nDepth >= kMaxObjectNesting)
             m_r.Fail(QStringLiteral("слишком глубокая вложенность объектов"));
         CObjectData d;
         const auto nType = m_r.Get<std::uint8_t>();

@@ -55,6 +55,9 @@ enum EHostError : int
     errHostPointer = 0x4405,  // a required object is missing (the E_POINTER of the callers)
 };
 
+// Macro objects and groups nest at most this deep.
+inline constexpr int kMaxObjectNesting = 32;
+
 struct CHostStyle
 {
     std::int32_t nLineStyle = 1;        // 1 solid main line; other numbers are dashed variants

@@ -112,6 +112,12 @@ TEST_F(DocumentTest, InvalidGeometryIsRefusedAndNothingIsAdded)
     EXPECT_EQ(pDoc->ObjectCount(), 0u);
     IDrawingObject* pSegment = pDoc->AddObject(Data(EObjType::Segment, {{0, 0}, {1, 1}}));
     EXPECT_THROW(pDoc->AddObject(Data(EObjType::Point, {{0, 0}}), pSegment), CVXError);
+
+    // Groups nest only as deep as a document file can hold them.
+    IDrawingObject* pGroup = pDoc->AddObject(Data(EObjType::Group, {{0, 0}}));
+    for (int i = 1; i < kMaxObjectNesting; ++i)
+        pGroup = pDoc->AddObject(Data(EObjType::Group, {{0, 0}}), pGroup);
+    EXPECT_THROW(pDoc->AddObject(Data(EObjType::Group, {{0, 0}}), pGroup), CVXError);
 }
 
 TEST_F(DocumentTest, DeletedObjectIsGoneWithItsChildrenAttributesAndStorage)

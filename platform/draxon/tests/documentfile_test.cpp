@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <zlib.h>
 
@@ -289,4 +290,51 @@ TEST_F(DocumentFileTest, OpeningAnOpenFileActivatesTheOpenDocument)
     EXPECT_EQ(App().OpenDocument(sPath), pDoc);
     EXPECT_EQ(App().ActiveDocument(), pDoc);
     EXPECT_EQ(App().DocumentCount(), 2);
+}
+
+TEST_F(DocumentFileTest, DeepestNestingSurvivesSaveAndLoad)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pGroup = pDoc->AddObject(Make(EObjType::Group, {{0, 0}}));
+    for (int i = 2; i < kMaxObjectNesting; ++i)
+        pGroup = pDoc->AddObject(Make(EObjType::Group, {{1, 0}}), pGroup);
+    pDoc->AddObject(Make(EObjType::Point, {{1, 1}}), pGroup); // the deepest level
+    const QRectF box = pDoc->Objects().front()->BoundingBox();
+    const QString sPath = TempPath("deep.dxd");
+    pDoc->SaveAs(sPath);
+    pDoc->Close();
+    IDocument* pLoaded = App().OpenDocument(sPath);
+    EXPECT_EQ(pLoaded->Objects().front()->BoundingBox(), box);
+}
+
+// Damage that keeps the checksum right (the checksum is recomputed) reaches the parser: every
+// such file is either read whole or refused, never half-read.
+TEST_F(DocumentFileTest, MutatedPayloadsAreReadWholeOrRefused)
+{
+    const QByteArray good = ReadAll(SaveRichSheet());
+    m_original->Close();
+    const QByteArray payload = good.mid(16);
+    QRandomGenerator random(4711);
+    int nRefused = 0;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray mutated = payload;
+        const int nChanges = 1 + static_cast<int>(random.bounded(4));
+        for (int k = 0; k < nChanges; ++k)
+            mutated[random.bounded(mutated.size())] = static_cast<char>(random.bounded(256));
+        if (i % 5 == 0)
+            mutated.truncate(random.bounded(mutated.size()));
+        const QString sPath = TempPath(QString("mutated-%1.dxd").arg(i));
+        WriteAll(sPath, WithHeader(mutated));
+        try {
+            IDocument* pDoc = App().OpenDocument(sPath);
+            // What loads is a whole document that saves again.
+            pDoc->SaveAs(TempPath("resaved.dxd"));
+            pDoc->Close();
+        } catch (const CVXError& e) {
+            EXPECT_EQ(e.Code(), errHostDamaged);
+            ++nRefused;
+        }
+        EXPECT_EQ(App().DocumentCount(), 0);
+    }
+    EXPECT_GT(nRefused, 200);
 }
