@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" Release
-"$root/build/Release/bench/vx_bench_streams" --benchmark_counters_tabular=true
+"$root/build/Release/bin/vx_bench_streams" --benchmark_counters_tabular=true

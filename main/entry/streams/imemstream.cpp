@@ -6,7 +6,7 @@ std::size_t imemstream::readShort(void* pBuffer, std::size_t nCount)
         return 0;
     const std::size_t nTaken = std::min(nCount, remaining());
     if (nTaken > 0)
-        std::memcpy(pBuffer, m_bytes.constData() + m_nPos, nTaken);
+        std::memcpy(pBuffer, m_pData + m_nPos, nTaken);
     m_nPos += nTaken;
     m_bFailed = true;
     return nTaken;

@@ -13,14 +13,22 @@ class imemstream
 {
 public:
     imemstream() = default;
-    explicit imemstream(QByteArray bytes) : m_bytes(std::move(bytes)) {}
-    imemstream(const char* pData, std::size_t nCount) : m_bytes(pData, qsizetype(nCount)) {}
+    explicit imemstream(QByteArray bytes)
+        : m_bytes(std::move(bytes)), m_pData(m_bytes.constData()), m_nSize(m_bytes.size())
+    {
+    }
+    imemstream(const char* pData, std::size_t nCount)
+        : imemstream(QByteArray(pData, qsizetype(nCount)))
+    {
+    }
+    imemstream(const imemstream&) = delete;
+    imemstream& operator=(const imemstream&) = delete;
 
     // Returns the number of bytes delivered.
     std::size_t read(void* pBuffer, std::size_t nCount)
     {
         if (nCount <= remaining() && !m_bFailed) {
-            std::memcpy(pBuffer, m_bytes.constData() + m_nPos, nCount);
+            std::memcpy(pBuffer, m_pData + m_nPos, nCount);
             m_nPos += nCount;
             return nCount;
         }
@@ -31,7 +39,7 @@ public:
     // Seeking inside the data (or to its end) clears the failure state; beyond it fails.
     void seekg(std::size_t nPos);
 
-    std::size_t size() const noexcept { return std::size_t(m_bytes.size()); }
+    std::size_t size() const noexcept { return m_nSize; }
     std::size_t remaining() const noexcept { return size() - m_nPos; }
     bool fail() const noexcept { return m_bFailed; }
     bool eof() const noexcept { return m_nPos >= size(); }
@@ -40,6 +48,8 @@ private:
     std::size_t readShort(void* pBuffer, std::size_t nCount);
 
     QByteArray m_bytes;
+    const char* m_pData = nullptr;
+    std::size_t m_nSize = 0;
     std::size_t m_nPos = 0;
     bool m_bFailed = false;
 };

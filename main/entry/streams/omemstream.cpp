@@ -1,8 +1,13 @@
 #include "main/entry/streams/omemstream.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
-#include <new>
+
+void omemstream::FreeDeleter::operator()(char* p) const noexcept
+{
+    std::free(p);
+}
 
 bool omemstream::grow(std::size_t nMore)
 {
@@ -15,14 +20,13 @@ bool omemstream::grow(std::size_t nMore)
     }
     const std::size_t nNeeded = m_nSize + nMore;
     const std::size_t nNew = std::max({nNeeded, m_nCapacity * 2, std::size_t(4096)});
-    std::unique_ptr<char[]> pNew(new (std::nothrow) char[nNew]);
+    auto* pNew = static_cast<char*>(std::realloc(m_pBuffer.get(), nNew));
     if (!pNew) {
         m_bFailed = true;
         return false;
     }
-    if (m_nSize > 0)
-        std::memcpy(pNew.get(), m_pBuffer.get(), m_nSize);
-    m_pBuffer = std::move(pNew);
+    (void)m_pBuffer.release();
+    m_pBuffer.reset(pNew);
     m_nCapacity = nNew;
     return true;
 }

@@ -34,7 +34,12 @@ public:
 private:
     bool grow(std::size_t nMore);
 
-    std::unique_ptr<char[]> m_pBuffer;
+    struct FreeDeleter
+    {
+        void operator()(char* p) const noexcept;
+    };
+    // malloc'ed so that growth can use realloc, which moves large blocks without copying.
+    std::unique_ptr<char, FreeDeleter> m_pBuffer;
     std::size_t m_nSize = 0;
     std::size_t m_nCapacity = 0;
     bool m_bFailed = false;

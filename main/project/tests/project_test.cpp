@@ -1,0 +1,46 @@
+#include "main/project/project.h"
+
+#include "platform/core/vxerror.h"
+
+#include <gtest/gtest.h>
+
+TEST(Project, EveryKindStartsAtOneExceptCrossReferences)
+{
+    CProject project;
+    for (int nKind = 0; nKind < CProject::kIDKinds; ++nKind) {
+        SCOPED_TRACE(nKind);
+        const std::uint32_t nFirst = nKind == 13 ? 0x4FFFFFFFu : 1u;
+        EXPECT_EQ(project.GetNewID(nKind), nFirst);
+        EXPECT_EQ(project.GetNewID(nKind), nFirst + 1);
+    }
+    // Kinds count apart.
+    EXPECT_EQ(project.GetNewID(11), 3u);
+    EXPECT_EQ(project.GetIDCounter(22), 3u);
+}
+
+TEST(Project, AnExhaustedCounterIssuesNothingMore)
+{
+    CProject project;
+    project.SetIDCounter(22, 0xFFFFFFFEu);
+    EXPECT_EQ(project.GetNewID(22), 0xFFFFFFFEu);
+    for (int nTry = 0; nTry < 2; ++nTry) {
+        try {
+            project.GetNewID(22);
+            ADD_FAILURE() << "an exhausted counter issued an identifier";
+        } catch (const CVXError& e) {
+            EXPECT_TRUE(e.Message().startsWith("CProject::GetNewID: исчерпан диапазон"));
+        }
+    }
+    EXPECT_EQ(project.GetIDCounter(22), 0xFFFFFFFFu);
+    EXPECT_EQ(project.GetNewID(23), 1u);
+}
+
+TEST(Project, KindsOutsideTheTableAreRefused)
+{
+    CProject project;
+    for (int nKind : {-1, CProject::kIDKinds, 1000}) {
+        SCOPED_TRACE(nKind);
+        EXPECT_THROW(project.GetNewID(nKind), CVXError);
+        EXPECT_THROW(project.SetIDCounter(nKind, 5), CVXError);
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// The registry of the system: keys and typed values under the current user (read and write) and
+// under the machine (read only), kept in INI files through QSettings. Key paths use backslashes
+// ("Software\Norvel\Voltrix\23.0"); key and value names compare without regard to case.
+
+#include "vx_win_export.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace VXWin {
+
+enum class ERegHive
+{
+    CurrentUser,  // the user's own hive, in the user's config folder
+    LocalMachine, // read-only hive that an installation provides
+};
+
+// Kinds of stored values, numbered as the callers know them.
+enum class ERegType : std::uint32_t
+{
+    None = 0,
+    String = 1,
+    Binary = 3,
+    Dword = 4,
+    Qword = 11,
+};
+
+class VX_WIN_EXPORT CRegKey
+{
+public:
+    // Opens an existing key; nullopt when it does not exist.
+    static std::optional<CRegKey> Open(ERegHive eHive, const QString& sPath);
+    // Opens the key or creates it with its missing parents; nullopt on failure or a read-only hive.
+    static std::optional<CRegKey> Create(ERegHive eHive, const QString& sPath,
+                                         bool* pbCreated = nullptr);
+    // Deletes a key that has no subkeys, with its values; false when missing, not empty or
+    // read-only.
+    static bool DeleteKey(ERegHive eHive, const QString& sPath);
+    // The file that holds a hive (the machine hive's file may not exist).
+    static QString HiveFile(ERegHive eHive);
+
+    // Opens an existing subkey; nullopt when it does not exist.
+    std::optional<CRegKey> OpenSubKey(const QString& sName) const;
+    // Opens or creates a subkey (the name may itself hold backslashes).
+    std::optional<CRegKey> CreateSubKey(const QString& sName, bool* pbCreated = nullptr) const;
+    // Names of the direct subkeys, as they were created.
+    QStringList SubKeyNames() const;
+    // Names of the values of this key; the unnamed (default) value is the empty name.
+    QStringList ValueNames() const;
+    // Kind of a value; None when there is no such value.
+    ERegType ValueType(const QString& sName) const;
+
+    // Typed reads: nullopt when the value is missing or of another kind.
+    std::optional<std::uint32_t> ReadDword(const QString& sName) const;
+    std::optional<std::uint64_t> ReadQword(const QString& sName) const;
+    std::optional<QString> ReadString(const QString& sName) const;
+    std::optional<QByteArray> ReadBinary(const QString& sName) const;
+
+    // Typed writes, replacing a value of any kind; false on a read-only hive or a write failure.
+    bool WriteDword(const QString& sName, std::uint32_t nValue);
+    bool WriteQword(const QString& sName, std::uint64_t nValue);
+    bool WriteString(const QString& sName, const QString& sValue);
+    bool WriteBinary(const QString& sName, const QByteArray& data);
+    // Removes a value; false when it does not exist or the hive is read-only.
+    bool DeleteValue(const QString& sName);
+
+    ERegHive Hive() const { return m_eHive; }
+    // Full path of the key with the spelling under which it was created.
+    QString Path() const;
+
+private:
+    CRegKey(ERegHive eHive, QStringList parts) : m_eHive(eHive), m_parts(std::move(parts)) {}
+    std::optional<QString> RawValue(const QString& sName) const;
+    bool WriteRaw(const QString& sName, const QString& sRaw);
+
+    ERegHive m_eHive;
+    QStringList m_parts; // key names from the hive root, stored spelling
+};
+
+} // namespace VXWin

@@ -1,0 +1,93 @@
+#include "platform/win/batchmode.h"
+#include "platform/win/messagebox.h"
+
+#include <gtest/gtest.h>
+
+using namespace VXWin;
+
+namespace {
+
+class MessageBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CMessageBoxService::Clear(); }
+    void TearDown() override
+    {
+        CMessageBoxService::SetPresenter(nullptr);
+        SetBatchMode(true);
+        CMessageBoxService::Clear();
+    }
+};
+
+} // namespace
+
+TEST_F(MessageBoxTest, BatchModeAnswersWithTheDefaultButton)
+{
+    ASSERT_TRUE(IsBatchMode());
+    const struct
+    {
+        EMsgButtons eButtons;
+        int nDefault;
+        EMsgResult eExpected;
+    } cases[] = {
+        {EMsgButtons::Ok, 0, EMsgResult::Ok},
+        {EMsgButtons::OkCancel, 1, EMsgResult::Cancel},
+        {EMsgButtons::YesNo, 0, EMsgResult::Yes},
+        {EMsgButtons::YesNoCancel, 2, EMsgResult::Cancel},
+        {EMsgButtons::AbortRetryIgnore, 1, EMsgResult::Retry},
+        {EMsgButtons::RetryCancel, 5, EMsgResult::Retry}, // no such button: the first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMessageBoxService::Show(QStringLiteral("?"), QString(), c.eButtons,
+                                           EMsgIcon::Question, c.nDefault),
+                  c.eExpected);
+    EXPECT_EQ(CMessageBoxService::Shown().size(), std::size(cases));
+}
+
+TEST_F(MessageBoxTest, QueuedAnswersAreTakenInOrderAndEveryBoxIsRecorded)
+{
+    CMessageBoxService::QueueAnswer(EMsgResult::No);
+    CMessageBoxService::QueueAnswer(EMsgResult::Yes); // not a button of an OK box
+    CMessageBoxService::QueueAnswer(EMsgResult::Cancel);
+    const QString sText =
+        QStringLiteral("Невозможно отобразить файл на память!\n SetData. Ошибка 5.");
+    EXPECT_EQ(CMessageBoxService::Show(QStringLiteral("Удалить лист?"), QStringLiteral("Voltrix"),
+                                       EMsgButtons::YesNo, EMsgIcon::Question),
+              EMsgResult::No);
+    EXPECT_EQ(CMessageBoxService::Show(sText, QStringLiteral("VX Error"), EMsgButtons::Ok,
+                                       EMsgIcon::Error, 0, 42),
+              EMsgResult::Ok);
+    EXPECT_EQ(
+        CMessageBoxService::Show(QStringLiteral("Продолжить?"), QString(), EMsgButtons::OkCancel),
+        EMsgResult::Cancel);
+    EXPECT_EQ(CMessageBoxService::Show(QStringLiteral("Ещё?"), QString(), EMsgButtons::YesNo),
+              EMsgResult::Yes); // queue used up
+    const auto shown = CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[1].sText, sText);
+    EXPECT_EQ(shown[1].sCaption, QStringLiteral("VX Error"));
+    EXPECT_EQ(shown[1].eIcon, EMsgIcon::Error);
+    EXPECT_EQ(shown[1].eButtons, EMsgButtons::Ok);
+    EXPECT_EQ(shown[1].hOwner, 42u);
+    EXPECT_EQ(shown[0].eAnswer, EMsgResult::No);
+    EXPECT_EQ(shown[2].eAnswer, EMsgResult::Cancel);
+}
+
+TEST_F(MessageBoxTest, PresenterIsUsedOnlyOutsideBatchMode)
+{
+    int nPresented = 0;
+    CMessageBoxService::SetPresenter([&](const SMessageBox& box) {
+        ++nPresented;
+        EXPECT_EQ(box.sText, QStringLiteral("Текст"));
+        return EMsgResult::No;
+    });
+    EXPECT_EQ(CMessageBoxService::Show(QStringLiteral("Текст"), QString(), EMsgButtons::YesNo),
+              EMsgResult::Yes);
+    EXPECT_EQ(nPresented, 0);
+    SetBatchMode(false);
+    EXPECT_EQ(CMessageBoxService::Show(QStringLiteral("Текст"), QString(), EMsgButtons::YesNo),
+              EMsgResult::No);
+    EXPECT_EQ(nPresented, 1);
+    ASSERT_EQ(CMessageBoxService::Shown().size(), 2u);
+    EXPECT_EQ(CMessageBoxService::Shown()[1].eAnswer, EMsgResult::No);
+}

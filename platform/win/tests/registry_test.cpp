@@ -1,0 +1,188 @@
+#include "platform/win/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace VXWin;
+
+namespace {
+
+const QString kAppKey = QStringLiteral("Software\\Norvel\\Voltrix\\23.0");
+
+class RegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QFile::remove(CRegKey::HiveFile(ERegHive::CurrentUser)); }
+};
+
+} // namespace
+
+TEST_F(RegistryTest, ValuesOfEveryKindRoundTripThroughTheFile)
+{
+    const QString sPath = kAppKey + QStringLiteral("\\VX\\Шрифт текстовых полей 1");
+    bool bCreated = false;
+    auto key = CRegKey::Create(ERegHive::CurrentUser, sPath, &bCreated);
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(bCreated);
+    const QByteArray binary("\x01\xff\x00\x7f", 4);
+    const QString sText = QStringLiteral("Проект, \"кавычки\"; = [скобки] C:\\путь/файл %25");
+    ASSERT_TRUE(key->WriteDword(QStringLiteral("Размер"), 0xFFFFFFFFu));
+    ASSERT_TRUE(key->WriteQword(QStringLiteral("Big"), 0x8000000000000001ull));
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Имя/с\\косой"), sText));
+    ASSERT_TRUE(key->WriteBinary(QStringLiteral("WindowPlacement"), binary));
+    ASSERT_TRUE(key->WriteString(QString(), QStringLiteral("default")));
+    ASSERT_TRUE(key->WriteString(QStringLiteral("@x"), QStringLiteral("at")));
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Empty"), QString()));
+
+    // A fresh open reads the file again, as another program would.
+    auto reopened = CRegKey::Open(ERegHive::CurrentUser, sPath);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Path(), sPath);
+    EXPECT_EQ(reopened->ReadDword(QStringLiteral("Размер")), 0xFFFFFFFFu);
+    EXPECT_EQ(reopened->ReadQword(QStringLiteral("Big")), 0x8000000000000001ull);
+    EXPECT_EQ(reopened->ReadString(QStringLiteral("Имя/с\\косой")), sText);
+    EXPECT_EQ(reopened->ReadBinary(QStringLiteral("WindowPlacement")), binary);
+    EXPECT_EQ(reopened->ReadString(QString()), QStringLiteral("default"));
+    EXPECT_EQ(reopened->ReadString(QStringLiteral("@x")), QStringLiteral("at"));
+    EXPECT_EQ(reopened->ReadString(QStringLiteral("Empty")), QString());
+    QStringList names = reopened->ValueNames();
+    names.sort();
+    QStringList expected{QString(),
+                         QStringLiteral("@x"),
+                         QStringLiteral("Big"),
+                         QStringLiteral("Empty"),
+                         QStringLiteral("WindowPlacement"),
+                         QStringLiteral("Имя/с\\косой"),
+                         QStringLiteral("Размер")};
+    expected.sort();
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(RegistryTest, ReadsOfAnotherKindOrMissingValuesGiveNothing)
+{
+    auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\PLC"));
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteDword(QStringLiteral("AppName"), 5));
+    EXPECT_EQ(key->ValueType(QStringLiteral("AppName")), ERegType::Dword);
+    EXPECT_FALSE(key->ReadString(QStringLiteral("AppName")));
+    EXPECT_FALSE(key->ReadQword(QStringLiteral("AppName")));
+    EXPECT_FALSE(key->ReadBinary(QStringLiteral("AppName")));
+    EXPECT_EQ(key->ValueType(QStringLiteral("AppPath")), ERegType::None);
+    EXPECT_FALSE(key->ReadDword(QStringLiteral("AppPath")));
+    // Writing another kind replaces the value.
+    ASSERT_TRUE(key->WriteString(QStringLiteral("AppName"), QStringLiteral("zev")));
+    EXPECT_EQ(key->ValueType(QStringLiteral("AppName")), ERegType::String);
+    EXPECT_FALSE(key->ReadDword(QStringLiteral("AppName")));
+    EXPECT_TRUE(key->DeleteValue(QStringLiteral("AppName")));
+    EXPECT_FALSE(key->DeleteValue(QStringLiteral("AppName")));
+    EXPECT_TRUE(key->ValueNames().isEmpty());
+    // The key survives the loss of its last value.
+    EXPECT_TRUE(CRegKey::Open(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\PLC")));
+}
+
+TEST_F(RegistryTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
+{
+    auto key = CRegKey::Create(ERegHive::CurrentUser,
+                               QStringLiteral("Software\\Norvel\\Voltrix\\23.0\\База данных"));
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Тип СУБД"), QStringLiteral("Access")));
+    bool bCreated = true;
+    auto same =
+        CRegKey::Create(ERegHive::CurrentUser,
+                        QStringLiteral("software\\NORVEL\\voltrix\\23.0\\БАЗА ДАННЫХ"), &bCreated);
+    ASSERT_TRUE(same);
+    EXPECT_FALSE(bCreated);
+    EXPECT_EQ(same->Path(), QStringLiteral("Software\\Norvel\\Voltrix\\23.0\\База данных"));
+    EXPECT_EQ(same->ReadString(QStringLiteral("тип субд")), QStringLiteral("Access"));
+    ASSERT_TRUE(same->WriteString(QStringLiteral("ТИП СУБД"), QStringLiteral("Oracle")));
+    EXPECT_EQ(key->ValueNames(), QStringList{QStringLiteral("Тип СУБД")});
+    EXPECT_EQ(key->ReadString(QStringLiteral("Тип СУБД")), QStringLiteral("Oracle"));
+}
+
+TEST_F(RegistryTest, KeysAreEnumeratedAndOnlyEmptyKeysAreDeleted)
+{
+    auto root = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(root);
+    const QStringList children{QStringLiteral("Access"), QStringLiteral("InterBase"),
+                               QStringLiteral("Менеджер проектов"), QStringLiteral("a/b")};
+    for (const QString& s : children)
+        ASSERT_TRUE(root->CreateSubKey(s));
+    ASSERT_TRUE(root->CreateSubKey(QStringLiteral("Access\\Deep")));
+    QStringList names = root->SubKeyNames();
+    names.sort();
+    QStringList sorted = children;
+    sorted.sort();
+    EXPECT_EQ(names, sorted);
+
+    EXPECT_FALSE(CRegKey::Open(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\Missing")));
+    EXPECT_FALSE(root->OpenSubKey(QStringLiteral("Access\\Missing")));
+    EXPECT_FALSE(CRegKey::DeleteKey(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\Access")));
+    EXPECT_TRUE(
+        CRegKey::DeleteKey(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\Access\\Deep")));
+    EXPECT_TRUE(CRegKey::DeleteKey(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\a/b")));
+    EXPECT_FALSE(CRegKey::DeleteKey(ERegHive::CurrentUser, kAppKey + QStringLiteral("\\a/b")));
+    names = root->SubKeyNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Access"), QStringLiteral("InterBase"),
+                                  QStringLiteral("Менеджер проектов")}));
+
+    // A handle to a deleted key writes nothing.
+    auto gone = root->OpenSubKey(QStringLiteral("InterBase"));
+    ASSERT_TRUE(gone);
+    ASSERT_TRUE(CRegKey::DeleteKey(ERegHive::CurrentUser, gone->Path()));
+    EXPECT_FALSE(gone->WriteDword(QStringLiteral("x"), 1));
+    EXPECT_FALSE(root->OpenSubKey(QStringLiteral("InterBase")));
+}
+
+TEST_F(RegistryTest, MachineHiveIsReadOnly)
+{
+    QTemporaryDir system;
+    ASSERT_TRUE(system.isValid());
+    const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", system.path().toLocal8Bit());
+    EXPECT_FALSE(CRegKey::Open(ERegHive::LocalMachine, QStringLiteral("Software")));
+    ASSERT_TRUE(QDir().mkpath(system.path() + QStringLiteral("/Voltrix")));
+    // A machine hive is written by the installation, without the user hive's helpers.
+    QFile file(system.path() + QStringLiteral("/Voltrix/registry-machine.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[HKEY_LOCAL_MACHINE]\nSoftware\\Norvel\\Voltrix\\23.0\\InstallDir=sz:/opt/vx\n"
+               "Software\\Norvel\\Voltrix\\23.0\\Build=dword:42\n");
+    file.close();
+    EXPECT_EQ(CRegKey::HiveFile(ERegHive::LocalMachine), QFileInfo(file).filePath());
+
+    auto key =
+        CRegKey::Open(ERegHive::LocalMachine, QStringLiteral("SOFTWARE\\Norvel\\Voltrix\\23.0"));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->ReadString(QStringLiteral("InstallDir")), QStringLiteral("/opt/vx"));
+    EXPECT_EQ(key->ReadDword(QStringLiteral("Build")), 42u);
+    EXPECT_FALSE(key->WriteDword(QStringLiteral("Build"), 43));
+    EXPECT_FALSE(key->DeleteValue(QStringLiteral("Build")));
+    EXPECT_FALSE(CRegKey::Create(ERegHive::LocalMachine, QStringLiteral("Software\\New")));
+    EXPECT_FALSE(CRegKey::DeleteKey(ERegHive::LocalMachine, key->Path()));
+    EXPECT_EQ(key->ReadDword(QStringLiteral("Build")), 42u);
+    // Nothing of the machine hive shows in the user's.
+    EXPECT_FALSE(CRegKey::Open(ERegHive::CurrentUser, key->Path()));
+    qputenv("XDG_CONFIG_DIRS", previous);
+}
+
+TEST_F(RegistryTest, DamagedBinaryValueReadsAsNothing)
+{
+    auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteBinary(QStringLiteral("Blob"), QByteArray("ab")));
+    QFile file(CRegKey::HiveFile(ERegHive::CurrentUser));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("hex:6162"));
+    text.replace("hex:6162", "hex:61x62");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    EXPECT_EQ(key->ValueType(QStringLiteral("Blob")), ERegType::Binary);
+    EXPECT_FALSE(key->ReadBinary(QStringLiteral("Blob")));
+}
