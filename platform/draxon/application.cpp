@@ -75,16 +75,10 @@ CHostVersion CApplication::Version() const
     return CHostVersion{17, 0, 1, 1};
 }
 
-std::int32_t CApplication::MessageBox(const QString& sText, const QString& sCaption,
-                                      std::int32_t nFlags, std::int32_t nDefault)
+VXWin::EMsgResult CApplication::MessageBox(const QString& sText, const QString& sCaption,
+                                           VXWin::EMsgButtons eButtons, VXWin::EMsgIcon eIcon)
 {
-    std::int32_t nAnswer = nDefault;
-    if (!m_messageAnswers.empty()) {
-        nAnswer = m_messageAnswers.front();
-        m_messageAnswers.pop_front();
-    }
-    m_messages.push_back(CHostMessage{sText, sCaption, nFlags, nAnswer});
-    return nAnswer;
+    return VXWin::CMessageBoxService::Show(sText, sCaption, eButtons, eIcon, 0, m_hMainWindow);
 }
 
 void CApplication::QueuePointAnswer(std::optional<QPointF> answer)
@@ -144,8 +138,6 @@ void CApplication::CloseAllDocuments()
     while (!m_documents.empty())
         m_documents.back()->Close();
     m_closed.clear();
-    m_messages.clear();
-    m_messageAnswers.clear();
     m_pointAnswers.clear();
     m_prompts.clear();
     m_pointSource = nullptr;

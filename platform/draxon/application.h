@@ -30,14 +30,12 @@ public:
 
     ILibraryManager& Libraries() override { return m_libraries; }
 
-    std::uint32_t MainWindow() const override { return m_nMainWindow; }
-    void SetMainWindow(std::uint32_t nHandle) override { m_nMainWindow = nHandle; }
+    VXWin::HWnd MainWindow() const override { return m_hMainWindow; }
+    void SetMainWindow(VXWin::HWnd hWnd) override { m_hMainWindow = hWnd; }
     CHostVersion Version() const override;
 
-    std::int32_t MessageBox(const QString& sText, const QString& sCaption, std::int32_t nFlags,
-                            std::int32_t nDefault = 1) override;
-    void QueueMessageAnswer(std::int32_t nAnswer) override { m_messageAnswers.push_back(nAnswer); }
-    std::vector<CHostMessage> Messages() const override { return m_messages; }
+    VXWin::EMsgResult MessageBox(const QString& sText, const QString& sCaption,
+                                 VXWin::EMsgButtons eButtons, VXWin::EMsgIcon eIcon) override;
 
     void SetPointSource(PointSource source) override { m_pointSource = std::move(source); }
     void QueuePointAnswer(std::optional<QPointF> answer) override;
@@ -68,7 +66,7 @@ public:
     bool AskPoint(const QString& sPrompt, QPointF& point);
     // Called by CDocument::Close.
     void DocumentClosed(CDocument* pDocument);
-    // Closes every document without saving and forgets messages, prompts and answers.
+    // Closes every document without saving and forgets prompts and point answers.
     void CloseAllDocuments();
 
 private:
@@ -83,9 +81,7 @@ private:
     std::unordered_map<std::uint32_t, CDocument*> m_attributeOwners;
     std::uint32_t m_nNextReference = 1;
     CLibraryManager m_libraries;
-    std::uint32_t m_nMainWindow = 0;
-    std::vector<CHostMessage> m_messages;
-    std::deque<std::int32_t> m_messageAnswers;
+    VXWin::HWnd m_hMainWindow = 0;
     PointSource m_pointSource;
     std::deque<std::optional<QPointF>> m_pointAnswers;
     QStringList m_prompts;

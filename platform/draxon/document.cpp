@@ -96,9 +96,9 @@ bool CDocument::Close()
     return true;
 }
 
-std::uint32_t CDocument::FrameWindow(int nIndex) const
+VXWin::HWnd CDocument::FrameWindow(int nIndex) const
 {
-    return nIndex == 0 && FrameCount() > 0 ? m_nFrameWindow : 0;
+    return nIndex == 0 && FrameCount() > 0 ? m_hFrameWindow : 0;
 }
 
 void CDocument::SetSheetSize(const QSizeF& size)

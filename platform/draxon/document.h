@@ -39,8 +39,8 @@ public:
     bool Close() override;
 
     int FrameCount() const override { return m_bOpen && m_bVisible ? 1 : 0; }
-    std::uint32_t FrameWindow(int nIndex) const override;
-    void SetFrameWindow(std::uint32_t nHandle) override { m_nFrameWindow = nHandle; }
+    VXWin::HWnd FrameWindow(int nIndex) const override;
+    void SetFrameWindow(VXWin::HWnd hWnd) override { m_hFrameWindow = hWnd; }
 
     QSizeF SheetSize() const override { return m_sheetSize; }
     void SetSheetSize(const QSizeF& size) override;
@@ -123,7 +123,7 @@ private:
     bool m_bModified = false;
     bool m_bOpen = true;
     bool m_bVisible = true;
-    std::uint32_t m_nFrameWindow = 0;
+    VXWin::HWnd m_hFrameWindow = 0;
     QSizeF m_sheetSize{297, 210};
     std::vector<CViewData> m_views;
     std::int32_t m_nActiveView = 0;

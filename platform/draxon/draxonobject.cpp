@@ -63,9 +63,10 @@ IDocument* CDraxonObject::ActiveDocument2D()
     return nullptr;
 }
 
-std::int32_t CDraxonObject::Message(const QString& sText)
+VXWin::EMsgResult CDraxonObject::Message(const QString& sText)
 {
-    return m_application.MessageBox(sText, QStringLiteral("Draxon"), 0);
+    return m_application.MessageBox(sText, QStringLiteral("Draxon"), VXWin::EMsgButtons::Ok,
+                                    VXWin::EMsgIcon::Warning);
 }
 
 bool CDraxonObject::EnableRedraw(std::int32_t nEnable)

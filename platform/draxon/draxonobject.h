@@ -16,9 +16,9 @@ public:
 
     IApplication* Application() override { return &m_application; }
     IDocument* ActiveDocument2D() override;
-    std::uint32_t MainWindow() override { return m_application.MainWindow(); }
+    VXWin::HWnd MainWindow() override { return m_application.MainWindow(); }
     CHostVersion Version() override { return m_application.Version(); }
-    std::int32_t Message(const QString& sText) override;
+    VXWin::EMsgResult Message(const QString& sText) override;
     bool EnableRedraw(std::int32_t nEnable) override;
 
     std::uint32_t CreateAttribute(std::uint32_t nObject, const CAttrParams& params, double dType,

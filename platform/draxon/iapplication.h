@@ -4,6 +4,7 @@
 // and the redraw switch.
 
 #include "platform/draxon/idocument.h"
+#include "platform/win/messagebox.h"
 
 #include <functional>
 #include <optional>
@@ -38,15 +39,6 @@ public:
     virtual bool Remove(const QString& sName) = 0;
 };
 
-// One message shown to the user, with the answer it got.
-struct CHostMessage
-{
-    QString sText;
-    QString sCaption;
-    std::int32_t nFlags = 0;
-    std::int32_t nAnswer = 0;
-};
-
 class IApplication
 {
 public:
@@ -64,15 +56,14 @@ public:
 
     virtual ILibraryManager& Libraries() = 0;
 
-    virtual std::uint32_t MainWindow() const = 0;
-    virtual void SetMainWindow(std::uint32_t nHandle) = 0;
+    // The main window of the host program (set by its window layer; 0 without one).
+    virtual VXWin::HWnd MainWindow() const = 0;
+    virtual void SetMainWindow(VXWin::HWnd hWnd) = 0;
     virtual CHostVersion Version() const = 0;
 
-    // Messages: recorded; the answer comes from the queue of scripted answers, else nDefault.
-    virtual std::int32_t MessageBox(const QString& sText, const QString& sCaption,
-                                    std::int32_t nFlags, std::int32_t nDefault = 1) = 0;
-    virtual void QueueMessageAnswer(std::int32_t nAnswer) = 0;
-    virtual std::vector<CHostMessage> Messages() const = 0;
+    // A message box owned by the main window, through the system's message-box service.
+    virtual VXWin::EMsgResult MessageBox(const QString& sText, const QString& sCaption,
+                                         VXWin::EMsgButtons eButtons, VXWin::EMsgIcon eIcon) = 0;
 
     // Point input: the window sets a source; in batch mode answers come from the queue
     // (std::nullopt cancels); an empty queue cancels. Every prompt is recorded.

@@ -5,6 +5,7 @@
 
 #include "platform/draxon/idrawingobject.h"
 #include "platform/draxon/istorage.h"
+#include "platform/win/windowmessages.h"
 
 namespace Draxon {
 
@@ -27,9 +28,9 @@ public:
 
     // Frames: one window per visible document.
     virtual int FrameCount() const = 0;
-    virtual std::uint32_t FrameWindow(int nIndex) const = 0;
+    virtual VXWin::HWnd FrameWindow(int nIndex) const = 0;
     // The window layer gives the frame of a visible document its handle.
-    virtual void SetFrameWindow(std::uint32_t nHandle) = 0;
+    virtual void SetFrameWindow(VXWin::HWnd hWnd) = 0;
 
     // Sheet format in millimetres.
     virtual QSizeF SheetSize() const = 0;

@@ -26,9 +26,10 @@ public:
     virtual IApplication* Application() = 0;
     // The active 2D document (sheet or fragment), null when none.
     virtual IDocument* ActiveDocument2D() = 0;
-    virtual std::uint32_t MainWindow() = 0;
+    virtual VXWin::HWnd MainWindow() = 0;
     virtual CHostVersion Version() = 0;
-    virtual std::int32_t Message(const QString& sText) = 0;
+    // Shows the text in the host's message box.
+    virtual VXWin::EMsgResult Message(const QString& sText) = 0;
     virtual bool EnableRedraw(std::int32_t nEnable) = 0;
 
     // Attributes on a drawing object or a document (nObject is its reference) of the active

@@ -1,13 +1,20 @@
 #include "main/entry/host/cda.h"
 
+#include "platform/win/messagebox.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QMessageLogger>
 
 namespace {
 
 Draxon::IDraxonObject* s_pDraxonObject = nullptr;
 Draxon::CHostVersion s_version;
+
+void ShowLoadError(const QString& sText)
+{
+    VXWin::CMessageBoxService::Show(sText, QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok,
+                                    VXWin::EMsgIcon::Error);
+}
 
 // The host libraries stay loaded: the objects they hand out live in them.
 void* ResolveHostEntry(const QString& sLibrary, const char* szEntry, bool bReport)
@@ -15,14 +22,12 @@ void* ResolveHostEntry(const QString& sLibrary, const char* szEntry, bool bRepor
     QLibrary library(HostLibraryPath(sLibrary));
     if (!library.load()) {
         if (bReport)
-            qCritical().noquote() << QStringLiteral("Невозможно загрузить библиотеку: %1")
-                                         .arg(QStringLiteral("dAPI5.DLL"));
+            ShowLoadError(QStringLiteral("Невозможно загрузить библиотеку: dAPI5.DLL"));
         return nullptr;
     }
     void* pEntry = reinterpret_cast<void*>(library.resolve(szEntry));
     if (!pEntry && bReport)
-        qCritical().noquote()
-            << QStringLiteral("Невозможно найти функцию: %1").arg(QLatin1String(szEntry));
+        ShowLoadError(QStringLiteral("Невозможно найти функцию: %1").arg(QLatin1String(szEntry)));
     return pEntry;
 }
 
@@ -78,7 +83,7 @@ int GetDraxonVersion()
     return s_version.nMajor;
 }
 
-std::uint32_t GetDraxonMainWindow()
+VXWin::HWnd GetDraxonMainWindow()
 {
     Draxon::IDraxonObject* pObject = GetDraxonObject();
     return pObject ? pObject->MainWindow() : 0;

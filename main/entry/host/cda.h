@@ -22,11 +22,11 @@ private:
 };
 
 // The host's automation object, created on first use; null when it could not be created
-// (the failure was shown; the next call tries again).
+// (the failure was shown in a message box; the next call tries again).
 Draxon::IDraxonObject* GetDraxonObject();
 // The host's major version; creates the automation object first when needed.
 int GetDraxonVersion();
 // The host's main window, owner of every message box; 0 without a host.
-std::uint32_t GetDraxonMainWindow();
+VXWin::HWnd GetDraxonMainWindow();
 // Full path of a host library in the host program's folder.
 QString HostLibraryPath(const QString& sName);

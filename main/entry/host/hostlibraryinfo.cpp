@@ -1,8 +1,9 @@
 #include "main/entry/host/hostlibraryinfo.h"
 
+#include "platform/win/registry.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 QString CHostLibraryInfo::s_sLibraryPath;
 
@@ -30,7 +31,9 @@ QString CHostLibraryInfo::LibraryName()
 
 QString CHostLibraryInfo::AttributePassword()
 {
-    QSettings settings(QStringLiteral("Norvel"), QStringLiteral("Voltrix"));
-    return settings.value(QStringLiteral("23.0/AttributePassword"), QStringLiteral("X_Q_LOK"))
-        .toString();
+    const auto key = VXWin::CRegKey::Open(VXWin::ERegHive::CurrentUser,
+                                          QStringLiteral("Software\\Norvel\\Voltrix\\23.0"));
+    const auto sPassword =
+        key ? key->ReadString(QStringLiteral("AttributePassword")) : std::nullopt;
+    return sPassword.value_or(QStringLiteral("X_Q_LOK"));
 }

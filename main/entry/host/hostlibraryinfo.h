@@ -17,8 +17,8 @@ public:
     static QString GetAttributeLibraryPath();
     // The library's name in the host ("Voltrix").
     static QString LibraryName();
-    // The password of the library's attributes: the setting "AttributePassword" under the
-    // library's registry key, "X_Q_LOK" when it is not set.
+    // The password of the library's attributes: the string value "AttributePassword" of the
+    // library's registry key "Software\Norvel\Voltrix\23.0", "X_Q_LOK" when it is not set.
     static QString AttributePassword();
 
 private:

@@ -1,5 +1,5 @@
 #include "platform/core/vxerror.h"
-#include "platform/draxon/idraxonobject.h"
+#include "platform/draxon/draxonobject.h"
 #include "platform/draxon/tests/hostfixture.h"
 
 #include <QCoreApplication>
@@ -41,15 +41,20 @@ TEST_F(ApplicationTest, LibraryCommandsRunByNumberAndByMenuText)
     EXPECT_EQ(App().Libraries().ItemByName("Voltrix"), nullptr);
 }
 
-TEST_F(ApplicationTest, MessagesAreRecordedWithTheirAnswers)
+TEST_F(ApplicationTest, MessagesGoThroughTheMessageBoxServiceOwnedByTheMainWindow)
 {
-    App().QueueMessageAnswer(7);
-    EXPECT_EQ(App().MessageBox("Сохранить?", "Voltrix", 4), 7);
-    EXPECT_EQ(App().MessageBox("Готово", "Voltrix", 0), 1);
-    const auto messages = App().Messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].sText, "Сохранить?");
-    EXPECT_EQ(messages[0].nAnswer, 7);
-    EXPECT_EQ(messages[1].sCaption, "Voltrix");
-    EXPECT_EQ(messages[1].nAnswer, 1);
+    using namespace VXWin;
+    CMessageBoxService::Clear();
+    App().SetMainWindow(42);
+    CMessageBoxService::QueueAnswer(EMsgResult::No);
+    EXPECT_EQ(App().MessageBox("Сохранить?", "Voltrix", EMsgButtons::YesNo, EMsgIcon::Question),
+              EMsgResult::No);
+    EXPECT_EQ(CDraxonObject::Instance().Message("Команда запрещена"), EMsgResult::Ok);
+    const auto shown = CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].sText, "Сохранить?");
+    EXPECT_EQ(shown[0].hOwner, 42u);
+    EXPECT_EQ(shown[1].sText, "Команда запрещена");
+    App().SetMainWindow(0);
+    CMessageBoxService::Clear();
 }

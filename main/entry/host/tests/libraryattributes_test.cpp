@@ -4,7 +4,7 @@
 #include "main/entry/host/tests/hostfixture.h"
 #include "platform/core/vxerror.h"
 
-#include <QSettings>
+#include "platform/win/registry.h"
 
 using namespace Draxon;
 
@@ -191,9 +191,10 @@ TEST_F(LibraryAttributesTest, PasswordComesFromTheSettingWithTheBuiltInDefault)
     const std::uint32_t nAttr = it->Move("F");
     EXPECT_FALSE(GetDraxonObject()->DeleteAttribute(nA, nAttr, "other"));
 
-    QSettings settings("Norvel", "Voltrix");
-    settings.setValue("23.0/AttributePassword", "changed");
-    settings.sync();
+    auto key =
+        VXWin::CRegKey::Create(VXWin::ERegHive::CurrentUser, "Software\\Norvel\\Voltrix\\23.0");
+    ASSERT_TRUE(key.has_value());
+    ASSERT_TRUE(key->WriteString("AttributePassword", "changed"));
     EXPECT_EQ(CHostLibraryInfo::AttributePassword(), "changed");
     // Attributes written under the old password need it to go.
     DeleteObjectAttributes(nA);
@@ -202,7 +203,7 @@ TEST_F(LibraryAttributesTest, PasswordComesFromTheSettingWithTheBuiltInDefault)
     SetLibraryAttribute(nA, 5, 0, 1, false);
     DeleteObjectAttributes(nA);
     EXPECT_EQ(CountAttributes(nA), 0);
-    settings.remove("23.0/AttributePassword");
+    key->DeleteValue("AttributePassword");
 }
 
 TEST_F(LibraryAttributesTest, LibraryFilesLieBesideTheLibrary)
