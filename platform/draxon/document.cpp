@@ -81,8 +81,15 @@ bool CDocument::Close()
 {
     if (!m_bOpen)
         return false;
+    // Everything goes at once: only the application's index needs to forget each reference.
+    auto forget = [this](auto& self, CDrawObject* pObject) -> void {
+        for (auto& pChild : pObject->ChildList())
+            self(self, pChild.get());
+        m_pApplication->UnregisterObject(pObject->Reference());
+        pObject->MarkGone();
+    };
     for (auto& [nRef, pObject] : m_objects)
-        Unregister(pObject.get());
+        forget(forget, pObject.get());
     for (const auto& [nRef, attribute] : m_attributes.All())
         m_pApplication->UnregisterAttribute(nRef);
     m_pApplication->UnregisterObject(m_nReference);
