@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -113,6 +114,21 @@ void BM_PlainWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * data.size());
 }
 
+// The same bytes written the way a document is: new file, flushed to disk, then renamed.
+void BM_PlainSafeWrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QByteArray data(SheetFileSize(), 'x');
+    const QString sPath = dir.filePath("plain.bin");
+    for (auto _ : state) {
+        QSaveFile file(sPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(data);
+        file.commit();
+    }
+    state.SetBytesProcessed(state.iterations() * data.size());
+}
+
 void BM_PlainRead(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -141,6 +157,7 @@ void BM_RenderPng(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSafeWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSheet)->Unit(benchmark::kMillisecond);
