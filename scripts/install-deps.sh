@@ -10,6 +10,7 @@ packages=(
     libsodium-dev
     libqt6sql6-odbc
     firebird3.0-server-core firebird3.0-server firebird3.0-utils libfbclient2
+    libsodium-dev zlib1g-dev fonts-dejavu-core
     clang-format
 )
 
