@@ -2,7 +2,8 @@
 
 // The module that the PLC process offers its host: it holds the host's common PLC data as the
 // host's archive carries them, loads them from the host and saves them back through the host data
-// stream, and shows them in its frame. The design module and the data editor take its place.
+// stream, and has the frame window of the process. The design module and the data editor take
+// its place.
 
 #include "libs/base/ivx.h"
 #include "libs/base/izev.h"

@@ -191,6 +191,10 @@ TEST_F(CooperationTest, HandshakeHandsOverTheWindowsTheIdentifierAndTheMode)
     EXPECT_EQ(Block(16).mid(8).toHex(), QByteArray(CBytes().U32(3).U32(2)).toHex());
     IZEVERemote editor(m_hPeer);
     EXPECT_EQ(ProcessOf(editor.GetFrameWindow()), ProcessOf(m_hPeer));
+    m_host.m_data = SampleArchive();
+    EXPECT_TRUE(editor.Reload());
+    EXPECT_EQ(Block(1).toHex(), QByteArray("01"));
+    EXPECT_EQ(Commands(m_host), (std::vector<std::uint32_t>{1020, 1001, 1003}));
 }
 
 TEST_F(CooperationTest, ModuleLoadsAndSavesThroughCallsBackIntoTheWaitingHost)
@@ -492,6 +496,11 @@ TEST_F(CooperationTest, EveryHostOperationTravelsWithItsExactBytes)
          {},
          CBytes().U32(17)},
     };
+    // Only the low 16 bits of an identifier travel.
+    IVXRemote wide(m_hPeer, m_nHostId + 0x10000);
+    m_host.m_nAnswer = 5;
+    EXPECT_EQ(wide.GetSetting(1), 5u);
+
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pName);
         m_host = CRecordingHost();
