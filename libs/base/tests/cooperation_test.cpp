@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <signal.h>
@@ -592,25 +593,19 @@ TEST_F(CooperationTest, AHungHolderOfTheChannelTimesTheCallOut)
     EXPECT_EQ(unknown.PutCatalog(catalog), 0xFFFFFFFFu);
     EXPECT_EQ(unknown.Request1033(), 0xFFFFFFFFu);
 
-    // A party that took the channel and hangs: the calls give up after the wait.
-    std::atomic<bool> bHolding = false;
-    std::atomic<bool> bRelease = false;
-    std::thread holder([&] {
-        auto pMutex = VXWin::CNamedMutex::Open(QStringLiteral("ZEV_MUTEX"));
-        if (!pMutex || pMutex->Wait(0) != VXWin::EWaitResult::Signalled)
-            return;
-        bHolding = true;
-        while (!bRelease)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        pMutex->Release();
-    });
-    while (!bHolding)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Another process took the channel and hangs: the calls give up after the wait.
+    QProcess holder;
+    holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vx_win_peer"),
+                 {QStringLiteral("mutex-hold"), QStringLiteral("ZEV_MUTEX")});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("owned"));
     EXPECT_EQ(relay.PutCatalog(catalog), 0u);
     EXPECT_FALSE(m_pZev->Save());
-    bRelease = true;
-    holder.join();
     EXPECT_TRUE(m_host.m_calls.empty());
+
+    // It dies still holding the channel: the next call takes it over.
+    holder.kill();
+    holder.waitForFinished();
     m_host.m_nAnswer = 3;
     EXPECT_EQ(relay.PutCatalog(catalog), 3u);
 }
