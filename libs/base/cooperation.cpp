@@ -130,10 +130,10 @@ bool CCooperation::Init()
         state.pMutex = VXWin::CNamedMutex::Create(QStringLiteral("ZEV_MUTEX"), false);
     if (!state.pEvent)
         state.pEvent = VXWin::CNamedEvent::Create(QStringLiteral("ZEV_EVENT"), true, false);
-    if (!state.pMutex || !state.pEvent) {
-        ShowFailure(QStringLiteral("Could not create file mapping object"));
+    // Named objects that cannot be had leave the process unprepared; they have no message of
+    // their own.
+    if (!state.pMutex || !state.pEvent)
         return false;
-    }
     if (!state.pMapping) {
         state.pMapping =
             VXWin::CFileMapping::Create(QStringLiteral("ZEV_FILE_MAPPING"), kMappingSize);
