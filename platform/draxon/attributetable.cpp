@@ -10,7 +10,14 @@ QByteArray HashAttributePassword(const QString& sPassword)
 {
     if (sPassword.isEmpty())
         return {};
-    return QCryptographicHash::hash(sPassword.toUtf8(), QCryptographicHash::Sha256);
+    // Libraries pass one password over and over: the last hash is shared, not recomputed.
+    static QString s_sLast;
+    static QByteArray s_lastHash;
+    if (sPassword != s_sLast || s_lastHash.isEmpty()) {
+        s_lastHash = QCryptographicHash::hash(sPassword.toUtf8(), QCryptographicHash::Sha256);
+        s_sLast = sPassword;
+    }
+    return s_lastHash;
 }
 
 void CAttributeTable::Insert(CAttribute attribute)

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 namespace Draxon {
 
@@ -234,7 +233,6 @@ public:
             m_w.Put(static_cast<std::uint8_t>(l.bVisible));
         }
         m_w.PutCount(m_doc.TopObjects().size());
-        m_numbers.reserve(m_doc.TopObjects().size());
         for (const auto& [nRef, pObject] : m_doc.TopObjects())
             WriteObject(*pObject);
         WriteAttributes();
@@ -255,7 +253,7 @@ public:
 private:
     void WriteObject(const CDrawObject& object)
     {
-        m_numbers.emplace(object.Reference(), static_cast<std::uint32_t>(m_numbers.size() + 1));
+        object.SetFileNumber(++m_nWritten);
         const CObjectData& d = object.Data();
         std::uint16_t nFlags = 0;
         nFlags |= d.style == CHostStyle{} ? 0 : flStyle;
@@ -303,8 +301,8 @@ private:
 
     std::uint32_t Number(std::uint32_t nRef) const
     {
-        auto it = m_numbers.find(nRef);
-        return it == m_numbers.end() ? 0 : it->second;
+        const CDrawObject* pObject = m_doc.FindObject(nRef);
+        return pObject ? pObject->FileNumber() : 0;
     }
 
     void WriteValue(const QVariant& v)
@@ -362,8 +360,10 @@ private:
         const CAttribute* pLast = nullptr;
         for (const auto& [nRef, a] : all) {
             // Neighbours mostly share their entry; the look-up is for the rest.
-            if (pLast && pLast->dType == a.dType && pLast->passwordHash == a.passwordHash &&
-                pLast->sLibrary == a.sLibrary) {
+            if (pLast && pLast->dType == a.dType &&
+                (pLast->passwordHash.isSharedWith(a.passwordHash) ||
+                 pLast->passwordHash == a.passwordHash) &&
+                (pLast->sLibrary.isSharedWith(a.sLibrary) || pLast->sLibrary == a.sLibrary)) {
                 entries.push_back(entries.back());
             } else {
                 auto [it, bNew] = poolIndex.try_emplace({a.dType, a.passwordHash, a.sLibrary},
@@ -416,7 +416,7 @@ private:
 
     const CDocument& m_doc;
     CWriter m_w;
-    std::unordered_map<std::uint32_t, std::uint32_t> m_numbers;
+    std::uint32_t m_nWritten = 0;
 };
 
 class CPayloadReader

@@ -42,6 +42,9 @@ public:
     std::vector<std::unique_ptr<CDrawObject>>& ChildList() { return m_children; }
     const std::vector<std::unique_ptr<CDrawObject>>& ChildList() const { return m_children; }
     void MarkGone() { m_bExists = false; }
+    // The object's number in the document file being written (0: not written).
+    std::uint32_t FileNumber() const { return m_nFileNumber; }
+    void SetFileNumber(std::uint32_t nNumber) const { m_nFileNumber = nNumber; }
 
     // Placement of the children of a macro object or group; identity for other types.
     QTransform Placement() const;
@@ -57,6 +60,7 @@ private:
     CDrawObject* m_pParent;
     std::vector<std::unique_ptr<CDrawObject>> m_children;
     bool m_bExists = true;
+    mutable std::uint32_t m_nFileNumber = 0;
 };
 
 } // namespace Draxon
