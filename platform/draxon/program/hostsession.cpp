@@ -38,7 +38,17 @@ void CHostSession::RunCommand(std::int32_t nCommand)
 {
     // The library finds the frame of the active document when its command starts.
     m_pWindows->SyncFrames();
-    m_pLibrary->RunCommand(nCommand);
+    try {
+        m_pLibrary->RunCommand(nCommand);
+    } catch (const std::exception& error) {
+        // A library must catch its failures; one that escapes still must not end the host.
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("Сбой команды %1 библиотеки %2: %3")
+                .arg(nCommand)
+                .arg(m_pLibrary->Name(), QString::fromUtf8(error.what())),
+            QStringLiteral("Draxon"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Error, 0,
+            m_pWindows->MainWindow());
+    }
     Changed();
 }
 

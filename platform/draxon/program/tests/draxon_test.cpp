@@ -128,6 +128,8 @@ TEST_F(DraxonTest, FailuresEndWithAClearErrorAndNonZeroStatus)
         {"command not in the menu", "command \"Нет такой\"", TestLibraryPath(),
          "в меню библиотеки нет команды \"Нет такой\""},
         {"save without a document", "save a.dxd", TestLibraryPath(), "нет активного документа"},
+        {"library command that throws", "new sheet\ncommand 5", TestLibraryPath(),
+         "box \"Draxon\" \"Сбой команды 5 библиотеки DraxonTest: сбой команды\" -> ok"},
     };
     for (const auto& c : cases) {
         const SRun run = Run(c.sScript, c.sLibrary);

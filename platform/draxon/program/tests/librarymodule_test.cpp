@@ -15,7 +15,7 @@ TEST(LibraryModuleTest, ExportsAreBoundByNameAndResourcesRead)
     EXPECT_EQ(pLibrary->Name(), "DraxonTest");
     EXPECT_EQ(pLibrary->DisplayName(), "Проверка");
     const std::vector<std::pair<std::int32_t, QString>> commands{
-        {1, "Отрезок"}, {2, "Метка"}, {3, "Новый лист"}};
+        {1, "Отрезок"}, {2, "Метка"}, {3, "Новый лист"}, {4, "Лист по таймеру"}};
     EXPECT_EQ(CLibraryMenu::Commands(pLibrary->Menu()), commands);
     EXPECT_EQ(pLibrary->Toolbar(), (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(pLibrary->CommandImage(1).size(), QSize(16, 16));

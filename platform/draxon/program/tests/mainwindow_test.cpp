@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, MenuAndToolbarCarryTheLibraryCommands)
     QStringList texts;
     for (QAction* pAction : menus[0]->menu()->actions())
         texts << (pAction->menu() ? pAction->menu()->title() : pAction->text());
-    EXPECT_EQ(texts, (QStringList{"Рисование", "", "Новый лист"}));
+    EXPECT_EQ(texts, (QStringList{"Рисование", "", "Новый лист", "Лист по таймеру"}));
     const auto* pToolBar = window.findChild<QToolBar*>("libraryToolBar");
     ASSERT_NE(pToolBar, nullptr);
     ASSERT_EQ(pToolBar->actions().size(), 3);
@@ -79,4 +79,11 @@ TEST_F(MainWindowTest, MenuCommandRunsInTheLibraryAndMouseClicksAnswerItsPoints)
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0], *pView->SheetPoint(clicks[0]));
     EXPECT_EQ(points[1], *pView->SheetPoint(clicks[1]));
+}
+
+TEST_F(MainWindowTest, TimerTickPostsACommandThatReachesTheLibrary)
+{
+    CMainWindow window(TestLibraryPath());
+    window.CommandAction(4)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return CApplication::Instance().DocumentCount() == 1; }));
 }

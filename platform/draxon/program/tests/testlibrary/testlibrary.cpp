@@ -1,12 +1,15 @@
 // A small application library for the host's tests: it learns the host's application object
 // from LibInterfaceNotifyEntry and, like the main library, posts its command to the frame when
 // it starts, cancels a running command by Escape to the frame when another one is chosen, and
-// runs again by posting its command to the main window (continuous mode).
+// runs again by posting its command to the main window (continuous mode). Command 5 fails by
+// throwing, which a library must never do, to show that the host survives it.
 
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/libraryexports.h"
 
 #include "draxontestlib_export.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -59,12 +62,27 @@ void PlaceMark(IDocument& document)
         document.AddObject(Object(EObjType::Text, {point}, QStringLiteral("Метка")));
 }
 
+// Like the library's timers: the tick does no work itself, it asks the host to run command 3.
+void StartSheetTimer()
+{
+    VXWin::SetTimer(0, 0, 10, [](VXWin::HWnd hWnd, std::uint32_t nId) {
+        VXWin::KillTimer(hWnd, nId);
+        VXWin::PostMessage(g_pApplication->MainWindow(), VXWin::kWmCommand, 3, 0);
+    });
+}
+
 bool Run(std::int32_t nCommand)
 {
     if (nCommand == 3) {
         g_pApplication->AddDocument(EDocKind::Sheet);
         return false;
     }
+    if (nCommand == 4) {
+        StartSheetTimer();
+        return false;
+    }
+    if (nCommand == 5)
+        throw std::runtime_error("сбой команды");
     IDocument* pDocument = g_pApplication->ActiveDocument();
     if (!pDocument)
         return false;
