@@ -139,3 +139,25 @@ TEST_F(DraxonTest, FailuresEndWithAClearErrorAndNonZeroStatus)
             << run.sOut.toStdString() << run.sErr.toStdString();
     }
 }
+
+TEST_F(DraxonTest, WindowModeRefusesAMissingLibraryBeforeShowingAWindow)
+{
+    const struct
+    {
+        QStringList arguments;
+        QString sExpected;
+    } cases[] = {
+        {{"--library", "/nonexistent/libVX.so"},
+         "Файл библиотеки не найден: /nonexistent/libVX.so"},
+        {{}, "--library PATH is required"},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        process.start(BinaryPath("draxon"), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_GT(process.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(c.sExpected))
+            << c.sExpected.toStdString();
+    }
+}
