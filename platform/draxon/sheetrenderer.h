@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "draxoncore_export.h"
+
 class QPainter;
 
 namespace Draxon {
@@ -12,7 +14,7 @@ namespace Draxon {
 class CDocument;
 class CDrawObject;
 
-class CSheetRenderer
+class DRAXONCORE_EXPORT CSheetRenderer
 {
 public:
     explicit CSheetRenderer(const CDocument& document) : m_doc(document) {}

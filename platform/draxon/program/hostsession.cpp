@@ -1,0 +1,62 @@
+#include "platform/draxon/program/hostsession.h"
+
+#include "platform/draxon/application.h"
+
+namespace Draxon {
+
+CHostSession::CHostSession(const QString& sLibraryPath, QObject* pMainWindow)
+    : m_application(CApplication::Instance()), m_pLibrary(CLibraryModule::Load(sLibraryPath))
+{
+    m_pWindows = std::make_unique<CHostWindows>(m_application, pMainWindow, m_input,
+                                                [this](std::int32_t n) { RunCommand(n); });
+    m_application.Libraries().AddLibrary(m_pLibrary->Name(), m_pLibrary->FileName(),
+                                         CLibraryMenu::Commands(m_pLibrary->Menu()),
+                                         [this](std::int32_t n) { RunCommand(n); });
+    m_application.SetPointSource([this](const QString& sPrompt) { return m_input.Wait(sPrompt); });
+    m_pLibrary->NotifyApplication(&m_application);
+}
+
+CHostSession::~CHostSession()
+{
+    m_application.Libraries().Remove(m_pLibrary->Name());
+    m_application.SetPointSource(nullptr);
+}
+
+std::int32_t CHostSession::CommandByText(const QString& sText) const
+{
+    const ILibrary* pLibrary = m_application.Libraries().ItemByName(m_pLibrary->Name());
+    return pLibrary ? pLibrary->CommandByText(sText) : 0;
+}
+
+void CHostSession::ChooseCommand(std::int32_t nCommand) const
+{
+    VXWin::PostMessage(m_pWindows->MainWindow(), VXWin::kWmCommand,
+                       static_cast<std::uint64_t>(nCommand), 0);
+}
+
+void CHostSession::RunCommand(std::int32_t nCommand)
+{
+    // The library finds the frame of the active document when its command starts.
+    m_pWindows->SyncFrames();
+    try {
+        m_pLibrary->RunCommand(nCommand);
+    } catch (const std::exception& error) {
+        // A library must catch its failures; one that escapes still must not end the host.
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("Сбой команды %1 библиотеки %2: %3")
+                .arg(nCommand)
+                .arg(m_pLibrary->Name(), QString::fromUtf8(error.what())),
+            QStringLiteral("Draxon"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Error, 0,
+            m_pWindows->MainWindow());
+    }
+    Changed();
+}
+
+void CHostSession::Changed()
+{
+    m_pWindows->SyncFrames();
+    if (m_changed)
+        m_changed();
+}
+
+} // namespace Draxon

@@ -1,0 +1,177 @@
+#include "platform/draxon/program/script.h"
+
+#include "platform/core/vxerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cmath>
+#include <map>
+
+namespace Draxon {
+
+namespace {
+
+constexpr qint64 kMaxScriptSize = 16 << 20;
+
+const std::map<QString, EStep>& StepNames()
+{
+    static const std::map<QString, EStep> names{
+        {"command", EStep::Command}, {"point", EStep::Point}, {"escape", EStep::Escape},
+        {"answer", EStep::Answer},   {"new", EStep::New},     {"open", EStep::Open},
+        {"save", EStep::Save},       {"close", EStep::Close}, {"render", EStep::Render},
+    };
+    return names;
+}
+
+const std::map<QString, VXWin::EMsgResult>& AnswerNames()
+{
+    using VXWin::EMsgResult;
+    static const std::map<QString, EMsgResult> names{
+        {"ok", EMsgResult::Ok},       {"cancel", EMsgResult::Cancel}, {"abort", EMsgResult::Abort},
+        {"retry", EMsgResult::Retry}, {"ignore", EMsgResult::Ignore}, {"yes", EMsgResult::Yes},
+        {"no", EMsgResult::No},
+    };
+    return names;
+}
+
+const std::map<QString, EDocKind>& KindNames()
+{
+    static const std::map<QString, EDocKind> names{
+        {"sheet", EDocKind::Sheet},
+        {"fragment", EDocKind::Fragment},
+        {"specification", EDocKind::Specification},
+    };
+    return names;
+}
+
+class CLineReader
+{
+public:
+    CLineReader(const QString& sFile, int nLine, QStringList words)
+        : m_sFile(sFile), m_nLine(nLine), m_words(std::move(words))
+    {
+    }
+
+    [[noreturn]] void Fail(const QString& sWhat) const
+    {
+        throw CVXError(errHostArgument,
+                       QStringLiteral("%1:%2: %3").arg(m_sFile).arg(m_nLine).arg(sWhat));
+    }
+    void Count(qsizetype nMin, qsizetype nMax) const
+    {
+        const qsizetype n = m_words.size() - 1;
+        if (n < nMin || n > nMax)
+            Fail(QStringLiteral("неверное число аргументов шага «%1»").arg(m_words[0]));
+    }
+    const QString& Word(qsizetype i) const { return m_words[i]; }
+    qsizetype Arguments() const { return m_words.size() - 1; }
+    double Number(qsizetype i) const
+    {
+        bool bOk = false;
+        const double d = m_words[i].toDouble(&bOk);
+        if (!bOk || !std::isfinite(d))
+            Fail(QStringLiteral("«%1» не число").arg(m_words[i]));
+        return d;
+    }
+    template <typename T>
+    T Named(qsizetype i, const std::map<QString, T>& names) const
+    {
+        const auto it = names.find(m_words[i].toLower());
+        if (it == names.end())
+            Fail(QStringLiteral("неизвестное значение «%1»").arg(m_words[i]));
+        return it->second;
+    }
+
+private:
+    QString m_sFile;
+    int m_nLine;
+    QStringList m_words;
+};
+
+SStep ParseStep(const CLineReader& line, int nLine)
+{
+    SStep step;
+    step.nLine = nLine;
+    step.eKind = line.Named(0, StepNames());
+    switch (step.eKind) {
+    case EStep::Command: {
+        line.Count(1, 1);
+        bool bNumber = false;
+        const int nCommand = line.Word(1).toInt(&bNumber);
+        if (bNumber && (nCommand < 1 || nCommand > 0xFFFF))
+            line.Fail(QStringLiteral("номер команды вне 1..65535"));
+        step.nCommand = bNumber ? nCommand : 0;
+        step.sText = bNumber ? QString() : line.Word(1);
+        break;
+    }
+    case EStep::Point:
+        line.Count(2, 2);
+        step.point = QPointF(line.Number(1), line.Number(2));
+        break;
+    case EStep::Answer:
+        line.Count(1, 1);
+        step.eAnswer = line.Named(1, AnswerNames());
+        break;
+    case EStep::New:
+        line.Count(1, 1);
+        step.eDocKind = line.Named(1, KindNames());
+        break;
+    case EStep::Open:
+        line.Count(1, 1);
+        step.sText = line.Word(1);
+        break;
+    case EStep::Save:
+        line.Count(0, 1);
+        step.sText = line.Arguments() == 1 ? line.Word(1) : QString();
+        break;
+    case EStep::Render: {
+        line.Count(1, 1);
+        step.sText = line.Word(1);
+        const QString sSuffix = QFileInfo(step.sText).suffix().toLower();
+        if (sSuffix != "svg" && sSuffix != "png" && sSuffix != "pdf")
+            line.Fail(QStringLiteral("рисунок бывает только SVG, PNG или PDF"));
+        break;
+    }
+    case EStep::Escape:
+    case EStep::Close:
+        line.Count(0, 0);
+        break;
+    }
+    return step;
+}
+
+} // namespace
+
+std::vector<SStep> CScript::Parse(const QString& sText, const QString& sFileName)
+{
+    std::vector<SStep> steps;
+    const QStringList lines = sText.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString sLine = lines[i].trimmed();
+        if (sLine.isEmpty() || sLine.startsWith(QLatin1Char('#')))
+            continue;
+        const int nLine = static_cast<int>(i + 1);
+        const QStringList words = QProcess::splitCommand(sLine);
+        const CLineReader line(sFileName, nLine, words.isEmpty() ? QStringList{sLine} : words);
+        if (!StepNames().contains(line.Word(0).toLower()))
+            line.Fail(QStringLiteral("неизвестный шаг «%1»").arg(line.Word(0)));
+        steps.push_back(ParseStep(line, nLine));
+    }
+    return steps;
+}
+
+std::vector<SStep> CScript::Load(const QString& sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Невозможно открыть сценарий %1: %2").arg(sPath, file.errorString()));
+    if (file.size() > kMaxScriptSize)
+        throw CVXError(errHostFile, QStringLiteral("Слишком большой сценарий %1").arg(sPath));
+    return Parse(QString::fromUtf8(file.readAll()), QFileInfo(sPath).fileName());
+}
+
+} // namespace Draxon

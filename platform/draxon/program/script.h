@@ -1,0 +1,48 @@
+#pragma once
+
+// A batch script: one step per line, words separated by blanks, "double quotes" around a word
+// with blanks, # starts a comment line.
+
+#include "platform/draxon/draxontypes.h"
+#include "platform/win/messagebox.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+namespace Draxon {
+
+enum class EStep
+{
+    Command, // a library command by number or by menu text
+    Point,   // answers the waiting point request
+    Escape,  // presses Escape
+    Answer,  // the answer to the next message box
+    New,     // a new document
+    Open,    // opens a document file
+    Save,    // saves the active document, under a new name when one is given
+    Close,   // closes the active document without saving
+    Render,  // renders the active document to SVG, PNG or PDF by the file's extension
+};
+
+struct SStep
+{
+    EStep eKind = EStep::Escape;
+    int nLine = 0;
+    std::int32_t nCommand = 0; // Command by number
+    QString sText;             // Command by menu text; the path of Open, Save, Render
+    QPointF point;
+    VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;
+    EDocKind eDocKind = EDocKind::Sheet;
+};
+
+class CScript
+{
+public:
+    // Reads every step. Throws CVXError naming the file and line of the first bad step.
+    static std::vector<SStep> Parse(const QString& sText, const QString& sFileName);
+    static std::vector<SStep> Load(const QString& sPath);
+};
+
+} // namespace Draxon

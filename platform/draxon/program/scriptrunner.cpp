@@ -1,0 +1,228 @@
+#include "platform/draxon/program/scriptrunner.h"
+
+#include "platform/core/vxerror.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/program/hostsession.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+
+namespace Draxon {
+
+namespace {
+
+const QEvent::Type kIdleCheck = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Libraries that restart their command after every cancel are given up on after this many.
+constexpr int kMaxCancels = 100;
+
+QString AnswerName(VXWin::EMsgResult eAnswer)
+{
+    using VXWin::EMsgResult;
+    switch (eAnswer) {
+    case EMsgResult::Ok:
+        return QStringLiteral("ok");
+    case EMsgResult::Cancel:
+        return QStringLiteral("cancel");
+    case EMsgResult::Abort:
+        return QStringLiteral("abort");
+    case EMsgResult::Retry:
+        return QStringLiteral("retry");
+    case EMsgResult::Ignore:
+        return QStringLiteral("ignore");
+    case EMsgResult::Yes:
+        return QStringLiteral("yes");
+    case EMsgResult::No:
+        return QStringLiteral("no");
+    }
+    return QString();
+}
+
+QString Quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+IDocument& ActiveDocument(CApplication& application)
+{
+    IDocument* pDocument = application.ActiveDocument();
+    if (!pDocument)
+        throw CVXError(errHostState, QStringLiteral("нет активного документа"));
+    return *pDocument;
+}
+
+} // namespace
+
+CScriptRunner::CScriptRunner(CHostSession& session, std::vector<SStep> steps, const QDir& outDir,
+                             QTextStream& out)
+    : m_session(session), m_steps(std::move(steps)), m_outDir(outDir), m_out(out)
+{
+    m_session.Input().SetObserver([this] {
+        ReportBoxes(); // a box may have come before the request
+        if (m_session.Input().IsWaiting())
+            m_out << "prompt " << Quoted(m_session.Input().Prompt()) << Qt::endl;
+    });
+}
+
+CScriptRunner::~CScriptRunner()
+{
+    m_session.Input().SetObserver(nullptr);
+}
+
+int CScriptRunner::Run()
+{
+    VXWin::CMessageBoxService::Clear();
+    PostIdleCheck();
+    m_loop.exec();
+    return m_nStatus;
+}
+
+void CScriptRunner::PostIdleCheck()
+{
+    // Low priority: it arrives only after every message posted before it and while it waited.
+    QCoreApplication::postEvent(this, new QEvent(kIdleCheck), Qt::LowEventPriority);
+}
+
+bool CScriptRunner::event(QEvent* pEvent)
+{
+    if (pEvent->type() != kIdleCheck)
+        return QObject::event(pEvent);
+    OnIdle();
+    return true;
+}
+
+void CScriptRunner::OnIdle()
+{
+    ReportBoxes();
+    if (!m_bStopping && m_nNext == m_steps.size()) {
+        if (m_session.Input().IsWaiting())
+            Fail(m_steps.empty() ? 0 : m_steps.back().nLine,
+                 QStringLiteral("сценарий кончился, а библиотека ждёт точку"));
+        if (!m_answers.empty())
+            Fail(m_steps.back().nLine,
+                 QStringLiteral("не понадобилось ответов на сообщения: %1").arg(m_answers.size()));
+        m_bStopping = true;
+    }
+    if (m_bStopping) {
+        // Let the library unwind a command that still waits, then end.
+        if (!m_session.Input().IsWaiting()) {
+            m_loop.exit();
+        } else if (m_nCancels++ < kMaxCancels) {
+            m_session.Input().Cancel();
+            PostIdleCheck();
+        } else {
+            // Ends every event loop, the requests' too.
+            QCoreApplication::exit(m_nStatus);
+            m_loop.exit();
+        }
+        return;
+    }
+    const SStep& step = m_steps[m_nNext++];
+    try {
+        Execute(step);
+    } catch (const CVXError& error) {
+        Fail(step.nLine, error.Message());
+    }
+    PostIdleCheck();
+}
+
+void CScriptRunner::Execute(const SStep& step)
+{
+    CApplication& application = m_session.Application();
+    switch (step.eKind) {
+    case EStep::Command: {
+        const std::int32_t nCommand =
+            step.nCommand != 0 ? step.nCommand : m_session.CommandByText(step.sText);
+        if (nCommand == 0)
+            throw CVXError(
+                errHostArgument,
+                QStringLiteral("в меню библиотеки нет команды %1").arg(Quoted(step.sText)));
+        m_out << "command " << nCommand << Qt::endl;
+        m_session.ChooseCommand(nCommand);
+        break;
+    }
+    case EStep::Point:
+        if (!m_session.Input().IsWaiting())
+            throw CVXError(errHostState, QStringLiteral("библиотека не ждёт точку"));
+        m_out << "point " << step.point.x() << ' ' << step.point.y() << Qt::endl;
+        m_session.Input().Answer(step.point);
+        break;
+    case EStep::Escape:
+        m_out << "escape" << Qt::endl;
+        m_session.Windows().PostEscape();
+        break;
+    case EStep::Answer:
+        VXWin::CMessageBoxService::QueueAnswer(step.eAnswer);
+        m_answers.push_back(step.eAnswer);
+        break;
+    case EStep::New:
+        application.AddDocument(step.eDocKind);
+        m_session.Changed();
+        break;
+    case EStep::Open:
+        application.OpenDocument(PathOf(step.sText));
+        m_session.Changed();
+        break;
+    case EStep::Save:
+        if (step.sText.isEmpty()) {
+            ActiveDocument(application).Save();
+        } else {
+            m_outDir.mkpath(QFileInfo(PathOf(step.sText)).absolutePath());
+            ActiveDocument(application).SaveAs(PathOf(step.sText));
+        }
+        m_out << "saved " << ActiveDocument(application).PathName() << Qt::endl;
+        break;
+    case EStep::Close:
+        ActiveDocument(application).Close();
+        m_session.Changed();
+        break;
+    case EStep::Render: {
+        const QString sPath = PathOf(step.sText);
+        m_outDir.mkpath(QFileInfo(sPath).absolutePath());
+        IDocument& document = ActiveDocument(application);
+        const QString sSuffix = QFileInfo(sPath).suffix().toLower();
+        if (sSuffix == "svg")
+            document.RenderSvg(sPath);
+        else if (sSuffix == "png")
+            document.RenderPng(sPath);
+        else
+            document.RenderPdf(sPath);
+        m_out << "rendered " << sPath << Qt::endl;
+        break;
+    }
+    }
+}
+
+void CScriptRunner::ReportBoxes()
+{
+    const std::vector<VXWin::SMessageBox> shown = VXWin::CMessageBoxService::Shown();
+    for (; m_nBoxesSeen < shown.size(); ++m_nBoxesSeen) {
+        const VXWin::SMessageBox& box = shown[m_nBoxesSeen];
+        m_out << "box " << Quoted(box.sCaption) << ' ' << Quoted(box.sText) << " -> "
+              << AnswerName(box.eAnswer) << Qt::endl;
+        const int nLine = m_nNext == 0 ? 0 : m_steps[m_nNext - 1].nLine;
+        if (m_answers.empty()) {
+            Fail(nLine, QStringLiteral("сообщение без ответа в сценарии"));
+            continue;
+        }
+        const VXWin::EMsgResult eGiven = m_answers.front();
+        m_answers.pop_front();
+        if (eGiven != box.eAnswer)
+            Fail(nLine,
+                 QStringLiteral("ответ %1 не кнопка этого сообщения").arg(AnswerName(eGiven)));
+    }
+}
+
+void CScriptRunner::Fail(int nLine, const QString& sWhat)
+{
+    m_out << "error " << nLine << ": " << sWhat << Qt::endl;
+    m_nStatus = 1;
+    m_bStopping = true;
+}
+
+QString CScriptRunner::PathOf(const QString& sPath) const
+{
+    return QFileInfo(m_outDir, sPath).absoluteFilePath();
+}
+
+} // namespace Draxon

@@ -1,0 +1,163 @@
+// The host program run as a process on scripts against the test library.
+
+#include "platform/draxon/application.h"
+#include "platform/draxon/program/tests/testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Draxon;
+
+namespace {
+
+struct SRun
+{
+    int nExitCode = -1;
+    QString sOut;
+    QString sErr;
+};
+
+class DraxonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CApplication::Instance().CloseAllDocuments(); }
+    void TearDown() override { CApplication::Instance().CloseAllDocuments(); }
+
+    SRun Run(const QString& sScript, const QString& sLibrary = TestLibraryPath())
+    {
+        QFile file(m_dir.filePath("script.vxs"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sScript.toUtf8());
+        file.close();
+        QProcess process;
+        process.start(BinaryPath("draxon"),
+                      {"--library", sLibrary, "--script", file.fileName(), "--out", OutPath()});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    QString OutPath(const QString& sName = {}) const { return m_dir.filePath("out/" + sName); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(DraxonTest, BatchScriptRunsCommandsPointsEscapeAnswersAndWritesFiles)
+{
+    const SRun run = Run(R"(
+new sheet
+command "Отрезок"
+point 10 20
+point 110 20
+# the command runs again until Escape
+point 10 50
+point 110 50
+point 0 0
+escape
+answer yes
+command 2
+point 40 80
+answer no
+command "Метка"
+# choosing another command while one waits for a point cancels it
+command 1
+point 1 1
+command 3
+save "sheets/demo.dxd"
+render sheet.svg
+render sheet.png
+)");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString() << run.sErr.toStdString();
+    EXPECT_TRUE(run.sOut.contains("prompt \"Первая точка отрезка\"\npoint 10 20\n"
+                                  "prompt \"Вторая точка отрезка\"\npoint 110 20\n"))
+        << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("box \"Метка\" \"Поставить метку?\" -> yes\n"
+                                  "prompt \"Точка метки\"\npoint 40 80\n"));
+    EXPECT_TRUE(run.sOut.contains("box \"Метка\" \"Поставить метку?\" -> no\n"));
+
+    // Two segments and the mark; the cancelled commands left nothing, and command 3 never ran
+    // (it would have made an empty sheet the active one).
+    IDocument* pSheet = CApplication::Instance().OpenDocument(OutPath("sheets/demo.dxd"));
+    const auto segments = pSheet->Objects(-1, false, EObjType::Segment);
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0]->Data().points, (std::vector<QPointF>{{10, 20}, {110, 20}}));
+    EXPECT_EQ(segments[1]->Data().points, (std::vector<QPointF>{{10, 50}, {110, 50}}));
+    const auto texts = pSheet->Objects(-1, false, EObjType::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Data().sText, "Метка");
+    EXPECT_EQ(texts[0]->Data().points, (std::vector<QPointF>{{40, 80}}));
+    EXPECT_EQ(pSheet->ObjectCount(), 3u);
+
+    QFile svg(OutPath("sheet.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    const QImage png(OutPath("sheet.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GT(png.width(), png.height()); // the landscape sheet
+}
+
+TEST_F(DraxonTest, FailuresEndWithAClearErrorAndNonZeroStatus)
+{
+    const struct
+    {
+        const char* szName;
+        QString sScript;
+        QString sLibrary;
+        QString sExpected; // in stdout or stderr
+    } cases[] = {
+        {"wrong library path", "new sheet", "/nonexistent/libVX.so",
+         "Файл библиотеки не найден: /nonexistent/libVX.so"},
+        {"not an application library", "new sheet", BinaryPath("libdraxoncore.so"),
+         "нет функции LIBRARYNAME"},
+        {"unknown step", "new sheet\njump 3", TestLibraryPath(),
+         "script.vxs:2: неизвестный шаг «jump»"},
+        {"box without an answer", "new sheet\ncommand 2", TestLibraryPath(),
+         "error 2: сообщение без ответа в сценарии"},
+        {"answer that is no button", "new sheet\nanswer retry\ncommand 2", TestLibraryPath(),
+         "ответ retry не кнопка этого сообщения"},
+        {"point nobody asked for", "new sheet\npoint 1 2", TestLibraryPath(),
+         "error 2: библиотека не ждёт точку"},
+        {"script ends while a point is asked", "new sheet\ncommand 1", TestLibraryPath(),
+         "сценарий кончился, а библиотека ждёт точку"},
+        {"command not in the menu", "command \"Нет такой\"", TestLibraryPath(),
+         "в меню библиотеки нет команды \"Нет такой\""},
+        {"save without a document", "save a.dxd", TestLibraryPath(), "нет активного документа"},
+        {"library command that throws", "new sheet\ncommand 5", TestLibraryPath(),
+         "box \"Draxon\" \"Сбой команды 5 библиотеки DraxonTest: сбой команды\" -> ok"},
+    };
+    for (const auto& c : cases) {
+        const SRun run = Run(c.sScript, c.sLibrary);
+        EXPECT_GT(run.nExitCode, 0) << c.szName;
+        EXPECT_TRUE((run.sOut + run.sErr).contains(c.sExpected))
+            << c.szName << "\n"
+            << run.sOut.toStdString() << run.sErr.toStdString();
+    }
+}
+
+TEST_F(DraxonTest, WindowModeRefusesAMissingLibraryBeforeShowingAWindow)
+{
+    const struct
+    {
+        QStringList arguments;
+        QString sExpected;
+    } cases[] = {
+        {{"--library", "/nonexistent/libVX.so"},
+         "Файл библиотеки не найден: /nonexistent/libVX.so"},
+        {{}, "--library PATH is required"},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        process.start(BinaryPath("draxon"), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_GT(process.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(c.sExpected))
+            << c.sExpected.toStdString();
+    }
+}

@@ -1,0 +1,89 @@
+#include "platform/draxon/application.h"
+#include "platform/draxon/program/mainwindow.h"
+#include "platform/draxon/program/sheetview.h"
+#include "platform/draxon/program/tests/testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Draxon;
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CApplication::Instance().CloseAllDocuments(); }
+    void TearDown() override { CApplication::Instance().CloseAllDocuments(); }
+};
+
+TEST_F(MainWindowTest, MenuAndToolbarCarryTheLibraryCommands)
+{
+    CMainWindow window(TestLibraryPath());
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "Проверка");
+    QStringList texts;
+    for (QAction* pAction : menus[0]->menu()->actions())
+        texts << (pAction->menu() ? pAction->menu()->title() : pAction->text());
+    EXPECT_EQ(texts, (QStringList{"Рисование", "", "Новый лист", "Лист по таймеру"}));
+    const auto* pToolBar = window.findChild<QToolBar*>("libraryToolBar");
+    ASSERT_NE(pToolBar, nullptr);
+    ASSERT_EQ(pToolBar->actions().size(), 3);
+    EXPECT_EQ(pToolBar->actions()[0], window.CommandAction(1));
+    EXPECT_FALSE(window.CommandAction(1)->icon().isNull());
+}
+
+TEST_F(MainWindowTest, MenuCommandRunsInTheLibraryAndMouseClicksAnswerItsPoints)
+{
+    CMainWindow window(TestLibraryPath());
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    window.CommandAction(3)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return CApplication::Instance().DocumentCount() == 1; }));
+    IDocument* pSheet = CApplication::Instance().ActiveDocument();
+    EXPECT_NE(pSheet->FrameWindow(0), 0u);
+
+    // The clicks are made from inside the point requests' event loops.
+    CSheetView* pView = window.View();
+    std::vector<QPoint> clicks{{200, 200}, {500, 300}, {300, 400}};
+    QStringList prompts;
+    bool bEscaped = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (bEscaped || !window.Session().Input().IsWaiting())
+            return;
+        prompts << window.statusBar()->currentMessage();
+        if (prompts.size() <= static_cast<qsizetype>(clicks.size()))
+            QTest::mouseClick(pView, Qt::LeftButton, {}, clicks[prompts.size() - 1]);
+        else
+            QTest::keyClick(pView, Qt::Key_Escape);
+        bEscaped = prompts.size() > static_cast<qsizetype>(clicks.size());
+    });
+    driver.start(5);
+    window.CommandAction(1)->trigger();
+    // Two clicks make a segment, the command runs again, the third click and Escape end it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return prompts.size() == 4 && !window.Session().Input().IsWaiting(); }));
+    driver.stop();
+    EXPECT_EQ(prompts, (QStringList{"Первая точка отрезка", "Вторая точка отрезка",
+                                    "Первая точка отрезка", "Вторая точка отрезка"}));
+    const auto objects = pSheet->Objects();
+    ASSERT_EQ(objects.size(), 1u);
+    const auto& points = objects[0]->Data().points;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], *pView->SheetPoint(clicks[0]));
+    EXPECT_EQ(points[1], *pView->SheetPoint(clicks[1]));
+}
+
+TEST_F(MainWindowTest, TimerTickPostsACommandThatReachesTheLibrary)
+{
+    CMainWindow window(TestLibraryPath());
+    window.CommandAction(4)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return CApplication::Instance().DocumentCount() == 1; }));
+}

@@ -1,0 +1,80 @@
+#include "platform/core/vxerror.h"
+#include "platform/draxon/program/script.h"
+
+#include <gtest/gtest.h>
+
+using namespace Draxon;
+
+TEST(ScriptTest, EveryStepIsReadWithItsLine)
+{
+    const auto steps = CScript::Parse(R"(# a comment
+new sheet
+command 7
+command "Линия электрической связи"
+point 10.5 -20
+
+escape
+answer YES
+open "in put/a.dxd"
+save
+save out.dxd
+render sheet.PNG
+close
+)",
+                                      "demo.vxs");
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_EQ(steps[0].eKind, EStep::New);
+    EXPECT_EQ(steps[0].eDocKind, EDocKind::Sheet);
+    EXPECT_EQ(steps[0].nLine, 2);
+    EXPECT_EQ(steps[1].nCommand, 7);
+    EXPECT_EQ(steps[2].nCommand, 0);
+    EXPECT_EQ(steps[2].sText, "Линия электрической связи");
+    EXPECT_EQ(steps[3].point, QPointF(10.5, -20));
+    EXPECT_EQ(steps[4].eKind, EStep::Escape);
+    EXPECT_EQ(steps[4].nLine, 7);
+    EXPECT_EQ(steps[5].eAnswer, VXWin::EMsgResult::Yes);
+    EXPECT_EQ(steps[6].sText, "in put/a.dxd");
+    EXPECT_TRUE(steps[7].sText.isEmpty());
+    EXPECT_EQ(steps[8].sText, "out.dxd");
+    EXPECT_EQ(steps[9].eKind, EStep::Render);
+    EXPECT_EQ(steps[10].eKind, EStep::Close);
+}
+
+TEST(ScriptTest, BadStepsNameTheirFileAndLine)
+{
+    const struct
+    {
+        const char* szScript;
+        const char* szMessage;
+    } cases[] = {
+        {"new sheet\nfly 1 2", "demo.vxs:2: неизвестный шаг «fly»"},
+        {"point 1", "demo.vxs:1: неверное число аргументов шага «point»"},
+        {"point 1 nan", "demo.vxs:1: «nan» не число"},
+        {"point x 2", "demo.vxs:1: «x» не число"},
+        {"command 0", "demo.vxs:1: номер команды вне 1..65535"},
+        {"command 70000", "demo.vxs:1: номер команды вне 1..65535"},
+        {"command a b", "demo.vxs:1: неверное число аргументов шага «command»"},
+        {"answer maybe", "demo.vxs:1: неизвестное значение «maybe»"},
+        {"new drawing", "demo.vxs:1: неизвестное значение «drawing»"},
+        {"\n\nescape now", "demo.vxs:3: неверное число аргументов шага «escape»"},
+        {"render sheet.bmp", "demo.vxs:1: рисунок бывает только SVG, PNG или PDF"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CScript::Parse(QString::fromUtf8(c.szScript), "demo.vxs");
+            ADD_FAILURE() << "accepted: " << c.szScript;
+        } catch (const CVXError& error) {
+            EXPECT_EQ(error.Message(), QString::fromUtf8(c.szMessage)) << c.szScript;
+        }
+    }
+}
+
+TEST(ScriptTest, MissingScriptFileIsAClearError)
+{
+    try {
+        CScript::Load("/nonexistent/demo.vxs");
+        FAIL() << "loaded a missing script";
+    } catch (const CVXError& error) {
+        EXPECT_TRUE(error.Message().contains("/nonexistent/demo.vxs"));
+    }
+}

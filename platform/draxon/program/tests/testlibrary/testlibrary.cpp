@@ -1,0 +1,175 @@
+// A small application library for the host's tests: it learns the host's application object
+// from LibInterfaceNotifyEntry and, like the main library, posts its command to the frame when
+// it starts, cancels a running command by Escape to the frame when another one is chosen, and
+// runs again by posting its command to the main window (continuous mode). Command 5 fails by
+// throwing, which a library must never do, to show that the host survives it.
+
+#include "platform/draxon/iapplication.h"
+#include "platform/draxon/libraryexports.h"
+
+#include "draxontestlib_export.h"
+
+#include <stdexcept>
+
+namespace {
+
+using namespace Draxon;
+
+constexpr std::uint32_t kWmKeyDown = 0x0100;
+constexpr std::uint64_t kVkEscape = 0x1B;
+
+IApplication* g_pApplication = nullptr;
+std::int32_t g_nRunning = 0;
+std::int32_t g_nCursorX = 0;
+std::int32_t g_nCursorY = 0;
+
+VXWin::HWnd ActiveFrame()
+{
+    IDocument* pDocument = g_pApplication->ActiveDocument();
+    return pDocument ? pDocument->FrameWindow(0) : 0;
+}
+
+CObjectData Object(EObjType eType, std::vector<QPointF> points, QString sText = {})
+{
+    CObjectData data;
+    data.eType = eType;
+    data.points = std::move(points);
+    data.sText = std::move(sText);
+    data.dHeight = data.sText.isEmpty() ? 0 : 5;
+    return data;
+}
+
+// Segment by two points; runs again until a point is cancelled.
+bool PlaceSegment(IDocument& document)
+{
+    QPointF first;
+    QPointF second;
+    if (!document.RequestPoint(QStringLiteral("Первая точка отрезка"), first) ||
+        !document.RequestPoint(QStringLiteral("Вторая точка отрезка"), second))
+        return false;
+    document.AddObject(Object(EObjType::Segment, {first, second}));
+    return true;
+}
+
+void PlaceMark(IDocument& document)
+{
+    if (g_pApplication->MessageBox(QStringLiteral("Поставить метку?"), QStringLiteral("Метка"),
+                                   VXWin::EMsgButtons::YesNo,
+                                   VXWin::EMsgIcon::Question) != VXWin::EMsgResult::Yes)
+        return;
+    QPointF point;
+    if (document.RequestPoint(QStringLiteral("Точка метки"), point))
+        document.AddObject(Object(EObjType::Text, {point}, QStringLiteral("Метка")));
+}
+
+// Like the library's timers: the tick does no work itself, it asks the host to run command 3.
+void StartSheetTimer()
+{
+    VXWin::SetTimer(0, 0, 10, [](VXWin::HWnd hWnd, std::uint32_t nId) {
+        VXWin::KillTimer(hWnd, nId);
+        VXWin::PostMessage(g_pApplication->MainWindow(), VXWin::kWmCommand, 3, 0);
+    });
+}
+
+bool Run(std::int32_t nCommand)
+{
+    if (nCommand == 3) {
+        g_pApplication->AddDocument(EDocKind::Sheet);
+        return false;
+    }
+    if (nCommand == 4) {
+        StartSheetTimer();
+        return false;
+    }
+    if (nCommand == 5)
+        throw std::runtime_error("сбой команды");
+    IDocument* pDocument = g_pApplication->ActiveDocument();
+    if (!pDocument)
+        return false;
+    if (nCommand == 1)
+        return PlaceSegment(*pDocument);
+    if (nCommand == 2)
+        PlaceMark(*pDocument);
+    return false;
+}
+
+} // namespace
+
+extern "C" {
+
+DRAXONTESTLIB_EXPORT const char* LIBRARYNAME()
+{
+    return "DraxonTest";
+}
+
+DRAXONTESTLIB_EXPORT const char* DisplayLibraryName()
+{
+    return "Проверка";
+}
+
+DRAXONTESTLIB_EXPORT std::int32_t LIBRARYID()
+{
+    return 8000;
+}
+
+DRAXONTESTLIB_EXPORT std::int32_t LibToolBarId(std::int32_t nBar, std::int32_t nFlag)
+{
+    return nBar == 0 || nFlag != 0 ? -1 : 105;
+}
+
+DRAXONTESTLIB_EXPORT std::int32_t LibraryBmpBeginID(std::int32_t nKind)
+{
+    return nKind == 0 ? 1000 : 0;
+}
+
+DRAXONTESTLIB_EXPORT std::int32_t LibInterfaceNotifyEntry(IApplication* pApplication)
+{
+    g_pApplication = pApplication;
+    return 0;
+}
+
+DRAXONTESTLIB_EXPORT void LIBRARYENTRY(std::int32_t nCommand)
+{
+    if (!g_pApplication)
+        return;
+    if (g_nRunning != 0) {
+        VXWin::PostMessage(ActiveFrame(), kWmKeyDown, kVkEscape, 0);
+        return;
+    }
+    if (const VXWin::HWnd hFrame = ActiveFrame())
+        VXWin::PostMessage(hFrame, VXWin::kWmCommand, static_cast<std::uint64_t>(nCommand), 0);
+    g_nRunning = nCommand;
+    const bool bAgain = Run(nCommand);
+    g_nRunning = 0;
+    if (bAgain)
+        VXWin::PostMessage(g_pApplication->MainWindow(), VXWin::kWmCommand,
+                           static_cast<std::uint64_t>(nCommand), 0);
+}
+
+DRAXONTESTLIB_EXPORT void LibObjInterfaceEntry(std::int32_t, std::int32_t, void** ppObject)
+{
+    if (ppObject)
+        *ppObject = nullptr;
+}
+
+// Type 0: the point of the object (kind, id) is (kind, id) itself; type 1: the last cursor
+// position; -5 for any other type.
+DRAXONTESTLIB_EXPORT std::int32_t GetSpecPoint(std::uint32_t nKind, std::uint32_t nId,
+                                               std::int32_t nType, const char16_t*,
+                                               std::uint32_t nIndex, double* pX, double* pY)
+{
+    if (nType != 0 && nType != 1)
+        return -5;
+    if (pX)
+        *pX = nType == 0 ? static_cast<double>(nKind) : g_nCursorX;
+    if (pY)
+        *pY = nType == 0 ? static_cast<double>(nId) : g_nCursorY;
+    return static_cast<std::int32_t>(nIndex);
+}
+
+DRAXONTESTLIB_EXPORT void LINECALLBACKPROCCURSOR(std::int32_t nX, std::int32_t nY)
+{
+    g_nCursorX = nX;
+    g_nCursorY = nY;
+}
+}
