@@ -4,6 +4,9 @@
 
 namespace {
 
+// Numbers name projects within one run of the library.
+int g_nNextProjectNumber = 1;
+
 void checkKind(int nKind)
 {
     if (nKind < 0 || nKind >= CProject::kIDKinds)
@@ -14,9 +17,60 @@ void checkKind(int nKind)
 } // namespace
 
 CProject::CProject()
+    : m_developmentDate(QDateTime::currentDateTimeUtc()), m_nProjectNumber(g_nNextProjectNumber++),
+      m_guid(QUuid::createUuid())
+{
+    InitContainers();
+}
+
+CProject::~CProject() = default;
+
+void CProject::InitContainers()
 {
     m_arrIDCounters.fill(1);
     m_arrIDCounters[kCrossRefKind] = kCrossRefFirstID;
+    m_docs.SetProject(this);
+    m_projectFile.SetProject(this);
+    for (CPendingContainer* pContainer :
+         std::initializer_list<CPendingContainer*>{&m_E3Descriptions,
+                                                   &m_UGOE3,
+                                                   &m_E4Descriptions,
+                                                   &m_UGOE4,
+                                                   &m_AD,
+                                                   &m_App,
+                                                   &m_PU,
+                                                   &m_EComponents,
+                                                   &m_AE7D,
+                                                   &m_UGOE7,
+                                                   &m_P,
+                                                   &m_L,
+                                                   &m_CrossRef,
+                                                   &m_Jumpers,
+                                                   &m_Clamps,
+                                                   &m_UGOClamps,
+                                                   &m_CD,
+                                                   &m_Cables,
+                                                   &m_LD,
+                                                   &m_Lugs,
+                                                   &m_SD,
+                                                   &m_Sheaths,
+                                                   &m_FD,
+                                                   &m_Fasteners,
+                                                   &m_OID,
+                                                   &m_OI,
+                                                   &m_Terminals,
+                                                   &m_UGOTerminals,
+                                                   &m_RC,
+                                                   &m_Fragments,
+                                                   &m_GC,
+                                                   &m_Bobushka,
+                                                   &m_Coaxial,
+                                                   &m_Planka,
+                                                   &m_TraceSurfaces})
+        pContainer->SetOwner(this);
+    m_ZEVCommonData.SetOwner(this);
+    m_ZEVModel.SetOwner(this);
+    m_ZEVProject.SetOwner(this);
 }
 
 std::uint32_t CProject::GetNewID(int nKind)
@@ -26,9 +80,14 @@ std::uint32_t CProject::GetNewID(int nKind)
     // The last value stays unissued: handing it out would wrap the counter onto identifiers in use.
     if (nCounter == 0xFFFFFFFFu)
         throw CVXError(1, QStringLiteral("CProject::GetNewID: исчерпан диапазон идентификаторов.\n"
-                                         "Работа будет завершена аварийно.\n"
+                                         "Объект не создан; сохраните проект.\n"
                                          "Сообщите об этой ошибке разработчику"));
     return nCounter++;
+}
+
+bool CProject::CanIssueSheetID() const
+{
+    return m_arrIDCounters[kSheetKind] < 1000;
 }
 
 std::uint32_t CProject::GetIDCounter(int nKind) const
