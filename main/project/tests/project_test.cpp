@@ -44,3 +44,30 @@ TEST(Project, KindsOutsideTheTableAreRefused)
         EXPECT_THROW(project.SetIDCounter(nKind, 5), CVXError);
     }
 }
+
+TEST(Project, NewProjectDefaults)
+{
+    CProject first;
+    CProject second;
+    EXPECT_EQ(second.GetProjectNumber(), first.GetProjectNumber() + 1);
+    EXPECT_NE(first.GetGUID(), second.GetGUID());
+    EXPECT_FALSE(first.GetGUID().isNull());
+    EXPECT_EQ(first.GetPLCArchiveVersion(), 10u);
+    EXPECT_EQ(first.GetStreamFlavour(), 3);
+    EXPECT_EQ(first.GetConnectionTableOption(), 0);
+    EXPECT_FALSE(first.IsOpenedFromFile());
+    EXPECT_TRUE(first.IsKeptOpen());
+    EXPECT_TRUE(first.GetDesignation().isEmpty());
+    EXPECT_LE(std::abs(first.GetDevelopmentDate().secsTo(QDateTime::currentDateTimeUtc())), 60);
+    EXPECT_EQ(first.GetDocuments().GetProject(), &first);
+    EXPECT_EQ(first.GetProjectFile().GetProject(), &first);
+}
+
+TEST(Project, SheetIdentifiersComeFromTheCounterBelowAThousand)
+{
+    CProject project;
+    EXPECT_TRUE(project.CanIssueSheetID());
+    EXPECT_EQ(project.GetDocuments().NewDocumentID(), 1u);
+    project.SetIDCounter(CProject::kSheetKind, 1000);
+    EXPECT_FALSE(project.CanIssueSheetID());
+}

@@ -1,0 +1,91 @@
+#include "main/entry/streams/streamvalues.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheetbase.h"
+#include "platform/core/vxerror.h"
+
+#include <gtest/gtest.h>
+
+TEST(ProjectContainer, ProjectsAreFoundByNumberGUIDAndPath)
+{
+    CProjectContainer container;
+    CProject* pFirst = container.AddProject();
+    CProject* pSecond = container.AddProject();
+    EXPECT_EQ(pSecond->GetProjectNumber(), pFirst->GetProjectNumber() + 1);
+    pFirst->GetProjectFile().SetPath("/p/Один.vxp");
+    pSecond->GetProjectFile().SetPath("/p/Два.vxp");
+    pSecond->SetGUID(pFirst->GetGUID());
+
+    EXPECT_EQ(container.FindProjectByNumber(pSecond->GetProjectNumber()), pSecond);
+    EXPECT_EQ(container.FindProjectByNumber(-5), nullptr);
+    EXPECT_EQ(container.FindProject(pFirst->GetGUID()), pFirst) << "the earlier project wins";
+    EXPECT_EQ(container.FindProject(QUuid::createUuid()), nullptr);
+    EXPECT_EQ(container.FindProjectByPath("/p/Два.vxp"), pSecond);
+    EXPECT_EQ(container.FindProjectByPath("/p/два.vxp"), nullptr);
+    EXPECT_TRUE(container.IsPathFree(pSecond, "/p/Два.vxp"));
+    EXPECT_FALSE(container.IsPathFree(pFirst, "/p/Два.vxp"));
+    EXPECT_TRUE(container.IsPathFree(pFirst, "/p/Три.vxp"));
+}
+
+TEST(ProjectContainer, FreeProjectNames)
+{
+    CProjectContainer container;
+    EXPECT_EQ(container.GetFreeProjectName(), "Проект");
+    container.AddProject()->GetProjectFile().SetPath("/a/Проект.vxp");
+    container.AddProject()->GetProjectFile().SetPath("/b/Проект1.vxp");
+    container.AddProject()->GetProjectFile().SetPath("/b/проект2.vxp");
+    EXPECT_EQ(container.GetFreeProjectName(), "Проект2");
+}
+
+TEST(ProjectContainer, RemovingAProjectClearsItsCurrentSheet)
+{
+    CProjectContainer container;
+    CProject* pKept = container.AddProject();
+    CProject* pRemoved = container.AddProject();
+    CSheetBase keptSheet(pKept, 1);
+    CSheetBase removedSheet(pRemoved, 1);
+
+    container.SetActiveSheet(&keptSheet);
+    container.RemoveProject(pRemoved->GetProjectNumber() + 100);
+    EXPECT_EQ(container.GetProjects().size(), 2u);
+
+    container.RemoveProject(pRemoved->GetProjectNumber());
+    EXPECT_EQ(container.GetActiveSheet(), &keptSheet) << "another project's sheet stays current";
+    EXPECT_EQ(container.GetActiveProject(), pKept);
+
+    pRemoved = container.AddProject();
+    CSheetBase sheet(pRemoved, 3);
+    container.SetActiveSheet(&sheet);
+    EXPECT_EQ(container.GetActiveProject(), pRemoved);
+    container.RemoveProject(pRemoved->GetProjectNumber());
+    EXPECT_EQ(container.GetActiveSheet(), nullptr);
+    EXPECT_EQ(container.GetActiveProject(), nullptr);
+    EXPECT_EQ(container.GetProjects().size(), 1u);
+}
+
+TEST(ProjectContainer, LoadProjectKeepsOnlyAProjectThatLoaded)
+{
+    CProject source;
+    source.SetDesignation("X");
+    omemstream out;
+    WriteString(out, "Загружен");
+    source.Save(out);
+    CProjectContainer container;
+    CProject* pOther = container.AddProject();
+
+    imemstream in(out.bytes());
+    int nResult = -1;
+    CProject* pLoaded = container.LoadProject(in, false, &nResult);
+    ASSERT_NE(pLoaded, nullptr);
+    EXPECT_EQ(nResult, CProject::kLoadOk);
+    EXPECT_EQ(pLoaded->GetName(), "Загружен");
+    EXPECT_EQ(container.FindProject(source.GetGUID()), pLoaded);
+
+    // A stream cut inside its PLC archive reads everything else but fails.
+    imemstream cut(out.bytes().chopped(100));
+    EXPECT_EQ(container.LoadProject(cut, false, &nResult), nullptr);
+    EXPECT_EQ(nResult, CProject::kLoadPLCFailed);
+    imemstream empty{QByteArray()};
+    EXPECT_THROW(container.LoadProject(empty, false), CVXError);
+    ASSERT_EQ(container.GetProjects().size(), 2u);
+    EXPECT_EQ(container.GetProjects().front().get(), pOther);
+}
