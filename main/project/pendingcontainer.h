@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 
+class CMacroObject;
 class CProject;
 struct CProjectLoadStruct;
 
@@ -27,6 +29,8 @@ public:
     bool Load(CProjectLoadStruct& ls);
 
     std::size_t GetCount() const noexcept { return 0; }
+    // The graphic object with the identifier; a container without objects has none.
+    CMacroObject* FindMacroObject(std::int32_t /*nID*/) const noexcept { return nullptr; }
     const char* GetName() const noexcept { return m_pszName; }
 
     CProject* GetOwner() const noexcept { return m_pOwner; }

@@ -1,6 +1,7 @@
 #include "main/project/project.h"
 
 #include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
 
 namespace {
 
@@ -100,4 +101,48 @@ void CProject::SetIDCounter(int nKind, std::uint32_t nNext)
 {
     checkKind(nKind);
     m_arrIDCounters[std::size_t(nKind)] = nNext;
+}
+
+CMacroObject* CProject::GetMacroObject(std::int32_t nID, std::uint32_t nKey) const
+{
+    switch (nKey) {
+    case 1:
+        return m_L.FindMacroObject(nID);
+    case 3:
+    case 40:
+        return m_P.FindMacroObject(nID);
+    case 5:
+        return m_UGOE3.FindMacroObject(nID);
+    case 7:
+        return m_Jumpers.FindMacroObject(nID);
+    case 13:
+        return m_CrossRef.FindMacroObject(nID);
+    case 18:
+        return m_UGOClamps.FindMacroObject(nID);
+    case 20:
+    case 21:
+    case 41:
+        return m_EComponents.FindMacroObject(nID);
+    case 26:
+        return m_UGOTerminals.FindMacroObject(nID);
+    case 31:
+        return m_UGOE7.FindMacroObject(nID);
+    case 32:
+        return m_UGOE4.FindMacroObject(nID);
+    case 34:
+        return m_Fragments.FindMacroObject(nID);
+    case 36:
+        return m_Coaxial.FindMacroObject(nID);
+    case 37:
+        return m_Bobushka.FindMacroObject(nID);
+    case 38:
+        return m_Planka.FindMacroObject(nID);
+    case 39:
+        return m_GC.FindMacroObject(nID);
+    default:
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("CProject::GetMacroObject: неизвестный ключ."), QStringLiteral("Ошибка"),
+            VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
+        return nullptr;
+    }
 }

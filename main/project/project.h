@@ -97,6 +97,9 @@ public:
     int Load(imemstream& in, bool bShowProgress);
 
     CSheetBase* FindSheet(std::uint32_t nSheetID) const { return m_docs.FindSheet(nSheetID); }
+    // The graphic object of a kind (the key) with the identifier, or null. An unknown key is
+    // reported to the user.
+    CMacroObject* GetMacroObject(std::int32_t nID, std::uint32_t nKey) const;
 
     const QString& GetName() const { return m_sName; }
     void SetName(const QString& sName) { m_sName = sName; }
