@@ -58,7 +58,7 @@ function(vx_add_test name)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         PROPERTIES ${labels} TIMEOUT ${ARG_TIMEOUT}
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+                   ENVIRONMENT VX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data
         DISCOVERY_TIMEOUT 60)
 endfunction()
 

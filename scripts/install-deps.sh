@@ -8,6 +8,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6sql6-sqlite libqt6sql6-ibase
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libsodium-dev
+    libqt6sql6-odbc
+    firebird3.0-server-core firebird3.0-server firebird3.0-utils libfbclient2
+    libsodium-dev zlib1g-dev fonts-dejavu-core
     clang-format
 )
 

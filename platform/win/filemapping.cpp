@@ -1,5 +1,7 @@
 #include "platform/win/filemapping.h"
 
+#include <algorithm>
+
 #include "platform/win/sharedobject.h"
 
 namespace VXWin {
@@ -28,7 +30,8 @@ std::unique_ptr<CFileMapping> CFileMapping::Open(const QString& sName)
 
 std::uint64_t CFileMapping::Size() const
 {
-    return m_pObject->Header().nDataSize;
+    // Another process of the user could change the header; never trust it past our own mapping.
+    return std::min<std::uint64_t>(m_pObject->Header().nDataSize, m_pObject->MappedDataSize());
 }
 
 unsigned char* CFileMapping::Map(std::uint64_t nSize) const

@@ -293,6 +293,11 @@ CSharedObject::~CSharedObject()
     ::close(m_fd);
 }
 
+std::size_t CSharedObject::MappedDataSize() const
+{
+    return m_nLength > kDataOffset ? m_nLength - kDataOffset : 0;
+}
+
 unsigned char* CSharedObject::Data() const
 {
     return reinterpret_cast<unsigned char*>(m_pHeader) + kDataOffset;

@@ -1,8 +1,10 @@
 #pragma once
 
 // Shared part of the named kernel objects: a POSIX shared-memory segment per name, holding a
-// header (kind, holders, a process-shared lock and condition) and, for mappings, the data. Not
-// part of the library's interface.
+// header (kind, holders, a process-shared lock and condition) and, for mappings, the data.
+// Exported for the tests only; callers use the event, mutex and mapping classes.
+
+#include "vx_win_export.h"
 
 #include <QString>
 
@@ -51,7 +53,7 @@ struct SObjectHeader
 };
 
 // Owner of one open handle to a named object: the mapped segment and this process's hold on it.
-class CSharedObject
+class VX_WIN_EXPORT CSharedObject
 {
 public:
     // Opens the object or creates it with nDataSize bytes of data; nullptr on failure or when an
@@ -66,6 +68,8 @@ public:
 
     SObjectHeader& Header() const { return *m_pHeader; }
     unsigned char* Data() const;
+    // Bytes of data this process really mapped; the header's size is only what the creator asked.
+    std::size_t MappedDataSize() const;
 
     CSharedObject(const CSharedObject&) = delete;
     CSharedObject& operator=(const CSharedObject&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/win/filemapping.h"
 #include "platform/win/namedevent.h"
 #include "platform/win/namedmutex.h"
+#include "platform/win/sharedobject.h"
 
 #include <gtest/gtest.h>
 
@@ -296,4 +297,16 @@ TEST(FileMappingTest, ExistingMappingKeepsItsSizeAndVanishesWithItsHolder)
     ASSERT_TRUE(pFresh);
     EXPECT_FALSE(bExisted);
     EXPECT_EQ(pFresh->Size(), 16u);
+}
+
+TEST(FileMappingTest, SizeNeverPassesWhatThisProcessMapped)
+{
+    auto pMapping = CFileMapping::Create(QStringLiteral("VX2PLM"), 64);
+    ASSERT_TRUE(pMapping);
+    // Another process of the user rewrites the shared header's size.
+    auto pRaw = Detail::CSharedObject::Open(QStringLiteral("VX2PLM"), Detail::EObjectKind::Mapping);
+    ASSERT_TRUE(pRaw);
+    pRaw->Header().nDataSize = std::uint64_t(1) << 30;
+    EXPECT_LE(pMapping->Size(), pRaw->MappedDataSize());
+    EXPECT_FALSE(pMapping->Map(std::uint64_t(1) << 20));
 }

@@ -1,0 +1,12 @@
+#include "libs/dataexch/exchdatabase.h"
+
+namespace VX_DataExch {
+
+CExchDataBase::~CExchDataBase() = default;
+
+QDateTime CExchDataBase::Now()
+{
+    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace VX_DataExch

@@ -1,0 +1,7 @@
+#include "libs/dataexch/exchstream.h"
+
+namespace VX_DataExch {
+
+CExchStream::~CExchStream() = default;
+
+} // namespace VX_DataExch

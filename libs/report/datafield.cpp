@@ -1,0 +1,95 @@
+#include "libs/report/datafield.h"
+
+namespace VX_Report {
+
+CDataField::CDataField() : m_pDataFields(std::make_unique<CDataFields>()) {}
+
+CDataField::CDataField(const CDataField& other)
+    : CVXXML(), m_nType(other.m_nType), m_strName(other.m_strName), m_bVisible(other.m_bVisible),
+      m_strDescription(other.m_strDescription), m_bValueSum(other.m_bValueSum),
+      m_pDataFields(std::make_unique<CDataFields>(other.GetDataFields()))
+{
+}
+
+CDataField::~CDataField() = default;
+
+CDataFields& CDataField::GetDataFields()
+{
+    if (!m_pDataFields)
+        m_pDataFields = std::make_unique<CDataFields>();
+    return *m_pDataFields;
+}
+
+const CDataFields& CDataField::GetDataFields() const
+{
+    static const CDataFields empty;
+    return m_pDataFields ? *m_pDataFields : empty;
+}
+
+bool CDataField::Load(const QDomNode& node)
+{
+    if (node.isNull())
+        return false;
+    const QDomElement e = node.toElement();
+    m_nType = Xml::Int(e, "type", 0);
+    m_strName = Xml::Text(e, "name");
+    m_bVisible = Xml::Flag(e, "visible", true);
+    m_strDescription = Xml::Text(e, "description");
+    m_bValueSum = Xml::Flag(e, "ValueSum", false);
+    const QDomElement sub = Xml::Child(node, QStringLiteral("datafields"));
+    if (!sub.isNull()) {
+        m_pDataFields = std::make_unique<CDataFields>();
+        m_pDataFields->Load(sub);
+    }
+    return true;
+}
+
+bool CDataField::Save(QDomNode node)
+{
+    QDomElement e = Xml::Append(node, GetNode());
+    if (e.isNull())
+        return false;
+    Xml::Set(e, "type", m_nType);
+    if (!m_strName.isEmpty())
+        Xml::Set(e, "name", m_strName);
+    Xml::SetFlag(e, "visible", m_bVisible);
+    if (!m_strDescription.isEmpty())
+        Xml::Set(e, "description", m_strDescription);
+    // The sum flag and the sub-fields are kept so that a saved model reads back whole.
+    if (m_bValueSum)
+        Xml::SetFlag(e, "ValueSum", true);
+    if (m_pDataFields && !m_pDataFields->IsEmpty())
+        m_pDataFields->Save(e);
+    return true;
+}
+
+CDataFields::CDataFields(const CDataFields& other) : CVXXML(), TMapPtr(true)
+{
+    for (const auto& [nKey, field] : other)
+        if (field)
+            Add(std::make_unique<CDataField>(*field));
+}
+
+bool CDataFields::Load(const QDomNode& node)
+{
+    if (node.isNull())
+        return false;
+    for (const QDomElement& child : Xml::Children(node, QStringLiteral("datafield"))) {
+        auto field = std::make_unique<CDataField>();
+        field->Load(child);
+        Add(std::move(field));
+    }
+    return true;
+}
+
+bool CDataFields::Save(QDomNode node)
+{
+    QDomElement e = Xml::Append(node, GetNode());
+    if (e.isNull())
+        return false;
+    for (CDataField* field = GetFirst(); field; field = GetNext())
+        field->Save(e);
+    return true;
+}
+
+} // namespace VX_Report

@@ -1,0 +1,148 @@
+#include "platform/draxon/application.h"
+
+#include "platform/core/vxerror.h"
+#include "platform/draxon/documentfile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Draxon {
+
+CApplication& CApplication::Instance()
+{
+    static CApplication application;
+    return application;
+}
+
+IDocument* CApplication::Document(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= DocumentCount())
+        return nullptr;
+    return m_documents[static_cast<std::size_t>(nIndex)].get();
+}
+
+CDocument* CApplication::Insert(std::unique_ptr<CDocument> pDocument)
+{
+    pDocument->Register();
+    m_documents.push_back(std::move(pDocument));
+    m_pActive = m_documents.back().get();
+    return m_pActive;
+}
+
+IDocument* CApplication::AddDocument(EDocKind eKind, bool bVisible)
+{
+    auto pDocument = std::make_unique<CDocument>(this, NewReference(), eKind);
+    pDocument->SetVisible(bVisible);
+    return Insert(std::move(pDocument));
+}
+
+IDocument* CApplication::OpenDocument(const QString& sPath, bool bVisible)
+{
+    const QString sAbsolute = QFileInfo(sPath).absoluteFilePath();
+    for (auto& pDocument : m_documents)
+        if (pDocument->PathName() == sAbsolute) {
+            m_pActive = pDocument.get();
+            return m_pActive;
+        }
+    std::unique_ptr<CDocument> pDocument = CDocumentFile::Load(*this, sAbsolute);
+    pDocument->SetVisible(bVisible);
+    return Insert(std::move(pDocument));
+}
+
+void CApplication::SetActiveDocument(IDocument* pDocument)
+{
+    if (!pDocument) {
+        m_pActive = nullptr;
+        return;
+    }
+    for (auto& p : m_documents)
+        if (p.get() == pDocument) {
+            m_pActive = p.get();
+            return;
+        }
+    throw CVXError(errHostArgument, QStringLiteral("Документ не открыт"));
+}
+
+IHostObject* CApplication::ObjectByReference(std::uint32_t nReference)
+{
+    auto it = m_objects.find(nReference);
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+CHostVersion CApplication::Version() const
+{
+    return CHostVersion{17, 0, 1, 1};
+}
+
+VXWin::EMsgResult CApplication::MessageBox(const QString& sText, const QString& sCaption,
+                                           VXWin::EMsgButtons eButtons, VXWin::EMsgIcon eIcon)
+{
+    return VXWin::CMessageBoxService::Show(sText, sCaption, eButtons, eIcon, 0, m_hMainWindow);
+}
+
+void CApplication::QueuePointAnswer(std::optional<QPointF> answer)
+{
+    m_pointAnswers.push_back(answer);
+}
+
+bool CApplication::AskPoint(const QString& sPrompt, QPointF& point)
+{
+    m_prompts.append(sPrompt);
+    std::optional<QPointF> answer;
+    if (!m_pointAnswers.empty()) {
+        answer = m_pointAnswers.front();
+        m_pointAnswers.pop_front();
+    } else if (m_pointSource) {
+        answer = m_pointSource(sPrompt);
+    }
+    if (!answer)
+        return false;
+    point = *answer;
+    return true;
+}
+
+bool CApplication::EnableRedraw(bool bEnable)
+{
+    const bool bPrevious = m_bRedraw;
+    m_bRedraw = bEnable;
+    return bPrevious;
+}
+
+std::int32_t CApplication::State(std::int32_t nState) const
+{
+    auto it = m_states.find(nState);
+    return it == m_states.end() ? 0 : it->second;
+}
+
+CDocument* CApplication::DocumentOfAttribute(std::uint32_t nAttribute) const
+{
+    auto it = m_attributeOwners.find(nAttribute);
+    return it == m_attributeOwners.end() ? nullptr : it->second;
+}
+
+void CApplication::DocumentClosed(CDocument* pDocument)
+{
+    auto it = std::find_if(m_documents.begin(), m_documents.end(),
+                           [&](const auto& p) { return p.get() == pDocument; });
+    if (it == m_documents.end())
+        return;
+    m_closed.push_back(std::move(*it));
+    m_documents.erase(it);
+    if (m_pActive == pDocument)
+        m_pActive = m_documents.empty() ? nullptr : m_documents.back().get();
+}
+
+void CApplication::CloseAllDocuments()
+{
+    while (!m_documents.empty())
+        m_documents.back()->Close();
+    m_closed.clear();
+    m_pointAnswers.clear();
+    m_prompts.clear();
+    m_pointSource = nullptr;
+    m_bRedraw = true;
+    m_states.clear();
+}
+
+} // namespace Draxon

@@ -1,0 +1,92 @@
+#pragma once
+
+// The host application: the one document model of the process behind the three host
+// libraries. Hands out references, keeps the open documents and the user's answers.
+
+#include "platform/draxon/document.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/draxon/librarymanager.h"
+
+#include "draxoncore_export.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace Draxon {
+
+class DRAXONCORE_EXPORT CApplication final : public IApplication
+{
+public:
+    // The application of this process.
+    static CApplication& Instance();
+
+    int DocumentCount() const override { return static_cast<int>(m_documents.size()); }
+    IDocument* Document(int nIndex) override;
+    IDocument* AddDocument(EDocKind eKind, bool bVisible = true) override;
+    IDocument* OpenDocument(const QString& sPath, bool bVisible = true) override;
+    IDocument* ActiveDocument() override { return m_pActive; }
+    void SetActiveDocument(IDocument* pDocument) override;
+    IHostObject* ObjectByReference(std::uint32_t nReference) override;
+
+    ILibraryManager& Libraries() override { return m_libraries; }
+
+    VXWin::HWnd MainWindow() const override { return m_hMainWindow; }
+    void SetMainWindow(VXWin::HWnd hWnd) override { m_hMainWindow = hWnd; }
+    CHostVersion Version() const override;
+
+    VXWin::EMsgResult MessageBox(const QString& sText, const QString& sCaption,
+                                 VXWin::EMsgButtons eButtons, VXWin::EMsgIcon eIcon) override;
+
+    void SetPointSource(PointSource source) override { m_pointSource = std::move(source); }
+    void QueuePointAnswer(std::optional<QPointF> answer) override;
+    QStringList Prompts() const override { return m_prompts; }
+
+    bool EnableRedraw(bool bEnable) override;
+    bool IsRedrawEnabled() const override { return m_bRedraw; }
+
+    void SetState(std::int32_t nState, std::int32_t nValue) override { m_states[nState] = nValue; }
+    std::int32_t State(std::int32_t nState) const override;
+
+    // For the model: references, the index of objects and attributes, point input.
+    std::uint32_t NewReference() { return m_nNextReference++; }
+    void RegisterObject(IHostObject* pObject) { m_objects[pObject->Reference()] = pObject; }
+    void UnregisterObject(std::uint32_t nReference) { m_objects.erase(nReference); }
+    void RegisterAttribute(std::uint32_t nAttribute, CDocument* pDocument)
+    {
+        m_attributeOwners[nAttribute] = pDocument;
+    }
+    void UnregisterAttribute(std::uint32_t nAttribute) { m_attributeOwners.erase(nAttribute); }
+    // Room for a loaded document's objects and attributes in the indexes.
+    void ReserveIndex(std::size_t nObjects, std::size_t nAttributes)
+    {
+        m_objects.reserve(m_objects.size() + nObjects);
+        m_attributeOwners.reserve(m_attributeOwners.size() + nAttributes);
+    }
+    CDocument* DocumentOfAttribute(std::uint32_t nAttribute) const;
+    bool AskPoint(const QString& sPrompt, QPointF& point);
+    // Called by CDocument::Close.
+    void DocumentClosed(CDocument* pDocument);
+    // Closes every document without saving and forgets prompts and point answers.
+    void CloseAllDocuments();
+
+private:
+    CApplication() = default;
+    CDocument* Insert(std::unique_ptr<CDocument> pDocument);
+
+    std::vector<std::unique_ptr<CDocument>> m_documents;
+    // Closed documents stay answerable (IsOpen() false) for pointers still held by callers.
+    std::vector<std::unique_ptr<CDocument>> m_closed;
+    CDocument* m_pActive = nullptr;
+    std::unordered_map<std::uint32_t, IHostObject*> m_objects;
+    std::unordered_map<std::uint32_t, CDocument*> m_attributeOwners;
+    std::uint32_t m_nNextReference = 1;
+    CLibraryManager m_libraries;
+    VXWin::HWnd m_hMainWindow = 0;
+    PointSource m_pointSource;
+    std::deque<std::optional<QPointF>> m_pointAnswers;
+    QStringList m_prompts;
+    bool m_bRedraw = true;
+    std::map<std::int32_t, std::int32_t> m_states;
+};
+
+} // namespace Draxon

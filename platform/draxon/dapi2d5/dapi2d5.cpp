@@ -1,0 +1,29 @@
+#include "platform/draxon/dapi2d5/dapi2d5.h"
+
+#include "platform/draxon/application.h"
+
+extern "C" {
+
+Draxon::IHostObject* dr2dReferenceToObject(std::uint32_t nReference, std::int32_t)
+{
+    return Draxon::CApplication::Instance().ObjectByReference(nReference);
+}
+
+bool dr2dGetMacroLibrary(std::uint32_t nReference, QString* pLibraryFile, QString* pName)
+{
+    Draxon::IHostObject* pHost = Draxon::CApplication::Instance().ObjectByReference(nReference);
+    Draxon::IDrawingObject* pObject = pHost ? pHost->AsDrawingObject() : nullptr;
+    if (!pObject || pObject->Type() != Draxon::EObjType::Macro)
+        return false;
+    if (pLibraryFile)
+        *pLibraryFile = pObject->Data().sLibrary;
+    if (pName)
+        *pName = pObject->Data().sText;
+    return true;
+}
+
+void dr2dSetState(std::int32_t nState, std::int32_t nValue)
+{
+    Draxon::CApplication::Instance().SetState(nState, nValue);
+}
+}

@@ -1,0 +1,425 @@
+#include "platform/draxon/document.h"
+
+#include "platform/core/vxerror.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/documentfile.h"
+#include "platform/draxon/sheetrenderer.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Draxon {
+
+namespace {
+
+double DistanceToBox(const QPointF& p, const QRectF& box)
+{
+    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool IsGraphic(EDocKind eKind)
+{
+    return eKind == EDocKind::Sheet || eKind == EDocKind::Fragment;
+}
+
+} // namespace
+
+CDocument::CDocument(CApplication* pApplication, std::uint32_t nReference, EDocKind eKind)
+    : m_pApplication(pApplication), m_nReference(nReference), m_eKind(eKind)
+{
+    if (!IsKnownDocKind(static_cast<std::int32_t>(eKind)))
+        throw CVXError(
+            errHostArgument,
+            QStringLiteral("Неизвестный тип документа: %1").arg(static_cast<int>(eKind)));
+    m_views.push_back(CViewData{0, QStringLiteral("Системный вид"), {}, 1, 0});
+    m_layers.push_back(CLayerData{0, QStringLiteral("Системный слой"), 0xFF000000, true});
+    m_sUntitled = QStringLiteral("Документ %1").arg(nReference);
+}
+
+CDocument::~CDocument() = default;
+
+QString CDocument::Name() const
+{
+    return m_sPath.isEmpty() ? m_sUntitled : QFileInfo(m_sPath).fileName();
+}
+
+void CDocument::RequireOpen() const
+{
+    if (!m_bOpen)
+        throw CVXError(errHostState, QStringLiteral("Документ закрыт"));
+}
+
+void CDocument::RequireGraphic() const
+{
+    RequireOpen();
+    if (!IsGraphic(m_eKind))
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Документ этого типа не содержит графических объектов"));
+}
+
+void CDocument::Save()
+{
+    if (m_sPath.isEmpty())
+        throw CVXError(errHostFile, QStringLiteral("Не задано имя файла документа"));
+    SaveAs(m_sPath);
+}
+
+void CDocument::SaveAs(const QString& sPath)
+{
+    RequireOpen();
+    const QString sAbsolute = QFileInfo(sPath).absoluteFilePath();
+    CDocumentFile::Save(*this, sAbsolute);
+    m_sPath = sAbsolute;
+    m_bModified = false;
+}
+
+bool CDocument::Close()
+{
+    if (!m_bOpen)
+        return false;
+    // Everything goes at once: only the application's index needs to forget each reference.
+    auto forget = [this](auto& self, CDrawObject* pObject) -> void {
+        for (auto& pChild : pObject->ChildList())
+            self(self, pChild.get());
+        m_pApplication->UnregisterObject(pObject->Reference());
+        pObject->MarkGone();
+    };
+    for (auto& [nRef, pObject] : m_objects)
+        forget(forget, pObject.get());
+    for (const auto& [nRef, attribute] : m_attributes.All())
+        m_pApplication->UnregisterAttribute(nRef);
+    m_pApplication->UnregisterObject(m_nReference);
+    m_objects.clear();
+    m_deleted.clear();
+    m_selection.clear();
+    m_attributes.Clear();
+    m_storages.Clear();
+    m_bOpen = false;
+    m_pApplication->DocumentClosed(this);
+    return true;
+}
+
+VXWin::HWnd CDocument::FrameWindow(int nIndex) const
+{
+    return nIndex == 0 && FrameCount() > 0 ? m_hFrameWindow : 0;
+}
+
+void CDocument::SetSheetSize(const QSizeF& size)
+{
+    if (!(size.width() > 0 && size.height() > 0 && std::isfinite(size.width()) &&
+          std::isfinite(size.height())))
+        throw CVXError(errHostArgument, QStringLiteral("Недопустимый формат листа"));
+    m_sheetSize = size;
+    m_bModified = true;
+}
+
+CViewData CDocument::View(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= ViewCount())
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с индексом %1").arg(nIndex));
+    return m_views[static_cast<std::size_t>(nIndex)];
+}
+
+int CDocument::AddView(const CViewData& view)
+{
+    RequireGraphic();
+    if (!(view.dScale > 0) || !std::isfinite(view.dScale) || !std::isfinite(view.dAngle) ||
+        !std::isfinite(view.origin.x()) || !std::isfinite(view.origin.y()))
+        throw CVXError(errHostArgument, QStringLiteral("Недопустимые параметры вида"));
+    CViewData added = view;
+    std::int32_t nMax = 0;
+    for (const CViewData& v : m_views)
+        nMax = std::max(nMax, v.nNumber);
+    added.nNumber = nMax + 1;
+    m_views.push_back(added);
+    m_bModified = true;
+    return added.nNumber;
+}
+
+void CDocument::SetActiveView(std::int32_t nNumber)
+{
+    if (!HasView(nNumber))
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(nNumber));
+    m_nActiveView = nNumber;
+}
+
+double CDocument::ViewScale(std::int32_t nNumber) const
+{
+    for (const CViewData& v : m_views)
+        if (v.nNumber == nNumber)
+            return v.dScale;
+    return 1.0;
+}
+
+QTransform CDocument::ViewTransform(std::int32_t nView) const
+{
+    QTransform t;
+    for (const CViewData& v : m_views)
+        if (v.nNumber == nView) {
+            t.translate(v.origin.x(), v.origin.y());
+            t.rotate(v.dAngle);
+            t.scale(v.dScale, v.dScale);
+            break;
+        }
+    return t;
+}
+
+CLayerData CDocument::Layer(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= LayerCount())
+        throw CVXError(errHostArgument, QStringLiteral("Нет слоя с индексом %1").arg(nIndex));
+    return m_layers[static_cast<std::size_t>(nIndex)];
+}
+
+void CDocument::SetLayer(const CLayerData& layer)
+{
+    RequireGraphic();
+    m_bModified = true;
+    for (CLayerData& l : m_layers)
+        if (l.nNumber == layer.nNumber) {
+            l = layer;
+            return;
+        }
+    m_layers.push_back(layer);
+}
+
+bool CDocument::HasView(std::int32_t nView) const
+{
+    return std::any_of(m_views.begin(), m_views.end(),
+                       [&](const CViewData& v) { return v.nNumber == nView; });
+}
+
+bool CDocument::IsLayerVisible(std::int32_t nLayer) const
+{
+    for (const CLayerData& l : m_layers)
+        if (l.nNumber == nLayer)
+            return l.bVisible;
+    return true;
+}
+
+IDrawingObject* CDocument::AddObject(const CObjectData& data, IDrawingObject* pParent)
+{
+    RequireGraphic();
+    CDrawObject* pOwner = nullptr;
+    if (pParent) {
+        pOwner = FindObject(pParent->Reference());
+        if (!pOwner || !pOwner->Exists() ||
+            (pOwner->Type() != EObjType::Macro && pOwner->Type() != EObjType::Group))
+            throw CVXError(
+                errHostArgument,
+                QStringLiteral("Владелец объекта не является макрообъектом или группой"));
+        int nDepth = 1;
+        for (const CDrawObject* p = pOwner; p->ParentObject(); p = p->ParentObject())
+            ++nDepth;
+        if (nDepth >= kMaxObjectNesting)
+            throw CVXError(errHostArgument,
+                           QStringLiteral("Слишком глубокая вложенность объектов"));
+    }
+    CObjectData copy = data;
+    copy.nView = pOwner ? pOwner->Data().nView : (data.nView < 0 ? m_nActiveView : data.nView);
+    if (!pOwner && !HasView(copy.nView))
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(copy.nView));
+    ValidateObjectData(copy);
+    CDrawObject* pObject = LoadObject(std::move(copy), pOwner);
+    m_pApplication->RegisterObject(pObject);
+    m_bModified = true;
+    return pObject;
+}
+
+CDrawObject* CDocument::LoadObject(CObjectData data, CDrawObject* pParent)
+{
+    const std::uint32_t nRef = m_pApplication->NewReference();
+    auto pObject = std::make_unique<CDrawObject>(this, nRef, std::move(data), pParent);
+    CDrawObject* pRaw = pObject.get();
+    if (pParent)
+        pParent->ChildList().push_back(std::move(pObject));
+    else
+        m_objects.emplace(nRef, std::move(pObject));
+    return pRaw;
+}
+
+void CDocument::Register()
+{
+    m_pApplication->ReserveIndex(m_objects.size(), m_attributes.Count());
+    m_pApplication->RegisterObject(this);
+    auto registerTree = [this](auto& self, CDrawObject* pObject) -> void {
+        m_pApplication->RegisterObject(pObject);
+        for (auto& pChild : pObject->ChildList())
+            self(self, pChild.get());
+    };
+    for (auto& [nRef, pObject] : m_objects)
+        registerTree(registerTree, pObject.get());
+    for (const auto& [nRef, attribute] : m_attributes.All())
+        m_pApplication->RegisterAttribute(nRef, this);
+}
+
+CDrawObject* CDocument::FindObject(std::uint32_t nReference) const
+{
+    IHostObject* pHost = m_pApplication->ObjectByReference(nReference);
+    IDrawingObject* pDrawing = pHost ? pHost->AsDrawingObject() : nullptr;
+    auto* pObject = static_cast<CDrawObject*>(pDrawing);
+    return pObject && pObject->OwnerDocument() == this ? pObject : nullptr;
+}
+
+IDrawingObject* CDocument::Object(std::uint32_t nReference)
+{
+    return FindObject(nReference);
+}
+
+std::vector<IDrawingObject*> CDocument::Objects(std::int32_t nView, bool bAnyType, EObjType eType)
+{
+    std::vector<IDrawingObject*> result;
+    result.reserve(m_objects.size());
+    for (auto& [nRef, pObject] : m_objects)
+        if ((nView < 0 || pObject->Data().nView == nView) && (bAnyType || pObject->Type() == eType))
+            result.push_back(pObject.get());
+    return result;
+}
+
+IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistance)
+{
+    CDrawObject* pBest = nullptr;
+    double dBest = dMaxDistance;
+    for (auto& [nRef, pObject] : m_objects) {
+        const double d = DistanceToBox(point, pObject->BoundingBox());
+        if (d <= dBest && (!pBest || d < dBest)) {
+            pBest = pObject.get();
+            dBest = d;
+        }
+    }
+    return pBest;
+}
+
+void CDocument::Unregister(CDrawObject* pObject)
+{
+    for (auto& pChild : pObject->ChildList())
+        Unregister(pChild.get());
+    const std::uint32_t nRef = pObject->Reference();
+    for (std::uint32_t nAttr : m_attributes.Match(nRef, {}, 0, 0))
+        m_pApplication->UnregisterAttribute(nAttr);
+    m_attributes.RemoveOwner(nRef);
+    m_storages.RemoveOwner(nRef);
+    m_selection.erase(nRef);
+    m_pApplication->UnregisterObject(nRef);
+    pObject->MarkGone();
+}
+
+bool CDocument::DeleteObject(CDrawObject* pObject)
+{
+    Unregister(pObject);
+    if (CDrawObject* pParent = pObject->ParentObject()) {
+        auto& siblings = pParent->ChildList();
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& p) { return p.get() == pObject; });
+        m_deleted.push_back(std::move(*it));
+        siblings.erase(it);
+    } else {
+        auto it = m_objects.find(pObject->Reference());
+        m_deleted.push_back(std::move(it->second));
+        m_objects.erase(it);
+    }
+    m_bModified = true;
+    return true;
+}
+
+std::vector<IDrawingObject*> CDocument::Selection()
+{
+    std::vector<IDrawingObject*> result;
+    for (std::uint32_t nRef : m_selection)
+        if (CDrawObject* pObject = FindObject(nRef))
+            result.push_back(pObject);
+    return result;
+}
+
+void CDocument::Select(IDrawingObject* pObject, bool bSelect)
+{
+    if (!pObject || !FindObject(pObject->Reference()))
+        throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
+    if (bSelect)
+        m_selection.insert(pObject->Reference());
+    else
+        m_selection.erase(pObject->Reference());
+}
+
+bool CDocument::RequestPoint(const QString& sPrompt, QPointF& point)
+{
+    RequireGraphic();
+    return m_pApplication->AskPoint(sPrompt, point);
+}
+
+QString CDocument::StampCell(std::int32_t nCell) const
+{
+    auto it = m_stamp.find(nCell);
+    return it == m_stamp.end() ? QString() : it->second;
+}
+
+void CDocument::SetStampCell(std::int32_t nCell, const QString& sText)
+{
+    RequireOpen();
+    if (sText.isEmpty())
+        m_stamp.erase(nCell);
+    else
+        m_stamp[nCell] = sText;
+    m_bModified = true;
+}
+
+QString CDocument::TableCell(int nRow, int nColumn) const
+{
+    if (nRow < 0 || nRow >= TableRowCount() || nColumn < 0)
+        return {};
+    const auto& row = m_table[static_cast<std::size_t>(nRow)];
+    return static_cast<std::size_t>(nColumn) < row.size() ? row[static_cast<std::size_t>(nColumn)]
+                                                          : QString();
+}
+
+void CDocument::SetTableCell(int nRow, int nColumn, const QString& sText)
+{
+    RequireOpen();
+    if (m_eKind != EDocKind::Specification)
+        throw CVXError(errHostArgument, QStringLiteral("Таблица есть только у спецификации"));
+    // Bounded so that a stray index cannot allocate without limit.
+    if (nRow < 0 || nColumn < 0 || nRow >= 100000 || nColumn >= 1000)
+        throw CVXError(errHostArgument, QStringLiteral("Недопустимая ячейка таблицы"));
+    if (static_cast<std::size_t>(nRow) >= m_table.size())
+        m_table.resize(static_cast<std::size_t>(nRow) + 1);
+    auto& row = m_table[static_cast<std::size_t>(nRow)];
+    if (static_cast<std::size_t>(nColumn) >= row.size())
+        row.resize(static_cast<std::size_t>(nColumn) + 1);
+    row[static_cast<std::size_t>(nColumn)] = sText;
+    m_bModified = true;
+}
+
+void CDocument::RenderSvg(const QString& sPath)
+{
+    RequireOpen();
+    CSheetRenderer(*this).WriteSvg(sPath);
+}
+
+void CDocument::RenderPng(const QString& sPath, int nDotsPerInch)
+{
+    RequireOpen();
+    CSheetRenderer(*this).WritePng(sPath, nDotsPerInch);
+}
+
+void CDocument::RenderPdf(const QString& sPath)
+{
+    RequireOpen();
+    CSheetRenderer(*this).WritePdf(sPath);
+}
+
+void CDocument::ReplaceViews(std::vector<CViewData> views, std::int32_t nActive)
+{
+    m_views = std::move(views);
+    m_nActiveView = nActive;
+}
+
+void CDocument::ReplaceLayers(std::vector<CLayerData> layers)
+{
+    m_layers = std::move(layers);
+}
+
+} // namespace Draxon

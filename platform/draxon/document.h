@@ -1,0 +1,141 @@
+#pragma once
+
+// A host document: views, layers, drawing objects, attributes, storages, selection, title
+// block and table. Saved to and loaded from the document file (CDocumentFile).
+
+#include "platform/draxon/attributetable.h"
+#include "platform/draxon/drawobject.h"
+#include "platform/draxon/idocument.h"
+#include "platform/draxon/storage.h"
+
+#include "draxoncore_export.h"
+
+#include <map>
+#include <set>
+
+namespace Draxon {
+
+class CApplication;
+
+class DRAXONCORE_EXPORT CDocument final : public IDocument
+{
+public:
+    CDocument(CApplication* pApplication, std::uint32_t nReference, EDocKind eKind);
+    ~CDocument() override;
+
+    std::uint32_t Reference() const override { return m_nReference; }
+    IDocument* AsDocument() override { return this; }
+    IDrawingObject* AsDrawingObject() override { return nullptr; }
+
+    EDocKind Kind() const override { return m_eKind; }
+    QString Name() const override;
+    QString PathName() const override { return m_sPath; }
+    bool IsModified() const override { return m_bModified; }
+    void SetModified(bool bModified) override { m_bModified = bModified; }
+    bool IsOpen() const override { return m_bOpen; }
+    bool IsVisible() const override { return m_bVisible; }
+    void Save() override;
+    void SaveAs(const QString& sPath) override;
+    bool Close() override;
+
+    int FrameCount() const override { return m_bOpen && m_bVisible ? 1 : 0; }
+    VXWin::HWnd FrameWindow(int nIndex) const override;
+    void SetFrameWindow(VXWin::HWnd hWnd) override { m_hFrameWindow = hWnd; }
+
+    QSizeF SheetSize() const override { return m_sheetSize; }
+    void SetSheetSize(const QSizeF& size) override;
+
+    int ViewCount() const override { return static_cast<int>(m_views.size()); }
+    CViewData View(int nIndex) const override;
+    int AddView(const CViewData& view) override;
+    std::int32_t ActiveView() const override { return m_nActiveView; }
+    void SetActiveView(std::int32_t nNumber) override;
+    double ViewScale(std::int32_t nNumber) const override;
+
+    int LayerCount() const override { return static_cast<int>(m_layers.size()); }
+    CLayerData Layer(int nIndex) const override;
+    void SetLayer(const CLayerData& layer) override;
+
+    IDrawingObject* AddObject(const CObjectData& data, IDrawingObject* pParent = nullptr) override;
+    IDrawingObject* Object(std::uint32_t nReference) override;
+    std::vector<IDrawingObject*> Objects(std::int32_t nView = -1, bool bAnyType = true,
+                                         EObjType eType = EObjType::Point) override;
+    std::size_t ObjectCount() const override { return m_objects.size(); }
+    IDrawingObject* NearestObject(const QPointF& point, double dMaxDistance) override;
+
+    std::vector<IDrawingObject*> Selection() override;
+    void Select(IDrawingObject* pObject, bool bSelect) override;
+    void ClearSelection() override { m_selection.clear(); }
+
+    bool RequestPoint(const QString& sPrompt, QPointF& point) override;
+
+    IStorages& Storages() override { return m_storages; }
+
+    QString StampCell(std::int32_t nCell) const override;
+    void SetStampCell(std::int32_t nCell, const QString& sText) override;
+    int TableRowCount() const override { return static_cast<int>(m_table.size()); }
+    QString TableCell(int nRow, int nColumn) const override;
+    void SetTableCell(int nRow, int nColumn, const QString& sText) override;
+
+    void RenderSvg(const QString& sPath) override;
+    void RenderPng(const QString& sPath, int nDotsPerInch = 96) override;
+    void RenderPdf(const QString& sPath) override;
+
+    // For the application, the automation object, the file and the renderer.
+    CApplication* Application() const { return m_pApplication; }
+    CAttributeTable& Attributes() { return m_attributes; }
+    const CAttributeTable& Attributes() const { return m_attributes; }
+    CStorageCollection& StorageCollection() { return m_storages; }
+    const CStorageCollection& StorageCollection() const { return m_storages; }
+    const std::map<std::uint32_t, std::unique_ptr<CDrawObject>>& TopObjects() const
+    {
+        return m_objects;
+    }
+    const std::vector<CViewData>& Views() const { return m_views; }
+    const std::vector<CLayerData>& Layers() const { return m_layers; }
+    const std::map<std::int32_t, QString>& Stamp() const { return m_stamp; }
+    const std::vector<std::vector<QString>>& Table() const { return m_table; }
+    bool IsLayerVisible(std::int32_t nLayer) const;
+    bool HasView(std::int32_t nView) const;
+    QTransform ViewTransform(std::int32_t nView) const;
+    CDrawObject* FindObject(std::uint32_t nReference) const;
+    bool DeleteObject(CDrawObject* pObject);
+    void SetPathName(const QString& sPath) { m_sPath = sPath; }
+    void SetVisible(bool bVisible) { m_bVisible = bVisible; }
+    // Loading: the file builds the document completely before the application sees it.
+    void ReplaceViews(std::vector<CViewData> views, std::int32_t nActive);
+    void ReplaceLayers(std::vector<CLayerData> layers);
+    CDrawObject* LoadObject(CObjectData data, CDrawObject* pParent);
+    void ReplaceTable(std::vector<std::vector<QString>> table) { m_table = std::move(table); }
+    // Puts every object of the document into the application's reference index.
+    void Register();
+
+private:
+    void RequireOpen() const;
+    void RequireGraphic() const;
+    void Unregister(CDrawObject* pObject);
+
+    CApplication* m_pApplication;
+    std::uint32_t m_nReference;
+    EDocKind m_eKind;
+    QString m_sPath;
+    QString m_sUntitled;
+    bool m_bModified = false;
+    bool m_bOpen = true;
+    bool m_bVisible = true;
+    VXWin::HWnd m_hFrameWindow = 0;
+    QSizeF m_sheetSize{297, 210};
+    std::vector<CViewData> m_views;
+    std::int32_t m_nActiveView = 0;
+    std::vector<CLayerData> m_layers;
+    std::map<std::uint32_t, std::unique_ptr<CDrawObject>> m_objects;
+    // Deleted objects stay answerable (Exists() false) while the document lives.
+    std::vector<std::unique_ptr<CDrawObject>> m_deleted;
+    std::set<std::uint32_t> m_selection;
+    CAttributeTable m_attributes;
+    CStorageCollection m_storages;
+    std::map<std::int32_t, QString> m_stamp;
+    std::vector<std::vector<QString>> m_table;
+};
+
+} // namespace Draxon

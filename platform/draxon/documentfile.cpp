@@ -1,0 +1,693 @@
+#include "platform/draxon/documentfile.h"
+
+#include "platform/core/littleendian.h"
+#include "platform/core/vxerror.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/document.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace Draxon {
+
+namespace {
+
+enum EValueTag : std::uint8_t
+{
+    tagNull = 0,
+    tagBool = 1,
+    tagInt = 2,
+    tagUInt = 3,
+    tagInt64 = 4,
+    tagDouble = 5,
+    tagText = 6,
+    tagBytes = 7,
+    tagLink = 8,
+};
+
+std::uint32_t Crc32(const char* pData, std::size_t nSize)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    while (nSize > 0) {
+        const uInt nChunk = static_cast<uInt>(std::min<std::size_t>(nSize, 1u << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(pData), nChunk);
+        pData += nChunk;
+        nSize -= nChunk;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+class CWriter
+{
+public:
+    explicit CWriter(QByteArray& out) : m_out(out), m_nSize(static_cast<std::size_t>(out.size())) {}
+    ~CWriter() { m_out.resize(static_cast<qsizetype>(m_nSize)); }
+
+    template <VXBytes::Storable T>
+    void Put(T value)
+    {
+        VXBytes::storeLE(value, Room(sizeof(T)));
+        m_nSize += sizeof(T);
+    }
+    void PutCount(std::size_t n) { Put(static_cast<std::uint32_t>(n)); }
+    void PutRaw(const char* pData, std::size_t n)
+    {
+        if (n == 0)
+            return;
+        std::memcpy(Room(n), pData, n);
+        m_nSize += n;
+    }
+    void PutBytes(const QByteArray& bytes)
+    {
+        PutCount(static_cast<std::size_t>(bytes.size()));
+        PutRaw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    void PutText(const QString& s)
+    {
+        if (s.isEmpty())
+            PutCount(0);
+        else
+            PutBytes(s.toUtf8());
+    }
+    void PutPoint(const QPointF& p)
+    {
+        Put(p.x());
+        Put(p.y());
+    }
+
+private:
+    // Grows the buffer geometrically; the pointer is valid until the next call.
+    unsigned char* Room(std::size_t n)
+    {
+        if (m_nSize + n > static_cast<std::size_t>(m_out.size()))
+            m_out.resize(static_cast<qsizetype>(std::max(m_nSize + n, 2 * m_nSize + 4096)));
+        return reinterpret_cast<unsigned char*>(m_out.data()) + m_nSize;
+    }
+
+    QByteArray& m_out;
+    std::size_t m_nSize;
+};
+
+// Optional parts of an object record.
+enum EObjectFlag : std::uint16_t
+{
+    flStyle = 1 << 0,
+    flView = 1 << 1,
+    flRadius = 1 << 2,
+    flAngle = 1 << 3,
+    flHeight = 1 << 4,
+    flClosed = 1 << 5,
+    flText = 1 << 6,
+    flLibrary = 1 << 7,
+    flProps = 1 << 8,
+    flChildren = 1 << 9,
+    flAll = (1 << 10) - 1,
+};
+
+// Polylines and hatches store their vertex count; other types have a fixed number of points.
+bool HasVertexCount(EObjType eType)
+{
+    return eType == EObjType::Polyline || eType == EObjType::Hatch;
+}
+
+std::size_t FixedPointCount(EObjType eType)
+{
+    return eType == EObjType::Segment ? 2 : (eType == EObjType::Arc ? 3 : 1);
+}
+
+class CReader
+{
+public:
+    CReader(const char* pData, std::size_t nSize, const QString& sPath)
+        : m_p(reinterpret_cast<const unsigned char*>(pData)), m_nLeft(nSize), m_sPath(sPath)
+    {
+    }
+
+    [[noreturn]] void Fail(const QString& sWhat) const
+    {
+        throw CVXError(errHostDamaged,
+                       QStringLiteral("Файл документа %1 повреждён: %2").arg(m_sPath, sWhat));
+    }
+
+    template <VXBytes::Storable T>
+    T Get()
+    {
+        Need(sizeof(T));
+        T value = VXBytes::loadLE<T>(m_p);
+        Skip(sizeof(T));
+        return value;
+    }
+    bool GetBool()
+    {
+        const auto n = Get<std::uint8_t>();
+        if (n > 1)
+            Fail(QStringLiteral("недопустимое логическое значение"));
+        return n == 1;
+    }
+    double GetDouble()
+    {
+        const double d = Get<double>();
+        if (!std::isfinite(d))
+            Fail(QStringLiteral("недопустимое число"));
+        return d;
+    }
+    // A count of elements that take at least nMinSize bytes each.
+    std::size_t GetCount(std::size_t nMinSize)
+    {
+        const std::size_t n = Get<std::uint32_t>();
+        if (n > m_nLeft / std::max<std::size_t>(nMinSize, 1))
+            Fail(QStringLiteral("число элементов больше, чем данных в файле"));
+        return n;
+    }
+    QByteArray GetBytes()
+    {
+        const std::size_t n = GetCount(1);
+        QByteArray bytes(reinterpret_cast<const char*>(m_p), static_cast<qsizetype>(n));
+        Skip(n);
+        return bytes;
+    }
+    QString GetText()
+    {
+        const std::size_t n = GetCount(1);
+        QString s =
+            QString::fromUtf8(reinterpret_cast<const char*>(m_p), static_cast<qsizetype>(n));
+        Skip(n);
+        return s;
+    }
+    QPointF GetPoint()
+    {
+        const double x = GetDouble();
+        return QPointF(x, GetDouble());
+    }
+    bool AtEnd() const { return m_nLeft == 0; }
+
+private:
+    void Need(std::size_t n) const
+    {
+        if (n > m_nLeft)
+            Fail(QStringLiteral("данные обрываются"));
+    }
+    void Skip(std::size_t n)
+    {
+        m_p += n;
+        m_nLeft -= n;
+    }
+
+    const unsigned char* m_p;
+    std::size_t m_nLeft;
+    QString m_sPath;
+};
+
+// Writing: objects are numbered 1, 2, ... in the order written; storages and attributes name
+// their objects by these numbers (0: the document).
+class CPayloadWriter
+{
+public:
+    CPayloadWriter(const CDocument& document, QByteArray& out) : m_doc(document), m_w(out) {}
+
+    void Write()
+    {
+        m_w.Put(static_cast<std::int32_t>(m_doc.Kind()));
+        m_w.Put(m_doc.SheetSize().width());
+        m_w.Put(m_doc.SheetSize().height());
+        m_w.Put(m_doc.ActiveView());
+        m_w.PutCount(m_doc.Views().size());
+        for (const CViewData& v : m_doc.Views()) {
+            m_w.Put(v.nNumber);
+            m_w.PutText(v.sName);
+            m_w.PutPoint(v.origin);
+            m_w.Put(v.dScale);
+            m_w.Put(v.dAngle);
+        }
+        m_w.PutCount(m_doc.Layers().size());
+        for (const CLayerData& l : m_doc.Layers()) {
+            m_w.Put(l.nNumber);
+            m_w.PutText(l.sName);
+            m_w.Put(l.nColour);
+            m_w.Put(static_cast<std::uint8_t>(l.bVisible));
+        }
+        m_w.PutCount(m_doc.TopObjects().size());
+        for (const auto& [nRef, pObject] : m_doc.TopObjects())
+            WriteObject(*pObject);
+        WriteAttributes();
+        WriteStorages();
+        m_w.PutCount(m_doc.Stamp().size());
+        for (const auto& [nCell, sText] : m_doc.Stamp()) {
+            m_w.Put(nCell);
+            m_w.PutText(sText);
+        }
+        m_w.PutCount(m_doc.Table().size());
+        for (const auto& row : m_doc.Table()) {
+            m_w.PutCount(row.size());
+            for (const QString& s : row)
+                m_w.PutText(s);
+        }
+    }
+
+private:
+    void WriteObject(const CDrawObject& object)
+    {
+        object.SetFileNumber(++m_nWritten);
+        const CObjectData& d = object.Data();
+        std::uint16_t nFlags = 0;
+        nFlags |= d.style == CHostStyle{} ? 0 : flStyle;
+        nFlags |= d.nView == 0 ? 0 : flView;
+        nFlags |= d.dRadius == 0 ? 0 : flRadius;
+        nFlags |= d.dAngle == 0 ? 0 : flAngle;
+        nFlags |= d.dHeight == 0 ? 0 : flHeight;
+        nFlags |= d.bClosed ? flClosed : 0;
+        nFlags |= d.sText.isEmpty() ? 0 : flText;
+        nFlags |= d.sLibrary.isEmpty() ? 0 : flLibrary;
+        nFlags |= d.props == std::array<std::int32_t, 4>{} ? 0 : flProps;
+        nFlags |= object.ChildList().empty() ? 0 : flChildren;
+        m_w.Put(static_cast<std::uint8_t>(d.eType));
+        m_w.Put(nFlags);
+        if (nFlags & flStyle) {
+            m_w.Put(d.style.nLineStyle);
+            m_w.Put(d.style.nColour);
+            m_w.Put(d.style.nLayer);
+        }
+        if (nFlags & flView)
+            m_w.Put(d.nView);
+        if (HasVertexCount(d.eType))
+            m_w.PutCount(d.points.size());
+        for (const QPointF& p : d.points)
+            m_w.PutPoint(p);
+        if (nFlags & flRadius)
+            m_w.Put(d.dRadius);
+        if (nFlags & flAngle)
+            m_w.Put(d.dAngle);
+        if (nFlags & flHeight)
+            m_w.Put(d.dHeight);
+        if (nFlags & flText)
+            m_w.PutText(d.sText);
+        if (nFlags & flLibrary)
+            m_w.PutText(d.sLibrary);
+        if (nFlags & flProps)
+            for (std::int32_t n : d.props)
+                m_w.Put(n);
+        if (nFlags & flChildren) {
+            m_w.PutCount(object.ChildList().size());
+            for (const auto& pChild : object.ChildList())
+                WriteObject(*pChild);
+        }
+    }
+
+    std::uint32_t Number(std::uint32_t nRef) const
+    {
+        const CDrawObject* pObject = m_doc.FindObject(nRef);
+        return pObject ? pObject->FileNumber() : 0;
+    }
+
+    void WriteValue(const QVariant& v)
+    {
+        if (!v.isValid()) {
+            m_w.Put(tagNull);
+            return;
+        }
+        if (v.metaType() == QMetaType::fromType<CObjectLink>()) {
+            m_w.Put(tagLink);
+            m_w.Put(Number(v.value<CObjectLink>().nReference));
+            return;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            m_w.Put(tagBool);
+            m_w.Put(static_cast<std::uint8_t>(v.toBool()));
+            break;
+        case QMetaType::Int:
+            m_w.Put(tagInt);
+            m_w.Put(static_cast<std::int32_t>(v.toInt()));
+            break;
+        case QMetaType::UInt:
+            m_w.Put(tagUInt);
+            m_w.Put(static_cast<std::uint32_t>(v.toUInt()));
+            break;
+        case QMetaType::LongLong:
+            m_w.Put(tagInt64);
+            m_w.Put(static_cast<std::int64_t>(v.toLongLong()));
+            break;
+        case QMetaType::Double:
+            m_w.Put(tagDouble);
+            m_w.Put(v.toDouble());
+            break;
+        case QMetaType::QByteArray:
+            m_w.Put(tagBytes);
+            m_w.PutBytes(v.toByteArray());
+            break;
+        default: // texts; nothing else is accepted into attributes and storages
+            m_w.Put(tagText);
+            m_w.PutText(v.toString());
+            break;
+        }
+    }
+
+    // Type, password and library repeat across attributes: they are written once in a pool
+    // and each attribute names its pool entry.
+    void WriteAttributes()
+    {
+        const auto& all = m_doc.Attributes().All();
+        std::vector<const CAttribute*> pool;
+        std::map<std::tuple<double, QByteArray, QString>, std::uint32_t> poolIndex;
+        std::vector<std::uint32_t> entries;
+        entries.reserve(all.size());
+        const CAttribute* pLast = nullptr;
+        for (const auto& [nRef, a] : all) {
+            // Neighbours mostly share their entry; the look-up is for the rest.
+            if (pLast && pLast->dType == a.dType &&
+                (pLast->passwordHash.isSharedWith(a.passwordHash) ||
+                 pLast->passwordHash == a.passwordHash) &&
+                (pLast->sLibrary.isSharedWith(a.sLibrary) || pLast->sLibrary == a.sLibrary)) {
+                entries.push_back(entries.back());
+            } else {
+                auto [it, bNew] = poolIndex.try_emplace({a.dType, a.passwordHash, a.sLibrary},
+                                                        static_cast<std::uint32_t>(pool.size()));
+                if (bNew)
+                    pool.push_back(&a);
+                entries.push_back(it->second);
+            }
+            pLast = &a;
+        }
+        m_w.PutCount(pool.size());
+        for (const CAttribute* p : pool) {
+            m_w.Put(p->dType);
+            m_w.PutBytes(p->passwordHash);
+            m_w.PutText(p->sLibrary);
+        }
+        m_w.PutCount(all.size());
+        std::size_t nIndex = 0;
+        for (const auto& [nRef, a] : all) {
+            m_w.Put(a.nOwner == m_doc.Reference() ? 0u : Number(a.nOwner));
+            m_w.Put(entries[nIndex++]);
+            for (std::int32_t k : a.keys)
+                m_w.Put(k);
+            m_w.PutCount(a.values.size());
+            for (const QVariant& v : a.values)
+                WriteValue(v);
+            m_w.PutCount(a.visibility.size());
+            for (std::int16_t n : a.visibility)
+                m_w.Put(n);
+        }
+    }
+
+    void WriteStorages()
+    {
+        const auto& storages = m_doc.StorageCollection().All();
+        m_w.PutCount(storages.size());
+        for (const auto& pStorage : storages) {
+            m_w.Put(Number(pStorage->Owner()));
+            m_w.PutCount(pStorage->Parts().size());
+            for (const auto& pPart : pStorage->Parts()) {
+                m_w.PutText(pPart->Name());
+                m_w.PutCount(pPart->Values().size());
+                for (const auto& [sName, value] : pPart->Values()) {
+                    m_w.PutText(sName);
+                    WriteValue(value);
+                }
+            }
+        }
+    }
+
+    const CDocument& m_doc;
+    CWriter m_w;
+    std::uint32_t m_nWritten = 0;
+};
+
+class CPayloadReader
+{
+public:
+    CPayloadReader(CApplication& application, CReader& reader) : m_app(application), m_r(reader) {}
+
+    std::unique_ptr<CDocument> Read()
+    {
+        const auto nKind = m_r.Get<std::int32_t>();
+        if (!IsKnownDocKind(nKind))
+            m_r.Fail(QStringLiteral("неизвестный тип документа"));
+        auto pDoc =
+            std::make_unique<CDocument>(&m_app, m_app.NewReference(), static_cast<EDocKind>(nKind));
+        m_pDoc = pDoc.get();
+        const double w = m_r.GetDouble();
+        const double h = m_r.GetDouble();
+        if (!(w > 0 && h > 0))
+            m_r.Fail(QStringLiteral("недопустимый формат листа"));
+        pDoc->SetSheetSize(QSizeF(w, h));
+        const auto nActive = m_r.Get<std::int32_t>();
+        std::vector<CViewData> views(m_r.GetCount(44));
+        bool bActiveFound = false;
+        for (CViewData& v : views) {
+            v.nNumber = m_r.Get<std::int32_t>();
+            v.sName = m_r.GetText();
+            v.origin = m_r.GetPoint();
+            v.dScale = m_r.GetDouble();
+            v.dAngle = m_r.GetDouble();
+            if (!(v.dScale > 0))
+                m_r.Fail(QStringLiteral("недопустимый масштаб вида"));
+            bActiveFound = bActiveFound || v.nNumber == nActive;
+        }
+        if (!bActiveFound)
+            m_r.Fail(QStringLiteral("нет активного вида"));
+        pDoc->ReplaceViews(std::move(views), nActive);
+        std::vector<CLayerData> layers(m_r.GetCount(13));
+        for (CLayerData& l : layers) {
+            l.nNumber = m_r.Get<std::int32_t>();
+            l.sName = m_r.GetText();
+            l.nColour = m_r.Get<std::uint32_t>();
+            l.bVisible = m_r.GetBool();
+        }
+        pDoc->ReplaceLayers(std::move(layers));
+        const std::size_t nObjects = m_r.GetCount(kMinObjectSize);
+        for (std::size_t i = 0; i < nObjects; ++i)
+            ReadObject(nullptr, 0);
+        ReadAttributes();
+        ReadStorages();
+        const std::size_t nStamp = m_r.GetCount(8);
+        for (std::size_t i = 0; i < nStamp; ++i) {
+            const auto nCell = m_r.Get<std::int32_t>();
+            pDoc->SetStampCell(nCell, m_r.GetText());
+        }
+        std::vector<std::vector<QString>> table(m_r.GetCount(4));
+        for (auto& row : table) {
+            row.resize(m_r.GetCount(4));
+            for (QString& s : row)
+                s = m_r.GetText();
+        }
+        pDoc->ReplaceTable(std::move(table));
+        if (!m_r.AtEnd())
+            m_r.Fail(QStringLiteral("лишние данные в конце файла"));
+        pDoc->SetModified(false);
+        return pDoc;
+    }
+
+private:
+    static constexpr std::size_t kMinObjectSize = 1 + 2 + 16;
+
+    void ReadObject(CDrawObject* pParent, int nDepth)
+    {
+        if (nDepth >= kMaxObjectNesting)
+            m_r.Fail(QStringLiteral("слишком глубокая вложенность объектов"));
+        CObjectData d;
+        const auto nType = m_r.Get<std::uint8_t>();
+        if (!IsKnownObjType(nType))
+            m_r.Fail(QStringLiteral("неизвестный тип объекта"));
+        d.eType = static_cast<EObjType>(nType);
+        const auto nFlags = m_r.Get<std::uint16_t>();
+        if (nFlags & ~flAll)
+            m_r.Fail(QStringLiteral("неизвестные признаки объекта"));
+        if (nFlags & flStyle) {
+            d.style.nLineStyle = m_r.Get<std::int32_t>();
+            d.style.nColour = m_r.Get<std::uint32_t>();
+            d.style.nLayer = m_r.Get<std::int32_t>();
+        }
+        d.nView = (nFlags & flView) ? m_r.Get<std::int32_t>() : 0;
+        d.points.resize(HasVertexCount(d.eType) ? m_r.GetCount(16) : FixedPointCount(d.eType));
+        for (QPointF& p : d.points)
+            p = m_r.GetPoint();
+        d.dRadius = (nFlags & flRadius) ? m_r.GetDouble() : 0;
+        d.dAngle = (nFlags & flAngle) ? m_r.GetDouble() : 0;
+        d.dHeight = (nFlags & flHeight) ? m_r.GetDouble() : 0;
+        d.bClosed = (nFlags & flClosed) != 0;
+        if (nFlags & flText)
+            d.sText = m_r.GetText();
+        if (nFlags & flLibrary)
+            d.sLibrary = m_r.GetText();
+        if (nFlags & flProps)
+            for (std::int32_t& n : d.props)
+                n = m_r.Get<std::int32_t>();
+        try {
+            ValidateObjectData(d);
+        } catch (const CVXError& e) {
+            m_r.Fail(e.Message());
+        }
+        if (pParent ? d.nView != pParent->Data().nView : !m_pDoc->HasView(d.nView))
+            m_r.Fail(QStringLiteral("объект в несуществующем виде"));
+        const bool bContainer = d.eType == EObjType::Macro || d.eType == EObjType::Group;
+        CDrawObject* pObject = m_pDoc->LoadObject(std::move(d), pParent);
+        m_objects.push_back(pObject);
+        if (!(nFlags & flChildren))
+            return;
+        if (!bContainer)
+            m_r.Fail(QStringLiteral("вложенные объекты у простого объекта"));
+        const std::size_t nChildren = m_r.GetCount(kMinObjectSize);
+        for (std::size_t i = 0; i < nChildren; ++i)
+            ReadObject(pObject, nDepth + 1);
+    }
+
+    // 0 is the document; a number that names no object is damage.
+    std::uint32_t OwnerOf(std::uint32_t nNumber) const
+    {
+        if (nNumber == 0)
+            return m_pDoc->Reference();
+        if (nNumber > m_objects.size())
+            m_r.Fail(QStringLiteral("ссылка на несуществующий объект"));
+        return m_objects[nNumber - 1]->Reference();
+    }
+
+    QVariant ReadValue()
+    {
+        switch (m_r.Get<std::uint8_t>()) {
+        case tagNull:
+            return {};
+        case tagBool:
+            return QVariant(m_r.GetBool());
+        case tagInt:
+            return QVariant(static_cast<int>(m_r.Get<std::int32_t>()));
+        case tagUInt:
+            return QVariant(static_cast<uint>(m_r.Get<std::uint32_t>()));
+        case tagInt64:
+            return QVariant(static_cast<qlonglong>(m_r.Get<std::int64_t>()));
+        case tagDouble:
+            return QVariant(m_r.Get<double>());
+        case tagText:
+            return QVariant(m_r.GetText());
+        case tagBytes:
+            return QVariant(m_r.GetBytes());
+        case tagLink: {
+            const auto nNumber = m_r.Get<std::uint32_t>();
+            return QVariant::fromValue(CObjectLink{nNumber == 0 ? 0 : OwnerOf(nNumber)});
+        }
+        default:
+            m_r.Fail(QStringLiteral("неизвестный тип значения"));
+        }
+    }
+
+    void ReadAttributes()
+    {
+        struct CPoolEntry
+        {
+            double dType;
+            QByteArray passwordHash;
+            QString sLibrary;
+        };
+        std::vector<CPoolEntry> pool(m_r.GetCount(8 + 4 + 4));
+        for (CPoolEntry& e : pool) {
+            e.dType = m_r.GetDouble();
+            e.passwordHash = m_r.GetBytes();
+            e.sLibrary = m_r.GetText();
+        }
+        const std::size_t n = m_r.GetCount(4 + 4 + 16 + 4 + 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            CAttribute a;
+            a.nReference = m_app.NewReference();
+            a.nOwner = OwnerOf(m_r.Get<std::uint32_t>());
+            const auto nPool = m_r.Get<std::uint32_t>();
+            if (nPool >= pool.size())
+                m_r.Fail(QStringLiteral("ссылка на несуществующий тип атрибута"));
+            // Shared copies: the pool's texts are not duplicated per attribute.
+            a.dType = pool[nPool].dType;
+            a.passwordHash = pool[nPool].passwordHash;
+            a.sLibrary = pool[nPool].sLibrary;
+            for (std::int32_t& k : a.keys)
+                k = m_r.Get<std::int32_t>();
+            a.values.resize(m_r.GetCount(1));
+            for (QVariant& v : a.values)
+                v = ReadValue();
+            a.visibility.resize(m_r.GetCount(2));
+            for (std::int16_t& s : a.visibility)
+                s = m_r.Get<std::int16_t>();
+            m_pDoc->Attributes().Insert(std::move(a));
+        }
+    }
+
+    void ReadStorages()
+    {
+        const std::size_t n = m_r.GetCount(8);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto nNumber = m_r.Get<std::uint32_t>();
+            IStorage* pStorage = m_pDoc->Storages().Add(nNumber == 0 ? 0 : OwnerOf(nNumber));
+            const std::size_t nParts = m_r.GetCount(8);
+            for (std::size_t j = 0; j < nParts; ++j) {
+                const QString sPart = m_r.GetText();
+                if (pStorage->Part(sPart))
+                    m_r.Fail(QStringLiteral("повторное имя части хранилища"));
+                IStoragePart* pPart = pStorage->AddPart(sPart);
+                const std::size_t nValues = m_r.GetCount(5);
+                for (std::size_t k = 0; k < nValues; ++k) {
+                    const QString sName = m_r.GetText();
+                    if (!pPart->AddValue(sName, ReadValue()))
+                        m_r.Fail(QStringLiteral("повторное имя значения хранилища"));
+                }
+            }
+        }
+    }
+
+    CApplication& m_app;
+    CReader& m_r;
+    CDocument* m_pDoc = nullptr;
+    std::vector<CDrawObject*> m_objects;
+};
+
+} // namespace
+
+void CDocumentFile::Save(const CDocument& document, const QString& sPath)
+{
+    QByteArray data(kHeaderSize, '\0');
+    data.reserve(static_cast<qsizetype>(4096 + document.ObjectCount() * 96));
+    CPayloadWriter(document, data).Write();
+    const std::size_t nPayload = static_cast<std::size_t>(data.size()) - kHeaderSize;
+    if (nPayload > 0xFFFFFFFFu)
+        throw CVXError(errHostFile, QStringLiteral("Документ слишком велик для записи"));
+    auto* pHeader = reinterpret_cast<unsigned char*>(data.data());
+    std::memcpy(pHeader, kSignature, 4);
+    VXBytes::storeLE(kVersion, pHeader + 4);
+    VXBytes::storeLE(std::uint16_t{0}, pHeader + 6);
+    VXBytes::storeLE(static_cast<std::uint32_t>(nPayload), pHeader + 8);
+    VXBytes::storeLE(Crc32(data.constData() + kHeaderSize, nPayload), pHeader + 12);
+
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw CVXError(errHostFile, QStringLiteral("Не удаётся записать файл документа %1: %2")
+                                        .arg(sPath, file.errorString()));
+}
+
+std::unique_ptr<CDocument> CDocumentFile::Load(CApplication& application, const QString& sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CVXError(errHostFile, QStringLiteral("Не удаётся открыть файл документа %1: %2")
+                                        .arg(sPath, file.errorString()));
+    const QByteArray data = file.readAll();
+    CReader header(data.constData(), static_cast<std::size_t>(data.size()), sPath);
+    if (data.size() < kHeaderSize || std::memcmp(data.constData(), kSignature, 4) != 0)
+        header.Fail(QStringLiteral("это не файл документа"));
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto nVersion = VXBytes::loadLE<std::uint16_t>(p + 4);
+    if (nVersion == 0 || nVersion > kVersion)
+        header.Fail(QStringLiteral("неизвестная версия формата %1").arg(nVersion));
+    const auto nPayload = VXBytes::loadLE<std::uint32_t>(p + 8);
+    if (static_cast<std::size_t>(data.size()) - kHeaderSize != nPayload)
+        header.Fail(QStringLiteral("размер файла не совпадает с записанным"));
+    if (Crc32(data.constData() + kHeaderSize, nPayload) != VXBytes::loadLE<std::uint32_t>(p + 12))
+        header.Fail(QStringLiteral("контрольная сумма не совпадает"));
+    CReader reader(data.constData() + kHeaderSize, nPayload, sPath);
+    auto pDocument = CPayloadReader(application, reader).Read();
+    pDocument->SetPathName(sPath);
+    return pDocument;
+}
+
+} // namespace Draxon

@@ -1,0 +1,33 @@
+#pragma once
+
+// The document file: a signature, a format version, the payload size and a CRC-32 of the
+// payload, then the payload (little-endian, texts as UTF-8 with their byte length).
+// A file that fails any check is refused whole.
+
+#include <QString>
+
+#include "draxoncore_export.h"
+
+#include <memory>
+
+namespace Draxon {
+
+class CApplication;
+class CDocument;
+
+class DRAXONCORE_EXPORT CDocumentFile
+{
+public:
+    static constexpr char kSignature[4] = {'D', 'X', 'D', 'F'};
+    static constexpr std::uint16_t kVersion = 1;
+    static constexpr int kHeaderSize = 16;
+
+    // Writes a new file beside the target and renames it over the target. Throws CVXError.
+    static void Save(const CDocument& document, const QString& sPath);
+    // Builds the document completely; nothing is registered with the application.
+    // Throws CVXError: errHostFile when the file cannot be read, errHostDamaged when it is
+    // damaged or of an unknown version.
+    static std::unique_ptr<CDocument> Load(CApplication& application, const QString& sPath);
+};
+
+} // namespace Draxon

@@ -1,0 +1,136 @@
+#pragma once
+
+// Values that pass between the host and the libraries it serves: kinds of documents and
+// drawing objects, styles, geometry, views, layers and attribute parameters.
+
+#include <QMetaType>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Draxon {
+
+// Document kinds; the numbers are the document types that callers read.
+enum class EDocKind : std::int32_t
+{
+    Sheet = 1,         // 2D drawing sheet
+    Fragment = 2,      // 2D fragment
+    Specification = 3, // specification and table documents
+    Part3D = 4,        // 3D placeholder
+    Assembly3D = 5,    // 3D placeholder
+};
+
+// Drawing-object types; 27 is the macro object that libraries place.
+enum class EObjType : std::int32_t
+{
+    Segment = 1,
+    Circle = 2,
+    Arc = 3,
+    Text = 4,
+    Point = 5,
+    Polyline = 6,
+    Hatch = 7,
+    Macro = 27,
+    Group = 28,
+};
+
+bool IsKnownObjType(std::int32_t nType);
+bool IsKnownDocKind(std::int32_t nKind);
+// Values that attributes and storages keep and the document file can hold: null, bool,
+// integers, double, text, bytes and CObjectLink.
+bool IsStorableVariant(const QVariant& value);
+
+// Error codes of host failures (carried by CVXError).
+enum EHostError : int
+{
+    errHostFile = 0x4401,     // a document file cannot be read or written
+    errHostDamaged = 0x4402,  // a document file is damaged or of an unknown version
+    errHostArgument = 0x4403, // an invalid argument (geometry, kind, index)
+    errHostState = 0x4404,    // an operation on a closed document or a deleted object
+    errHostPointer = 0x4405,  // a required object is missing (the E_POINTER of the callers)
+};
+
+// Macro objects and groups nest at most this deep.
+inline constexpr int kMaxObjectNesting = 32;
+
+struct CHostStyle
+{
+    std::int32_t nLineStyle = 1;        // 1 solid main line; other numbers are dashed variants
+    std::uint32_t nColour = 0xFF000000; // ARGB
+    std::int32_t nLayer = 0;
+    bool operator==(const CHostStyle&) const = default;
+};
+
+// Geometry and content of one drawing object. Points by type:
+//   point, text, circle (centre), macro and group (insertion point): one point;
+//   segment: two points; arc: centre, start, end (counter-clockwise from start to end);
+//   polyline and hatch: the vertices.
+// Children of a macro object or group are placed relative to its insertion point and angle.
+struct CObjectData
+{
+    EObjType eType = EObjType::Point;
+    CHostStyle style;
+    std::int32_t nView = -1; // -1: the active view when the object is added
+    std::vector<QPointF> points;
+    double dRadius = 0;                  // circle
+    double dAngle = 0;                   // text, macro, group, hatch pattern: degrees
+    double dHeight = 0;                  // text height; hatch line spacing
+    bool bClosed = false;                // polyline
+    QString sText;                       // text content; macro object's name
+    QString sLibrary;                    // macro object's library file name
+    std::array<std::int32_t, 4> props{}; // macro object's numeric properties
+    bool operator==(const CObjectData&) const = default;
+};
+
+struct CViewData
+{
+    std::int32_t nNumber = 0;
+    QString sName;
+    QPointF origin;
+    double dScale = 1;
+    double dAngle = 0; // degrees
+    bool operator==(const CViewData&) const = default;
+};
+
+struct CLayerData
+{
+    std::int32_t nNumber = 0;
+    QString sName;
+    std::uint32_t nColour = 0xFF000000;
+    bool bVisible = true;
+    bool operator==(const CLayerData&) const = default;
+};
+
+// Parameters of a new attribute: four keys (0 in a search matches anything), the password
+// that guards its deletion, one row of column values and the column visibility.
+struct CAttrParams
+{
+    std::array<std::int32_t, 4> keys{};
+    QString sPassword;
+    std::vector<QVariant> values;
+    std::vector<std::int16_t> visibility;
+};
+
+struct CHostVersion
+{
+    std::int32_t nMajor = 0;
+    std::int32_t nMinor = 0;
+    std::int32_t nRelease = 0;
+    std::int32_t nBuild = 0;
+};
+
+// A storage value that names a drawing object of the same document.
+struct CObjectLink
+{
+    std::uint32_t nReference = 0;
+    bool operator==(const CObjectLink&) const = default;
+};
+
+} // namespace Draxon
+
+Q_DECLARE_METATYPE(Draxon::CObjectLink)

@@ -1,0 +1,84 @@
+#pragma once
+
+// The host application: its documents, its libraries, its messages to the user, point input
+// and the redraw switch.
+
+#include "platform/draxon/idocument.h"
+#include "platform/win/messagebox.h"
+
+#include <functional>
+#include <optional>
+
+namespace Draxon {
+
+class ILibrary
+{
+public:
+    virtual ~ILibrary() = default;
+    virtual QString Name() const = 0;
+    virtual QString FileName() const = 0;
+    // Menu commands: number and text.
+    virtual std::vector<std::pair<std::int32_t, QString>> Commands() const = 0;
+    // The command number of a menu text, 0 when none.
+    virtual std::int32_t CommandByText(const QString& sText) const = 0;
+    // Runs a command of the library; false when the library has no runner.
+    virtual bool RunCommand(std::int32_t nCommand) = 0;
+};
+
+class ILibraryManager
+{
+public:
+    virtual ~ILibraryManager() = default;
+    using Runner = std::function<void(std::int32_t)>;
+    virtual ILibrary* AddLibrary(const QString& sName, const QString& sFileName,
+                                 std::vector<std::pair<std::int32_t, QString>> commands,
+                                 Runner runner) = 0;
+    virtual int Count() const = 0;
+    virtual ILibrary* Item(int nIndex) = 0;
+    virtual ILibrary* ItemByName(const QString& sName) = 0; // case-insensitive
+    virtual bool Remove(const QString& sName) = 0;
+};
+
+class IApplication
+{
+public:
+    virtual ~IApplication() = default;
+
+    virtual int DocumentCount() const = 0;
+    virtual IDocument* Document(int nIndex) = 0;
+    // A new, empty document; it becomes the active one.
+    virtual IDocument* AddDocument(EDocKind eKind, bool bVisible = true) = 0;
+    // Opens a document file; throws CVXError for a missing or damaged file. It becomes active.
+    virtual IDocument* OpenDocument(const QString& sPath, bool bVisible = true) = 0;
+    virtual IDocument* ActiveDocument() = 0;
+    virtual void SetActiveDocument(IDocument* pDocument) = 0;
+    virtual IHostObject* ObjectByReference(std::uint32_t nReference) = 0;
+
+    virtual ILibraryManager& Libraries() = 0;
+
+    // The main window of the host program (set by its window layer; 0 without one).
+    virtual VXWin::HWnd MainWindow() const = 0;
+    virtual void SetMainWindow(VXWin::HWnd hWnd) = 0;
+    virtual CHostVersion Version() const = 0;
+
+    // A message box owned by the main window, through the system's message-box service.
+    virtual VXWin::EMsgResult MessageBox(const QString& sText, const QString& sCaption,
+                                         VXWin::EMsgButtons eButtons, VXWin::EMsgIcon eIcon) = 0;
+
+    // Point input: the window sets a source; in batch mode answers come from the queue
+    // (std::nullopt cancels); an empty queue cancels. Every prompt is recorded.
+    using PointSource = std::function<std::optional<QPointF>(const QString&)>;
+    virtual void SetPointSource(PointSource source) = 0;
+    virtual void QueuePointAnswer(std::optional<QPointF> answer) = 0;
+    virtual QStringList Prompts() const = 0;
+
+    // Redraw switch: false suspends, true resumes; returns the previous state.
+    virtual bool EnableRedraw(bool bEnable) = 0;
+    virtual bool IsRedrawEnabled() const = 0;
+
+    // Numbered 2D states that libraries switch around their edits.
+    virtual void SetState(std::int32_t nState, std::int32_t nValue) = 0;
+    virtual std::int32_t State(std::int32_t nState) const = 0;
+};
+
+} // namespace Draxon

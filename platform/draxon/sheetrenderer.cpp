@@ -1,0 +1,281 @@
+#include "platform/draxon/sheetrenderer.h"
+
+#include "platform/core/vxerror.h"
+#include "platform/draxon/document.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLineF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <numbers>
+
+namespace Draxon {
+
+namespace {
+
+constexpr double kLineWidth = 0.25;       // mm
+constexpr double kFontPixels = 100.0;     // texts are drawn large and scaled down
+constexpr double kDefaultHatchStep = 2.0; // mm
+
+QPen PenOf(const CHostStyle& style)
+{
+    QPen pen(QColor::fromRgba(style.nColour), kLineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    switch (style.nLineStyle) {
+    case 1:
+        break;
+    case 2: // thin
+        pen.setWidthF(kLineWidth / 2);
+        break;
+    case 3:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case 4:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    default:
+        pen.setStyle(Qt::DotLine);
+        break;
+    }
+    return pen;
+}
+
+double AngleOf(const QPointF& c, const QPointF& p)
+{
+    return std::atan2(p.y() - c.y(), p.x() - c.x()) * 180.0 / std::numbers::pi;
+}
+
+void PaintHatch(QPainter& painter, const CObjectData& d)
+{
+    QPainterPath outline;
+    outline.addPolygon(QPolygonF(QList<QPointF>(d.points.begin(), d.points.end())));
+    outline.closeSubpath();
+    painter.drawPath(outline);
+    const double dStep = d.dHeight > 0 ? d.dHeight : kDefaultHatchStep;
+    const QRectF box = outline.boundingRect();
+    const double dReach = std::hypot(box.width(), box.height());
+    const QPointF centre = box.center();
+    // Parallel lines across the box at the pattern angle, clipped to the outline.
+    const double a = (d.dAngle + 45.0) * std::numbers::pi / 180.0;
+    const QPointF dir(std::cos(a), std::sin(a));
+    const QPointF normal(-dir.y(), dir.x());
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    const int nLines = static_cast<int>(std::min(dReach / dStep, 10000.0));
+    for (int i = -nLines; i <= nLines; ++i) {
+        const QPointF base = centre + normal * (i * dStep);
+        painter.drawLine(QLineF(base - dir * dReach, base + dir * dReach));
+    }
+    painter.restore();
+}
+
+void PaintText(QPainter& painter, const CObjectData& d)
+{
+    if (d.sText.isEmpty() || d.dHeight <= 0)
+        return;
+    painter.save();
+    painter.translate(d.points[0]);
+    painter.rotate(d.dAngle);
+    const double k = d.dHeight / kFontPixels;
+    // The sheet has y upwards; text must read upright.
+    painter.scale(k, -k);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(kFontPixels));
+    painter.setFont(font);
+    painter.drawText(QPointF(0, 0), d.sText);
+    painter.restore();
+}
+
+} // namespace
+
+void CSheetRenderer::Paint(QPainter& painter) const
+{
+    const QSizeF size = m_doc.SheetSize();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    // Sheet coordinates: origin at the bottom left, y upwards.
+    painter.translate(0, size.height());
+    painter.scale(1, -1);
+    painter.setBrush(Qt::NoBrush);
+    if (m_doc.Kind() == EDocKind::Specification) {
+        PaintTable(painter);
+    } else {
+        for (const auto& [nRef, pObject] : m_doc.TopObjects()) {
+            painter.save();
+            painter.setTransform(m_doc.ViewTransform(pObject->Data().nView), true);
+            PaintObject(painter, *pObject);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object) const
+{
+    const CObjectData& d = object.Data();
+    if (!m_doc.IsLayerVisible(d.style.nLayer))
+        return;
+    painter.setPen(PenOf(d.style));
+    switch (d.eType) {
+    case EObjType::Point:
+        painter.drawEllipse(d.points[0], kLineWidth, kLineWidth);
+        break;
+    case EObjType::Segment:
+        painter.drawLine(QLineF(d.points[0], d.points[1]));
+        break;
+    case EObjType::Circle:
+        painter.drawEllipse(d.points[0], d.dRadius, d.dRadius);
+        break;
+    case EObjType::Arc: {
+        const QPointF c = d.points[0];
+        const double r = QLineF(c, d.points[1]).length();
+        const double a1 = AngleOf(c, d.points[1]);
+        double sweep = AngleOf(c, d.points[2]) - a1;
+        if (sweep <= 0)
+            sweep += 360.0;
+        QPainterPath path(d.points[1]);
+        // Angles of QPainterPath count against y downwards; ours count with y upwards.
+        path.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), -a1, -sweep);
+        painter.drawPath(path);
+        break;
+    }
+    case EObjType::Polyline: {
+        const QPolygonF polygon(QList<QPointF>(d.points.begin(), d.points.end()));
+        if (d.bClosed)
+            painter.drawPolygon(polygon);
+        else
+            painter.drawPolyline(polygon);
+        break;
+    }
+    case EObjType::Hatch:
+        PaintHatch(painter, d);
+        break;
+    case EObjType::Text:
+        PaintText(painter, d);
+        break;
+    case EObjType::Macro:
+    case EObjType::Group:
+        painter.save();
+        painter.setTransform(object.Placement(), true);
+        for (const auto& pChild : object.ChildList())
+            PaintObject(painter, *pChild);
+        painter.restore();
+        break;
+    }
+}
+
+void CSheetRenderer::PaintTable(QPainter& painter) const
+{
+    // Rows of 8 mm from the top, columns of equal width.
+    const QSizeF size = m_doc.SheetSize();
+    const double dRow = 8.0;
+    std::size_t nColumns = 1;
+    for (const auto& row : m_doc.Table())
+        nColumns = std::max(nColumns, row.size());
+    const double dColumn = (size.width() - 20.0) / static_cast<double>(nColumns);
+    painter.setPen(QPen(Qt::black, kLineWidth));
+    double y = size.height() - 10.0;
+    for (const auto& row : m_doc.Table()) {
+        if (y - dRow < 0)
+            break;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const double x = 10.0 + dColumn * static_cast<double>(c);
+            painter.drawRect(QRectF(x, y - dRow, dColumn, dRow));
+            CObjectData text;
+            text.points = {QPointF(x + 1.0, y - dRow + 2.5)};
+            text.dHeight = 3.5;
+            text.sText = row[c];
+            PaintText(painter, text);
+        }
+        y -= dRow;
+    }
+}
+
+void CSheetRenderer::WriteSvg(const QString& sPath) const
+{
+    const QSizeF size = m_doc.SheetSize();
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setTitle(m_doc.Name());
+    // One user unit per millimetre; the picture keeps the sheet's real size.
+    generator.setResolution(qRound(25.4 * 4));
+    generator.setSize(QSize(qRound(size.width() * 4), qRound(size.height() * 4)));
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        throw CVXError(errHostFile, QStringLiteral("Не удаётся нарисовать лист в %1").arg(sPath));
+    Paint(painter);
+    painter.end();
+    if (!file.commit())
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+}
+
+void CSheetRenderer::WritePng(const QString& sPath, int nDotsPerInch) const
+{
+    if (nDotsPerInch < 10 || nDotsPerInch > 1200)
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Недопустимое разрешение: %1").arg(nDotsPerInch));
+    const QSizeF size = m_doc.SheetSize();
+    const double k = nDotsPerInch / 25.4;
+    QImage image(qRound(size.width() * k), qRound(size.height() * k), QImage::Format_RGB32);
+    if (image.isNull())
+        throw CVXError(errHostArgument, QStringLiteral("Рисунок листа слишком велик"));
+    image.setDotsPerMeterX(qRound(nDotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(nDotsPerInch / 0.0254));
+    {
+        QPainter painter(&image);
+        painter.scale(k, k);
+        Paint(painter);
+    }
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+}
+
+void CSheetRenderer::WritePdf(const QString& sPath) const
+{
+    const QSizeF size = m_doc.SheetSize();
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(m_doc.Name());
+        writer.setPageSize(QPageSize(size, QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw CVXError(errHostFile,
+                           QStringLiteral("Не удаётся нарисовать лист в %1").arg(sPath));
+        painter.scale(300 / 25.4, 300 / 25.4);
+        Paint(painter);
+        painter.end();
+    }
+    if (!file.commit())
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
+}
+
+} // namespace Draxon

@@ -1,0 +1,202 @@
+#include "platform/core/vxerror.h"
+#include "platform/draxon/tests/hostfixture.h"
+
+using namespace Draxon;
+
+namespace {
+
+struct CBoxCase
+{
+    const char* szName;
+    CObjectData data;
+    QRectF expected;
+};
+
+CObjectData Data(EObjType eType, std::vector<QPointF> points, double dRadius = 0, double dAngle = 0)
+{
+    CObjectData d;
+    d.eType = eType;
+    d.points = std::move(points);
+    d.dRadius = dRadius;
+    d.dAngle = dAngle;
+    return d;
+}
+
+void ExpectRect(const QRectF& actual, const QRectF& expected)
+{
+    EXPECT_NEAR(actual.left(), expected.left(), 1e-9);
+    EXPECT_NEAR(actual.top(), expected.top(), 1e-9);
+    EXPECT_NEAR(actual.right(), expected.right(), 1e-9);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), 1e-9);
+}
+
+} // namespace
+
+using DocumentTest = CHostTest;
+
+TEST_F(DocumentTest, BoundingBoxesFollowTheGeometryOfEachType)
+{
+    IDocument* pDoc = NewSheet();
+    const CBoxCase cases[] = {
+        {"segment", Data(EObjType::Segment, {{10, 20}, {4, 30}}),
+         QRectF(QPointF(4, 20), QPointF(10, 30))},
+        {"circle", Data(EObjType::Circle, {{5, 5}}, 2), QRectF(3, 3, 4, 4)},
+        // Quarter arc from 0 to 90 degrees: the box spans centre to the two ends.
+        {"quarter arc", Data(EObjType::Arc, {{0, 0}, {10, 0}, {0, 10}}), QRectF(0, 0, 10, 10)},
+        // Arc from 90 to 0 degrees the long way round passes 180 and 270.
+        {"long arc", Data(EObjType::Arc, {{0, 0}, {0, 10}, {10, 0}}), QRectF(-10, -10, 20, 20)},
+        {"polyline", Data(EObjType::Polyline, {{1, 1}, {5, -2}, {3, 7}}),
+         QRectF(QPointF(1, -2), QPointF(5, 7))},
+        {"point", Data(EObjType::Point, {{2, 3}}), QRectF(2, 3, 0, 0)},
+    };
+    for (const CBoxCase& c : cases) {
+        SCOPED_TRACE(c.szName);
+        IDrawingObject* pObject = pDoc->AddObject(c.data);
+        ExpectRect(pObject->BoundingBox(), c.expected);
+    }
+}
+
+TEST_F(DocumentTest, MacroChildrenArePlacedByTheMacroAndMoveWithIt)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pMacro = pDoc->AddObject(Data(EObjType::Macro, {{100, 50}}, 0, 90));
+    IDrawingObject* pLine = pDoc->AddObject(Data(EObjType::Segment, {{0, 0}, {10, 0}}), pMacro);
+    // Rotated by 90 degrees: the segment points up from the insertion point.
+    ExpectRect(pLine->BoundingBox(), QRectF(QPointF(100, 50), QPointF(100, 60)));
+    ExpectRect(pMacro->BoundingBox(), QRectF(QPointF(100, 50), QPointF(100, 60)));
+
+    CObjectData moved = pMacro->Data();
+    moved.points[0] += QPointF(5, -5);
+    pMacro->SetData(moved);
+    ExpectRect(pLine->BoundingBox(), QRectF(QPointF(105, 45), QPointF(105, 55)));
+    EXPECT_EQ(pMacro->Children().size(), 1u);
+    EXPECT_EQ(pLine->Parent(), pMacro);
+    // Only top-level objects are listed.
+    EXPECT_EQ(pDoc->Objects().size(), 1u);
+}
+
+TEST_F(DocumentTest, ViewScaleAndOriginApplyToItsObjects)
+{
+    IDocument* pDoc = NewSheet();
+    const int nView = pDoc->AddView(CViewData{0, "Вид 1", {50, 50}, 2, 0});
+    pDoc->SetActiveView(nView);
+    IDrawingObject* pSegment = pDoc->AddObject(Data(EObjType::Segment, {{0, 0}, {10, 5}}));
+    EXPECT_EQ(pSegment->Data().nView, nView);
+    EXPECT_DOUBLE_EQ(pDoc->ViewScale(nView), 2);
+    ExpectRect(pSegment->BoundingBox(), QRectF(QPointF(50, 50), QPointF(70, 60)));
+    EXPECT_EQ(pDoc->Objects(nView).size(), 1u);
+    EXPECT_TRUE(pDoc->Objects(0).empty());
+}
+
+TEST_F(DocumentTest, InvalidGeometryIsRefusedAndNothingIsAdded)
+{
+    IDocument* pDoc = NewSheet();
+    const CObjectData bad[] = {
+        Data(EObjType::Segment, {{0, 0}}),
+        Data(EObjType::Circle, {{0, 0}}, 0),
+        Data(EObjType::Arc, {{0, 0}, {10, 0}, {0, 5}}),
+        Data(EObjType::Polyline, {{0, 0}}),
+        Data(EObjType::Hatch, {{0, 0}, {1, 1}}),
+        Data(EObjType::Point, {{std::nan(""), 0}}),
+        Data(static_cast<EObjType>(99), {{0, 0}}),
+    };
+    for (const CObjectData& d : bad) {
+        SCOPED_TRACE(static_cast<int>(d.eType));
+        try {
+            pDoc->AddObject(d);
+            ADD_FAILURE() << "accepted";
+        } catch (const CVXError& e) {
+            EXPECT_EQ(e.Code(), errHostArgument);
+        }
+    }
+    EXPECT_EQ(pDoc->ObjectCount(), 0u);
+    IDrawingObject* pSegment = pDoc->AddObject(Data(EObjType::Segment, {{0, 0}, {1, 1}}));
+    EXPECT_THROW(pDoc->AddObject(Data(EObjType::Point, {{0, 0}}), pSegment), CVXError);
+
+    // Groups nest only as deep as a document file can hold them.
+    IDrawingObject* pGroup = pDoc->AddObject(Data(EObjType::Group, {{0, 0}}));
+    for (int i = 1; i < kMaxObjectNesting; ++i)
+        pGroup = pDoc->AddObject(Data(EObjType::Group, {{0, 0}}), pGroup);
+    EXPECT_THROW(pDoc->AddObject(Data(EObjType::Group, {{0, 0}}), pGroup), CVXError);
+}
+
+TEST_F(DocumentTest, DeletedObjectIsGoneWithItsChildrenAttributesAndStorage)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pMacro = pDoc->AddObject(Data(EObjType::Macro, {{0, 0}}));
+    IDrawingObject* pChild = pDoc->AddObject(Data(EObjType::Point, {{1, 1}}), pMacro);
+    const std::uint32_t nMacro = pMacro->Reference();
+    const std::uint32_t nChild = pChild->Reference();
+    pDoc->Storages().Add(nMacro)->AddPart("P");
+    pDoc->Select(pMacro, true);
+    pDoc->SetModified(false);
+
+    EXPECT_TRUE(pMacro->Delete());
+    EXPECT_FALSE(pMacro->Exists());
+    EXPECT_FALSE(pChild->Exists());
+    EXPECT_FALSE(pMacro->Delete());
+    EXPECT_EQ(App().ObjectByReference(nMacro), nullptr);
+    EXPECT_EQ(App().ObjectByReference(nChild), nullptr);
+    EXPECT_EQ(pDoc->Storages().ItemForObject(nMacro), nullptr);
+    EXPECT_TRUE(pDoc->Selection().empty());
+    EXPECT_EQ(pDoc->ObjectCount(), 0u);
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_THROW(pMacro->SetData(pMacro->Data()), CVXError);
+}
+
+TEST_F(DocumentTest, NearestObjectLiesWithinTheDistance)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pNear = pDoc->AddObject(Data(EObjType::Circle, {{10, 0}}, 1));
+    pDoc->AddObject(Data(EObjType::Circle, {{30, 0}}, 1));
+    EXPECT_EQ(pDoc->NearestObject({0, 0}, 100), pNear);
+    EXPECT_EQ(pDoc->NearestObject({0, 0}, 5), nullptr);
+    EXPECT_EQ(pDoc->NearestObject({10, 0}, 0), pNear); // inside the box
+}
+
+TEST_F(DocumentTest, PointRequestsTakeScriptedAnswersAndCancel)
+{
+    IDocument* pDoc = NewSheet();
+    App().QueuePointAnswer(QPointF(3, 4));
+    App().QueuePointAnswer(std::nullopt);
+    QPointF p;
+    EXPECT_TRUE(pDoc->RequestPoint("Укажите точку", p));
+    EXPECT_EQ(p, QPointF(3, 4));
+    EXPECT_FALSE(pDoc->RequestPoint("Вторая точка", p));
+    EXPECT_FALSE(pDoc->RequestPoint("Без ответа", p)); // nothing left: cancelled
+    EXPECT_EQ(App().Prompts(), QStringList({"Укажите точку", "Вторая точка", "Без ответа"}));
+    App().SetPointSource([](const QString&) { return std::optional<QPointF>(QPointF(7, 8)); });
+    EXPECT_TRUE(pDoc->RequestPoint("Из окна", p));
+    EXPECT_EQ(p, QPointF(7, 8));
+}
+
+TEST_F(DocumentTest, NonGraphicDocumentsHoldNoDrawingObjects)
+{
+    for (EDocKind eKind : {EDocKind::Specification, EDocKind::Part3D, EDocKind::Assembly3D}) {
+        IDocument* pDoc = App().AddDocument(eKind);
+        EXPECT_THROW(pDoc->AddObject(Data(EObjType::Point, {{0, 0}})), CVXError);
+    }
+    IDocument* pSpec = App().AddDocument(EDocKind::Specification);
+    pSpec->SetTableCell(2, 1, "Реле");
+    EXPECT_EQ(pSpec->TableRowCount(), 3);
+    EXPECT_EQ(pSpec->TableCell(2, 1), "Реле");
+    EXPECT_EQ(pSpec->TableCell(0, 0), "");
+    EXPECT_THROW(pSpec->SetTableCell(-1, 0, "x"), CVXError);
+    EXPECT_THROW(NewSheet()->SetTableCell(0, 0, "x"), CVXError);
+}
+
+TEST_F(DocumentTest, ClosedDocumentLeavesTheCollectionAndRefusesWork)
+{
+    IDocument* pFirst = NewSheet();
+    IDocument* pSecond = NewSheet();
+    IDrawingObject* pPoint = pSecond->AddObject(Data(EObjType::Point, {{0, 0}}));
+    const std::uint32_t nPoint = pPoint->Reference();
+    EXPECT_EQ(App().ActiveDocument(), pSecond);
+    EXPECT_TRUE(pSecond->Close());
+    EXPECT_FALSE(pSecond->IsOpen());
+    EXPECT_EQ(App().DocumentCount(), 1);
+    EXPECT_EQ(App().ActiveDocument(), pFirst);
+    EXPECT_EQ(App().ObjectByReference(nPoint), nullptr);
+    EXPECT_THROW(pSecond->AddObject(Data(EObjType::Point, {{0, 0}})), CVXError);
+    EXPECT_EQ(pSecond->FrameCount(), 0);
+}

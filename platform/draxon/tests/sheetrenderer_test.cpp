@@ -1,0 +1,120 @@
+#include "platform/core/vxerror.h"
+#include "platform/draxon/tests/hostfixture.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+
+using namespace Draxon;
+
+namespace {
+
+QByteArray ReadAll(const QString& sPath)
+{
+    QFile f(sPath);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << sPath.toStdString();
+    return f.readAll();
+}
+
+} // namespace
+
+class SheetRendererTest : public CHostTest
+{
+protected:
+    // A 100 x 50 mm sheet: a thick red segment along y = 10 from x = 10 to 90, a text in a
+    // macro, and a text on a hidden layer.
+    IDocument* Sheet()
+    {
+        IDocument* pDoc = NewSheet();
+        pDoc->SetSheetSize(QSizeF(100, 50));
+        pDoc->SetLayer(CLayerData{2, "Скрытый", 0xFF000000, false});
+        CObjectData segment = Make(EObjType::Segment, {{10, 10}, {90, 10}});
+        segment.style.nColour = 0xFFFF0000;
+        pDoc->AddObject(segment);
+        pDoc->AddObject(Make(EObjType::Hatch, {{60, 30}, {90, 30}, {90, 45}, {60, 45}}, 0, {}, 1));
+        IDrawingObject* pMacro = pDoc->AddObject(Make(EObjType::Macro, {{20, 30}}));
+        pDoc->AddObject(Make(EObjType::Text, {{0, 0}}, 0, "KM1", 5), pMacro);
+        pDoc->AddObject(Make(EObjType::Arc, {{0, 0}, {5, 0}, {0, 5}}), pMacro);
+        CObjectData hidden = Make(EObjType::Text, {{50, 20}}, 0, "HIDDEN", 5);
+        hidden.style.nLayer = 2;
+        pDoc->AddObject(hidden);
+        return pDoc;
+    }
+};
+
+TEST_F(SheetRendererTest, SvgHoldsTheVisibleObjectsAtSheetSize)
+{
+    const QString sPath = TempPath("sheet.svg");
+    Sheet()->RenderSvg(sPath);
+    QDomDocument svg;
+    ASSERT_TRUE(svg.setContent(ReadAll(sPath)));
+    const QDomElement root = svg.documentElement();
+    EXPECT_EQ(root.tagName(), "svg");
+    EXPECT_EQ(root.attribute("viewBox"), "0 0 100 50");
+    const QString sText = svg.toString();
+    EXPECT_TRUE(sText.contains("KM1"));
+    EXPECT_FALSE(sText.contains("HIDDEN"));
+    EXPECT_TRUE(sText.contains("#ff0000"));
+    EXPECT_GE(root.elementsByTagName("polyline").count() + root.elementsByTagName("path").count(),
+              3);
+}
+
+TEST_F(SheetRendererTest, PngHasTheSheetSizeAndShowsTheDrawing)
+{
+    const QString sPath = TempPath("sheet.png");
+    Sheet()->RenderPng(sPath, 254); // 10 pixels per millimetre
+    QImage image;
+    ASSERT_TRUE(image.load(sPath));
+    EXPECT_EQ(image.size(), QSize(1000, 500));
+    // y = 10 mm on the sheet is 40 mm from the top.
+    const QColor onSegment = image.pixelColor(500, 400);
+    EXPECT_GT(onSegment.red(), 200);
+    EXPECT_LT(onSegment.green(), 100);
+    EXPECT_EQ(image.pixelColor(500, 100), QColor(Qt::white));
+    // The hatch draws lines inside its outline, not a fill.
+    int nDark = 0;
+    for (int x = 610; x < 890; ++x)
+        nDark += image.pixelColor(x, 120).lightness() < 128 ? 1 : 0;
+    EXPECT_GT(nDark, 5);
+    EXPECT_LT(nDark, 200);
+}
+
+TEST_F(SheetRendererTest, PdfIsWrittenAsOnePage)
+{
+    const QString sPath = TempPath("sheet.pdf");
+    Sheet()->RenderPdf(sPath);
+    const QByteArray pdf = ReadAll(sPath);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 1);
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(SheetRendererTest, UnwritableTargetIsReported)
+{
+    IDocument* pDoc = Sheet();
+    for (const QString& sName :
+         {QString("none/a.svg"), QString("none/a.png"), QString("none/a.pdf")}) {
+        SCOPED_TRACE(sName.toStdString());
+        EXPECT_THROW(
+            {
+                if (sName.endsWith("svg"))
+                    pDoc->RenderSvg(TempPath(sName));
+                else if (sName.endsWith("png"))
+                    pDoc->RenderPng(TempPath(sName));
+                else
+                    pDoc->RenderPdf(TempPath(sName));
+            },
+            CVXError);
+    }
+}
+
+TEST_F(SheetRendererTest, SpecificationRendersItsTable)
+{
+    IDocument* pSpec = App().AddDocument(EDocKind::Specification);
+    pSpec->SetTableCell(0, 0, "Поз.");
+    pSpec->SetTableCell(0, 1, "Наименование");
+    const QString sPath = TempPath("spec.svg");
+    pSpec->RenderSvg(sPath);
+    const QString sText = QString::fromUtf8(ReadAll(sPath));
+    EXPECT_TRUE(sText.contains("Наименование"));
+}
