@@ -1,8 +1,13 @@
 #include "main/project/project.h"
 
+#include "main/entry/host/cda.h"
 #include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
 
 namespace {
+
+// Numbers name projects within one run of the library.
+int g_nNextProjectNumber = 1;
 
 void checkKind(int nKind)
 {
@@ -14,9 +19,60 @@ void checkKind(int nKind)
 } // namespace
 
 CProject::CProject()
+    : m_developmentDate(QDateTime::currentDateTimeUtc()), m_nProjectNumber(g_nNextProjectNumber++),
+      m_guid(QUuid::createUuid())
+{
+    InitContainers();
+}
+
+CProject::~CProject() = default;
+
+void CProject::InitContainers()
 {
     m_arrIDCounters.fill(1);
     m_arrIDCounters[kCrossRefKind] = kCrossRefFirstID;
+    m_docs.SetProject(this);
+    m_projectFile.SetProject(this);
+    for (CPendingContainer* pContainer :
+         std::initializer_list<CPendingContainer*>{&m_E3Descriptions,
+                                                   &m_UGOE3,
+                                                   &m_E4Descriptions,
+                                                   &m_UGOE4,
+                                                   &m_AD,
+                                                   &m_App,
+                                                   &m_PU,
+                                                   &m_EComponents,
+                                                   &m_AE7D,
+                                                   &m_UGOE7,
+                                                   &m_P,
+                                                   &m_L,
+                                                   &m_CrossRef,
+                                                   &m_Jumpers,
+                                                   &m_Clamps,
+                                                   &m_UGOClamps,
+                                                   &m_CD,
+                                                   &m_Cables,
+                                                   &m_LD,
+                                                   &m_Lugs,
+                                                   &m_SD,
+                                                   &m_Sheaths,
+                                                   &m_FD,
+                                                   &m_Fasteners,
+                                                   &m_OID,
+                                                   &m_OI,
+                                                   &m_Terminals,
+                                                   &m_UGOTerminals,
+                                                   &m_RC,
+                                                   &m_Fragments,
+                                                   &m_GC,
+                                                   &m_Bobushka,
+                                                   &m_Coaxial,
+                                                   &m_Planka,
+                                                   &m_TraceSurfaces})
+        pContainer->SetOwner(this);
+    m_ZEVCommonData.SetOwner(this);
+    m_ZEVModel.SetOwner(this);
+    m_ZEVProject.SetOwner(this);
 }
 
 std::uint32_t CProject::GetNewID(int nKind)
@@ -26,9 +82,14 @@ std::uint32_t CProject::GetNewID(int nKind)
     // The last value stays unissued: handing it out would wrap the counter onto identifiers in use.
     if (nCounter == 0xFFFFFFFFu)
         throw CVXError(1, QStringLiteral("CProject::GetNewID: исчерпан диапазон идентификаторов.\n"
-                                         "Работа будет завершена аварийно.\n"
+                                         "Объект не создан; сохраните проект.\n"
                                          "Сообщите об этой ошибке разработчику"));
     return nCounter++;
+}
+
+bool CProject::CanIssueSheetID() const
+{
+    return m_arrIDCounters[kSheetKind] < 1000;
 }
 
 std::uint32_t CProject::GetIDCounter(int nKind) const
@@ -41,4 +102,48 @@ void CProject::SetIDCounter(int nKind, std::uint32_t nNext)
 {
     checkKind(nKind);
     m_arrIDCounters[std::size_t(nKind)] = nNext;
+}
+
+CMacroObject* CProject::GetMacroObject(std::int32_t nID, std::uint32_t nKey) const
+{
+    switch (nKey) {
+    case 1:
+        return m_L.FindMacroObject(nID);
+    case 3:
+    case 40:
+        return m_P.FindMacroObject(nID);
+    case 5:
+        return m_UGOE3.FindMacroObject(nID);
+    case 7:
+        return m_Jumpers.FindMacroObject(nID);
+    case 13:
+        return m_CrossRef.FindMacroObject(nID);
+    case 18:
+        return m_UGOClamps.FindMacroObject(nID);
+    case 20:
+    case 21:
+    case 41:
+        return m_EComponents.FindMacroObject(nID);
+    case 26:
+        return m_UGOTerminals.FindMacroObject(nID);
+    case 31:
+        return m_UGOE7.FindMacroObject(nID);
+    case 32:
+        return m_UGOE4.FindMacroObject(nID);
+    case 34:
+        return m_Fragments.FindMacroObject(nID);
+    case 36:
+        return m_Coaxial.FindMacroObject(nID);
+    case 37:
+        return m_Bobushka.FindMacroObject(nID);
+    case 38:
+        return m_Planka.FindMacroObject(nID);
+    case 39:
+        return m_GC.FindMacroObject(nID);
+    default:
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("CProject::GetMacroObject: неизвестный ключ."), QStringLiteral("Ошибка"),
+            VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+        return nullptr;
+    }
 }

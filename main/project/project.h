@@ -1,7 +1,55 @@
 #pragma once
 
-// Root of the electrical model of one project: it owns the model containers and hands out the
-// identifiers of every kind of model object.
+// Root of the electrical model of one project: it owns every model container, the project
+// settings and properties, and hands out the identifiers of every kind of model object.
+
+#include "main/cyclogram/fcontainer.h"
+#include "main/enclosures/ecomponents.h"
+#include "main/entry/streams/imemstream.h"
+#include "main/entry/streams/omemstream.h"
+#include "main/items/adcontainer.h"
+#include "main/items/ae7dcontainer.h"
+#include "main/items/appcontainer.h"
+#include "main/items/bobushkacontainer.h"
+#include "main/items/cablecontainer.h"
+#include "main/items/cdcontainer.h"
+#include "main/items/coaxialcontainer.h"
+#include "main/items/fastenercontainer.h"
+#include "main/items/fdcontainer.h"
+#include "main/items/ldcontainer.h"
+#include "main/items/lugcontainer.h"
+#include "main/items/oicontainer.h"
+#include "main/items/oidcontainer.h"
+#include "main/items/sdcontainer.h"
+#include "main/items/sheathcontainer.h"
+#include "main/items/ugoe4container.h"
+#include "main/items/ugoe7container.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/tracesurfacecontainer.h"
+#include "main/project/doccontainer.h"
+#include "main/project/projectfile.h"
+#include "main/project/projectsettings.h"
+#include "main/project/zevcommondatacontainer.h"
+#include "main/project/zevmodelcontainer.h"
+#include "main/project/zevprojectcontainer.h"
+#include "main/symbols/crossrefugocontainer.h"
+#include "main/symbols/gccontainer.h"
+#include "main/symbols/jumpercontainer.h"
+#include "main/symbols/plankacontainer.h"
+#include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3container.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminalcontainer.h"
+#include "main/terminals/ugoclampcontainer.h"
+#include "main/terminals/ugoterminalcontainer.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
 
 #include <array>
 #include <cstdint>
@@ -11,22 +59,148 @@ class CProject
 public:
     // Kinds of identifiers, an index into the counters.
     static constexpr int kIDKinds = 48;
+    static constexpr int kSheetKind = 9;
     static constexpr int kCrossRefKind = 13;
     static constexpr std::uint32_t kCrossRefFirstID = 0x4FFFFFFF;
+    // The format of the model stream that Save writes.
+    static constexpr std::uint32_t kFormatVersion = 313;
+    static constexpr std::uint32_t kNewPLCArchiveVersion = 10;
+    // Load results.
+    static constexpr int kLoadOk = 0;
+    static constexpr int kLoadSectionFailed = 2;
+    static constexpr int kLoadPLCFailed = 3;
 
     CProject();
     CProject(const CProject&) = delete;
     CProject& operator=(const CProject&) = delete;
-    virtual ~CProject() = default;
+    virtual int GetProjectNumber() const { return m_nProjectNumber; }
+    virtual void SetProjectNumber(int nNumber) { m_nProjectNumber = nNumber; }
+    virtual ~CProject();
 
     // The next identifier of a kind (0 to 47); 0 never names an object. Throws CVXError for a
-    // kind outside the table and when the kind's range is exhausted.
+    // kind outside the table and when the kind's range is exhausted; the project stays intact.
     std::uint32_t GetNewID(int nKind);
+    // True while the sheet counter is below 1000; from then on free sheet ids are reused.
+    bool CanIssueSheetID() const;
 
     // The counters travel with the model stream so that identifiers stay unique across openings.
     std::uint32_t GetIDCounter(int nKind) const;
     void SetIDCounter(int nKind, std::uint32_t nNext);
+    // Number of counters that the last stream read or wrote.
+    std::int32_t GetCounterCount() const { return m_nCounterCount; }
+
+    // The model stream from the format version on (the project file writes the name in front).
+    int Save(omemstream& out);
+    // Reads a model stream, positioned at the project name, into this freshly constructed
+    // project. Returns kLoadOk, kLoadSectionFailed or kLoadPLCFailed; throws CVXError when the
+    // stream is truncated or malformed. Either way the caller discards a project that failed.
+    int Load(imemstream& in, bool bShowProgress);
+
+    CSheetBase* FindSheet(std::uint32_t nSheetID) const { return m_docs.FindSheet(nSheetID); }
+    // The graphic object of a kind (the key) with the identifier, or null. An unknown key is
+    // reported to the user.
+    CMacroObject* GetMacroObject(std::int32_t nID, std::uint32_t nKey) const;
+
+    const QString& GetName() const { return m_sName; }
+    void SetName(const QString& sName) { m_sName = sName; }
+    const QString& GetDesignation() const { return m_sDesignation; }
+    void SetDesignation(const QString& s) { m_sDesignation = s; }
+    const QString& GetProductName() const { return m_sProductName; }
+    void SetProductName(const QString& s) { m_sProductName = s; }
+    const QString& GetLeadDeveloper() const { return m_sLeadDeveloper; }
+    void SetLeadDeveloper(const QString& s) { m_sLeadDeveloper = s; }
+    const QDateTime& GetDevelopmentDate() const { return m_developmentDate; }
+    void SetDevelopmentDate(const QDateTime& date) { m_developmentDate = date; }
+    const QUuid& GetGUID() const { return m_guid; }
+    void SetGUID(const QUuid& guid) { m_guid = guid; }
+
+    std::uint32_t GetLoadedVersion() const { return m_nLoadedVersion; }
+    std::uint32_t GetPLCArchiveVersion() const { return m_nPLCArchiveVersion; }
+    std::int32_t GetStreamFlavour() const { return m_nStreamFlavour; }
+    std::int32_t GetConnectionTableOption() const { return m_nConnectionTableOption; }
+    void SetConnectionTableOption(std::int32_t n) { m_nConnectionTableOption = n; }
+    std::uint8_t GetLineEditOption() const { return m_nLineEditOption; }
+    void SetLineEditOption(std::uint8_t n) { m_nLineEditOption = n; }
+    bool IsOpenedFromFile() const { return m_bOpenedFromFile; }
+    void SetOpenedFromFile(bool b) { m_bOpenedFromFile = b; }
+    bool IsKeptOpen() const { return m_bKeptOpen; }
+    void SetKeptOpen(bool b) { m_bKeptOpen = b; }
+    bool IsPasteInProgress() const { return m_bPasteInProgress; }
+    void SetPasteInProgress(bool b) { m_bPasteInProgress = b; }
+
+    // Names of the functional circuits that nets carry.
+    QStringList& CircuitNames() { return m_circuitNames; }
+
+    ProjectSettings& GetSettings() { return m_settings; }
+    const ProjectSettings& GetSettings() const { return m_settings; }
+    CDocContainer& GetDocuments() { return m_docs; }
+    const CDocContainer& GetDocuments() const { return m_docs; }
+    CProjectFile& GetProjectFile() { return m_projectFile; }
+    const CProjectFile& GetProjectFile() const { return m_projectFile; }
 
 private:
+    void InitContainers();
+    void SavePLCBlock(omemstream& out);
+    int LoadPLCBlock(imemstream& in);
+
+    std::int32_t m_nCounterCount = 0;
     std::array<std::uint32_t, kIDKinds> m_arrIDCounters{};
+    std::uint8_t m_nLineEditOption = 0;
+    QString m_sDesignation;
+    QString m_sProductName;
+    QString m_sLeadDeveloper;
+    QDateTime m_developmentDate;
+    std::uint32_t m_nLoadedVersion = 0;
+    std::uint32_t m_nPLCArchiveVersion = kNewPLCArchiveVersion;
+    bool m_bOpenedFromFile = false;
+    bool m_bKeptOpen = true;
+    int m_nProjectNumber;
+    QString m_sName;
+    std::int32_t m_nStreamFlavour = 3;
+    QUuid m_guid;
+    std::int32_t m_nConnectionTableOption = 0;
+    QStringList m_circuitNames;
+    QStringList m_newCircuitNames;
+    CDocContainer m_docs;
+    bool m_bPasteInProgress = false;
+    CUE3DContainer m_E3Descriptions;
+    CUGOE3Container m_UGOE3;
+    CUE3DContainer m_E4Descriptions;
+    CUGOE4Container m_UGOE4;
+    CADContainer m_AD;
+    CAppContainer m_App;
+    CPUContainer m_PU;
+    CEComponents m_EComponents;
+    CAE7DContainer m_AE7D;
+    CUGOE7Container m_UGOE7;
+    CPContainer m_P;
+    CLContainer m_L;
+    CCrossRefUGOContainer m_CrossRef;
+    CJumperContainer m_Jumpers;
+    CClampContainer m_Clamps;
+    CUGOClampContainer m_UGOClamps;
+    CCDContainer m_CD;
+    CCableContainer m_Cables;
+    CLDContainer m_LD;
+    CLugContainer m_Lugs;
+    CSDContainer m_SD;
+    CSheathContainer m_Sheaths;
+    CFDContainer m_FD;
+    CFastenerContainer m_Fasteners;
+    COIDContainer m_OID;
+    COIContainer m_OI;
+    CTerminalContainer m_Terminals;
+    CUGOTerminalContainer m_UGOTerminals;
+    CRCContainer m_RC;
+    CProjectFile m_projectFile;
+    ProjectSettings m_settings;
+    CFContainer m_Fragments;
+    CGCContainer m_GC;
+    CBobushkaContainer m_Bobushka;
+    CCoaxialContainer m_Coaxial;
+    CPlankaContainer m_Planka;
+    CZEVCommonDataContainer m_ZEVCommonData;
+    CZEVModelContainer m_ZEVModel;
+    CZEVProjectContainer m_ZEVProject;
+    CTraceSurfaceContainer m_TraceSurfaces;
 };

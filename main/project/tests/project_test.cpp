@@ -1,6 +1,7 @@
 #include "main/project/project.h"
 
 #include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +44,49 @@ TEST(Project, KindsOutsideTheTableAreRefused)
         EXPECT_THROW(project.GetNewID(nKind), CVXError);
         EXPECT_THROW(project.SetIDCounter(nKind, 5), CVXError);
     }
+}
+
+TEST(Project, NewProjectDefaults)
+{
+    CProject first;
+    CProject second;
+    EXPECT_EQ(second.GetProjectNumber(), first.GetProjectNumber() + 1);
+    EXPECT_NE(first.GetGUID(), second.GetGUID());
+    EXPECT_FALSE(first.GetGUID().isNull());
+    EXPECT_EQ(first.GetPLCArchiveVersion(), 10u);
+    EXPECT_EQ(first.GetStreamFlavour(), 3);
+    EXPECT_EQ(first.GetConnectionTableOption(), 0);
+    EXPECT_FALSE(first.IsOpenedFromFile());
+    EXPECT_TRUE(first.IsKeptOpen());
+    EXPECT_TRUE(first.GetDesignation().isEmpty());
+    EXPECT_LE(std::abs(first.GetDevelopmentDate().secsTo(QDateTime::currentDateTimeUtc())), 60);
+    EXPECT_EQ(first.GetDocuments().GetProject(), &first);
+    EXPECT_EQ(first.GetProjectFile().GetProject(), &first);
+}
+
+TEST(Project, SheetIdentifiersComeFromTheCounterBelowAThousand)
+{
+    CProject project;
+    EXPECT_TRUE(project.CanIssueSheetID());
+    EXPECT_EQ(project.GetDocuments().NewDocumentID(), 1u);
+    project.SetIDCounter(CProject::kSheetKind, 1000);
+    EXPECT_FALSE(project.CanIssueSheetID());
+}
+
+TEST(Project, MacroObjectKeys)
+{
+    CProject project;
+    VXWin::CMessageBoxService::Clear();
+    for (const std::uint32_t nKey :
+         {1u, 3u, 5u, 7u, 13u, 18u, 20u, 21u, 26u, 31u, 32u, 34u, 36u, 37u, 38u, 39u, 40u, 41u})
+        EXPECT_EQ(project.GetMacroObject(1, nKey), nullptr) << nKey;
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty()) << "known keys ask nothing";
+
+    EXPECT_EQ(project.GetMacroObject(1, 2), nullptr);
+    const auto shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].sText, "CProject::GetMacroObject: неизвестный ключ.");
+    EXPECT_EQ(shown[0].sCaption, "Ошибка");
+    EXPECT_EQ(shown[0].eIcon, VXWin::EMsgIcon::Warning);
+    VXWin::CMessageBoxService::Clear();
 }

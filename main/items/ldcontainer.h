@@ -1,0 +1,11 @@
+#pragma once
+
+// Lug descriptions, keyed by GUID.
+
+#include "main/project/pendingcontainer.h"
+
+class CLDContainer : public CPendingContainer
+{
+public:
+    CLDContainer() : CPendingContainer("CLDContainer") {}
+};

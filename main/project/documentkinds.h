@@ -1,0 +1,51 @@
+#pragma once
+
+// The concrete document kinds. Their own records beyond the common fields come with their sheets.
+
+#include "main/project/pendingdocument.h"
+
+#include <memory>
+
+#define VX_DOCUMENT_KIND(Name, nType)                                                              \
+    class Name : public CPendingDocument                                                           \
+    {                                                                                              \
+    public:                                                                                        \
+        explicit Name(CDocContainer* pContainer) : CPendingDocument(pContainer, nType) {}          \
+    };
+
+VX_DOCUMENT_KIND(CDocumentE3, 0)
+VX_DOCUMENT_KIND(CDocumentE4, 1)
+VX_DOCUMENT_KIND(CDocumentE5, 2)
+VX_DOCUMENT_KIND(CDocumentE6, 3)
+VX_DOCUMENT_KIND(CDocumentE7, 4)
+VX_DOCUMENT_KIND(CDocumentRP, 5)
+VX_DOCUMENT_KIND(CPE, 6)
+VX_DOCUMENT_KIND(CDocumentTE4, 7)
+VX_DOCUMENT_KIND(CDocumentTE5, 8)
+VX_DOCUMENT_KIND(CDocumentTE6, 9)
+VX_DOCUMENT_KIND(CDocumentVP, 10)
+VX_DOCUMENT_KIND(CODDocument, 12)
+VX_DOCUMENT_KIND(CDocumentSP, 13)
+VX_DOCUMENT_KIND(CDocumentMP, 14)
+VX_DOCUMENT_KIND(CDocumentTE7, 15)
+VX_DOCUMENT_KIND(CDocumentTN, 16)
+VX_DOCUMENT_KIND(CDocumentUser, 30)
+VX_DOCUMENT_KIND(CDocumentReport, 31)
+
+#undef VX_DOCUMENT_KIND
+
+// The PLC kinds keep the type they were created with.
+class CDocumentZEVSpc : public CPendingDocument
+{
+public:
+    CDocumentZEVSpc(CDocContainer* pContainer, int nType) : CPendingDocument(pContainer, nType) {}
+};
+
+class CDocumentZEV2d : public CPendingDocument
+{
+public:
+    CDocumentZEV2d(CDocContainer* pContainer, int nType) : CPendingDocument(pContainer, nType) {}
+};
+
+// An empty document of the stored type code; null for codes without a document class.
+std::unique_ptr<CDocumentBase> NewDocumentOfType(CDocContainer* pContainer, int nType);

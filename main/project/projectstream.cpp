@@ -1,0 +1,298 @@
+// The model stream of a project: properties, identifier counters and settings, then every model
+// container in a fixed order, then the PLC archive. Older formats stored some containers in other
+// places; the version gates below read each where its format put it.
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/entry/streams/zevmemstream.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+#include "platform/core/vxerror.h"
+
+namespace {
+
+constexpr std::uint32_t kFlavour = 3;
+
+// Number of identifier counters stored by formats that did not store the count.
+std::uint32_t counterCountOf(std::uint32_t v)
+{
+    struct CRange
+    {
+        std::uint32_t m_nLast;
+        std::uint32_t m_nCount;
+    };
+    static constexpr CRange kRanges[] = {
+        {100, 18}, {103, 20}, {105, 21}, {107, 22}, {109, 26}, {111, 29}, {114, 30}, {115, 31},
+        {128, 32}, {130, 33}, {186, 34}, {193, 35}, {198, 42}, {234, 43}, {254, 44}, {256, 45}};
+    for (const CRange& range : kRanges)
+        if (v <= range.m_nLast)
+            return range.m_nCount;
+    return CProject::kIDKinds;
+}
+
+[[noreturn]] void throwDamaged(const QString& sWhat)
+{
+    throw CVXError(1, QStringLiteral("Данные проекта повреждены: %1.").arg(sWhat));
+}
+
+void checkStream(const imemstream& in)
+{
+    if (in.fail())
+        throwDamaged(QStringLiteral("поток модели обрывается"));
+}
+
+} // namespace
+
+int CProject::Save(omemstream& out)
+{
+    m_nStreamFlavour = kFlavour;
+    m_nCounterCount = kIDKinds;
+    WriteValue(out, kFormatVersion);
+    WriteString(out, m_sDesignation);
+    WriteString(out, m_sProductName);
+    WriteString(out, m_sLeadDeveloper);
+    WriteValue(out, m_developmentDate);
+    WriteValue(out, m_nStreamFlavour);
+    WriteValue(out, m_guid);
+    WriteValue(out, std::uint32_t(kIDKinds));
+    for (const std::uint32_t nCounter : m_arrIDCounters)
+        WriteValue(out, nCounter);
+    WriteValue(out, m_nConnectionTableOption);
+    WriteValue(out, m_nLineEditOption);
+
+    m_settings.Save(out);
+    m_E3Descriptions.Save(out);
+    m_E4Descriptions.Save(out);
+    m_AE7D.Save(out);
+    m_AD.Save(out);
+    m_CD.Save(out);
+    m_LD.Save(out);
+    m_SD.Save(out);
+    m_FD.Save(out);
+    m_OID.Save(out);
+    m_App.Save(out);
+    m_docs.Save(out);
+    m_UGOE3.Save(out);
+    m_UGOE4.Save(out);
+    m_EComponents.Save(out);
+    m_docs.SaveReportData(out);
+    m_PU.Save(out);
+    m_L.Save(out);
+    m_CrossRef.Save(out);
+    m_UGOTerminals.Save(out);
+    m_Terminals.Save(out);
+    m_OI.Save(out);
+    m_Cables.Save(out);
+    m_Lugs.Save(out);
+    m_Sheaths.Save(out);
+    m_Fasteners.Save(out);
+    m_UGOClamps.Save(out);
+    m_Jumpers.Save(out);
+    m_Clamps.Save(out);
+    m_GC.Save(out);
+    m_Bobushka.Save(out);
+    m_Coaxial.Save(out);
+    m_Planka.Save(out);
+    m_P.Save(out);
+    m_UGOE7.Save(out);
+    m_RC.Save(out);
+    m_Fragments.Save(out);
+    m_TraceSurfaces.Save(out);
+    m_docs.SaveReportExtra(out);
+    SavePLCBlock(out);
+    return 0;
+}
+
+int CProject::Load(imemstream& in, bool /*bShowProgress*/)
+{
+    ReadString(in, m_sName);
+    std::uint32_t v = 0;
+    ReadValue(in, v);
+    checkStream(in);
+    if (v > kFormatVersion)
+        throw CVXError(1, QStringLiteral("Проект записан более новой версией Voltrix (формат %1) "
+                                         "и не может быть открыт.")
+                              .arg(v));
+    m_nLoadedVersion = v;
+    ReadString(in, m_sDesignation);
+    ReadString(in, m_sProductName);
+    ReadString(in, m_sLeadDeveloper);
+    ReadValue(in, m_developmentDate);
+
+    // 281 is 280 with the flavour code.
+    if (v == 281) {
+        v = 280;
+        ReadValue(in, m_nStreamFlavour);
+    } else if (v < 210) {
+        m_nStreamFlavour = 2;
+    } else {
+        ReadValue(in, m_nStreamFlavour);
+    }
+    if (v >= 213)
+        ReadValue(in, m_guid);
+    else
+        m_guid = QUuid::createUuid();
+
+    std::uint32_t nCounters = counterCountOf(v);
+    if (v >= 257)
+        ReadValue(in, nCounters);
+    checkStream(in);
+    if (nCounters > std::uint32_t(kIDKinds))
+        throwDamaged(
+            QStringLiteral("неверное число счетчиков идентификаторов (%1)").arg(nCounters));
+    for (std::uint32_t nKind = 0; nKind < nCounters; ++nKind)
+        ReadValue(in, m_arrIDCounters[nKind]);
+    m_nCounterCount = std::int32_t(nCounters);
+    if (v < 245 && m_arrIDCounters[kCrossRefKind] < kCrossRefFirstID)
+        m_arrIDCounters[kCrossRefKind] = kCrossRefFirstID;
+
+    CProjectLoadStruct ls(in, v, this);
+    if (v >= 221)
+        ReadValue(in, m_nConnectionTableOption);
+    m_nLineEditOption = 0;
+    if (v >= 311)
+        ReadValue(in, m_nLineEditOption);
+    checkStream(in);
+
+    m_settings.Load(ls);
+    checkStream(in);
+
+    // Only the description and apparatus sections report failure; it ends the load.
+    const auto section = [&](CPendingContainer& container) {
+        const bool bRead = container.Load(ls);
+        checkStream(in);
+        return bRead;
+    };
+
+    if (!section(m_E3Descriptions))
+        return kLoadSectionFailed;
+    if (v >= 125 && !section(m_E4Descriptions))
+        return kLoadSectionFailed;
+    if (v >= 149 && !section(m_AE7D))
+        return kLoadSectionFailed;
+    if (v >= 109 && !section(m_AD))
+        return kLoadSectionFailed;
+    if (v >= 114) {
+        for (CPendingContainer* pDescriptions :
+             std::initializer_list<CPendingContainer*>{&m_CD, &m_LD, &m_SD, &m_FD, &m_OID})
+            if (!section(*pDescriptions))
+                return kLoadSectionFailed;
+    }
+    ls.m_nProgressSpan = 200;
+    if (!section(m_App))
+        return kLoadSectionFailed;
+    if (v <= 137)
+        section(m_PU);
+    m_docs.Load(ls);
+    checkStream(in);
+    if (v >= 110 && v <= 114)
+        section(m_Terminals);
+    if (v >= 101 && v <= 109)
+        section(m_Clamps);
+    if (v <= 137) {
+        section(m_L);
+        section(m_CrossRef);
+    }
+    section(m_UGOE3);
+    if (v >= 130)
+        section(m_UGOE4);
+    if (v <= 110)
+        section(m_Jumpers);
+    if (v < 110)
+        section(m_P);
+    section(m_EComponents);
+    m_docs.LoadReportData(ls);
+    checkStream(in);
+    if (v >= 138) {
+        section(m_PU);
+        section(m_L);
+        section(m_CrossRef);
+    }
+    if (v >= 218)
+        section(m_UGOTerminals);
+    if (v >= 115)
+        section(m_Terminals);
+    if (v == 111)
+        section(m_Jumpers);
+    section(m_OI);
+    if (v >= 108) {
+        section(m_Cables);
+        section(m_Lugs);
+        section(m_Sheaths);
+        section(m_Fasteners);
+    }
+    if (v >= 136) {
+        section(m_UGOClamps);
+        section(m_Jumpers);
+        section(m_Clamps);
+    } else {
+        if (v >= 110)
+            section(m_Clamps);
+        if (v >= 112)
+            section(m_Jumpers);
+    }
+    if (v >= 205) {
+        section(m_GC);
+        section(m_Bobushka);
+        section(m_Coaxial);
+        section(m_Planka);
+    }
+    if (v >= 110)
+        section(m_P);
+    if (v >= 124 && v <= 148)
+        section(m_AE7D);
+    if (v >= 126)
+        section(m_UGOE7);
+    // Before 135 the wires were not stored; they are formed from the model.
+    if (v >= 135)
+        section(m_RC);
+    if (v >= 187)
+        section(m_Fragments);
+    if (v >= 200 && v <= 204)
+        section(m_GC);
+    if (v >= 201 && v <= 204) {
+        section(m_Bobushka);
+        section(m_Coaxial);
+        section(m_Planka);
+    }
+    if (v >= 255)
+        section(m_TraceSurfaces);
+    if (v >= 290) {
+        m_docs.LoadReportExtra(ls);
+        checkStream(in);
+    }
+    if (v >= 235 && m_nStreamFlavour == std::int32_t(kFlavour))
+        return LoadPLCBlock(in);
+    return kLoadOk;
+}
+
+void CProject::SavePLCBlock(omemstream& out)
+{
+    // A failure leaves the block incomplete; the project file writer judges the stream.
+    CZEVMemStream stream;
+    if (!stream.Open(&out))
+        return;
+    Cvg2Archive archive;
+    std::uint32_t nVersion = m_nPLCArchiveVersion;
+    if (!archive.Open(&stream, &nVersion))
+        return;
+    if (m_ZEVProject.Serialize(archive) && m_ZEVModel.Serialize(archive) &&
+        m_ZEVCommonData.Serialize(archive))
+        archive.Close();
+}
+
+int CProject::LoadPLCBlock(imemstream& in)
+{
+    CZEVMemStream stream;
+    if (!stream.Open(&in))
+        return kLoadPLCFailed;
+    Cvg2Archive archive;
+    std::uint32_t nVersion = 0;
+    if (!archive.Open(&stream, &nVersion))
+        return kLoadPLCFailed;
+    m_nPLCArchiveVersion = nVersion;
+    if (!m_ZEVProject.Serialize(archive) || !m_ZEVModel.Serialize(archive) ||
+        !m_ZEVCommonData.Serialize(archive))
+        return kLoadPLCFailed;
+    archive.Close();
+    return kLoadOk;
+}

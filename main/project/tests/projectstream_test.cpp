@@ -1,0 +1,374 @@
+#include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/tests/modelstreams.h"
+#include "platform/core/vxerror.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace modelstreams;
+
+namespace {
+
+QByteArray savedStream(CProject& project, const QString& sName)
+{
+    omemstream out;
+    WriteString(out, sName);
+    project.Save(out);
+    return out.bytes();
+}
+
+// Empty container sections a format stored before the first document section, between it and
+// the second, and between the second and the third (or the end).
+struct CSections
+{
+    int nBefore;
+    int nMiddle;
+    int nAfter;
+};
+
+CSections sectionsOf(std::uint32_t v)
+{
+    const auto n = [](bool b) { return b ? 1 : 0; };
+    CSections s{};
+    s.nBefore = 1 + n(v >= 125) + n(v >= 149) + n(v >= 109) + 5 * n(v >= 114) + 1 + n(v <= 137);
+    s.nMiddle = n(v >= 110 && v <= 114) + n(v >= 101 && v <= 109) + 2 * n(v <= 137) + 1 +
+                n(v >= 130) + n(v <= 110) + n(v < 110) + 1;
+    s.nAfter = 3 * n(v >= 138) + n(v >= 218) + n(v >= 115) + n(v == 111) + 1 + 4 * n(v >= 108) +
+               (v >= 136 ? 3 : n(v >= 110) + n(v >= 112)) + 4 * n(v >= 205) + n(v >= 110) +
+               n(v >= 124 && v <= 148) + n(v >= 126) + n(v >= 135) + n(v >= 187) +
+               n(v >= 200 && v <= 204) + 3 * n(v >= 201 && v <= 204) + n(v >= 255);
+    return s;
+}
+
+// A complete stream of format v with one layout document in the first document section.
+QByteArray oldStream(const CHead& head, std::uint32_t nArchiveVersion = 0)
+{
+    const std::uint32_t v = head.nVersion == 281 ? 280 : head.nVersion;
+    const CSections s = sectionsOf(v);
+    omemstream out;
+    WriteHead(out, head);
+    WriteSettings(out, v);
+    WriteEmptySections(out, s.nBefore);
+    WriteValue(out, std::uint32_t(1));
+    WriteLayoutDocument(out, v, "Расположение");
+    WriteEmptySections(out, s.nMiddle);
+    WriteValue(out, std::uint32_t(0)); // report data
+    WriteEmptySections(out, s.nAfter);
+    if (v >= 290)
+        WriteValue(out, std::uint32_t(0)); // report extra
+    if (nArchiveVersion)
+        WritePLCBlock(out, nArchiveVersion);
+    return out.bytes();
+}
+
+} // namespace
+
+TEST(ProjectStream, HeadBytes)
+{
+    CProject project;
+    project.SetDesignation("Д");
+    project.SetLeadDeveloper("AB");
+    project.SetDevelopmentDate(QDateTime::fromSecsSinceEpoch(0x01020304, Qt::UTC));
+    project.SetGUID(QUuid("{00112233-4455-6677-8899-aabbccddeeff}"));
+    project.SetConnectionTableOption(2);
+    project.SetLineEditOption(1);
+    project.GetNewID(0);
+    omemstream out;
+    EXPECT_EQ(project.Save(out), 0);
+    const QByteArray bytes = out.bytes();
+    const QByteArray head = QByteArray::fromHex("39010000"         // format 313
+                                                "c400"             // designation
+                                                "00"               // product name
+                                                "414200"           // lead developer
+                                                "0403020100000000" // date
+                                                "03000000"         // flavour code
+                                                "33221100554477668899aabbccddeeff"
+                                                "30000000"   // 48 counters
+                                                "02000000"); // kind 0 counter
+    ASSERT_GT(bytes.size(), head.size());
+    EXPECT_EQ(bytes.left(head.size()).toHex(), head.toHex());
+    const qsizetype nOptions = head.size() + 47 * 4;
+    // Kind 13 continues from its own start; then the connection-table and line-editing options.
+    EXPECT_EQ(bytes.mid(head.size() + 12 * 4, 4).toHex(), "ffffff4f");
+    EXPECT_EQ(bytes.mid(nOptions, 5).toHex(), "0200000001");
+    EXPECT_EQ(project.GetCounterCount(), 48);
+    EXPECT_EQ(project.GetStreamFlavour(), 3);
+}
+
+TEST(ProjectStream, RoundTripKeepsPropertiesCountersSettingsAndDocuments)
+{
+    CProject saved;
+    saved.SetDesignation("АБВГ.123456.001");
+    saved.SetProductName("Шкаф управления");
+    saved.SetLeadDeveloper("Иванов");
+    saved.SetDevelopmentDate(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    saved.SetConnectionTableOption(5);
+    saved.SetLineEditOption(1);
+    for (int nKind = 0; nKind < CProject::kIDKinds; ++nKind)
+        saved.SetIDCounter(nKind, 1000u * std::uint32_t(nKind) + 3);
+    ProjectSettings& settings = saved.GetSettings();
+    settings.m_values.SetIntValue(95, 77);
+    settings.m_values.SetStringValue(35, "1 22 5.00 1 1 0 Контакт");
+    settings.m_values.SymbolBefore(0) = "==";
+    settings.m_nTablePage = 3;
+    settings.m_nDesignationForm = 1;
+    settings.m_sText2 = "второй";
+    settings.m_nValue4 = 9;
+    settings.m_circuits.push_back({"Силовая", QUuid::createUuid(), "Клемма", QUuid(), "", "", 4});
+    settings.m_circuits.push_back({" ", QUuid(), "", QUuid::createUuid(), "ПВ3", "1.5", 0});
+    CDocContainer& docs = saved.GetDocuments();
+    CDocumentBase* pCircuit = docs.CreateDocument(0);
+    docs.CreateDocument(4)->SetText(5, "Предприятие");
+    pCircuit->SetText(13, "Контролер 6");
+    pCircuit->SetDate(QDateTime::fromSecsSinceEpoch(123456, Qt::UTC));
+    pCircuit->GetSettings()->SetIntValue(10, 42);
+    docs.CreateDocument(12)->SetName("Прочее");
+
+    const QByteArray bytes = savedStream(saved, "Проект А");
+    CProject loaded;
+    imemstream in(bytes);
+    ASSERT_EQ(loaded.Load(in, false), CProject::kLoadOk);
+
+    EXPECT_EQ(loaded.GetName(), "Проект А");
+    EXPECT_EQ(loaded.GetDesignation(), saved.GetDesignation());
+    EXPECT_EQ(loaded.GetProductName(), saved.GetProductName());
+    EXPECT_EQ(loaded.GetLeadDeveloper(), saved.GetLeadDeveloper());
+    EXPECT_EQ(loaded.GetDevelopmentDate(), saved.GetDevelopmentDate());
+    EXPECT_EQ(loaded.GetGUID(), saved.GetGUID());
+    EXPECT_EQ(loaded.GetConnectionTableOption(), 5);
+    EXPECT_EQ(loaded.GetLineEditOption(), 1);
+    EXPECT_EQ(loaded.GetLoadedVersion(), 313u);
+    EXPECT_EQ(loaded.GetStreamFlavour(), 3);
+    EXPECT_EQ(loaded.GetCounterCount(), 48);
+    EXPECT_EQ(loaded.GetPLCArchiveVersion(), 10u);
+    for (int nKind = 0; nKind < CProject::kIDKinds; ++nKind)
+        EXPECT_EQ(loaded.GetIDCounter(nKind), saved.GetIDCounter(nKind)) << nKind;
+
+    const ProjectSettings& read = loaded.GetSettings();
+    EXPECT_EQ(read.m_values.GetIntValue(95), 77);
+    EXPECT_EQ(read.m_values.GetStringValue(35), "1 22 5.00 1 1 0 Контакт");
+    EXPECT_EQ(read.m_values.SymbolBefore(0), "==");
+    EXPECT_EQ(read.m_nTablePage, 3u);
+    EXPECT_EQ(read.m_nDesignationForm, 1u);
+    EXPECT_EQ(read.m_sText2, "второй");
+    EXPECT_EQ(read.m_nValue4, 9u);
+    EXPECT_EQ(read.m_circuits, settings.m_circuits);
+
+    const auto& docsRead = loaded.GetDocuments().GetDocuments();
+    ASSERT_EQ(docsRead.size(), 3u);
+    auto it = docsRead.begin();
+    for (const auto& pDoc : docs.GetDocuments()) {
+        const CDocumentBase& doc = **it++;
+        EXPECT_EQ(doc.GetType(), pDoc->GetType());
+        EXPECT_EQ(doc.GetID(), pDoc->GetID());
+        EXPECT_EQ(doc.GetName(), pDoc->GetName());
+        EXPECT_EQ(doc.GetDate(), pDoc->GetDate());
+        for (int nText = 1; nText <= CDocumentBase::kTextCount; ++nText)
+            EXPECT_EQ(doc.GetText(nText), pDoc->GetText(nText));
+    }
+    EXPECT_EQ(docsRead.front()->GetText(13), "Контролер 6");
+    EXPECT_EQ(const_cast<CDocumentBase&>(*docsRead.front()).GetSettings()->GetIntValue(10), 42);
+
+    // Saving again gives the same bytes.
+    EXPECT_EQ(savedStream(loaded, "Проект А"), bytes);
+}
+
+TEST(ProjectStream, EveryFormatReadsItsSectionsWhereItStoredThem)
+{
+    const std::uint32_t versions[] = {
+        100, 101, 104, 108, 109, 110, 111, 112, 114, 115, 124, 125, 126, 130, 135, 136, 137,
+        138, 148, 149, 166, 170, 177, 179, 187, 200, 201, 204, 205, 207, 208, 210, 211, 213,
+        215, 218, 221, 234, 245, 255, 257, 280, 281, 289, 290, 296, 311, 312, 313};
+    for (const std::uint32_t v : versions) {
+        SCOPED_TRACE(v);
+        CHead head;
+        head.nVersion = v;
+        // Only formats from 235 on with flavour 3 carry the PLC block.
+        const bool bPLC = v >= 235;
+        const QByteArray bytes = oldStream(head, bPLC ? 7 : 0);
+        CProject project;
+        const QUuid constructedGUID = project.GetGUID();
+        imemstream in(bytes);
+        ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+        EXPECT_EQ(project.GetLoadedVersion(), v);
+        if (!bPLC) {
+            EXPECT_EQ(in.remaining(), 0u);
+        }
+        EXPECT_EQ(project.GetPLCArchiveVersion(), bPLC ? 7u : 10u);
+        EXPECT_EQ(project.GetStreamFlavour(), v < 210 ? 2 : 3);
+        EXPECT_EQ(project.GetGUID() == head.guid, v >= 213);
+        EXPECT_EQ(project.GetGUID() == constructedGUID, false);
+        const std::uint32_t nCounters = CounterCount(v);
+        EXPECT_EQ(project.GetCounterCount(), std::int32_t(nCounters));
+        EXPECT_EQ(project.GetIDCounter(int(nCounters) - 1), 5 + nCounters - 1);
+        if (nCounters < 48) {
+            EXPECT_EQ(project.GetIDCounter(47), 1u);
+        }
+        EXPECT_EQ(project.GetConnectionTableOption(), v >= 221 ? 7 : 0);
+        EXPECT_EQ(project.GetLineEditOption(), v >= 311 ? 1 : 0);
+        const ProjectSettings& settings = project.GetSettings();
+        EXPECT_EQ(settings.m_nTablePage, v >= 170 ? 2u : 0u);
+        EXPECT_EQ(settings.m_nValue3, v > 176 ? 3u : 0u);
+        EXPECT_EQ(settings.m_sText1, v > 178 ? "t1" : "");
+        EXPECT_EQ(settings.m_nValue4, v >= 280 ? 4u : 0u);
+        if (v >= 166 && v <= 207) {
+            EXPECT_EQ(settings.m_values.GetIntValue(27), 4);
+            EXPECT_EQ(settings.m_values.GetStringValue(5), "2.50");
+            EXPECT_EQ(settings.m_values.GetIntValue(10), 6);
+        }
+        ASSERT_EQ(project.GetDocuments().GetCount(), 1u);
+        const CDocumentBase& doc = *project.GetDocuments().GetDocuments().front();
+        EXPECT_EQ(doc.GetName(), "Расположение");
+        EXPECT_EQ(doc.GetID(), 77u);
+        EXPECT_EQ(doc.GetText(6), "т6");
+        EXPECT_EQ(doc.GetText(4), "т4");
+    }
+}
+
+TEST(ProjectStream, Format281IsReadAs280WithTheFlavourCode)
+{
+    CHead head;
+    head.nVersion = 281;
+    head.nFlavour = 2;
+    CProject project;
+    imemstream in(oldStream(head));
+    ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+    EXPECT_EQ(project.GetLoadedVersion(), 281u);
+    EXPECT_EQ(project.GetStreamFlavour(), 2);
+    // Flavour 2 carries no PLC block: the stream ends after the sections.
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(project.GetPLCArchiveVersion(), 10u);
+}
+
+TEST(ProjectStream, OlderFormatsGetANewGUIDOnEveryLoad)
+{
+    CHead head;
+    head.nVersion = 212;
+    const QByteArray bytes = oldStream(head);
+    CProject first;
+    CProject second;
+    imemstream in1(bytes);
+    imemstream in2(bytes);
+    ASSERT_EQ(first.Load(in1, false), 0);
+    ASSERT_EQ(second.Load(in2, false), 0);
+    EXPECT_NE(first.GetGUID(), second.GetGUID());
+    EXPECT_FALSE(first.GetGUID().isNull());
+}
+
+TEST(ProjectStream, CrossReferenceCounterOfOlderFormats)
+{
+    struct
+    {
+        std::uint32_t nVersion;
+        std::uint32_t nFirstCounter;
+        std::uint32_t nExpected;
+    } const cases[] = {
+        {244, 5, 0x4FFFFFFF},               // raised to the start of its range
+        {244, 0x50000000 - 13, 0x50000000}, // already above: kept
+        {245, 5, 5 + 13},                   // from 245 on the stored value stands
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nVersion);
+        CHead head;
+        head.nVersion = c.nVersion;
+        head.nFirstCounter = c.nFirstCounter;
+        CProject project;
+        imemstream in(oldStream(head, 10));
+        ASSERT_EQ(project.Load(in, false), 0);
+        EXPECT_EQ(project.GetIDCounter(13), c.nExpected);
+        EXPECT_EQ(project.GetNewID(13), c.nExpected);
+    }
+}
+
+TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
+{
+    CProject source;
+    source.GetDocuments().CreateDocument(0);
+    const QByteArray good = savedStream(source, "Проект");
+    // Name (7 bytes), version, three empty texts, date, flavour, GUID, then the counter count.
+    constexpr qsizetype nVersionAt = 7;
+    constexpr qsizetype nCountAt = 7 + 4 + 3 + 8 + 4 + 16;
+    omemstream settings;
+    source.GetSettings().Save(settings);
+    const qsizetype nSectionsAt = nCountAt + 4 + 48 * 4 + 4 + 1 + qsizetype(settings.size());
+    // Ten description and apparatus sections come before the documents.
+    const qsizetype nDocTypeAt = nSectionsAt + 10 * 4 + 4;
+    // The document's record ends with its sheet count.
+    omemstream docRecord;
+    source.GetDocuments().GetDocuments().front()->Save(docRecord);
+    const auto patched = [&good](qsizetype nAt, std::uint32_t nValue) {
+        QByteArray bytes = good;
+        for (int i = 0; i < 4; ++i)
+            bytes[nAt + i] = char((nValue >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+
+    struct
+    {
+        const char* pszWhat;
+        QByteArray bytes;
+        const char* pszMessage;
+    } const cases[] = {
+        {"newer format", patched(nVersionAt, 314), "более новой версией"},
+        {"counter table longer than 48", patched(nCountAt, 49), "счетчиков"},
+        {"objects of an unreadable container", patched(nSectionsAt, 1), "CUE3DContainer: 1"},
+        {"unknown document type", patched(nDocTypeAt, 11), "неизвестный тип документа 11"},
+        {"sheets of a document", patched(nDocTypeAt + qsizetype(docRecord.size()), 1),
+         "содержит листы"},
+        {"empty", QByteArray(), "обрывается"},
+        {"cut in the counters", good.left(nCountAt + 10), "обрывается"},
+        {"cut in the settings", good.left(nSectionsAt - 30), "повреждены"},
+    };
+    ASSERT_EQ(good.mid(nDocTypeAt - 4, 8).toHex(), "0100000000000000") << "one circuit diagram";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        CProjectContainer container;
+        imemstream in(c.bytes);
+        try {
+            container.LoadProject(in, false);
+            ADD_FAILURE() << "a damaged stream was accepted";
+        } catch (const CVXError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.pszMessage))) << e.what();
+        }
+        EXPECT_TRUE(container.GetProjects().empty()) << "the failed project stays open";
+    }
+}
+
+TEST(ProjectStream, TruncatedAndRandomStreamsNeverLoad)
+{
+    CProject source;
+    source.SetDesignation("Обозначение");
+    source.GetSettings().m_circuits.push_back({"Цепь", QUuid::createUuid(), "К", {}, "", "", 1});
+    source.GetDocuments().CreateDocument(4);
+    const QByteArray good = savedStream(source, "Проект");
+    // The PLC block is the last part: cutting into it makes the PLC read fail.
+    const qsizetype nPLCAt = good.size() - 281;
+
+    QRandomGenerator random(20261216);
+    CProjectContainer container;
+    for (int nTry = 0; nTry < 24; ++nTry) {
+        const bool bCut = nTry % 2 == 0;
+        QByteArray bytes;
+        if (bCut) {
+            bytes = good.left(random.bounded(qsizetype(1), good.size()));
+        } else {
+            bytes.resize(random.bounded(1, 4000));
+            for (char& ch : bytes)
+                ch = char(random.bounded(256));
+        }
+        SCOPED_TRACE(bytes.size());
+        imemstream in(bytes);
+        int nResult = -1;
+        try {
+            EXPECT_EQ(container.LoadProject(in, false, &nResult), nullptr);
+            // Only a stream that ends inside the PLC archive reads everything else.
+            EXPECT_EQ(nResult, CProject::kLoadPLCFailed);
+            EXPECT_TRUE(bCut && bytes.size() >= nPLCAt);
+        } catch (const CVXError& e) {
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+        EXPECT_TRUE(container.GetProjects().empty());
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Terminal strips (identifier kind 30).
+
+#include "main/project/pendingcontainer.h"
+
+class CTerminalContainer : public CPendingContainer
+{
+public:
+    CTerminalContainer() : CPendingContainer("CTerminalContainer") {}
+};
