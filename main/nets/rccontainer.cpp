@@ -229,8 +229,11 @@ void CRCContainer::RemoveDuplicates()
     {
         std::set<std::pair<ClampKey, ClampKey>> seen;
         for (auto it = m_AA.begin(); it != m_AA.end();) {
-            auto key = std::minmax(KeyOf(it->GetEnd1()), KeyOf(it->GetEnd2()));
-            if (seen.emplace(key.first, key.second).second)
+            ClampKey k1 = KeyOf(it->GetEnd1());
+            ClampKey k2 = KeyOf(it->GetEnd2());
+            if (k2 < k1)
+                std::swap(k1, k2);
+            if (seen.emplace(std::move(k1), std::move(k2)).second)
                 ++it;
             else
                 RemoveConnection(m_AA, it++);
