@@ -31,6 +31,8 @@ public:
     virtual void SetID(std::uint32_t nID) { m_nID = nID; }
     virtual int GetSheetCount() const { return 1; }
     virtual CSheetBase* FindSheet(std::uint32_t nSheetID) const = 0;
+    // The sheet bound to a host document by its library identity.
+    virtual CSheetBase* FindSheetByLibraryID(std::uint32_t nLibraryID) const = 0;
     virtual void RemoveAllSheets() {}
     // The settings of the graphic kinds (types 0 to 5); null for the others.
     virtual CGDSettings* GetSettings();
