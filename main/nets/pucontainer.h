@@ -1,11 +1,67 @@
 #pragma once
 
-// Potential nodes, the nets of the project (identifier kind 12).
+// The potential nodes of a project (identifier kind 12) with an index by id, rebuilt when it no
+// longer matches the list, and the template node that holds the default marking attributes.
 
-#include "main/project/pendingcontainer.h"
+#include "main/nets/pu.h"
 
-class CPUContainer : public CPendingContainer
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
+
+class CProject;
+class omemstream;
+struct CProjectLoadStruct;
+
+class CPUContainer
 {
 public:
-    CPUContainer() : CPendingContainer("CPUContainer") {}
+    static constexpr int kIDKind = 12;
+
+    CPUContainer();
+    CPUContainer(const CPUContainer&) = delete;
+    CPUContainer& operator=(const CPUContainer&) = delete;
+    virtual ~CPUContainer() = default;
+
+    CProject* GetOwner() const noexcept { return m_pOwner; }
+    void SetOwner(CProject* pOwner) noexcept { m_pOwner = pOwner; }
+    const char* GetName() const noexcept { return "CPUContainer"; }
+    std::size_t GetCount() const noexcept { return m_nodes.size(); }
+
+    CPU* FindPU(std::uint32_t nID);
+    std::vector<CPU*> GetAllPUs();
+    void RebuildIndex();
+    CPU& GetTemplate() noexcept { return m_template; }
+
+    // A new node with a fresh id.
+    CPU* AddPU();
+    void DeletePU(std::uint32_t nID);
+
+    void Save(omemstream& out) const;
+    // Appends the stored nodes; false (nothing appended) when a record cannot be read.
+    bool Load(CProjectLoadStruct& ls);
+
+    int CountMarkedPUs() const;
+    int GetMaxMarkingNumber(const CPU& like) const;
+    int GetMaxMarkingNumberAll() const;
+    bool HasPUWithSameMarking(const CPU& node) const;
+    // The order of nets in connection tables, general tables and cross references.
+    bool ComparePUs(const CPU& a, const CPU& b) const;
+
+    int CollectPUsByRefreshFlag(std::vector<CPU*>& list, bool bFlag);
+    void SetRefreshFlagOfAll(bool bFlag);
+
+private:
+    using NodeList = std::list<CPU>;
+
+    bool IsIndexStale() const { return !m_bIndexValid || m_index.size() != m_nodes.size(); }
+    bool LoadNodes(CProjectLoadStruct& ls, NodeList& nodes);
+
+    CProject* m_pOwner = nullptr;
+    NodeList m_nodes;
+    bool m_bIndexValid = false;
+    std::map<std::uint32_t, NodeList::iterator> m_index;
+    CPU m_template;
 };

@@ -1,11 +1,122 @@
 #pragma once
 
-// Real connections, the wires (identifier kind 45).
+// The wires of a project (identifier kind 45): apparatus-apparatus, apparatus-terminal,
+// terminal-terminal and the user's own rows, each list keeping its wires in place. Every wire
+// received gets a cable and a core from the functional circuit of its node. Lookups by id, by
+// node and by clamp go through indexes rebuilt after a change, never through the lists.
 
-#include "main/project/pendingcontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/nets/realconnectionat.h"
+#include "main/nets/realconnectiontt.h"
+#include "main/nets/realconnectionuser.h"
 
-class CRCContainer : public CPendingContainer
+#include <QUuid>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <tuple>
+#include <vector>
+
+class CApparatus;
+class CCable;
+class CPart;
+class CProject;
+struct CFunctionalCircuit;
+
+class CRCContainer
 {
 public:
-    CRCContainer() : CPendingContainer("CRCContainer") {}
+    CRCContainer() = default;
+    // A working copy: same project, fresh ids, exact copies of the wires.
+    CRCContainer(const CRCContainer& other);
+    CRCContainer& operator=(const CRCContainer&) = delete;
+    virtual ~CRCContainer();
+
+    CProject* GetProject() const noexcept { return m_pProject; }
+    void SetOwner(CProject* pProject) noexcept { m_pProject = pProject; }
+    void SetProjectOwned(bool b) noexcept { m_bProjectOwned = b; }
+    bool IsBulkCopy() const noexcept { return m_bBulkCopy; }
+    const char* GetName() const noexcept { return "CRCContainer"; }
+
+    // Replaces the lists by copies of the other's with new ids.
+    CRCContainer& CopyFrom(const CRCContainer& other);
+    // Replaces the lists by copies of the other's that keep its ids; takes its project.
+    CRCContainer& Assign(const CRCContainer& other);
+
+    void Save(omemstream& out) const;
+    // Appends the stored wires. A wire whose apparatus, part or clamp is gone is dropped and
+    // named in the load's messages; false only for a damaged stream (nothing appended then).
+    bool Load(CProjectLoadStruct& ls);
+
+    CRealConnectionAA* AddAA(const CRealConnectionAA& c);
+    CRealConnectionAT* AddAT(const CRealConnectionAT& c);
+    CRealConnectionTT* AddTT(const CRealConnectionTT& c);
+    CRealConnectionUser* AddUser(const CRealConnectionUser& c);
+
+    void ApplyCircuitCable(CRealConnectionBase* c, const CFunctionalCircuit* pPrevious,
+                           const CFunctionalCircuit* pCurrent);
+    void ReapplyCircuitCable(CPU* pNode, const CFunctionalCircuit* pPrevious,
+                             const CFunctionalCircuit* pCurrent);
+    // Gives back the wire's core and its cable when no core of it stays in use.
+    void ReleaseCableCore(CRealConnectionBase& c);
+
+    CRealConnectionAA* FindAA(std::uint32_t nID);
+    CRealConnectionAT* FindAT(std::uint32_t nID);
+    CRealConnectionTT* FindTT(std::uint32_t nID);
+    CRealConnectionUser* FindUser(std::uint32_t nID);
+
+    // Wires of a node: AA, then AT, then TT, each in list order. Returns how many were appended.
+    int CollectPUConnections(const CPU& node, std::vector<CRealConnectionBase*>& list);
+    // AA with end 1 at the clamp, AA with end 2 at it, then AT with the apparatus end at it.
+    int CollectConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp,
+                                           std::vector<CRealConnectionBase*>& list);
+    // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
+    int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
+                                          std::vector<CRealConnectionBase*>& list);
+
+    std::list<CRealConnectionAA>& GetAA() noexcept { return m_AA; }
+    std::list<CRealConnectionAT>& GetAT() noexcept { return m_AT; }
+    std::list<CRealConnectionTT>& GetTT() noexcept { return m_TT; }
+    std::list<CRealConnectionUser>& GetUser() noexcept { return m_User; }
+
+    // A new cable of the described type, or null when the description is not in the project.
+    CCable* CreateCable(const QUuid& descriptionGUID);
+    // Called whenever a wire's id, ends or node change; clamps that change their node call it
+    // through the project.
+    void InvalidateLookups() noexcept { m_bLookupsValid = false; }
+
+private:
+    using ClampKey = std::tuple<const CApparatus*, QUuid, QString>;
+    using ConnectionList = std::vector<CRealConnectionBase*>;
+
+    void Clear();
+    void FillFrom(const CRCContainer& other, bool bKeepIDs);
+    void RemoveDuplicates();
+    template <class T>
+    void RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos);
+    void UpdateLookups();
+    static ClampKey KeyOf(const CRealConnectionBase::CCOA& end);
+    // Attaches a core of the cable to the wire, giving back what the wire held before.
+    void AttachCore(CRealConnectionBase& c, CCable& cable, std::int32_t nCoreID);
+    template <class T>
+    bool LoadList(CProjectLoadStruct& ls, std::list<T>& list, std::uint32_t nCount,
+                  std::uint64_t& nRead, std::uint64_t nTotal, std::uint32_t nStart);
+
+    CProject* m_pProject = nullptr;
+    bool m_bBulkCopy = false;
+    bool m_bProjectOwned = false;
+    std::list<CRealConnectionAA> m_AA;
+    std::list<CRealConnectionAT> m_AT;
+    std::list<CRealConnectionTT> m_TT;
+    std::list<CRealConnectionUser> m_User;
+
+    bool m_bLookupsValid = false;
+    std::map<std::uint32_t, CRealConnectionAA*> m_idAA;
+    std::map<std::uint32_t, CRealConnectionAT*> m_idAT;
+    std::map<std::uint32_t, CRealConnectionTT*> m_idTT;
+    std::map<std::uint32_t, CRealConnectionUser*> m_idUser;
+    std::map<std::uint32_t, ConnectionList> m_byPU;
+    std::map<ClampKey, ConnectionList> m_byApparatusClamp;
+    std::map<std::uint32_t, ConnectionList> m_byTerminalClamp;
 };

@@ -40,7 +40,6 @@ void CProject::InitContainers()
                                                    &m_UGOE4,
                                                    &m_AD,
                                                    &m_App,
-                                                   &m_PU,
                                                    &m_EComponents,
                                                    &m_AE7D,
                                                    &m_UGOE7,
@@ -62,7 +61,6 @@ void CProject::InitContainers()
                                                    &m_OI,
                                                    &m_Terminals,
                                                    &m_UGOTerminals,
-                                                   &m_RC,
                                                    &m_Fragments,
                                                    &m_GC,
                                                    &m_Bobushka,
@@ -70,6 +68,9 @@ void CProject::InitContainers()
                                                    &m_Planka,
                                                    &m_TraceSurfaces})
         pContainer->SetOwner(this);
+    m_PU.SetOwner(this);
+    m_RC.SetOwner(this);
+    m_RC.SetProjectOwned(true);
     m_ZEVCommonData.SetOwner(this);
     m_ZEVModel.SetOwner(this);
     m_ZEVProject.SetOwner(this);

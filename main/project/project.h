@@ -137,6 +137,16 @@ public:
     const CDocContainer& GetDocuments() const { return m_docs; }
     CProjectFile& GetProjectFile() { return m_projectFile; }
     const CProjectFile& GetProjectFile() const { return m_projectFile; }
+    CPUContainer& GetPUContainer() { return m_PU; }
+    CRCContainer& GetRCContainer() { return m_RC; }
+    CAppContainer& GetAppContainer() { return m_App; }
+    CClampContainer& GetClampContainer() { return m_Clamps; }
+    CCableContainer& GetCableContainer() { return m_Cables; }
+    CCDContainer& GetCDContainer() { return m_CD; }
+    CLugContainer& GetLugContainer() { return m_Lugs; }
+    CEComponents& GetEComponents() { return m_EComponents; }
+    // What the last load could not resolve and dropped, for the user.
+    const QStringList& GetLoadMessages() const { return m_loadMessages; }
 
 private:
     void InitContainers();
@@ -203,4 +213,5 @@ private:
     CZEVModelContainer m_ZEVModel;
     CZEVProjectContainer m_ZEVProject;
     CTraceSurfaceContainer m_TraceSurfaces;
+    QStringList m_loadMessages;
 };

@@ -157,7 +157,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     checkStream(in);
 
     // Only the description and apparatus sections report failure; it ends the load.
-    const auto section = [&](CPendingContainer& container) {
+    const auto section = [&](auto& container) {
         const bool bRead = container.Load(ls);
         checkStream(in);
         return bRead;
@@ -256,6 +256,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     }
     if (v >= 255)
         section(m_TraceSurfaces);
+    m_loadMessages = ls.m_messages;
     if (v >= 290) {
         m_docs.LoadReportExtra(ls);
         checkStream(in);

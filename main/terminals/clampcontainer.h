@@ -2,10 +2,24 @@
 
 // Clamps of terminal strips (identifier kind 18).
 
+#include "main/items/memoryonly.h"
 #include "main/project/pendingcontainer.h"
+#include "main/terminals/clamp.h"
 
-class CClampContainer : public CPendingContainer
+class CClampContainer : public CPendingContainer, public CHeldObjects<std::uint32_t, CClamp>
 {
 public:
     CClampContainer() : CPendingContainer("CClampContainer") {}
+
+    CClamp* Add(std::unique_ptr<CClamp> pClamp)
+    {
+        const std::uint32_t nID = pClamp->GetID();
+        return CHeldObjects::Add(nID, std::move(pClamp));
+    }
+    CClamp* FindClamp(std::uint32_t nID) const { return Find(nID); }
+    void Save(omemstream& out) const
+    {
+        RefuseUnstorableObjects(GetName(), GetHeldCount());
+        CPendingContainer::Save(out);
+    }
 };

@@ -42,6 +42,18 @@ CSections sectionsOf(std::uint32_t v)
     return s;
 }
 
+// Bytes beyond a bare count in the node section (its template node) and the wire section (its
+// other three counts).
+qsizetype netSectionExtraBytes(std::uint32_t v)
+{
+    const auto n = [v](std::uint32_t nFrom) { return v >= nFrom ? 1 : 0; };
+    const qsizetype nTemplate =
+        v < 140   ? 0
+        : v < 142 ? 4
+                  : 4 + 1 + 12 + 24 + 5 + n(147) + 4 * n(136) + 2 * n(287) + 6 * n(288);
+    return nTemplate + 12 * n(173);
+}
+
 // A complete stream of format v with one layout document in the first document section.
 QByteArray oldStream(const CHead& head, std::uint32_t nArchiveVersion = 0)
 {
@@ -56,6 +68,9 @@ QByteArray oldStream(const CHead& head, std::uint32_t nArchiveVersion = 0)
     WriteEmptySections(out, s.nMiddle);
     WriteValue(out, std::uint32_t(0)); // report data
     WriteEmptySections(out, s.nAfter);
+    // The empty node template and the wire list counts that later formats add, all zero bytes.
+    out.write(QByteArray(netSectionExtraBytes(v), '\0').constData(),
+              std::size_t(netSectionExtraBytes(v)));
     if (v >= 290)
         WriteValue(out, std::uint32_t(0)); // report extra
     if (nArchiveVersion)

@@ -1,0 +1,164 @@
+// Nets and wires at project scale: 100,000 nodes with 300,000 wires built, saved and loaded, and
+// wires looked up by clamp and by node.
+
+#include "main/entry/streams/omemstream.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr std::uint32_t kNodes = 100000;
+
+// Apparatus i and terminal clamp i are on node i; each node gets one wire of every kind.
+struct CModel
+{
+    explicit CModel(bool bWires)
+    {
+        for (std::uint32_t i = 0; i < kNodes; ++i)
+            nodes.push_back(project.GetPUContainer().AddPU());
+        for (std::uint32_t i = 0; i < kNodes; ++i) {
+            CApparatus* pApparatus = project.GetAppContainer().Add(
+                std::make_unique<CApparatus>(i + 1, QStringLiteral("A%1").arg(i + 1)));
+            CPart& part = pApparatus->AddPart(QUuid(i + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+            part.AddClamp(QStringLiteral("1"), nodes[i]->GetID());
+            part.AddClamp(QStringLiteral("2"), nodes[i]->GetID());
+            parts.push_back(&part);
+            clamps.push_back(project.GetClampContainer().Add(std::make_unique<CClamp>(
+                i + 1, QStringLiteral("X1"), QString::number(i + 1), nodes[i]->GetID())));
+        }
+        if (bWires)
+            AddWires();
+    }
+
+    void AddWires()
+    {
+        CRCContainer& wires = project.GetRCContainer();
+        for (std::uint32_t i = 0; i < kNodes; ++i) {
+            const std::uint32_t j = (i + 1) % kNodes;
+            CRealConnectionAA aa(&wires, 0);
+            aa.SetEnds({parts[i], QStringLiteral("1")}, {parts[j], QStringLiteral("2")});
+            wires.AddAA(aa);
+            CRealConnectionAT at(&wires, 0);
+            at.SetEnds({parts[i], QStringLiteral("2")}, {clamps[i], 0});
+            wires.AddAT(at);
+            CRealConnectionTT tt(&wires, 0);
+            tt.SetEnds({clamps[i], 1}, {clamps[j], 0});
+            wires.AddTT(tt);
+        }
+    }
+
+    QByteArray Save()
+    {
+        omemstream out;
+        project.GetPUContainer().Save(out);
+        project.GetRCContainer().Save(out);
+        return out.bytes();
+    }
+
+    CProject project;
+    std::vector<CPU*> nodes;
+    std::vector<CPart*> parts;
+    std::vector<CClamp*> clamps;
+};
+
+CModel& Shared()
+{
+    static CModel model(true);
+    return model;
+}
+
+void BM_BuildNodesAndWires(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pModel = std::make_unique<CModel>(false);
+        state.ResumeTiming();
+        pModel->AddWires();
+        benchmark::DoNotOptimize(pModel->project.GetRCContainer().GetAA().size());
+        state.PauseTiming();
+        pModel.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * kNodes);
+}
+BENCHMARK(BM_BuildNodesAndWires)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Save(benchmark::State& state)
+{
+    CModel& model = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.Save().size());
+    state.SetItemsProcessed(state.iterations() * 4 * kNodes);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state)
+{
+    const QByteArray bytes = Shared().Save();
+    state.counters["bytes"] = double(bytes.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pTarget = std::make_unique<CModel>(false);
+        // The loaded nodes take the place of those the target made for its clamps.
+        for (CPU* p : pTarget->nodes)
+            pTarget->project.GetPUContainer().DeletePU(p->GetID());
+        imemstream in(bytes);
+        CProjectLoadStruct ls(in, CProject::kFormatVersion, &pTarget->project);
+        state.ResumeTiming();
+        const bool bOk = pTarget->project.GetPUContainer().Load(ls) &&
+                         pTarget->project.GetRCContainer().Load(ls);
+        state.PauseTiming();
+        if (!bOk || pTarget->project.GetRCContainer().GetTT().size() != kNodes)
+            state.SkipWithError("load lost wires");
+        pTarget.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 4 * kNodes);
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LookupByClamp(benchmark::State& state)
+{
+    CModel& model = Shared();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::uint32_t> pick(0, kNodes - 1);
+    std::vector<CRealConnectionBase*> list;
+    for (auto _ : state) {
+        const std::uint32_t i = pick(random);
+        list.clear();
+        model.project.GetRCContainer().CollectConnectionsAtTerminalClamp(*model.clamps[i], list);
+        model.project.GetRCContainer().CollectConnectionsAtApparatusClamp(
+            *model.parts[i], QStringLiteral("1"), list);
+        if (list.size() != 4)
+            state.SkipWithError("wrong wires at a clamp");
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_LookupByClamp);
+
+void BM_LookupByNode(benchmark::State& state)
+{
+    CModel& model = Shared();
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::uint32_t> pick(0, kNodes - 1);
+    std::vector<CRealConnectionBase*> list;
+    for (auto _ : state) {
+        const CPU* pNode =
+            model.project.GetPUContainer().FindPU(model.nodes[pick(random)]->GetID());
+        list.clear();
+        if (model.project.GetRCContainer().CollectPUConnections(*pNode, list) != 3)
+            state.SkipWithError("wrong wires of a node");
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_LookupByNode);
+
+} // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,461 @@
+#include "main/nets/rccontainer.h"
+
+#include "main/items/apparatus.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+#include "main/terminals/clamp.h"
+#include "platform/core/vxerror.h"
+
+#include <set>
+#include <utility>
+
+namespace {
+
+// Every stored wire takes at least four bytes.
+constexpr std::uint32_t kMinRecordBytes = 4;
+
+QString DroppedMessage(std::uint32_t nID)
+{
+    return nID != 0 ? QStringLiteral("Соединение %1 не загружено: аппарат, часть аппарата или "
+                                     "зажим, к которым оно подключено, не найдены.")
+                          .arg(nID)
+                    : QStringLiteral("Соединение не загружено: аппарат, часть аппарата или "
+                                     "зажим, к которым оно подключено, не найдены.");
+}
+
+} // namespace
+
+CRCContainer::CRCContainer(const CRCContainer& other) : m_pProject(other.m_pProject)
+{
+    CopyFrom(other);
+}
+
+CRCContainer::~CRCContainer()
+{
+    Clear();
+}
+
+void CRCContainer::Clear()
+{
+    m_User.clear();
+    m_TT.clear();
+    m_AT.clear();
+    m_AA.clear();
+    InvalidateLookups();
+}
+
+CCable* CRCContainer::CreateCable(const QUuid& descriptionGUID)
+{
+    if (!m_pProject)
+        return nullptr;
+    CCableDescription* pDescription = m_pProject->GetCDContainer().Find(descriptionGUID);
+    if (!pDescription)
+        return nullptr;
+    const std::uint32_t nID = m_pProject->GetNewID(CCableContainer::kIDKind);
+    return m_pProject->GetCableContainer().Add(std::make_unique<CCable>(nID, pDescription));
+}
+
+void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
+{
+    if (&other == this)
+        return;
+    if (!m_bProjectOwned)
+        m_bBulkCopy = true;
+    const auto fill = [&](auto& mine, const auto& theirs, auto add) {
+        mine.clear();
+        for (const auto& c : theirs) {
+            auto* pAdded = (this->*add)(c);
+            // A refused wire is missing from the result.
+            if (bKeepIDs && pAdded)
+                pAdded->SetID(c.GetID());
+        }
+    };
+    fill(m_AA, other.m_AA, &CRCContainer::AddAA);
+    fill(m_AT, other.m_AT, &CRCContainer::AddAT);
+    fill(m_TT, other.m_TT, &CRCContainer::AddTT);
+    fill(m_User, other.m_User, &CRCContainer::AddUser);
+    InvalidateLookups();
+}
+
+CRCContainer& CRCContainer::CopyFrom(const CRCContainer& other)
+{
+    FillFrom(other, false);
+    if (!m_bProjectOwned)
+        m_bBulkCopy = false;
+    return *this;
+}
+
+CRCContainer& CRCContainer::Assign(const CRCContainer& other)
+{
+    m_pProject = other.m_pProject;
+    FillFrom(other, true);
+    if (!m_bProjectOwned)
+        m_bBulkCopy = other.m_bBulkCopy;
+    return *this;
+}
+
+CRealConnectionAA* CRCContainer::AddAA(const CRealConnectionAA& c)
+{
+    if (!m_bBulkCopy && c.IsSelfLoop())
+        return nullptr;
+    CRealConnectionAA& added = m_AA.emplace_back(this);
+    added = c;
+    InvalidateLookups();
+    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
+        ApplyCircuitCable(
+            &added, nullptr,
+            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
+    return &added;
+}
+
+CRealConnectionAT* CRCContainer::AddAT(const CRealConnectionAT& c)
+{
+    CRealConnectionAT& added = m_AT.emplace_back(this);
+    added = c;
+    InvalidateLookups();
+    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
+        ApplyCircuitCable(
+            &added, nullptr,
+            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
+    return &added;
+}
+
+CRealConnectionTT* CRCContainer::AddTT(const CRealConnectionTT& c)
+{
+    CRealConnectionTT& added = m_TT.emplace_back(this);
+    added = c;
+    InvalidateLookups();
+    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
+        ApplyCircuitCable(
+            &added, nullptr,
+            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
+    return &added;
+}
+
+CRealConnectionUser* CRCContainer::AddUser(const CRealConnectionUser& c)
+{
+    CRealConnectionUser& added = m_User.emplace_back(this);
+    added = c;
+    InvalidateLookups();
+    return &added;
+}
+
+void CRCContainer::AttachCore(CRealConnectionBase& c, CCable& cable, std::int32_t nCoreID)
+{
+    // The wire's previous core in this cable is given back, and a core is counted once.
+    if (c.GetCoreID() != 0 && c.GetCoreID() != nCoreID)
+        cable.RemoveWire(c.GetCoreID());
+    c.SetCoreID(nCoreID);
+    if (!cable.IsCoreUsed(nCoreID))
+        cable.AddWire(nCoreID);
+}
+
+void CRCContainer::ApplyCircuitCable(CRealConnectionBase* c, const CFunctionalCircuit* pPrevious,
+                                     const CFunctionalCircuit* pCurrent)
+{
+    if (!c || !m_pProject)
+        return;
+    const bool bDiffer = (pPrevious == nullptr) != (pCurrent == nullptr) ||
+                         (pPrevious && pCurrent && pPrevious->m_cableGUID != pCurrent->m_cableGUID);
+    const bool bWanted = !c->IsManual() && bDiffer;
+    const QUuid current = c->GetCableDescriptionGuid();
+    const bool bFollows = !pPrevious || current.isNull() || current == pPrevious->m_cableGUID;
+    if (bWanted && bFollows) {
+        const QUuid guid = pCurrent ? pCurrent->m_cableGUID : QUuid();
+        // Descriptions come into the project with the circuits that name them; one that is not
+        // there cannot be read here.
+        if (guid.isNull() || m_bBulkCopy || !m_pProject->GetCDContainer().Find(guid))
+            return;
+        CCable* pCable = c->GetCable();
+        if (!pCable)
+            pCable = CreateCable(guid);
+        if (!pCable)
+            return;
+        pCable->SetLength(c->GetOwnLength());
+        c->SetCable(std::int32_t(pCable->GetID()), 0);
+        if (pCable->IsMultiCore())
+            AttachCore(*c, *pCable, pCable->GetDescription()->GetCoreList().front()->m_nID);
+    } else if (bFollows) {
+        CCable* pCable = c->GetCable();
+        if (pCable && c->GetCoreID() != 0 && !pCable->IsCoreUsed(c->GetCoreID()))
+            pCable->AddWire(c->GetCoreID());
+    }
+}
+
+void CRCContainer::ReapplyCircuitCable(CPU* pNode, const CFunctionalCircuit* pPrevious,
+                                       const CFunctionalCircuit* pCurrent)
+{
+    if (!pNode)
+        return;
+    std::vector<CRealConnectionBase*> list;
+    CollectPUConnections(*pNode, list);
+    for (CRealConnectionBase* c : list)
+        ApplyCircuitCable(c, pPrevious, pCurrent);
+}
+
+void CRCContainer::ReleaseCableCore(CRealConnectionBase& c)
+{
+    if (c.GetCableID() == 0)
+        return;
+    if (CCable* pCable = c.GetCable(); pCable && c.GetCoreID() != 0) {
+        pCable->RemoveWire(c.GetCoreID());
+        if (pCable->GetUsedCores().empty())
+            m_pProject->GetCableContainer().RemoveByID(pCable->GetID());
+    }
+    c.SetCoreID(0);
+    c.SetCable(0, 0);
+}
+
+template <class T>
+void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos)
+{
+    ReleaseCableCore(*pos);
+    pos->ReleaseLug1();
+    pos->ReleaseLug2();
+    list.erase(pos);
+    InvalidateLookups();
+}
+
+CRCContainer::ClampKey CRCContainer::KeyOf(const CRealConnectionBase::CCOA& end)
+{
+    const CPart* pPart = end.GetPart();
+    return {pPart ? pPart->GetApparatus() : nullptr, pPart ? pPart->GetGUID() : QUuid(),
+            end.GetClampName()};
+}
+
+void CRCContainer::RemoveDuplicates()
+{
+    // The first wire between two ends stays; later ones, in either direction, go.
+    {
+        std::set<std::pair<ClampKey, ClampKey>> seen;
+        for (auto it = m_AA.begin(); it != m_AA.end();) {
+            ClampKey k1 = KeyOf(it->GetEnd1());
+            ClampKey k2 = KeyOf(it->GetEnd2());
+            if (k2 < k1)
+                std::swap(k1, k2);
+            if (seen.emplace(std::move(k1), std::move(k2)).second)
+                ++it;
+            else
+                RemoveConnection(m_AA, it++);
+        }
+    }
+    {
+        using TKey = std::pair<std::uint32_t, std::uint8_t>;
+        std::set<std::pair<TKey, TKey>> seen;
+        for (auto it = m_TT.begin(); it != m_TT.end();) {
+            const TKey k1{it->GetEnd1().GetClampID(), it->GetEnd1().GetSide()};
+            const TKey k2{it->GetEnd2().GetClampID(), it->GetEnd2().GetSide()};
+            if (seen.emplace(std::min(k1, k2), std::max(k1, k2)).second)
+                ++it;
+            else
+                RemoveConnection(m_TT, it++);
+        }
+    }
+    {
+        std::set<std::tuple<ClampKey, std::uint32_t, std::uint8_t>> seen;
+        for (auto it = m_AT.begin(); it != m_AT.end();) {
+            if (seen.emplace(KeyOf(it->GetEnd1()), it->GetEnd2().GetClampID(),
+                             it->GetEnd2().GetSide())
+                    .second)
+                ++it;
+            else
+                RemoveConnection(m_AT, it++);
+        }
+    }
+}
+
+void CRCContainer::Save(omemstream& out) const
+{
+    WriteValue(out, std::uint32_t(m_AA.size()));
+    WriteValue(out, std::uint32_t(m_AT.size()));
+    WriteValue(out, std::uint32_t(m_TT.size()));
+    WriteValue(out, std::uint32_t(m_User.size()));
+    for (const auto& c : m_AA)
+        c.Save(out);
+    for (const auto& c : m_AT)
+        c.Save(out);
+    for (const auto& c : m_TT)
+        c.Save(out);
+    for (const auto& c : m_User)
+        c.Save(out);
+}
+
+template <class T>
+bool CRCContainer::LoadList(CProjectLoadStruct& ls, std::list<T>& list, std::uint32_t nCount,
+                            std::uint64_t& nRead, std::uint64_t nTotal, std::uint32_t nStart)
+{
+    constexpr bool bUser = std::is_same_v<T, CRealConnectionUser>;
+    for (std::uint32_t i = 0; i < nCount; ++i) {
+        // The user's rows store no id; they get fresh ones so that ids keep naming one row.
+        const bool bFresh = bUser || ls.m_nVersion < 257;
+        T& c = bFresh ? list.emplace_back(this) : list.emplace_back(this, 0);
+        const bool bRead = c.Load(ls);
+        if (ls.m_stream.fail())
+            return false;
+        if (!bRead) {
+            ls.m_messages.append(DroppedMessage(c.GetID()));
+            list.pop_back();
+        }
+        ++nRead;
+        SetProgressPos(ls, std::uint32_t(nStart + nRead * ls.m_nProgressSpan / nTotal));
+    }
+    return true;
+}
+
+bool CRCContainer::Load(CProjectLoadStruct& ls)
+{
+    imemstream& in = ls.m_stream;
+    std::uint32_t nAA = 0;
+    std::uint32_t nAT = 0;
+    std::uint32_t nTT = 0;
+    std::uint32_t nUser = 0;
+    ReadValue(in, nAA);
+    if (ls.m_nVersion >= 173) {
+        ReadValue(in, nAT);
+        ReadValue(in, nTT);
+        ReadValue(in, nUser);
+    }
+    const std::uint64_t nTotal = std::uint64_t(nAA) + nAT + nTT + nUser;
+    if (in.fail() || nTotal > in.remaining() / kMinRecordBytes)
+        throw CVXError(1, QStringLiteral("Данные проекта повреждены: неверное число "
+                                         "соединений (%1).")
+                              .arg(nTotal));
+    const std::uint32_t nStart = GetProgressPos(ls);
+    std::uint64_t nRead = 0;
+    const std::size_t nOld[] = {m_AA.size(), m_AT.size(), m_TT.size(), m_User.size()};
+    InvalidateLookups();
+    if (!LoadList(ls, m_AA, nAA, nRead, nTotal, nStart) ||
+        !LoadList(ls, m_AT, nAT, nRead, nTotal, nStart) ||
+        !LoadList(ls, m_TT, nTT, nRead, nTotal, nStart) ||
+        !LoadList(ls, m_User, nUser, nRead, nTotal, nStart)) {
+        // A damaged stream adds nothing.
+        const auto truncate = [](auto& list, std::size_t nSize) {
+            while (list.size() > nSize)
+                list.pop_back();
+        };
+        truncate(m_AA, nOld[0]);
+        truncate(m_AT, nOld[1]);
+        truncate(m_TT, nOld[2]);
+        truncate(m_User, nOld[3]);
+        return false;
+    }
+    RemoveDuplicates();
+    return true;
+}
+
+void CRCContainer::UpdateLookups()
+{
+    if (m_bLookupsValid)
+        return;
+    m_idAA.clear();
+    m_idAT.clear();
+    m_idTT.clear();
+    m_idUser.clear();
+    m_byPU.clear();
+    m_byApparatusClamp.clear();
+    m_byTerminalClamp.clear();
+    // Of several wires with one id the first in its list is found.
+    for (auto& c : m_AA)
+        m_idAA.try_emplace(c.GetID(), &c);
+    for (auto& c : m_AT)
+        m_idAT.try_emplace(c.GetID(), &c);
+    for (auto& c : m_TT)
+        m_idTT.try_emplace(c.GetID(), &c);
+    for (auto& c : m_User)
+        m_idUser.try_emplace(c.GetID(), &c);
+    const auto addPU = [this](CRealConnectionBase& c) {
+        if (const CPU* pNode = c.GetPU())
+            m_byPU[pNode->GetID()].push_back(&c);
+    };
+    for (auto& c : m_AA)
+        addPU(c);
+    for (auto& c : m_AT)
+        addPU(c);
+    for (auto& c : m_TT)
+        addPU(c);
+    for (auto& c : m_AA)
+        if (c.GetEnd1().GetPart())
+            m_byApparatusClamp[KeyOf(c.GetEnd1())].push_back(&c);
+    for (auto& c : m_AA)
+        if (c.GetEnd2().GetPart())
+            m_byApparatusClamp[KeyOf(c.GetEnd2())].push_back(&c);
+    for (auto& c : m_AT)
+        if (c.GetEnd1().GetPart())
+            m_byApparatusClamp[KeyOf(c.GetEnd1())].push_back(&c);
+    for (auto& c : m_TT)
+        if (c.GetEnd1().GetClamp())
+            m_byTerminalClamp[c.GetEnd1().GetClampID()].push_back(&c);
+    for (auto& c : m_TT)
+        if (c.GetEnd2().GetClamp())
+            m_byTerminalClamp[c.GetEnd2().GetClampID()].push_back(&c);
+    for (auto& c : m_AT)
+        if (c.GetEnd2().GetClamp())
+            m_byTerminalClamp[c.GetEnd2().GetClampID()].push_back(&c);
+    m_bLookupsValid = true;
+}
+
+namespace {
+
+template <class M, class K>
+auto* FindIn(M& map, const K& key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : it->second;
+}
+
+template <class M, class K>
+int AppendFrom(M& map, const K& key, std::vector<CRealConnectionBase*>& list)
+{
+    const auto it = map.find(key);
+    if (it == map.end())
+        return 0;
+    list.insert(list.end(), it->second.begin(), it->second.end());
+    return int(it->second.size());
+}
+
+} // namespace
+
+CRealConnectionAA* CRCContainer::FindAA(std::uint32_t nID)
+{
+    UpdateLookups();
+    return FindIn(m_idAA, nID);
+}
+
+CRealConnectionAT* CRCContainer::FindAT(std::uint32_t nID)
+{
+    UpdateLookups();
+    return FindIn(m_idAT, nID);
+}
+
+CRealConnectionTT* CRCContainer::FindTT(std::uint32_t nID)
+{
+    UpdateLookups();
+    return FindIn(m_idTT, nID);
+}
+
+CRealConnectionUser* CRCContainer::FindUser(std::uint32_t nID)
+{
+    UpdateLookups();
+    return FindIn(m_idUser, nID);
+}
+
+int CRCContainer::CollectPUConnections(const CPU& node, std::vector<CRealConnectionBase*>& list)
+{
+    UpdateLookups();
+    return AppendFrom(m_byPU, node.GetID(), list);
+}
+
+int CRCContainer::CollectConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp,
+                                                     std::vector<CRealConnectionBase*>& list)
+{
+    UpdateLookups();
+    return AppendFrom(m_byApparatusClamp, ClampKey{part.GetApparatus(), part.GetGUID(), sClamp},
+                      list);
+}
+
+int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,
+                                                    std::vector<CRealConnectionBase*>& list)
+{
+    UpdateLookups();
+    return AppendFrom(m_byTerminalClamp, clamp.GetID(), list);
+}

@@ -1,0 +1,289 @@
+#include "main/nets/realconnectionbase.h"
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/nets/pu.h"
+#include "main/nets/rccontainer.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+
+CRealConnectionBase::CRealConnectionBase(CRCContainer* pOwner)
+    : m_pOwner(pOwner),
+      m_nID(pOwner && pOwner->GetProject() ? pOwner->GetProject()->GetNewID(kIDKind) : 0)
+{
+}
+
+CRealConnectionBase::CRealConnectionBase(CRCContainer* pOwner, std::uint32_t nID)
+    : m_pOwner(pOwner), m_nID(nID)
+{
+}
+
+void CRealConnectionBase::SetID(std::uint32_t nID)
+{
+    m_nID = nID;
+    Touch();
+}
+
+CProject* CRealConnectionBase::GetProject() const
+{
+    return m_pOwner ? m_pOwner->GetProject() : nullptr;
+}
+
+void CRealConnectionBase::Touch() const
+{
+    if (m_pOwner)
+        m_pOwner->InvalidateLookups();
+}
+
+CPU* CRealConnectionBase::FindPU(std::uint32_t nID) const
+{
+    CProject* pProject = GetProject();
+    return pProject && nID != 0 ? pProject->GetPUContainer().FindPU(nID) : nullptr;
+}
+
+void CRealConnectionBase::AssignCommon(const CRealConnectionBase& other)
+{
+    m_nCableID = other.m_nCableID;
+    m_nLug1 = other.m_nLug1;
+    m_nLug2 = other.m_nLug2;
+    m_nKind = other.m_nKind;
+    m_nCoreID = other.m_nCoreID;
+    m_bManual = other.m_bManual;
+    m_fLength = other.m_fLength;
+    m_bReversed = other.m_bReversed;
+}
+
+void CRealConnectionBase::Save(omemstream& out) const
+{
+    WriteValue(out, m_nID);
+    WriteValue(out, m_nCableID);
+    WriteValue(out, m_nCoreID);
+    WriteValue(out, m_bManual);
+    WriteValue(out, m_fLength);
+    WriteValue(out, m_bReversed);
+    WriteValue(out, m_nLug1);
+    WriteValue(out, m_nLug2);
+    WriteValue(out, m_nKind);
+}
+
+namespace {
+
+// A component-database record of an old stream: by number before 203, as a GUID up to 281. The
+// numbers map to GUIDs only through the component database, so such a reference reads as none.
+QUuid ReadOldRecordGuid(imemstream& in, std::uint32_t v)
+{
+    QUuid guid;
+    if (v < 203) {
+        std::int32_t nRecord = 0;
+        ReadValue(in, nRecord);
+    } else if (v < 281) {
+        ReadValue(in, guid);
+    }
+    return guid;
+}
+
+} // namespace
+
+void CRealConnectionBase::Load(CProjectLoadStruct& ls)
+{
+    imemstream& in = ls.m_stream;
+    const std::uint32_t v = ls.m_nVersion;
+    QString sIgnored;
+    if (v >= 257)
+        ReadValue(in, m_nID);
+    if (v < 180)
+        ReadString(in, sIgnored);
+    ReadOldRecordGuid(in, v);
+    if (v >= 271)
+        ReadValue(in, m_nCableID);
+    if (v < 176)
+        ReadString(in, sIgnored);
+    const QUuid cableGUID = ReadOldRecordGuid(in, v);
+    if (v >= 270)
+        ReadValue(in, m_nCoreID);
+    if (v < 281)
+        ReadString(in, sIgnored);
+    m_bManual = false;
+    if (v >= 186)
+        ReadValue(in, m_bManual);
+    if (v >= 221)
+        ReadValue(in, m_fLength);
+    if (v >= 259)
+        ReadValue(in, m_bReversed);
+    if (v < 281 && !cableGUID.isNull() && !in.fail() && m_pOwner) {
+        if (CCable* pCable = m_pOwner->CreateCable(cableGUID)) {
+            pCable->SetLength(m_fLength);
+            m_nCableID = std::int32_t(pCable->GetID());
+        }
+    }
+    if (v >= 305) {
+        ReadValue(in, m_nLug1);
+        ReadValue(in, m_nLug2);
+    }
+    m_nKind = 0;
+    if (v >= 306)
+        ReadValue(in, m_nKind);
+}
+
+CCable* CRealConnectionBase::GetCable() const
+{
+    CProject* pProject = GetProject();
+    return pProject && m_nCableID != 0
+               ? pProject->GetCableContainer().Find(std::uint32_t(m_nCableID))
+               : nullptr;
+}
+
+void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t /*nOldCable*/)
+{
+    // A core stays counted in the cable that the wire leaves only while the wire holds it.
+    if (nNewCable != m_nCableID && m_nCoreID != 0)
+        if (CCable* pOld = GetCable()) {
+            pOld->RemoveWire(m_nCoreID);
+            if (pOld->GetUsedCores().empty())
+                GetProject()->GetCableContainer().RemoveByID(pOld->GetID());
+        }
+    m_nCableID = nNewCable;
+}
+
+void CRealConnectionBase::ReleaseCable()
+{
+    if (m_nCableID == 0)
+        return;
+    if (CCable* pCable = GetCable()) {
+        pCable->RemoveWire(m_nCoreID);
+        if (pCable->GetUsedCores().empty())
+            GetProject()->GetCableContainer().RemoveByID(pCable->GetID());
+    }
+    m_nCoreID = 0;
+    m_nCableID = 0;
+}
+
+void CRealConnectionBase::AssignCableFromFunctionalCircuit(CPU* pNode)
+{
+    SetPU(pNode);
+    CProject* pProject = GetProject();
+    if (!pNode || !pProject || (pNode->GetFullMarking().isEmpty() && pNode->GetBusName().isEmpty()))
+        return;
+    const CFunctionalCircuit* pCircuit =
+        pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit());
+    if (!pCircuit || pCircuit->m_cableGUID.isNull())
+        return;
+    if (!pProject->GetCDContainer().Find(pCircuit->m_cableGUID))
+        return;
+    ReleaseCable();
+    CCable* pCable = m_pOwner->CreateCable(pCircuit->m_cableGUID);
+    if (!pCable)
+        return;
+    SetCable(std::int32_t(pCable->GetID()), 0);
+    if (pCable->IsMultiCore()) {
+        m_nCoreID = pCable->GetDescription()->GetCoreList().front()->m_nID;
+        pCable->AddWire(m_nCoreID);
+    }
+}
+
+QString CRealConnectionBase::GetCableNumber() const
+{
+    const CCable* pCable = GetCable();
+    return pCable ? pCable->GetNumber() : QString();
+}
+
+QString CRealConnectionBase::GetCableName() const
+{
+    const CCable* pCable = GetCable();
+    return pCable && pCable->IsMultiCore() ? pCable->GetDescription()->GetName() : QString();
+}
+
+QUuid CRealConnectionBase::GetCableDescriptionGuid() const
+{
+    const CCable* pCable = GetCable();
+    return pCable && pCable->GetDescription() ? pCable->GetDescription()->GetGUID() : QUuid();
+}
+
+QString CRealConnectionBase::GetCoreName() const
+{
+    const CCable* pCable = GetCable();
+    if (!pCable || !pCable->GetDescription())
+        return QString();
+    if (pCable->IsMultiCore() && m_nCoreID != 0) {
+        for (const CCableCore* pCore : pCable->GetDescription()->GetCoreList())
+            if (pCore->m_nID == m_nCoreID)
+                return pCore->m_sName;
+        return QString();
+    }
+    return pCable->GetDescription()->GetName();
+}
+
+QString CRealConnectionBase::GetCoreNumberText() const
+{
+    const CCable* pCable = GetCable();
+    if (!pCable || !pCable->IsMultiCore() || m_nCoreID == 0)
+        return QString();
+    const auto cores = pCable->GetDescription()->GetCoreList();
+    for (std::size_t i = 0; i < cores.size(); ++i)
+        if (cores[i]->m_nID == m_nCoreID)
+            return QString::asprintf("%d", int(i + 1));
+    return QString();
+}
+
+bool CRealConnectionBase::HasCore() const
+{
+    if (m_nCableID == 0 || m_nCoreID == 0)
+        return false;
+    const CCable* pCable = GetCable();
+    return pCable && pCable->IsMultiCore();
+}
+
+double CRealConnectionBase::GetLength() const
+{
+    if (m_nCableID != 0 && m_nCoreID != 0)
+        if (const CCable* pCable = GetCable())
+            return pCable->GetLength();
+    return m_fLength;
+}
+
+bool CRealConnectionBase::SetLength(double dLength)
+{
+    m_fLength = float(dLength);
+    if (CCable* pCable = GetCable())
+        pCable->SetLength(m_fLength);
+    return true;
+}
+
+void CRealConnectionBase::ReleaseLug(std::int32_t& nLug)
+{
+    if (nLug != 0)
+        if (CProject* pProject = GetProject())
+            pProject->GetLugContainer().RemoveByID(std::uint32_t(nLug));
+    nLug = 0;
+}
+
+QString CRealConnectionBase::GetLugName(std::int32_t nLug) const
+{
+    CProject* pProject = GetProject();
+    const CLug* pLug =
+        pProject && nLug != 0 ? pProject->GetLugContainer().Find(std::uint32_t(nLug)) : nullptr;
+    return pLug ? pLug->GetName() : QString();
+}
+
+QString CRealConnectionBase::GetPUFullMarking() const
+{
+    const CPU* pNode = GetPU();
+    return pNode ? pNode->GetFullMarking() : QString();
+}
+
+QString GetConnectionText(const CRealConnectionBase& connection)
+{
+    return connection.GetEnd1Text(true, true) + QStringLiteral(" - ") +
+           connection.GetEnd2Text(true, true);
+}
+
+QString GetTextBeforeColon(const QString& s)
+{
+    const qsizetype n = s.indexOf(QLatin1Char(':'));
+    return n < 0 ? s : s.left(n);
+}
+
+QString GetTextAfterColon(const QString& s)
+{
+    const qsizetype n = s.indexOf(QLatin1Char(':'));
+    return n < 0 ? s : s.mid(n + 1);
+}

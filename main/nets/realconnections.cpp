@@ -1,0 +1,36 @@
+#include "main/items/apparatus.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/nets/realconnectionat.h"
+#include "main/nets/realconnectiontt.h"
+#include "main/project/project.h"
+#include "main/terminals/clamp.h"
+
+bool CRealConnectionAA::IsSelfLoop() const
+{
+    const CPart* p1 = GetEnd1().GetPart();
+    const CPart* p2 = GetEnd2().GetPart();
+    return p1 && p2 && p1->GetApparatus() == p2->GetApparatus() &&
+           GetEnd1().GetClampName() == GetEnd2().GetClampName();
+}
+
+CPU* CRealConnectionAA::ResolvePU() const
+{
+    const CPart* pPart = GetEnd1().GetPart();
+    return pPart ? FindPU(pPart->GetClampPUID(GetEnd1().GetClampName())) : nullptr;
+}
+
+CPU* CRealConnectionAT::ResolvePU() const
+{
+    CProject* pProject = GetProject();
+    // A clamp deleted from the project no longer tells the node.
+    const CClamp* pClamp = pProject && GetEnd2().GetClamp()
+                               ? pProject->GetClampContainer().FindClamp(GetEnd2().GetClampID())
+                               : nullptr;
+    return pClamp ? FindPU(pClamp->GetPUID()) : nullptr;
+}
+
+CPU* CRealConnectionTT::ResolvePU() const
+{
+    const CClamp* pClamp = GetEnd1().GetClamp();
+    return pClamp && GetEnd2().GetClamp() ? FindPU(pClamp->GetPUID()) : nullptr;
+}

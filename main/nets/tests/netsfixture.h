@@ -1,0 +1,108 @@
+#pragma once
+
+// A project with two apparatus, two terminal clamps, a surface and a multi-core cable type named
+// by the functional circuit "Силовая".
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class NetsFixture : public ::testing::Test
+{
+protected:
+    NetsFixture()
+    {
+        m_pA1 = &AddApparatus(m_project, 1, QStringLiteral("A1"));
+        m_pA2 = &AddApparatus(m_project, 2, QStringLiteral("A2"));
+        m_pT1 = m_project.GetClampContainer().Add(
+            std::make_unique<CClamp>(100, QStringLiteral("X1"), QStringLiteral("1")));
+        m_pT2 = m_project.GetClampContainer().Add(
+            std::make_unique<CClamp>(101, QStringLiteral("X1"), QStringLiteral("2")));
+        m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, QStringLiteral("П")));
+
+        auto pCable = std::make_unique<CCableDescription>();
+        pCable->SetGUID(kCableGUID);
+        pCable->SetName(QStringLiteral("КВВГ 4х1,5"));
+        CCableCoreGroup& tree = pCable->GetCoreTree();
+        tree.m_cores = {{11, QStringLiteral("1")}, {12, QStringLiteral("2")}};
+        CCableCoreGroup sub;
+        sub.m_cores = {{21, QStringLiteral("3")}, {22, QStringLiteral("4")}};
+        tree.m_groups.push_back(sub);
+        m_project.GetCDContainer().Add(std::move(pCable));
+
+        auto pWire = std::make_unique<CCableDescription>();
+        pWire->SetGUID(kWireGUID);
+        pWire->SetName(QStringLiteral("ПуГВ 1х1,5"));
+        pWire->GetCoreTree().m_cores = {{31, QStringLiteral("жила")}};
+        m_project.GetCDContainer().Add(std::move(pWire));
+
+        CFunctionalCircuit circuit;
+        circuit.m_sName = QStringLiteral("Силовая");
+        circuit.m_cableGUID = kCableGUID;
+        m_project.GetSettings().m_circuits.push_back(circuit);
+    }
+
+    static CApparatus& AddApparatus(CProject& project, std::uint32_t nID, const QString& sName)
+    {
+        CApparatus* p = project.GetAppContainer().Add(std::make_unique<CApparatus>(nID, sName));
+        CPart& part =
+            p->AddPart(QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-0000000000%1}")
+                                             .arg(nID, 2, 10, QLatin1Char('0'))));
+        part.AddClamp(QStringLiteral("1"));
+        part.AddClamp(QStringLiteral("2"));
+        return *p;
+    }
+
+    CPart& Part(CApparatus* p) { return p->GetParts().front(); }
+
+    CRealConnectionAA MakeAA(const QString& s1, const QString& s2, CPU* pNode = nullptr)
+    {
+        CRealConnectionAA c(&m_project.GetRCContainer(), 0);
+        c.SetEnds({&Part(m_pA1), s1}, {&Part(m_pA2), s2});
+        c.SetPU(pNode);
+        return c;
+    }
+    CRealConnectionAT MakeAT(CClamp* pClamp, std::uint8_t nSide, CPU* pNode = nullptr)
+    {
+        CRealConnectionAT c(&m_project.GetRCContainer(), 0);
+        c.SetEnds({&Part(m_pA1), QStringLiteral("1")}, {pClamp, nSide});
+        c.SetPU(pNode);
+        return c;
+    }
+    CRealConnectionTT MakeTT(std::uint8_t nSide1, std::uint8_t nSide2, CPU* pNode = nullptr)
+    {
+        CRealConnectionTT c(&m_project.GetRCContainer(), 0);
+        c.SetEnds({m_pT1, nSide1}, {m_pT2, nSide2});
+        c.SetPU(pNode);
+        return c;
+    }
+
+    // Runs a load over bytes with a stream version.
+    template <class F>
+    static QStringList LoadWith(CProject& project, const QByteArray& bytes, std::uint32_t v, F load)
+    {
+        imemstream in(bytes);
+        CProjectLoadStruct ls(in, v, &project);
+        load(ls);
+        EXPECT_FALSE(in.fail());
+        EXPECT_EQ(in.remaining(), 0u);
+        return ls.m_messages;
+    }
+
+    static inline const QUuid kCableGUID =
+        QUuid::fromString(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    static inline const QUuid kWireGUID =
+        QUuid::fromString(QStringLiteral("{66666666-2222-3333-4444-555555555555}"));
+
+    CProject m_project;
+    CApparatus* m_pA1 = nullptr;
+    CApparatus* m_pA2 = nullptr;
+    CClamp* m_pT1 = nullptr;
+    CClamp* m_pT2 = nullptr;
+};

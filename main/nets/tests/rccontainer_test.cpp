@@ -1,0 +1,371 @@
+#include "main/nets/tests/netsfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class WireTest : public NetsFixture
+{
+protected:
+    WireTest()
+    {
+        m_pNode = m_project.GetPUContainer().AddPU();
+        m_pNode->SetValue(CPU::kMarking, "1");
+        m_pNode->SetFunctionalCircuit("Силовая");
+        Part(m_pA1).AddClamp("1", m_pNode->GetID());
+        m_pT1->SetPUID(m_pNode->GetID());
+    }
+
+    CRCContainer& Wires() { return m_project.GetRCContainer(); }
+    std::size_t CableCount() { return m_project.GetCableContainer().GetHeldCount(); }
+
+    CPU* m_pNode = nullptr;
+};
+
+TEST_F(WireTest, NewWireGetsACableAndItsFirstCore)
+{
+    CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));
+    ASSERT_NE(p, nullptr);
+    CCable* pCable = p->GetCable();
+    ASSERT_NE(pCable, nullptr);
+    EXPECT_EQ(p->GetCoreID(), 11);
+    EXPECT_EQ(pCable->GetUsedCores(), std::vector<std::int32_t>({11}));
+    EXPECT_TRUE(p->HasCore());
+    EXPECT_EQ(p->GetCoreName(), "1");
+    EXPECT_EQ(p->GetCoreNumberText(), "1");
+    EXPECT_EQ(p->GetCableName(), "КВВГ 4х1,5");
+    p->SetCoreID(21);
+    EXPECT_EQ(p->GetCoreNumberText(), "3"); // first core of the first sub-group
+    p->SetLength(250.0);
+    EXPECT_EQ(p->GetLength(), 250.0);
+    EXPECT_EQ(pCable->GetLength(), 250.0f);
+
+    CRealConnectionAA manual = MakeAA("2", "1", m_pNode);
+    manual.SetManual(true);
+    EXPECT_EQ(Wires().AddAA(manual)->GetCableID(), 0);
+}
+
+TEST_F(WireTest, SingleWireTypeHasNoCore)
+{
+    CCable* pCable = Wires().CreateCable(kWireGUID);
+    CRealConnectionAT* p = Wires().AddAT(MakeAT(m_pT2, 0));
+    p->SetCable(std::int32_t(pCable->GetID()));
+    EXPECT_EQ(p->GetCableName(), "");
+    EXPECT_EQ(p->GetCoreName(), "ПуГВ 1х1,5");
+    EXPECT_EQ(p->GetCoreNumberText(), "");
+    EXPECT_FALSE(p->HasCore());
+    EXPECT_EQ(p->GetLength(), 100.0);
+}
+
+TEST_F(WireTest, ReassignmentFromAWorkingCopyDoesNotGrowTheCoreList)
+{
+    Wires().AddAA(MakeAA("1", "2", m_pNode));
+    Wires().AddAT(MakeAT(m_pT2, 1, m_pNode));
+    const std::size_t nCables = CableCount();
+    for (int i = 0; i < 20; ++i) {
+        CRCContainer copy(Wires());
+        Wires().Assign(copy);
+    }
+    EXPECT_EQ(CableCount(), nCables);
+    for (CRealConnectionBase* p : {static_cast<CRealConnectionBase*>(&Wires().GetAA().front()),
+                                   static_cast<CRealConnectionBase*>(&Wires().GetAT().front())})
+        EXPECT_EQ(p->GetCable()->GetUsedCores(), std::vector<std::int32_t>({11}));
+}
+
+TEST_F(WireTest, ChangingTheCableGivesBackTheOldCore)
+{
+    CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));
+    const std::uint32_t nOld = std::uint32_t(p->GetCableID());
+    CCable* pOther = Wires().CreateCable(kCableGUID);
+    p->SetCable(std::int32_t(pOther->GetID()));
+    EXPECT_EQ(m_project.GetCableContainer().Find(nOld), nullptr); // no core left in use
+    Wires().ApplyCircuitCable(p, nullptr,
+                              m_project.GetSettings().FindPotentialNodeSettings("Силовая"));
+    EXPECT_EQ(pOther->GetUsedCores(), std::vector<std::int32_t>({11}));
+    const std::uint32_t nOther = pOther->GetID();
+    p->ReleaseCable();
+    EXPECT_EQ(m_project.GetCableContainer().Find(nOther), nullptr);
+    EXPECT_EQ(p->GetCableID(), 0);
+}
+
+TEST_F(WireTest, CopyGivesNewIdsAssignKeepsThemSelfLoopOnlyInACopy)
+{
+    CRealConnectionAA loop(&Wires(), 0);
+    loop.SetEnds({&Part(m_pA1), "1"}, {&Part(m_pA1), "1"});
+    EXPECT_EQ(Wires().AddAA(loop), nullptr);
+    Wires().GetAA().push_back(loop); // as an older stream may hold it
+    Wires().InvalidateLookups();
+    Wires().AddTT(MakeTT(0, 1));
+    Wires().AddUser(CRealConnectionUser(&Wires()));
+
+    CRCContainer copy(Wires());
+    EXPECT_NE(copy.GetTT().front().GetID(), Wires().GetTT().front().GetID());
+    ASSERT_EQ(copy.GetAA().size(), 1u); // a working copy takes wires as they are
+    const std::uint32_t nLoop = copy.GetAA().front().GetID();
+
+    Wires().Assign(copy);
+    EXPECT_TRUE(Wires().GetAA().empty()); // refused again by the project's container
+    EXPECT_EQ(Wires().GetTT().front().GetID(), copy.GetTT().front().GetID());
+    EXPECT_EQ(Wires().GetUser().front().GetID(), copy.GetUser().front().GetID());
+    EXPECT_EQ(Wires().FindAA(nLoop), nullptr);
+    EXPECT_EQ(Wires().FindTT(copy.GetTT().front().GetID()), &Wires().GetTT().front());
+}
+
+TEST_F(WireTest, LookupsByNodeAndClampFollowListOrder)
+{
+    CRealConnectionAA* pAA = Wires().AddAA(MakeAA("1", "2"));
+    CRealConnectionAT* pAT = Wires().AddAT(MakeAT(m_pT1, 0));
+    CRealConnectionTT* pTT = Wires().AddTT(MakeTT(1, 0));
+    std::vector<CRealConnectionBase*> list;
+    EXPECT_EQ(Wires().CollectPUConnections(*m_pNode, list), 3);
+    EXPECT_EQ(list, (std::vector<CRealConnectionBase*>{pAA, pAT, pTT}));
+    list.clear();
+    EXPECT_EQ(Wires().CollectConnectionsAtApparatusClamp(Part(m_pA1), "1", list), 2);
+    EXPECT_EQ(list, (std::vector<CRealConnectionBase*>{pAA, pAT}));
+    list.clear();
+    EXPECT_EQ(Wires().CollectConnectionsAtTerminalClamp(*m_pT1, list), 2);
+    EXPECT_EQ(list, (std::vector<CRealConnectionBase*>{pTT, pAT}));
+    // Moving a wire's end moves it in the index.
+    pAT->SetEnds({&Part(m_pA2), "2"}, {m_pT2, 0});
+    list.clear();
+    EXPECT_EQ(Wires().CollectConnectionsAtTerminalClamp(*m_pT1, list), 1);
+    // A wire whose terminal clamp left the project has no node of its own.
+    pAT->SetPU(nullptr);
+    m_project.GetClampContainer().RemoveByID(101);
+    EXPECT_EQ(pAT->GetPU(), nullptr);
+}
+
+TEST_F(WireTest, SaveLoadThroughAFileDropsDuplicatesAndBrokenRecords)
+{
+    Wires().AddAA(MakeAA("1", "2", m_pNode));
+    CRealConnectionAA back(&Wires(), 0);
+    back.SetEnds({&Part(m_pA2), "2"}, {&Part(m_pA1), "1"});
+    back.SetPU(m_pNode);
+    CRealConnectionAA* pDuplicate = Wires().AddAA(back);
+    const std::int32_t nDuplicateCable = pDuplicate->GetCableID();
+    CRealConnectionAT* pAT = Wires().AddAT(MakeAT(m_pT2, 1, m_pNode));
+    pAT->SetLug1(0);
+    pAT->SetReversed(true);
+    Wires().AddTT(MakeTT(0, 1, m_pNode));
+    CRealConnectionUser user(&Wires());
+    user.m_sFrom = "X5:1";
+    user.SetSurfaces(m_project.GetEComponents().GetSurfaceByID(7), nullptr);
+    Wires().AddUser(user);
+    Wires().AddUser(user);
+    omemstream out;
+    Wires().Save(out);
+
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("wires.bin");
+    {
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(out.bytes());
+    }
+    QFile file(sPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    // The terminal clamp of the TT wire is gone when the project is opened again.
+    m_project.GetClampContainer().RemoveByID(101);
+    Wires().GetAA().clear();
+    Wires().GetAT().clear();
+    Wires().GetTT().clear();
+    Wires().GetUser().clear();
+    Wires().InvalidateLookups();
+    const QStringList messages = LoadWith(
+        m_project, bytes, 313, [&](CProjectLoadStruct& ls) { EXPECT_TRUE(Wires().Load(ls)); });
+    ASSERT_EQ(messages.size(), 2); // the AT and the TT at clamp 101
+    ASSERT_EQ(Wires().GetAA().size(), 1u);
+    EXPECT_EQ(m_project.GetCableContainer().Find(std::uint32_t(nDuplicateCable)), nullptr);
+    EXPECT_EQ(Wires().GetAA().front().GetPU(), m_pNode);
+    EXPECT_TRUE(Wires().GetAT().empty());
+    EXPECT_TRUE(Wires().GetTT().empty());
+    ASSERT_EQ(Wires().GetUser().size(), 2u);
+    const CRealConnectionUser& first = Wires().GetUser().front();
+    const CRealConnectionUser& second = Wires().GetUser().back();
+    EXPECT_NE(first.GetID(), 0u);
+    EXPECT_NE(first.GetID(), second.GetID());
+    EXPECT_EQ(Wires().FindUser(second.GetID()), &second);
+    EXPECT_EQ(first.m_sFrom, "X5:1");
+    ASSERT_NE(first.GetFromSurface(), nullptr);
+    EXPECT_EQ(first.GetFromSurface()->GetID(), 7);
+}
+
+TEST_F(WireTest, RecordsAtVersionGates)
+{
+    // An AA of version 172: no AT, TT or user counts, and the record starts with end 1.
+    omemstream v172;
+    WriteValue(v172, std::uint32_t(1));
+    WriteValue(v172, std::int32_t(1));
+    WriteString(v172, QString("2")); // before 227: no part GUID
+    WriteValue(v172, std::int32_t(2));
+    WriteString(v172, QString("1"));
+    LoadWith(m_project, v172.bytes(), 172,
+             [&](CProjectLoadStruct& ls) { EXPECT_TRUE(Wires().Load(ls)); });
+    ASSERT_EQ(Wires().GetAA().size(), 1u);
+    const CRealConnectionAA& old = Wires().GetAA().front();
+    EXPECT_NE(old.GetID(), 0u); // a fresh id before 257
+    EXPECT_EQ(old.GetEnd1().GetPart(), &Part(m_pA1));
+    EXPECT_EQ(old.GetOwnLength(), 100.0f);
+
+    // An AT of version 280 with a cable description: a new cable of it, with the wire's length.
+    omemstream v280;
+    for (std::uint32_t n : {0u, 1u, 0u, 0u})
+        WriteValue(v280, n);
+    WriteValue(v280, std::uint32_t(77)); // id
+    WriteValue(v280, QUuid());           // first GUID
+    WriteValue(v280, std::int32_t(5));   // cable id, replaced
+    WriteValue(v280, kCableGUID);
+    WriteValue(v280, std::int32_t(0)); // core
+    WriteString(v280, QString());
+    WriteValue(v280, std::uint8_t(0)); // manual
+    WriteValue(v280, 320.0f);
+    WriteValue(v280, std::uint8_t(1)); // reversed
+    WriteValue(v280, std::int32_t(1));
+    WriteValue(v280, Part(m_pA1).GetGUID());
+    WriteString(v280, QString("1"));
+    WriteValue(v280, std::int32_t(100));
+    WriteValue(v280, std::uint8_t(1));
+    WriteValue(v280, m_pNode->GetID());
+    LoadWith(m_project, v280.bytes(), 280,
+             [&](CProjectLoadStruct& ls) { EXPECT_TRUE(Wires().Load(ls)); });
+    ASSERT_EQ(Wires().GetAT().size(), 1u);
+    const CRealConnectionAT& at = Wires().GetAT().front();
+    EXPECT_EQ(at.GetID(), 77u);
+    ASSERT_NE(at.GetCable(), nullptr);
+    EXPECT_EQ(at.GetCable()->GetLength(), 320.0f);
+    EXPECT_EQ(at.GetCableDescriptionGuid(), kCableGUID);
+    EXPECT_EQ(at.GetLug1(), 0);
+    EXPECT_EQ(at.GetKind(), 0);
+    EXPECT_TRUE(at.IsReversed());
+    EXPECT_EQ(&at.GetFromEnd(), &at.GetEnd2());
+    EXPECT_EQ(at.GetEnd1Text(true, true), "A1:1");
+    EXPECT_EQ(GetConnectionText(at), "A1:1 - X1:1");
+    EXPECT_EQ(at.GetPU(), m_pNode);
+
+    // The current form writes exactly what it reads.
+    omemstream saved;
+    Wires().Save(saved);
+    CProject copy;
+    AddApparatus(copy, 1, "A1");
+    AddApparatus(copy, 2, "A2");
+    copy.GetClampContainer().Add(std::make_unique<CClamp>(100, "X1", "1"));
+    ASSERT_EQ(copy.GetPUContainer().AddPU()->GetID(), m_pNode->GetID());
+    LoadWith(copy, saved.bytes(), 313,
+             [&](CProjectLoadStruct& ls) { EXPECT_TRUE(copy.GetRCContainer().Load(ls)); });
+    omemstream again;
+    copy.GetRCContainer().Save(again);
+    EXPECT_EQ(QString(again.bytes().toHex()), QString(saved.bytes().toHex()));
+}
+
+struct UserGate
+{
+    std::uint32_t nVersion;
+    bool bLength;
+    bool bConnection;
+    bool bSheath;
+    bool bCableNumber;
+    bool bLugs;
+};
+
+TEST_F(WireTest, UserRecordAtVersionGates)
+{
+    CRealConnectionUser saved(&Wires());
+    saved.m_sFrom = "от";
+    saved.m_sTo = "до";
+    saved.m_sNumber = "W1";
+    saved.m_sCableType = "КВВГ";
+    saved.m_sNetName = "1";
+    saved.m_sWireType = "ПуГВ";
+    saved.m_fLength = 55.0f;
+    saved.m_dConnectionLength = 3.0;
+    saved.m_dSheathLength = 2.0;
+    saved.m_sSheathType = "Оболочка";
+    saved.m_sCableNumber = "К1";
+    saved.m_sLugFrom = "НШВИ";
+    saved.m_sLugTo = "НКИ";
+    saved.SetSurfaces(m_project.GetEComponents().GetSurfaceByID(7),
+                      m_project.GetEComponents().GetSurfaceByID(7));
+    saved.SetCableTypeGuid(kCableGUID);
+    omemstream out;
+    saved.Save(out);
+    const QByteArray full = out.bytes();
+    const UserGate gates[] = {{230, false, false, false, false, false},
+                              {253, true, true, false, false, false},
+                              {281, true, true, true, true, false},
+                              {313, true, true, true, true, true}};
+    for (const UserGate& gate : gates) {
+        SCOPED_TRACE(gate.nVersion);
+        // Older records are the current one without the fields their version lacks.
+        omemstream rec;
+        rec.write(full.constData(), 8);
+        imemstream in(full.mid(8));
+        for (int i = 0; i < 8; ++i) {
+            QString s;
+            ReadString(in, s);
+            WriteString(rec, s);
+        }
+        float fLength = 0;
+        double dConnection = 0, dSheath = 0;
+        QString sSheath, sCable, sLug1, sLug2;
+        ReadValue(in, fLength);
+        ReadValue(in, dConnection);
+        ReadValue(in, dSheath);
+        ReadString(in, sSheath);
+        ReadString(in, sCable);
+        ReadString(in, sLug1);
+        ReadString(in, sLug2);
+        if (gate.bLength)
+            WriteValue(rec, fLength);
+        if (gate.bConnection)
+            WriteValue(rec, dConnection);
+        if (gate.bSheath) {
+            WriteValue(rec, dSheath);
+            WriteString(rec, sSheath);
+        }
+        if (gate.bCableNumber)
+            WriteString(rec, sCable);
+        if (gate.bLugs) {
+            WriteString(rec, sLug1);
+            WriteString(rec, sLug2);
+        }
+        CRealConnectionUser loaded(&Wires(), 0);
+        LoadWith(m_project, rec.bytes(), gate.nVersion,
+                 [&](CProjectLoadStruct& ls) { EXPECT_TRUE(loaded.Load(ls)); });
+        EXPECT_EQ(loaded.m_sFrom, "от");
+        EXPECT_EQ(loaded.m_sWireType, "ПуГВ");
+        EXPECT_EQ(loaded.m_fLength, gate.bLength ? 55.0f : 100.0f);
+        EXPECT_EQ(loaded.m_dConnectionLength, gate.bConnection ? 3.0 : 0.0);
+        EXPECT_EQ(loaded.m_sSheathType, gate.bSheath ? "Оболочка" : "");
+        EXPECT_EQ(loaded.m_sCableNumber, gate.bCableNumber ? "К1" : "");
+        EXPECT_EQ(loaded.m_sLugTo, gate.bLugs ? "НКИ" : "");
+        EXPECT_EQ(loaded.GetToSurface(), m_project.GetEComponents().GetSurfaceByID(7));
+        EXPECT_TRUE(loaded.GetCableTypeGuid().isNull());
+    }
+}
+
+TEST_F(WireTest, UserEmptinessCopiesAndDescriptionUses)
+{
+    CRealConnectionUser row(&Wires());
+    EXPECT_TRUE(row.IsEmpty());
+    row.m_sCableNumber = "К1";
+    row.m_sSheathType = "Оболочка";
+    EXPECT_TRUE(row.IsEmpty());
+    row.m_dConnectionLength = 1.0;
+    EXPECT_FALSE(row.IsEmpty());
+
+    CCableDescription* pCable = m_project.GetCDContainer().Find(kCableGUID);
+    pCable->AddRef(); // the circuit's own use keeps it in the project
+    const std::int32_t nUses = pCable->GetUseCount();
+    row.SetCableTypeGuid(kCableGUID);
+    EXPECT_EQ(pCable->GetUseCount(), nUses + 1);
+    const CRealConnectionUser copy(row);
+    EXPECT_TRUE(copy.GetCableTypeGuid().isNull());
+    EXPECT_EQ(copy.GetID(), row.GetID());
+    row.SetCableTypeGuid(kWireGUID);
+    EXPECT_EQ(pCable->GetUseCount(), nUses);
+}
+
+} // namespace
