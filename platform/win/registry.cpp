@@ -1,8 +1,8 @@
 #include "platform/win/registry.h"
 
-#include <QDir>
+#include "platform/win/registryhive.h"
+
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <memory>
@@ -11,9 +11,6 @@ namespace VXWin {
 
 namespace {
 
-// Each key is an INI group below the hive's root group. An empty key keeps this entry so that it
-// exists; a value name never escapes to it (see EscapeValueName).
-const QString kKeyMarker = QStringLiteral("@.");
 const QString kFolder = QStringLiteral("Voltrix");
 
 QString RootGroup(ERegHive eHive)
@@ -22,43 +19,9 @@ QString RootGroup(ERegHive eHive)
                                           : QStringLiteral("HKEY_LOCAL_MACHINE");
 }
 
-// QSettings splits on both slashes; registry names may hold '/', value names even '\'.
-QString EscapeName(const QString& sName)
+std::shared_ptr<CRegHive> HiveOf(ERegHive eHive)
 {
-    QString s = sName;
-    s.replace('%', QLatin1String("%25"));
-    s.replace('/', QLatin1String("%2F"));
-    s.replace('\\', QLatin1String("%5C"));
-    return s;
-}
-
-QString UnescapeName(const QString& sStored)
-{
-    QString s = sStored;
-    s.replace(QLatin1String("%2F"), QLatin1String("/"));
-    s.replace(QLatin1String("%5C"), QLatin1String("\\"));
-    s.replace(QLatin1String("%25"), QLatin1String("%"));
-    return s;
-}
-
-// The unnamed value is "@"; a name starting with '@' gets one more, so "@." stays free.
-QString EscapeValueName(const QString& sName)
-{
-    if (sName.isEmpty() || sName.startsWith('@'))
-        return '@' + EscapeName(sName);
-    return EscapeName(sName);
-}
-
-QString UnescapeValueName(const QString& sStored)
-{
-    return UnescapeName(sStored.startsWith('@') ? sStored.mid(1) : sStored);
-}
-
-std::unique_ptr<QSettings> OpenHive(ERegHive eHive)
-{
-    auto pSettings = std::make_unique<QSettings>(CRegKey::HiveFile(eHive), QSettings::IniFormat);
-    pSettings->setFallbacksEnabled(false);
-    return pSettings;
+    return CRegHive::Of(CRegKey::HiveFile(eHive), RootGroup(eHive));
 }
 
 QStringList SplitPath(const QString& sPath)
@@ -66,75 +29,17 @@ QStringList SplitPath(const QString& sPath)
     return sPath.split('\\', Qt::SkipEmptyParts);
 }
 
-QString GroupOf(ERegHive eHive, const QStringList& parts)
-{
-    QString sGroup = RootGroup(eHive);
-    for (const QString& sPart : parts)
-        sGroup += '/' + EscapeName(sPart);
-    return sGroup;
-}
-
-// Stored spelling of the child whose name matches sName without regard to case.
-std::optional<QString> FindChild(const QStringList& stored, const QString& sName)
-{
-    for (const QString& s : stored) {
-        if (UnescapeName(s).compare(sName, Qt::CaseInsensitive) == 0)
-            return s;
-    }
-    return std::nullopt;
-}
-
-// Stored entry of the value named sName, never the key marker.
-std::optional<QString> FindValueKey(const QStringList& keys, const QString& sName)
-{
-    for (const QString& s : keys) {
-        if (s != kKeyMarker && UnescapeValueName(s).compare(sName, Qt::CaseInsensitive) == 0)
-            return s;
-    }
-    return std::nullopt;
-}
-
-QStringList ChildGroups(QSettings& settings, const QString& sGroup)
-{
-    settings.beginGroup(sGroup);
-    QStringList groups = settings.childGroups();
-    settings.endGroup();
-    return groups;
-}
-
-QStringList ChildKeys(QSettings& settings, const QString& sGroup)
-{
-    settings.beginGroup(sGroup);
-    QStringList keys = settings.childKeys();
-    settings.endGroup();
-    return keys;
-}
-
-// Resolves the requested path to the stored spelling of each existing key, as far as it goes.
-QStringList ResolvePrefix(QSettings& settings, ERegHive eHive, const QStringList& parts)
-{
-    QStringList stored;
-    for (const QString& sPart : parts) {
-        const auto found = FindChild(ChildGroups(settings, GroupOf(eHive, stored)), sPart);
-        if (!found)
-            break;
-        stored << UnescapeName(*found);
-    }
-    return stored;
-}
-
 bool HiveAvailable(ERegHive eHive)
 {
     return eHive == ERegHive::CurrentUser || QFileInfo::exists(CRegKey::HiveFile(eHive));
 }
 
-bool Flush(QSettings& settings)
-{
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
 } // namespace
+
+CRegKey::CRegKey(ERegHive eHive, QStringList parts, std::shared_ptr<CRegHandle> pHandle)
+    : m_eHive(eHive), m_parts(std::move(parts)), m_pHandle(std::move(pHandle))
+{
+}
 
 QString CRegKey::HiveFile(ERegHive eHive)
 {
@@ -159,110 +64,85 @@ std::optional<CRegKey> CRegKey::Open(ERegHive eHive, const QString& sPath)
 {
     if (!HiveAvailable(eHive))
         return std::nullopt;
-    const QStringList parts = SplitPath(sPath);
-    auto pSettings = OpenHive(eHive);
-    QStringList stored = ResolvePrefix(*pSettings, eHive, parts);
-    if (stored.size() != parts.size())
+    std::shared_ptr<CRegHive> pHive = HiveOf(eHive);
+    std::optional<QStringList> stored = pHive->Find(SplitPath(sPath));
+    if (!stored)
         return std::nullopt;
-    return CRegKey(eHive, std::move(stored));
+    return CRegKey(eHive, std::move(*stored), std::make_shared<CRegHandle>(std::move(pHive)));
 }
 
 std::optional<CRegKey> CRegKey::Create(ERegHive eHive, const QString& sPath, bool* pbCreated)
 {
     if (eHive != ERegHive::CurrentUser)
         return std::nullopt;
-    const QStringList parts = SplitPath(sPath);
-    auto pSettings = OpenHive(eHive);
-    QStringList stored = ResolvePrefix(*pSettings, eHive, parts);
-    const bool bCreated = stored.size() != parts.size();
+    auto pHandle = std::make_shared<CRegHandle>(HiveOf(eHive));
+    bool bCreated = false;
+    QStringList stored = pHandle->Hive().Create(SplitPath(sPath), bCreated);
+    if (bCreated)
+        pHandle->Changed();
     if (pbCreated)
         *pbCreated = bCreated;
-    if (!bCreated)
-        return CRegKey(eHive, std::move(stored));
-    for (qsizetype i = stored.size(); i < parts.size(); ++i) {
-        stored << parts[i];
-        pSettings->setValue(GroupOf(eHive, stored) + '/' + kKeyMarker, QString());
-    }
-    if (!Flush(*pSettings))
-        return std::nullopt;
-    return CRegKey(eHive, std::move(stored));
+    return CRegKey(eHive, std::move(stored), std::move(pHandle));
 }
 
 bool CRegKey::DeleteKey(ERegHive eHive, const QString& sPath)
 {
     if (eHive != ERegHive::CurrentUser)
         return false;
-    const QStringList parts = SplitPath(sPath);
-    if (parts.isEmpty())
-        return false;
-    auto pSettings = OpenHive(eHive);
-    const QStringList stored = ResolvePrefix(*pSettings, eHive, parts);
-    if (stored.size() != parts.size())
-        return false;
-    const QString sGroup = GroupOf(eHive, stored);
-    if (!ChildGroups(*pSettings, sGroup).isEmpty())
-        return false;
-    pSettings->remove(sGroup);
-    return Flush(*pSettings);
+    const std::shared_ptr<CRegHive> pHive = HiveOf(eHive);
+    return pHive->DeleteKey(SplitPath(sPath)) && pHive->Flush();
 }
 
 std::optional<CRegKey> CRegKey::OpenSubKey(const QString& sName) const
 {
-    return Open(m_eHive, Path() + '\\' + sName);
+    std::optional<QStringList> stored = m_pHandle->Hive().Find(m_parts + SplitPath(sName));
+    if (!stored)
+        return std::nullopt;
+    return CRegKey(m_eHive, std::move(*stored),
+                   std::make_shared<CRegHandle>(m_pHandle->SharedHive()));
 }
 
 std::optional<CRegKey> CRegKey::CreateSubKey(const QString& sName, bool* pbCreated) const
 {
-    return Create(m_eHive, Path() + '\\' + sName, pbCreated);
+    if (m_eHive != ERegHive::CurrentUser)
+        return std::nullopt;
+    auto pHandle = std::make_shared<CRegHandle>(m_pHandle->SharedHive());
+    bool bCreated = false;
+    QStringList stored = pHandle->Hive().Create(m_parts + SplitPath(sName), bCreated);
+    if (bCreated)
+        pHandle->Changed();
+    if (pbCreated)
+        *pbCreated = bCreated;
+    return CRegKey(m_eHive, std::move(stored), std::move(pHandle));
 }
 
 QStringList CRegKey::SubKeyNames() const
 {
-    auto pSettings = OpenHive(m_eHive);
-    QStringList names;
-    for (const QString& s : ChildGroups(*pSettings, GroupOf(m_eHive, m_parts)))
-        names << UnescapeName(s);
-    return names;
+    return m_pHandle->Hive().SubKeyNames(m_parts);
 }
 
 QStringList CRegKey::ValueNames() const
 {
-    auto pSettings = OpenHive(m_eHive);
-    QStringList names;
-    for (const QString& s : ChildKeys(*pSettings, GroupOf(m_eHive, m_parts))) {
-        if (s != kKeyMarker)
-            names << UnescapeValueName(s);
-    }
-    return names;
+    return m_pHandle->Hive().ValueNames(m_parts);
 }
 
 std::optional<QString> CRegKey::RawValue(const QString& sName) const
 {
-    auto pSettings = OpenHive(m_eHive);
-    const QString sGroup = GroupOf(m_eHive, m_parts);
-    const QStringList keys = ChildKeys(*pSettings, sGroup);
-    const auto stored = FindValueKey(keys, sName);
-    if (!stored)
-        return std::nullopt;
-    const QVariant value = pSettings->value(sGroup + '/' + *stored);
-    // A hand-written machine hive may hold an unquoted text with commas.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1String(", "));
-    return value.toString();
+    return m_pHandle->Hive().Value(m_parts, sName);
 }
 
 bool CRegKey::WriteRaw(const QString& sName, const QString& sRaw)
 {
-    if (m_eHive != ERegHive::CurrentUser)
+    // A key that was deleted since it was opened takes no values.
+    if (m_eHive != ERegHive::CurrentUser || !m_pHandle->Hive().SetValue(m_parts, sName, sRaw))
         return false;
-    auto pSettings = OpenHive(m_eHive);
-    const QString sGroup = GroupOf(m_eHive, m_parts);
-    // The key may have been deleted since it was opened.
-    if (ResolvePrefix(*pSettings, m_eHive, m_parts).size() != m_parts.size())
-        return false;
-    const auto stored = FindValueKey(ChildKeys(*pSettings, sGroup), sName);
-    pSettings->setValue(sGroup + '/' + stored.value_or(EscapeValueName(sName)), sRaw);
-    return Flush(*pSettings);
+    m_pHandle->Changed();
+    return true;
+}
+
+bool CRegKey::Flush() const
+{
+    return m_eHive != ERegHive::CurrentUser || m_pHandle->Hive().Flush();
 }
 
 namespace {
@@ -352,17 +232,10 @@ bool CRegKey::WriteBinary(const QString& sName, const QByteArray& data)
 
 bool CRegKey::DeleteValue(const QString& sName)
 {
-    if (m_eHive != ERegHive::CurrentUser)
+    if (m_eHive != ERegHive::CurrentUser || !m_pHandle->Hive().RemoveValue(m_parts, sName))
         return false;
-    auto pSettings = OpenHive(m_eHive);
-    const QString sGroup = GroupOf(m_eHive, m_parts);
-    const auto stored = FindValueKey(ChildKeys(*pSettings, sGroup), sName);
-    if (!stored)
-        return false;
-    pSettings->remove(sGroup + '/' + *stored);
-    // A key that loses its last value keeps existing.
-    pSettings->setValue(sGroup + '/' + kKeyMarker, QString());
-    return Flush(*pSettings);
+    m_pHandle->Changed();
+    return true;
 }
 
 QString CRegKey::Path() const

@@ -3,6 +3,9 @@
 // The registry of the system: keys and typed values under the current user (read and write) and
 // under the machine (read only), kept in INI files through QSettings. Key paths use backslashes
 // ("Software\Norvel\Voltrix\23.0"); key and value names compare without regard to case.
+// A change is seen at once by every key of the process; it reaches the file, and so other
+// processes, when a key flushes or when the key that made it is destroyed (with its last copy), at
+// the next turn of the application's event loop, or at the latest when the process ends normally.
 
 #include "vx_win_export.h"
 
@@ -11,9 +14,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace VXWin {
+
+class CRegHandle;
 
 enum class ERegHive
 {
@@ -36,11 +42,11 @@ class VX_WIN_EXPORT CRegKey
 public:
     // Opens an existing key; nullopt when it does not exist.
     static std::optional<CRegKey> Open(ERegHive eHive, const QString& sPath);
-    // Opens the key or creates it with its missing parents; nullopt on failure or a read-only hive.
+    // Opens the key or creates it with its missing parents; nullopt on a read-only hive.
     static std::optional<CRegKey> Create(ERegHive eHive, const QString& sPath,
                                          bool* pbCreated = nullptr);
-    // Deletes a key that has no subkeys, with its values; false when missing, not empty or
-    // read-only.
+    // Deletes a key that has no subkeys, with its values, and writes the hive; false when missing,
+    // not empty, read-only or when the file cannot be written.
     static bool DeleteKey(ERegHive eHive, const QString& sPath);
     // The file that holds a hive (the machine hive's file may not exist).
     static QString HiveFile(ERegHive eHive);
@@ -62,7 +68,7 @@ public:
     std::optional<QString> ReadString(const QString& sName) const;
     std::optional<QByteArray> ReadBinary(const QString& sName) const;
 
-    // Typed writes, replacing a value of any kind; false on a read-only hive or a write failure.
+    // Typed writes, replacing a value of any kind; false on a read-only hive or a deleted key.
     bool WriteDword(const QString& sName, std::uint32_t nValue);
     bool WriteQword(const QString& sName, std::uint64_t nValue);
     bool WriteString(const QString& sName, const QString& sValue);
@@ -70,17 +76,22 @@ public:
     // Removes a value; false when it does not exist or the hive is read-only.
     bool DeleteValue(const QString& sName);
 
+    // Writes the pending changes of the hive to its file now, for other processes to read; false
+    // when the file cannot be written (the changes stay pending).
+    bool Flush() const;
+
     ERegHive Hive() const { return m_eHive; }
     // Full path of the key with the spelling under which it was created.
     QString Path() const;
 
 private:
-    CRegKey(ERegHive eHive, QStringList parts) : m_eHive(eHive), m_parts(std::move(parts)) {}
+    CRegKey(ERegHive eHive, QStringList parts, std::shared_ptr<CRegHandle> pHandle);
     std::optional<QString> RawValue(const QString& sName) const;
     bool WriteRaw(const QString& sName, const QString& sRaw);
 
     ERegHive m_eHive;
-    QStringList m_parts; // key names from the hive root, stored spelling
+    QStringList m_parts;                   // key names from the hive root, stored spelling
+    std::shared_ptr<CRegHandle> m_pHandle; // shared by the copies of the key
 };
 
 } // namespace VXWin

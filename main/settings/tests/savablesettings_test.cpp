@@ -166,6 +166,36 @@ TEST_F(RegistrySettings, SaveThenLoadGivesEqualValues)
     EXPECT_EQ(read.SymbolBefore(4), ":") << "only the first three symbols are stored";
 }
 
+// Every slot of the new-project settings at once, as the settings dialog saves them.
+TEST_F(RegistrySettings, NewProjectSettingsSaveAndLoadWhole)
+{
+    CNewProjectSettings written;
+    for (int i = 0; i < written.GetIntCount(); ++i)
+        written.SetIntValue(i, 1000 + i * 7);
+    for (int i = 0; i < written.GetStringCount(); ++i)
+        written.SetStringValue(i, QStringLiteral("%1 22 9.00 1 1 0 Контакт %1").arg(i));
+    written.SetBinaryValue(0, QUuid::createUuid());
+    for (int i = 0; i < written.GetFontCount(); ++i) {
+        CFontSettings font = oddFont();
+        font.m_dHeight = 1.0 + i * 0.25;
+        written.SetFontValue(i, font);
+    }
+    written.Save();
+
+    CNewProjectSettings read;
+    read.Load();
+    for (int i = 0; i < read.GetIntCount(); ++i)
+        EXPECT_EQ(read.GetIntValue(i), written.GetIntValue(i)) << "int slot " << i;
+    for (int i = 0; i < read.GetStringCount(); ++i)
+        EXPECT_EQ(read.GetStringValue(i), written.GetStringValue(i)) << "string slot " << i;
+    EXPECT_EQ(read.GetBinaryValue(0), written.GetBinaryValue(0));
+    for (int i = 0; i < read.GetFontCount(); ++i) {
+        CFontSettings expected = written.GetFontValue(i);
+        expected.m_bApplyToExisting = read.GetFontValue(i).m_bApplyToExisting;
+        EXPECT_EQ(read.GetFontValue(i), expected) << "font slot " << i;
+    }
+}
+
 TEST(GDSettings, ReadsEachStoredForm)
 {
     CGDSettings written;

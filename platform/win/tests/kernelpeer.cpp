@@ -1,10 +1,11 @@
-// Second process of the cross-process tests: does one thing (with a named object, a registered
-// message, its arguments) and reports on stdout. Exit codes: 0 done, 1 time-out, 2 no such
-// object, 3 failure, 4 bad arguments; "exit N" ends with N.
+// Second process of the cross-process tests: does one thing (with a named object, a registry key, a
+// registered message, its arguments) and reports on stdout. Exit codes: 0 done, 1 time-out, 2 no
+// such object, 3 failure, 4 bad arguments; "exit N" ends with N.
 
 #include "platform/win/filemapping.h"
 #include "platform/win/namedevent.h"
 #include "platform/win/namedmutex.h"
+#include "platform/win/registry.h"
 #include "platform/win/windowmessages.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -140,6 +142,22 @@ int Run(const QStringList& args)
         std::string line;
         std::getline(std::cin, line);
         return 0;
+    }
+    if (sCommand == QLatin1String("reg-read") && args.size() == 3) {
+        const auto key = CRegKey::Open(ERegHive::CurrentUser, sName);
+        if (!key)
+            return 2;
+        std::printf(
+            "%s\n",
+            key->ReadString(args[2]).value_or(QStringLiteral("missing")).toUtf8().constData());
+        return 0;
+    }
+    if (sCommand == QLatin1String("reg-write") && args.size() == 4) {
+        auto key = CRegKey::Create(ERegHive::CurrentUser, sName);
+        if (!key || !key->WriteString(args[2], args[3]))
+            return 3;
+        // Ends normally without closing the key: the change must reach the file all the same.
+        std::exit(0);
     }
     return 4;
 }

@@ -48,6 +48,7 @@ TEST(ProtectedDataTest, SecretIsNeverStoredInClear)
                         QStringLiteral("Software\\Norvel\\Voltrix\\23.0\\База данных\\Access"));
     ASSERT_TRUE(key);
     ASSERT_TRUE(key->WriteBinary(QStringLiteral("Пароль пользователя"), protectedValue));
+    ASSERT_TRUE(key->Flush());
     const QByteArray ini = ReadFile(CRegKey::HiveFile(ERegHive::CurrentUser));
     ASSERT_FALSE(ini.isEmpty());
     EXPECT_FALSE(ini.contains(password));

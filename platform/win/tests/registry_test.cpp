@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace VXWin;
@@ -18,6 +20,26 @@ class RegistryTest : public ::testing::Test
 protected:
     void SetUp() override { QFile::remove(CRegKey::HiveFile(ERegHive::CurrentUser)); }
 };
+
+// Runs the test peer, a real second process, to its end: what it printed, "no key" or "failed".
+QString RunPeer(const QStringList& args)
+{
+    QProcess peer;
+    peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vx_win_peer"), args);
+    if (!peer.waitForFinished(20000) || peer.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("failed");
+    if (peer.exitCode() == 2)
+        return QStringLiteral("no key");
+    if (peer.exitCode() != 0)
+        return QStringLiteral("failed");
+    return QString::fromUtf8(peer.readAllStandardOutput()).trimmed();
+}
+
+// What another process reads from the file: the value, "missing" or "no key".
+QString ReadElsewhere(const QString& sPath, const QString& sName)
+{
+    return RunPeer({QStringLiteral("reg-read"), sPath, sName});
+}
 
 } // namespace
 
@@ -174,6 +196,8 @@ TEST_F(RegistryTest, DamagedBinaryValueReadsAsNothing)
     auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
     ASSERT_TRUE(key);
     ASSERT_TRUE(key->WriteBinary(QStringLiteral("Blob"), QByteArray("ab")));
+    // Another program edits the file while the key stays open.
+    ASSERT_TRUE(key->Flush());
     QFile file(CRegKey::HiveFile(ERegHive::CurrentUser));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray text = file.readAll();
@@ -185,4 +209,81 @@ TEST_F(RegistryTest, DamagedBinaryValueReadsAsNothing)
     file.close();
     EXPECT_EQ(key->ValueType(QStringLiteral("Blob")), ERegType::Binary);
     EXPECT_FALSE(key->ReadBinary(QStringLiteral("Blob")));
+}
+
+TEST_F(RegistryTest, OtherProcessesSeeChangesOnceFlushedOrClosed)
+{
+    const QString sPath = kAppKey + QStringLiteral("\\Общий");
+    auto key = CRegKey::Create(ERegHive::CurrentUser, sPath);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Имя"), QStringLiteral("один")));
+    ASSERT_TRUE(key->Flush());
+    EXPECT_EQ(ReadElsewhere(sPath.toUpper(), QStringLiteral("имя")), QStringLiteral("один"));
+
+    // Closing the key that made a change writes it, though another key of the hive stays open.
+    auto other = CRegKey::Open(ERegHive::CurrentUser, sPath);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Имя"), QStringLiteral("два")));
+    EXPECT_EQ(other->ReadString(QStringLiteral("Имя")), QStringLiteral("два"));
+    key.reset();
+    EXPECT_EQ(ReadElsewhere(sPath, QStringLiteral("Имя")), QStringLiteral("два"));
+}
+
+TEST_F(RegistryTest, AProcessEndingWithOpenKeysKeepsItsChanges)
+{
+    // Read once, so that this process holds the hive before the other one changes it.
+    auto root = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->SubKeyNames().isEmpty());
+    ASSERT_EQ(RunPeer({QStringLiteral("reg-write"), kAppKey + QStringLiteral("\\PLC"),
+                       QStringLiteral("AppName"), QStringLiteral("zev")}),
+              QString());
+    auto key = CRegKey::Open(ERegHive::CurrentUser, kAppKey.toLower() + QStringLiteral("\\plc"));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->ReadString(QStringLiteral("appname")), QStringLiteral("zev"));
+    EXPECT_EQ(root->SubKeyNames(), QStringList{QStringLiteral("PLC")});
+}
+
+TEST_F(RegistryTest, ChangesOfAnotherProcessMergeWithPendingOnes)
+{
+    const QString sPath = kAppKey + QStringLiteral("\\Слияние");
+    auto key = CRegKey::Create(ERegHive::CurrentUser, sPath);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->CreateSubKey(QStringLiteral("Old")));
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Mine"), QStringLiteral("old")));
+    ASSERT_TRUE(key->Flush());
+    // Pending here while the other process writes the same key.
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Mine"), QStringLiteral("new")));
+    ASSERT_TRUE(CRegKey::DeleteKey(ERegHive::CurrentUser, sPath + QStringLiteral("\\Old")));
+    ASSERT_EQ(RunPeer({QStringLiteral("reg-write"), sPath.toUpper(), QStringLiteral("Theirs"),
+                       QStringLiteral("x")}),
+              QString());
+
+    EXPECT_EQ(key->ReadString(QStringLiteral("theirs")), QStringLiteral("x"));
+    EXPECT_EQ(key->ReadString(QStringLiteral("Mine")), QStringLiteral("new"));
+    EXPECT_FALSE(key->OpenSubKey(QStringLiteral("Old")));
+    QStringList names = key->ValueNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Mine"), QStringLiteral("Theirs")}));
+
+    ASSERT_TRUE(key->Flush());
+    EXPECT_EQ(ReadElsewhere(sPath, QStringLiteral("Mine")), QStringLiteral("new"));
+    EXPECT_EQ(ReadElsewhere(sPath, QStringLiteral("Theirs")), QStringLiteral("x"));
+    EXPECT_EQ(ReadElsewhere(sPath + QStringLiteral("\\Old"), QStringLiteral("Mine")),
+              QStringLiteral("no key"));
+}
+
+TEST_F(RegistryTest, AFailedWriteIsReportedByTheFlushAndKept)
+{
+    auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Kept"), QStringLiteral("yes")));
+    // A folder where the file belongs cannot be written, whoever runs the test.
+    const QString sFile = CRegKey::HiveFile(ERegHive::CurrentUser);
+    ASSERT_TRUE(QDir().mkpath(sFile));
+    EXPECT_FALSE(key->Flush());
+    EXPECT_EQ(key->ReadString(QStringLiteral("Kept")), QStringLiteral("yes"));
+    ASSERT_TRUE(QDir().rmdir(sFile));
+    ASSERT_TRUE(key->Flush());
+    EXPECT_EQ(ReadElsewhere(kAppKey, QStringLiteral("Kept")), QStringLiteral("yes"));
 }

@@ -1,0 +1,126 @@
+#pragma once
+
+// The contents of one hive file, held in memory once per process and shared by every key of the
+// hive. Names are looked up without regard to case through an index; changes are seen at once by
+// every key of the process and reach the file when a key that made them is closed or flushed, at
+// the next turn of the application's event loop, or at exit. A change of the file by another
+// process is read back before the next operation.
+
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <sys/types.h>
+#include <vector>
+
+class QSettings;
+
+namespace VXWin {
+
+class CRegHive : public std::enable_shared_from_this<CRegHive>
+{
+public:
+    // The hive kept in sFile, whose keys lie below the INI group sRootGroup; it stays in the
+    // process once used.
+    static std::shared_ptr<CRegHive> Of(const QString& sFile, const QString& sRootGroup);
+
+    CRegHive(QString sFile, QString sRootGroup);
+    CRegHive(const CRegHive&) = delete;
+    CRegHive& operator=(const CRegHive&) = delete;
+
+    // Stored spelling of an existing key; nullopt when it does not exist.
+    std::optional<QStringList> Find(const QStringList& parts);
+    // Stored spelling of the key, created with its missing parents when needed.
+    QStringList Create(const QStringList& parts, bool& bCreated);
+    // Deletes a key without subkeys; false when it is missing or has subkeys.
+    bool DeleteKey(const QStringList& parts);
+
+    // Empty when the key does not exist.
+    QStringList SubKeyNames(const QStringList& parts);
+    QStringList ValueNames(const QStringList& parts);
+    std::optional<QString> Value(const QStringList& parts, const QString& sName);
+    // False when the key no longer exists.
+    bool SetValue(const QStringList& parts, const QString& sName, const QString& sRaw);
+    // False when the key or the value does not exist.
+    bool RemoveValue(const QStringList& parts, const QString& sName);
+
+    // Writes the pending changes to the file; false when it cannot be written, in which case the
+    // changes stay pending.
+    bool Flush();
+
+    const QString& File() const { return m_sFile; }
+
+private:
+    struct SNode
+    {
+        QStringList parts;                    // stored spelling from the hive's root
+        QMap<QString, QString> values;        // stored entry -> raw value
+        QHash<QString, QString> valueEntries; // folded value name -> stored entry
+        QMap<QString, QString> children;      // stored entry of a subkey -> its folded path
+    };
+    // A change not yet in the file: a value set, or a value or whole group removed.
+    struct SChange
+    {
+        QString sKey;
+        std::optional<QString> raw;
+    };
+    struct SStamp
+    {
+        bool bExists = false;
+        dev_t nDevice = 0;
+        ino_t nInode = 0;
+        off_t nSize = 0;
+        timespec modified = {};
+        bool operator==(const SStamp& other) const;
+    };
+
+    static SStamp StampOf(const QString& sFile);
+    // Reads the file again when it changed since it was last read or written.
+    void Refresh();
+    void Load(QSettings& settings);
+    bool FlushLocked();
+    void Record(SChange change);
+    void Apply(const SChange& change);
+    void Insert(const QString& sKey, const QString& sRaw);
+    void Remove(const QString& sKey);
+    void RemoveNode(const QString& sFolded);
+    SNode* NodeOf(const QStringList& parts);
+    QString GroupOf(const QStringList& parts) const;
+
+    const QString m_sFile;
+    const QString m_sRootGroup;
+    QMutex m_mutex;
+    QHash<QString, SNode> m_nodes; // by folded path; the root is the empty path
+    std::vector<SChange> m_changes;
+    SStamp m_stamp;
+    bool m_bLoaded = false;
+    bool m_bFlushQueued = false;
+};
+
+// An open key with its copies. Closing it writes the hive's pending changes when it made any, as
+// closing a key does for other processes.
+class CRegHandle
+{
+public:
+    explicit CRegHandle(std::shared_ptr<CRegHive> pHive) : m_pHive(std::move(pHive)) {}
+    ~CRegHandle();
+    CRegHandle(const CRegHandle&) = delete;
+    CRegHandle& operator=(const CRegHandle&) = delete;
+
+    CRegHive& Hive() const { return *m_pHive; }
+    const std::shared_ptr<CRegHive>& SharedHive() const { return m_pHive; }
+    // The key changed the hive: closing it writes.
+    void Changed() { m_bChanged = true; }
+
+private:
+    std::shared_ptr<CRegHive> m_pHive;
+    std::atomic<bool> m_bChanged = false;
+};
+
+} // namespace VXWin
