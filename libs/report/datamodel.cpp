@@ -60,26 +60,12 @@ void CDataModel::SaveFile(const QString& path)
 
 bool CDataModel::Load(const QString& path, QString* pError)
 {
-    try {
-        LoadFile(path);
-        return true;
-    } catch (const CVXError& error) {
-        if (pError)
-            *pError = error.Message();
-        return false;
-    }
+    return Xml::AnswerError([&] { LoadFile(path); }, pError);
 }
 
 bool CDataModel::Save(const QString& path, QString* pError)
 {
-    try {
-        SaveFile(path);
-        return true;
-    } catch (const CVXError& error) {
-        if (pError)
-            *pError = error.Message();
-        return false;
-    }
+    return Xml::AnswerError([&] { SaveFile(path); }, pError);
 }
 
 } // namespace VX_Report

@@ -83,26 +83,12 @@ void CReportForm::SaveFile(const QString& path)
 
 bool CReportForm::Load(const QString& path, QString* pError)
 {
-    try {
-        LoadFile(path);
-        return true;
-    } catch (const CVXError& error) {
-        if (pError)
-            *pError = error.Message();
-        return false;
-    }
+    return Xml::AnswerError([&] { LoadFile(path); }, pError);
 }
 
 bool CReportForm::Save(const QString& path, QString* pError)
 {
-    try {
-        SaveFile(path);
-        return true;
-    } catch (const CVXError& error) {
-        if (pError)
-            *pError = error.Message();
-        return false;
-    }
+    return Xml::AnswerError([&] { SaveFile(path); }, pError);
 }
 
 QString CReportForm::IsUserDataLinked()

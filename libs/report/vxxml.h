@@ -6,6 +6,7 @@
 // elements are ignored.
 
 #include "VX_Report_export.h"
+#include "platform/core/vxerror.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -98,6 +99,20 @@ VX_REPORT_EXPORT QByteArray Serialize(const QDomDocument& document);
 VX_REPORT_EXPORT QDomDocument ReadDocument(const QString& path, const QString& rootName);
 // Writes a document file through a temporary file that replaces the target only when complete.
 VX_REPORT_EXPORT void WriteDocument(const QDomDocument& document, const QString& path);
+
+// Runs a whole-file operation that throws CVXError; answers false and gives its text instead.
+template <typename Fn>
+bool AnswerError(Fn&& operation, QString* pError)
+{
+    try {
+        operation();
+        return true;
+    } catch (const CVXError& error) {
+        if (pError)
+            *pError = error.Message();
+        return false;
+    }
+}
 
 } // namespace Xml
 
