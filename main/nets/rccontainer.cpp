@@ -94,42 +94,34 @@ CRCContainer& CRCContainer::Assign(const CRCContainer& other)
     return *this;
 }
 
+template <typename T>
+T* CRCContainer::AddWire(std::list<T>& list, const T& c)
+{
+    T& added = list.emplace_back(this);
+    added = c;
+    InvalidateLookups();
+    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
+        ApplyCircuitCable(
+            &added, nullptr,
+            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
+    return &added;
+}
+
 CRealConnectionAA* CRCContainer::AddAA(const CRealConnectionAA& c)
 {
     if (!m_bBulkCopy && c.IsSelfLoop())
         return nullptr;
-    CRealConnectionAA& added = m_AA.emplace_back(this);
-    added = c;
-    InvalidateLookups();
-    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
-        ApplyCircuitCable(
-            &added, nullptr,
-            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
-    return &added;
+    return AddWire(m_AA, c);
 }
 
 CRealConnectionAT* CRCContainer::AddAT(const CRealConnectionAT& c)
 {
-    CRealConnectionAT& added = m_AT.emplace_back(this);
-    added = c;
-    InvalidateLookups();
-    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
-        ApplyCircuitCable(
-            &added, nullptr,
-            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
-    return &added;
+    return AddWire(m_AT, c);
 }
 
 CRealConnectionTT* CRCContainer::AddTT(const CRealConnectionTT& c)
 {
-    CRealConnectionTT& added = m_TT.emplace_back(this);
-    added = c;
-    InvalidateLookups();
-    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
-        ApplyCircuitCable(
-            &added, nullptr,
-            m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
-    return &added;
+    return AddWire(m_TT, c);
 }
 
 CRealConnectionUser* CRCContainer::AddUser(const CRealConnectionUser& c)

@@ -87,6 +87,9 @@ public:
     void InvalidateLookups() noexcept { m_bLookupsValid = false; }
 
 private:
+    // Appends a copy of a wire and gives it the cable of its node's functional circuit.
+    template <typename T>
+    T* AddWire(std::list<T>& list, const T& c);
     using ClampKey = std::tuple<const CApparatus*, QUuid, QString>;
     using ConnectionList = std::vector<CRealConnectionBase*>;
 
