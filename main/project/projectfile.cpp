@@ -531,6 +531,14 @@ bool CProjectFile::Write(const QByteArray& modelStream, bool bInterim)
         QFile::remove(sOldCopy);
     m_workingCopy.setFileName(m_sWorkingCopyPath);
     const bool bReopened = m_workingCopy.open(QIODevice::ReadOnly);
+    // The working copy now holds every sheet's document as it is in the working folder.
+    if (m_pProject) {
+        std::vector<CSheetBase*> sheets;
+        for (const auto& pDoc : m_pProject->GetDocuments().GetDocuments())
+            pDoc->GetSheets(sheets);
+        for (CSheetBase* pSheet : sheets)
+            pSheet->ResetChangeMarks();
+    }
     if (bInterim)
         return bReopened;
     QString sReplaceError;
