@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kTemporaryFolderSetting = 7;
 constexpr int kCompareBlock = 2048;
-constexpr qint64 kCopyBlock = 1 << 20;
 
 const QString kSaveErrorCaption = QStringLiteral("Ошибка при сохранении проекта");
 
@@ -64,19 +64,27 @@ bool renameOver(const QString& sFrom, const QString& sTo, int& nError)
     return false;
 }
 
+// The kernel copies the bytes; the target is replaced when it exists.
 bool copyFile(const QString& sFrom, const QString& sTo, bool bDurable)
 {
-    QFile in(sFrom);
-    QFile out(sTo);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    std::error_code error;
+    const std::filesystem::path from(QFile::encodeName(sFrom).toStdString());
+    const std::filesystem::path to(QFile::encodeName(sTo).toStdString());
+    if (!std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
+                                    error))
         return false;
-    QByteArray buffer;
-    while (!in.atEnd()) {
-        buffer = in.read(kCopyBlock);
-        if (buffer.isEmpty() || out.write(buffer) != buffer.size())
-            return false;
-    }
-    return bDurable ? flushToDisk(out) : out.flush();
+    if (!bDurable)
+        return true;
+    QFile out(sTo);
+    return out.open(QIODevice::ReadWrite) && flushToDisk(out);
+}
+
+// The backup shares the old file's data: the old file is replaced by a rename, never rewritten.
+bool makeBackup(const QString& sFrom, const QString& sTo)
+{
+    QFile::remove(sTo);
+    return ::link(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0 ||
+           copyFile(sFrom, sTo, false);
 }
 
 // A file name made from a model text: it names one entry in the working folder and nothing else.
@@ -554,8 +562,7 @@ bool CProjectFile::ReplaceProjectFile(QString& sError)
     m_projectFile.close();
     if (bHadFile && !m_bForceSave) {
         const QString sBackup = BackupPath(m_sPath);
-        QFile::remove(sBackup);
-        if (!copyFile(m_sPath, sBackup, false)) {
+        if (!makeBackup(m_sPath, sBackup)) {
             sError =
                 QStringLiteral("Невозможно создать резервную копию проекта \"%1\".").arg(sBackup);
             m_projectFile.open(QIODevice::ReadOnly);
