@@ -34,6 +34,8 @@ public:
     // Appends the document's sheets in document order.
     virtual void GetSheets(std::vector<CSheetBase*>& /*sheets*/) const {}
     virtual CSheetBase* FindSheet(std::uint32_t nSheetID) const = 0;
+    // The sheet bound to a host document by its library identity.
+    virtual CSheetBase* FindSheetByLibraryID(std::uint32_t nLibraryID) const = 0;
     virtual void RemoveAllSheets() {}
     // The settings of the graphic kinds (types 0 to 5); null for the others.
     virtual CGDSettings* GetSettings();

@@ -17,6 +17,7 @@ public:
     int GetType() const override { return m_nType; }
     int GetSheetCount() const override { return 0; }
     CSheetBase* FindSheet(std::uint32_t) const override { return nullptr; }
+    CSheetBase* FindSheetByLibraryID(std::uint32_t) const override { return nullptr; }
     void Load(CProjectLoadStruct& ls) override;
     void Save(omemstream& out) const override;
 

@@ -1,5 +1,6 @@
 #include "main/project/project.h"
 
+#include "main/entry/host/cda.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
 
@@ -142,7 +143,7 @@ CMacroObject* CProject::GetMacroObject(std::int32_t nID, std::uint32_t nKey) con
     default:
         VXWin::CMessageBoxService::Show(
             QStringLiteral("CProject::GetMacroObject: неизвестный ключ."), QStringLiteral("Ошибка"),
-            VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
+            VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
         return nullptr;
     }
 }

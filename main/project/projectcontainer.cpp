@@ -1,6 +1,20 @@
 #include "main/project/projectcontainer.h"
 
+#include "main/entry/host/cda.h"
+#include "main/entry/host/libraryattributes.h"
 #include "main/project/sheetbase.h"
+
+namespace {
+
+// The key under which a host document carries its library identity.
+constexpr std::int32_t kDocumentIdentityKind = 9;
+
+} // namespace
+
+std::uint32_t GetDocumentLibraryID(std::uint32_t nDocument)
+{
+    return FindAttributeValue(nDocument, kDocumentIdentityKind, 0);
+}
 
 CProjectContainer::~CProjectContainer()
 {
@@ -18,6 +32,60 @@ CProjectContainer& CProjectContainer::Instance()
 CProject* CProjectContainer::GetActiveProject() const
 {
     return m_pActiveSheet ? m_pActiveSheet->GetProject() : nullptr;
+}
+
+CSheetBase* CProjectContainer::GetActiveSheet(bool bSearch)
+{
+    if (!bSearch || m_pActiveSheet)
+        return m_pActiveSheet;
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    if (!pApp) {
+        m_pActiveSheet = nullptr;
+        return nullptr;
+    }
+    Draxon::IDocument* pActive = pApp->ActiveDocument();
+    const int nCount = pApp->DocumentCount();
+    // Host document order first, then project order, then document order in a project.
+    for (int i = 0; i < nCount; ++i) {
+        Draxon::IDocument* pHostDoc = pApp->Document(i);
+        if (!pHostDoc)
+            continue;
+        const auto nKind = static_cast<std::int32_t>(pHostDoc->Kind());
+        if (nKind < 1 || nKind > 5)
+            continue;
+        const std::uint32_t nLibraryID = GetDocumentLibraryID(pHostDoc->Reference());
+        if (nLibraryID == 0)
+            continue;
+        for (const auto& pProject : m_projects) {
+            for (const auto& pDoc : pProject->GetDocuments().GetDocuments()) {
+                CSheetBase* pSheet = pDoc->FindSheetByLibraryID(nLibraryID);
+                if (pSheet && pSheet->IsDocumentActive()) {
+                    m_pActiveSheet = pSheet;
+                    return pSheet;
+                }
+            }
+        }
+    }
+    if (pActive)
+        pApp->SetActiveDocument(pActive);
+    m_pActiveSheet = nullptr;
+    return nullptr;
+}
+
+bool CProjectContainer::CheckActiveDocument()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    Draxon::IDocument* pDoc = pApp ? pApp->ActiveDocument() : nullptr;
+    if (!pDoc)
+        return true;
+    const Draxon::EDocKind eKind = pDoc->Kind();
+    if (m_pActiveSheet &&
+        (!m_pActiveSheet->HasHostDocument() || m_pActiveSheet->IsDocumentActive()))
+        return true;
+    DeleteAllAttributes(pDoc->Reference());
+    if (eKind == Draxon::EDocKind::Sheet || eKind == Draxon::EDocKind::Fragment)
+        RemoveDocumentAttributes();
+    return false;
 }
 
 CProject* CProjectContainer::FindProject(const QUuid& guid) const

@@ -13,6 +13,10 @@
 
 class CSheetBase;
 
+// The library identity that binds a host document (by its reference) to a project document;
+// 0 when the document carries none.
+std::uint32_t GetDocumentLibraryID(std::uint32_t nDocument);
+
 class CProjectContainer
 {
 public:
@@ -24,8 +28,9 @@ public:
     // The library-wide container.
     static CProjectContainer& Instance();
 
-    // The cached current sheet, or null.
-    CSheetBase* GetActiveSheet() const { return m_pActiveSheet; }
+    // The cached current sheet, or null. With bSearch and an empty cache the host's open
+    // documents are searched for a project sheet, which is cached when found.
+    CSheetBase* GetActiveSheet(bool bSearch = false);
     // The project of the cached sheet, or null.
     CProject* GetActiveProject() const;
     void SetActiveSheet(CSheetBase* pSheet) { m_pActiveSheet = pSheet; }
@@ -47,6 +52,10 @@ public:
     // other than 0, or CVXError, which is passed on) is removed again: the result is null then,
     // with the load result in *pnResult when given.
     CProject* LoadProject(imemstream& in, bool bShowProgress, int* pnResult = nullptr);
+
+    // True when a library command may work on the host's active document. A document that
+    // belongs to no project is stripped of the library's attributes, and false is returned.
+    bool CheckActiveDocument();
 
     const std::list<std::unique_ptr<CProject>>& GetProjects() const { return m_projects; }
 

@@ -27,6 +27,10 @@ public:
     void SetDocument(CDocumentBase* pDocument) { m_pDocument = pDocument; }
 
     CProject* GetProject() const { return m_pProject; }
+    // Whether the sheet holds its host document, and that document's state: the current-sheet
+    // search takes a sheet only while its host document answers true.
+    virtual bool HasHostDocument() const { return false; }
+    virtual bool IsDocumentActive() const { return false; }
     std::uint32_t GetID() const { return m_nID; }
     void SetID(std::uint32_t nID) { m_nID = nID; }
     const QString& GetName() const { return m_sName; }

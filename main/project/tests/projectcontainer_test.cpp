@@ -1,3 +1,5 @@
+#include "main/entry/host/cda.h"
+#include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -88,4 +90,92 @@ TEST(ProjectContainer, LoadProjectKeepsOnlyAProjectThatLoaded)
     EXPECT_THROW(container.LoadProject(empty, false), CVXError);
     ASSERT_EQ(container.GetProjects().size(), 2u);
     EXPECT_EQ(container.GetProjects().front().get(), pOther);
+}
+
+namespace {
+
+// Tests that drive the real host of this process; each starts and ends with no document open.
+class ProjectContainerHost : public ::testing::Test
+{
+protected:
+    void SetUp() override { CloseAll(); }
+    void TearDown() override { CloseAll(); }
+
+    static Draxon::IApplication& App()
+    {
+        Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+        if (!pApp)
+            throw std::runtime_error("host not reachable");
+        return *pApp;
+    }
+    static void CloseAll()
+    {
+        while (App().DocumentCount() > 0)
+            App().Document(0)->Close();
+    }
+    static std::uint32_t AddSegment(Draxon::IDocument* pDoc)
+    {
+        Draxon::CObjectData data;
+        data.eType = Draxon::EObjType::Segment;
+        data.points = {QPointF(0, 0), QPointF(10, 0)};
+        return pDoc->AddObject(data)->Reference();
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectContainerHost, ACachedSheetIsReturnedWithoutASearch)
+{
+    CProjectContainer container;
+    CSheetBase sheet(container.AddProject(), 4);
+    container.SetActiveSheet(&sheet);
+    App().AddDocument(Draxon::EDocKind::Sheet);
+    EXPECT_EQ(container.GetActiveSheet(true), &sheet);
+    EXPECT_EQ(container.GetActiveSheet(), &sheet);
+}
+
+TEST_F(ProjectContainerHost, ASearchThatFindsNoSheetKeepsTheActiveDocument)
+{
+    CProjectContainer container;
+    container.AddProject()->GetDocuments().CreateDocument(0);
+    Draxon::IDocument* pBound = App().AddDocument(Draxon::EDocKind::Sheet);
+    SetLibraryAttribute(pBound->Reference(), 9, 0, 12, false);
+    EXPECT_EQ(GetDocumentLibraryID(pBound->Reference()), 12u);
+    Draxon::IDocument* pActive = App().AddDocument(Draxon::EDocKind::Specification);
+    EXPECT_EQ(GetDocumentLibraryID(pActive->Reference()), 0u);
+    App().AddDocument(Draxon::EDocKind::Sheet);
+    App().SetActiveDocument(pActive);
+
+    EXPECT_EQ(container.GetActiveSheet(true), nullptr);
+    EXPECT_EQ(App().ActiveDocument(), pActive);
+    EXPECT_EQ(container.GetActiveProject(), nullptr);
+}
+
+TEST_F(ProjectContainerHost, CheckActiveDocument)
+{
+    CProjectContainer container;
+    EXPECT_TRUE(container.CheckActiveDocument()) << "no document open";
+
+    Draxon::IDocument* pDrawing = App().AddDocument(Draxon::EDocKind::Sheet);
+    const std::uint32_t nObject = AddSegment(pDrawing);
+    SetLibraryAttribute(pDrawing->Reference(), 9, 0, 5, false);
+    SetLibraryAttribute(nObject, 5, 1, 77, false);
+
+    // A current sheet without a host document of its own accepts the active document.
+    CSheetBase sheet(container.AddProject(), 1);
+    container.SetActiveSheet(&sheet);
+    EXPECT_TRUE(container.CheckActiveDocument());
+    EXPECT_EQ(GetLibraryAttribute(nObject), 77u);
+
+    // An ordinary drawing while no project sheet is current loses every library attribute.
+    container.SetActiveSheet(nullptr);
+    EXPECT_FALSE(container.CheckActiveDocument());
+    EXPECT_EQ(GetLibraryAttribute(pDrawing->Reference()), 0u);
+    EXPECT_EQ(GetLibraryAttribute(nObject), 0u);
+
+    // A specification loses the attributes of the document itself.
+    Draxon::IDocument* pTable = App().AddDocument(Draxon::EDocKind::Specification);
+    SetLibraryAttribute(pTable->Reference(), 9, 0, 6, false);
+    EXPECT_FALSE(container.CheckActiveDocument());
+    EXPECT_EQ(GetDocumentLibraryID(pTable->Reference()), 0u);
 }
