@@ -1,7 +1,20 @@
-// Save and load of the model stream of a project with 200 documents.
+// Save and load of the model stream of a project with 200 documents, and save and open of a
+// project file of 200 sheets whose host documents hold 2,000 objects each, beside a plain copy
+// of the same bytes with cp.
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/project/graphsheet.h"
+#include "main/project/pendingdocument.h"
 #include "main/project/project.h"
+#include "main/settings/settingstable.h"
+#include "platform/draxon/application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -74,9 +87,186 @@ void BM_ConstructProject(benchmark::State& state)
     }
 }
 
+constexpr int kSheets = 200;
+constexpr int kObjectsPerSheet = 2000;
+
+// A document that holds graphic sheets, as the multi-sheet documents do.
+class CSheetsDocument : public CPendingDocument
+{
+public:
+    explicit CSheetsDocument(CDocContainer* pContainer) : CPendingDocument(pContainer, 0) {}
+    CGraphSheet* Add(std::uint32_t nID, const QString& sName)
+    {
+        m_sheets.push_back(std::make_unique<CGraphSheet>(GetProject(), nID, sName));
+        return m_sheets.back().get();
+    }
+    int GetSheetCount() const override { return int(m_sheets.size()); }
+    void GetSheets(std::vector<CSheetBase*>& sheets) const override
+    {
+        for (const auto& p : m_sheets)
+            sheets.push_back(p.get());
+    }
+    CSheetBase* FindSheet(std::uint32_t nID) const override
+    {
+        for (const auto& p : m_sheets)
+            if (p->GetID() == nID)
+                return p.get();
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<CGraphSheet>>& Sheets() const { return m_sheets; }
+
+private:
+    std::vector<std::unique_ptr<CGraphSheet>> m_sheets;
+};
+
+// A project of 200 drawing sheets in a temporary folder, saved once as a project file.
+struct CSheetProject
+{
+    QTemporaryDir dir;
+    CProject project;
+    CSheetsDocument* pDoc = nullptr;
+
+    CSheetProject()
+    {
+        WriteStringSetting(7, dir.filePath("work") + '/');
+        QDir().mkpath(dir.filePath("work"));
+        project.SetName("Стенд");
+        project.GetProjectFile().CreateNew("Стенд");
+        pDoc = static_cast<CSheetsDocument*>(project.GetDocuments().AppendDocument(
+            std::make_unique<CSheetsDocument>(&project.GetDocuments())));
+        Draxon::CApplication& host = Draxon::CApplication::Instance();
+        for (int nSheet = 0; nSheet < kSheets; ++nSheet) {
+            CGraphSheet* pSheet =
+                pDoc->Add(std::uint32_t(nSheet + 1), QStringLiteral("Лист %1").arg(nSheet + 1));
+            Draxon::IDocument* pHostDoc = host.AddDocument(Draxon::EDocKind::Sheet, false);
+            for (int i = 0; i < kObjectsPerSheet; ++i) {
+                Draxon::CObjectData d;
+                const double x = (i % 50) * 8.0 + nSheet;
+                const double y = (i / 50) * 8.0;
+                if (i % 2) {
+                    d.eType = Draxon::EObjType::Segment;
+                    d.points = {{x, y}, {x + 5, y + 3}};
+                } else {
+                    d.eType = Draxon::EObjType::Circle;
+                    d.points = {{x, y}};
+                    d.dRadius = 2;
+                }
+                pHostDoc->AddObject(d);
+            }
+            const QString sPath = project.GetProjectFile().GetSheetFilePath(*pSheet);
+            pHostDoc->SaveAs(sPath);
+            pHostDoc->Close();
+            pSheet->SetPath(sPath);
+            pSheet->SetEdited(true);
+        }
+        project.GetProjectFile().SetPath(dir.filePath("Стенд.vxp"));
+    }
+    ~CSheetProject() { project.GetProjectFile().Clear(); }
+
+    QByteArray Model()
+    {
+        omemstream out;
+        project.Save(out);
+        return out.bytes();
+    }
+    void MarkSheets(bool bChanged)
+    {
+        for (const auto& p : pDoc->Sheets())
+            p->SetEdited(bChanged);
+    }
+};
+
+CSheetProject& sheetProject()
+{
+    static CSheetProject project;
+    return project;
+}
+
+// A full save that reads every sheet's document from the working folder.
+void BM_SaveProjectFileAllSheetsChanged(benchmark::State& state)
+{
+    CSheetProject& p = sheetProject();
+    for (auto _ : state) {
+        p.MarkSheets(true);
+        if (!p.project.GetProjectFile().Write(p.Model(), false))
+            state.SkipWithError("save failed");
+    }
+    const qint64 nBytes = QFileInfo(p.dir.filePath("Стенд.vxp")).size();
+    state.counters["bytes"] = double(nBytes);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * nBytes);
+}
+
+// An interim save with unchanged sheets: records come from the working copy.
+void BM_SaveProjectFileInterim(benchmark::State& state)
+{
+    CSheetProject& p = sheetProject();
+    p.MarkSheets(true);
+    p.project.GetProjectFile().Write(p.Model(), false);
+    p.MarkSheets(false);
+    for (auto _ : state)
+        if (!p.project.GetProjectFile().Write(p.Model(), true))
+            state.SkipWithError("save failed");
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            QFileInfo(p.project.GetProjectFile().GetWorkingCopyPath()).size());
+}
+
+// Opening: the file is copied to its working copy and the model block read; then every sheet
+// is extracted into the working folder.
+void BM_OpenProjectFileAndExtractSheets(benchmark::State& state)
+{
+    CSheetProject& p = sheetProject();
+    p.MarkSheets(true);
+    p.project.GetProjectFile().Write(p.Model(), false);
+    const QString sPath = p.dir.filePath("Стенд.vxp");
+    for (auto _ : state) {
+        CProject opened;
+        CProjectFile& file = opened.GetProjectFile();
+        file.SetPath(sPath);
+        QByteArray model;
+        if (file.Read(model, false) != CProjectFile::kReadOk)
+            state.SkipWithError("open failed");
+        for (const auto& pSheet : p.pDoc->Sheets()) {
+            QString sSheetPath;
+            if (!file.ExtractSheet(*pSheet, sSheetPath))
+                state.SkipWithError("extract failed");
+        }
+        state.PauseTiming();
+        file.Clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * QFileInfo(sPath).size());
+}
+
+// The same bytes copied by cp, the yardstick of the file operations above.
+void BM_CopyProjectFileWithCp(benchmark::State& state)
+{
+    CSheetProject& p = sheetProject();
+    p.MarkSheets(true);
+    p.project.GetProjectFile().Write(p.Model(), false);
+    const QString sPath = p.dir.filePath("Стенд.vxp");
+    for (auto _ : state)
+        if (QProcess::execute("cp", {sPath, p.dir.filePath("copy.vxp")}) != 0)
+            state.SkipWithError("cp failed");
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * QFileInfo(sPath).size());
+}
+
 } // namespace
 
+BENCHMARK(BM_SaveProjectFileAllSheetsChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProjectFileInterim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProjectFileAndExtractSheets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyProjectFileWithCp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveModelStream)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadModelStream)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstructProject)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir config;
+    ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

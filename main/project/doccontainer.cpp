@@ -97,6 +97,13 @@ CDocumentBase* CDocContainer::CreateDocument(int nType)
     return m_documents.back().get();
 }
 
+CDocumentBase* CDocContainer::AppendDocument(std::unique_ptr<CDocumentBase> pDoc)
+{
+    pDoc->SetID(m_pProject->GetNewID(kDocumentKind));
+    m_documents.push_back(std::move(pDoc));
+    return m_documents.back().get();
+}
+
 bool CDocContainer::RemoveDocument(std::uint32_t nID)
 {
     for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {

@@ -43,6 +43,8 @@ public:
     // A new document of a kind that needs nothing but its name (circuit, connection, wiring,
     // general and layout diagrams, surface marking, other sheets, cyclogram); null for others.
     CDocumentBase* CreateDocument(int nType);
+    // Takes a document made by the creation of its kind, with a new document id.
+    CDocumentBase* AppendDocument(std::unique_ptr<CDocumentBase> pDoc);
     // Removes and destroys the document with its sheets; false when no document has the id.
     bool RemoveDocument(std::uint32_t nID);
 

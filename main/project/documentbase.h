@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CDocContainer;
 class CProject;
@@ -30,6 +31,8 @@ public:
     virtual std::uint32_t GetID() const { return m_nID; }
     virtual void SetID(std::uint32_t nID) { m_nID = nID; }
     virtual int GetSheetCount() const { return 1; }
+    // Appends the document's sheets in document order.
+    virtual void GetSheets(std::vector<CSheetBase*>& /*sheets*/) const {}
     virtual CSheetBase* FindSheet(std::uint32_t nSheetID) const = 0;
     // The sheet bound to a host document by its library identity.
     virtual CSheetBase* FindSheetByLibraryID(std::uint32_t nLibraryID) const = 0;

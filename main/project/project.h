@@ -96,6 +96,16 @@ public:
     // stream is truncated or malformed. Either way the caller discards a project that failed.
     int Load(imemstream& in, bool bShowProgress);
 
+    // Writes the project into its file (bInterim: only into the working copy). A failed write
+    // asks the user to retry; false when the user cancelled.
+    bool SaveToFile(bool bInterim);
+    // Copies the project file to its backup copy (".vx_"), replacing an older one.
+    bool CreateBackupCopy() const;
+    QString GetBackupCopyPath() const;
+    // Makes the target sheet the one open in the host: the current sheet is saved and closed
+    // first. False when the switch could not be made.
+    bool CloseDocument(CSheetBase* pTarget);
+
     CSheetBase* FindSheet(std::uint32_t nSheetID) const { return m_docs.FindSheet(nSheetID); }
     // The graphic object of a kind (the key) with the identifier, or null. An unknown key is
     // reported to the user.

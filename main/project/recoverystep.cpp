@@ -1,0 +1,93 @@
+#include "main/project/recoverystep.h"
+
+#include "main/project/projectcontainer.h"
+#include "main/project/recoveryfile.h"
+#include "platform/core/vxerror.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Only a folder that the library itself makes for a project: one directly under the base.
+bool isOwnWorkingFolder(const QString& sFolder)
+{
+    const QString sBase = CProjectFile::WorkingFolderBase();
+    const QString sClean = QDir::cleanPath(sFolder);
+    if (sClean != sFolder && sClean + '/' != sFolder)
+        return false;
+    if (!sClean.startsWith(sBase) || sClean.size() == sBase.size())
+        return false;
+    const QString sRest = sClean.mid(sBase.size());
+    return !sRest.contains('/') && sRest != "." && sRest != "..";
+}
+
+bool removeWorkingFolder(const QString& sFolder)
+{
+    QDir folder(sFolder);
+    for (const QString& sFile : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(sFile);
+    return QDir().rmdir(sFolder) || !QFileInfo::exists(sFolder);
+}
+
+bool reopen(CProjectContainer& projects, const CRecoveryInfo& info)
+{
+    CProject* pProject = projects.AddProject();
+    const int nNumber = pProject->GetProjectNumber();
+    CProjectFile& file = pProject->GetProjectFile();
+    file.SetPath(info.GetProjectPath());
+    file.SetWorkingCopyPath(info.GetWorkingCopyPath());
+    QByteArray model;
+    if (file.Read(model, true) != CProjectFile::kReadOk) {
+        projects.RemoveProject(nNumber);
+        return false;
+    }
+    imemstream in(model);
+    int nResult = CProject::kLoadSectionFailed;
+    try {
+        nResult = pProject->Load(in, true);
+    } catch (const CVXError&) {
+    }
+    if (nResult != CProject::kLoadOk) {
+        // The working copy stays for another attempt; only the new, empty folder goes.
+        QDir().rmdir(file.GetWorkingFolder());
+        projects.RemoveProject(nNumber);
+        return false;
+    }
+    pProject->SetOpenedFromFile(true);
+    return true;
+}
+
+} // namespace
+
+QString CRecoveryDlgRules::Text()
+{
+    return QStringLiteral("В ходе предыдущего сеанса работы Voltrix произошел сбой и данные "
+                          "открытых проектов не были сохранены. Для восстановления проектов "
+                          "нажмите кнопку \"Восстановить\".");
+}
+
+int RecoverProjects(CRecoveryFile& file, CProjectContainer& projects, const FnAskRecovery& ask)
+{
+    file.SetDeleteOnExit(true);
+    std::vector<CRecoveryInfo> records;
+    if (!projects.GetProjects().empty() || !file.OpenForReading() || !file.ReadAll(records)) {
+        file.Delete();
+        file.Write(projects);
+        return 0;
+    }
+    file.Delete();
+    int nReopened = 0;
+    if (ask(CRecoveryDlgRules(records))) {
+        for (const CRecoveryInfo& info : records)
+            if (reopen(projects, info))
+                ++nReopened;
+        for (const CRecoveryInfo& info : records) {
+            const QString sFolder = info.GetWorkingFolder();
+            if (isOwnWorkingFolder(sFolder) && removeWorkingFolder(sFolder))
+                file.AddRemovedFolder(sFolder);
+        }
+    }
+    file.Write(projects);
+    return nReopened;
+}

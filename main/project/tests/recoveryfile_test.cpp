@@ -1,0 +1,144 @@
+#include "main/project/tests/sheetfixture.h"
+
+#include "main/project/projectcontainer.h"
+#include "main/project/recoveryfile.h"
+#include "main/project/recoverystep.h"
+#include "platform/core/cp1251.h"
+
+#include <QFileInfo>
+
+class Recovery : public CProjectFileTest
+{
+protected:
+    void TearDown() override
+    {
+        for (const auto& p : m_projects.GetProjects())
+            p->GetProjectFile().Clear();
+        CProjectFileTest::TearDown();
+    }
+    QString RecoveryPath() const { return m_dir.filePath("vxrecovery.tmp"); }
+
+    CProjectContainer m_projects;
+};
+
+TEST_F(Recovery, RecordsFollowTheOpenProjects)
+{
+    CRecoveryFile file(RecoveryPath());
+    CProject* pFirst = m_projects.AddProject();
+    pFirst->SetName(QString(300, QChar(0x0416)));
+    ASSERT_TRUE(pFirst->GetProjectFile().CreateNew("Первый"));
+    CProject* pSecond = m_projects.AddProject();
+    pSecond->SetName("Второй");
+    ASSERT_TRUE(pSecond->GetProjectFile().CreateNew("Второй"));
+    pSecond->GetProjectFile().SetPath(Path("Второй.vxp"));
+    file.Write(m_projects);
+
+    const QByteArray bytes = ReadBytes(RecoveryPath());
+    ASSERT_EQ(bytes.size(), 2 * 1048);
+    // A long name keeps its first 259 bytes and its zero.
+    EXPECT_EQ(bytes.mid(8, 260), QByteArray(259, char(0xC6)) + QByteArray(1, '\0'));
+    const QByteArray path = VXText::toCp1251(Path("Второй.vxp"));
+    EXPECT_EQ(bytes.mid(1048 + 268, path.size() + 1), path + QByteArray(1, '\0'));
+    EXPECT_EQ(bytes.mid(1048, 8), QByteArray(8, '\0'));
+
+    CRecoveryFile reader(RecoveryPath());
+    std::vector<CRecoveryInfo> records;
+    ASSERT_TRUE(reader.OpenForReading());
+    EXPECT_FALSE(reader.OpenForReading());
+    ASSERT_TRUE(reader.ReadAll(records));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].GetName(), QString(259, QChar(0x0416)));
+    EXPECT_EQ(records[1].GetProjectPath(), Path("Второй.vxp"));
+    EXPECT_EQ(records[1].GetWorkingFolder(), pSecond->GetProjectFile().GetWorkingFolder());
+    EXPECT_EQ(records[1].GetWorkingCopyPath(), pSecond->GetProjectFile().GetWorkingCopyPath());
+
+    // A record cut short spoils the read.
+    WriteBytes(RecoveryPath(), bytes.left(2000));
+    CRecoveryFile cut(RecoveryPath());
+    ASSERT_TRUE(cut.OpenForReading());
+    EXPECT_FALSE(cut.ReadAll(records));
+
+    // Once the last project is closed no file remains.
+    for (const auto& p : m_projects.GetProjects())
+        p->GetProjectFile().Clear();
+    while (!m_projects.GetProjects().empty())
+        m_projects.RemoveProject(m_projects.GetProjects().front()->GetProjectNumber());
+    file.Write(m_projects);
+    EXPECT_FALSE(QFileInfo::exists(RecoveryPath()));
+}
+
+TEST_F(Recovery, RecoveredProjectsReopenFromTheirWorkingCopies)
+{
+    // The session that ended abnormally: a saved project and an interim save after it.
+    CProjectContainer crashed;
+    CProject* pOld = crashed.AddProject();
+    pOld->SetName("Сбой");
+    ASSERT_TRUE(pOld->GetProjectFile().CreateNew("Сбой"));
+    pOld->GetProjectFile().SetPath(Path("Сбой.vxp"));
+    ASSERT_TRUE(pOld->SaveToFile(false));
+    pOld->SetDesignation("несохраненное");
+    ASSERT_TRUE(pOld->SaveToFile(true));
+    const QString sOldFolder = pOld->GetProjectFile().GetWorkingFolder();
+    WriteBytes(sOldFolder + "/Лист.dxq", "sheet");
+    CRecoveryFile(RecoveryPath()).Write(crashed);
+    // A tampered record names a folder outside the working-folder base.
+    QDir().mkpath(Path("чужой"));
+    WriteBytes(Path("чужой/важный.txt"), "keep");
+    QFile recovery(RecoveryPath());
+    ASSERT_TRUE(recovery.open(QIODevice::Append));
+    recovery.write(
+        CRecoveryInfo("Чужой", Path("нет.vxp"), Path("чужой"), Path("нет.tmp")).ToRecord());
+    recovery.close();
+
+    CRecoveryFile file(RecoveryPath());
+    std::size_t nOffered = 0;
+    const int nReopened = RecoverProjects(file, m_projects, [&](const CRecoveryDlgRules& rules) {
+        nOffered = rules.GetRowCount();
+        EXPECT_TRUE(rules.IsRecoverEnabled());
+        EXPECT_EQ(rules.GetName(0), "Сбой");
+        EXPECT_EQ(rules.GetPath(0), Path("Сбой.vxp"));
+        return true;
+    });
+    EXPECT_EQ(nOffered, 2u);
+    EXPECT_EQ(nReopened, 1);
+    ASSERT_EQ(m_projects.GetProjects().size(), 1u);
+    CProject* pRecovered = m_projects.GetProjects().front().get();
+    EXPECT_EQ(pRecovered->GetDesignation(), "несохраненное");
+    EXPECT_TRUE(pRecovered->IsOpenedFromFile());
+    EXPECT_EQ(pRecovered->GetProjectFile().GetPath(), Path("Сбой.vxp"));
+    // The old working folder is gone and never chosen again; the foreign one is untouched.
+    EXPECT_FALSE(QFileInfo::exists(sOldFolder));
+    EXPECT_TRUE(file.IsRemovedFolder(sOldFolder));
+    EXPECT_NE(pRecovered->GetProjectFile().GetWorkingFolder(), sOldFolder);
+    EXPECT_EQ(ReadBytes(Path("чужой/важный.txt")), "keep");
+    // The file now lists the recovered project.
+    EXPECT_EQ(ReadBytes(RecoveryPath()).size(), 1048);
+    EXPECT_TRUE(file.IsDeleteOnExit());
+    crashed.RemoveProject(pOld->GetProjectNumber());
+}
+
+TEST_F(Recovery, DeclinedProjectsKeepTheirFolders)
+{
+    CProjectContainer crashed;
+    CProject* pOld = crashed.AddProject();
+    pOld->SetName("Отказ");
+    ASSERT_TRUE(pOld->GetProjectFile().CreateNew("Отказ"));
+    const QString sOldFolder = pOld->GetProjectFile().GetWorkingFolder();
+    CRecoveryFile(RecoveryPath()).Write(crashed);
+
+    CRecoveryFile file(RecoveryPath());
+    EXPECT_EQ(RecoverProjects(file, m_projects, [](const CRecoveryDlgRules&) { return false; }), 0);
+    EXPECT_TRUE(QFileInfo(sOldFolder).isDir());
+    EXPECT_TRUE(m_projects.GetProjects().empty());
+    EXPECT_FALSE(QFileInfo::exists(RecoveryPath()));
+    pOld->GetProjectFile().Clear();
+
+    // Nothing to offer: the question is not asked.
+    EXPECT_EQ(RecoverProjects(file, m_projects,
+                              [](const CRecoveryDlgRules&) {
+                                  ADD_FAILURE() << "asked without records";
+                                  return true;
+                              }),
+              0);
+    EXPECT_FALSE(CRecoveryDlgRules({}).IsRecoverEnabled());
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// A project in a temporary folder whose one document holds a graphic, a table and a 3D sheet
+// with real files in the working folder. The document kinds that store their sheets in the
+// model stream come with their own sheet records; the project file only needs the sheet list.
+
+#include "main/project/graphsheet.h"
+#include "main/project/other3dsheet.h"
+#include "main/project/pendingdocument.h"
+#include "main/project/project.h"
+#include "main/project/tablesheet.h"
+#include "main/settings/settingstable.h"
+#include "platform/win/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class CSheetsDocument : public CPendingDocument
+{
+public:
+    explicit CSheetsDocument(CDocContainer* pContainer) : CPendingDocument(pContainer, 12) {}
+
+    template <class T, class... Args>
+    T* Add(Args&&... args)
+    {
+        auto pSheet = std::make_unique<T>(GetProject(), std::forward<Args>(args)...);
+        T* pRaw = pSheet.get();
+        pRaw->SetDocument(this);
+        m_sheets.push_back(std::move(pSheet));
+        return pRaw;
+    }
+    int GetSheetCount() const override { return int(m_sheets.size()); }
+    void GetSheets(std::vector<CSheetBase*>& sheets) const override
+    {
+        for (const auto& pSheet : m_sheets)
+            sheets.push_back(pSheet.get());
+    }
+    CSheetBase* FindSheet(std::uint32_t nID) const override
+    {
+        for (const auto& pSheet : m_sheets)
+            if (pSheet->GetID() == nID)
+                return pSheet.get();
+        return nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<CSheetBase>> m_sheets;
+};
+
+class CProjectFileTest : public ::testing::Test
+{
+protected:
+    static constexpr int kTemporaryFolderSetting = 7;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        // New projects' working copies go to the user's temporary folder: one per test.
+        m_sOldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
+        QDir().mkpath(m_dir.filePath("tmp"));
+        QDir().mkpath(Base());
+        WriteStringSetting(kTemporaryFolderSetting, Base());
+        VXWin::CMessageBoxService::Clear();
+    }
+    void TearDown() override
+    {
+        VXWin::CMessageBoxService::Clear();
+        qputenv("TMPDIR", m_sOldTemp);
+    }
+
+    QString Base() const { return m_dir.filePath("work") + '/'; }
+    QString Path(const QString& sName) const { return m_dir.filePath(sName); }
+
+    static QByteArray ReadBytes(const QString& sPath)
+    {
+        QFile file(sPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteBytes(const QString& sPath, const QByteArray& bytes)
+    {
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray ModelOf(CProject& project)
+    {
+        omemstream out;
+        project.Save(out);
+        return out.bytes();
+    }
+    static CSheetsDocument* AddDocument(CProject& project)
+    {
+        return static_cast<CSheetsDocument*>(project.GetDocuments().AppendDocument(
+            std::make_unique<CSheetsDocument>(&project.GetDocuments())));
+    }
+    // Writes the sheet's document into the working folder, as the host would.
+    static void PutSheetFile(CProject& project, CSheetBase& sheet, const QByteArray& bytes)
+    {
+        const QString sPath = project.GetProjectFile().GetSheetFilePath(sheet);
+        WriteBytes(sPath, bytes);
+        sheet.SetPath(sPath);
+        sheet.SetEdited(true);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_sOldTemp;
+};
