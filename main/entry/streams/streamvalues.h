@@ -37,6 +37,11 @@ inline imemstream& ReadValue(imemstream& s, T& value)
             value = b != 0;
     } else {
         unsigned char buf[sizeof(T)];
+        if (s.remaining() >= sizeof(T) && !s.fail()) {
+            s.read(buf, sizeof(T));
+            value = VXBytes::loadLE<T>(buf);
+            return s;
+        }
         VXBytes::storeLE(value, buf);
         if (s.read(buf, sizeof(T)) > 0)
             value = VXBytes::loadLE<T>(buf);
