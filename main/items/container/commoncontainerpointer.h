@@ -49,25 +49,11 @@ public:
     // as it was before.
     virtual bool Load(CProjectLoadStruct& ls)
     {
-        imemstream& in = ls.m_stream;
-        std::uint32_t nCount = 0;
-        ReadValue(in, nCount);
-        // Every record takes at least one byte, so a larger count can only be damage.
-        if (in.fail() || nCount > in.remaining())
-            return false;
         const std::size_t nBefore = m_items.size();
-        const std::uint32_t nBase = GetProgressPos(ls);
-        for (std::uint32_t i = 0; i < nCount; ++i) {
-            const bool bAdded = LoadItem(ls);
-            if (in.fail()) {
-                while (m_items.size() > nBefore)
-                    Erase(std::prev(m_items.end()));
-                return false;
-            }
-            if (bAdded)
-                StepLoadProgress(ls, nBase, i, nCount);
-        }
-        return true;
+        return LoadCountedItems(ls, [&] { return LoadItem(ls); }, [&] {
+            while (m_items.size() > nBefore)
+                Erase(std::prev(m_items.end()));
+        });
     }
 
     // Takes over the object and answers it.
