@@ -113,12 +113,7 @@ bool CColumnDataViews::Load(const QDomNode& node)
 
 bool CColumnDataViews::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CColumnDataView* view = GetFirst(); view; view = GetNext())
-        view->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 std::size_t CColumnDataViews::Add(std::unique_ptr<CColumnDataView> p)
@@ -151,12 +146,7 @@ bool CGroupDataViews::Load(const QDomNode& node)
 
 bool CGroupDataViews::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CGroupDataView* view = GetFirst(); view; view = GetNext())
-        view->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 std::size_t CGroupDataViews::Add(std::unique_ptr<CGroupDataView> p)

@@ -44,12 +44,7 @@ bool CDataConstraints::Load(const QDomNode& node)
 
 bool CDataConstraints::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataConstraint* constraint = GetFirst(); constraint; constraint = GetNext())
-        constraint->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 } // namespace VX_Report

@@ -84,12 +84,7 @@ bool CDataFields::Load(const QDomNode& node)
 
 bool CDataFields::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataField* field = GetFirst(); field; field = GetNext())
-        field->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 } // namespace VX_Report

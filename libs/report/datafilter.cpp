@@ -107,12 +107,7 @@ bool CDataFilters::Load(const QDomNode& node)
 
 bool CDataFilters::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataFilter* filter = GetFirst(); filter; filter = GetNext())
-        filter->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 std::size_t CDataFilters::Add(std::unique_ptr<CDataFilter> p)

@@ -61,12 +61,7 @@ bool CDataGroups::Load(const QDomNode& node)
 
 bool CDataGroups::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataGroup* group = GetFirst(); group; group = GetNext())
-        group->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 std::size_t CDataGroups::Add(std::unique_ptr<CDataGroup> p)

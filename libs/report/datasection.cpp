@@ -214,12 +214,7 @@ bool CDataSections::Load(const QDomNode& node)
 
 bool CDataSections::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataSection* section = GetFirst(); section; section = GetNext())
-        section->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 std::size_t CDataSections::Add(std::unique_ptr<CDataSection> p)

@@ -133,12 +133,7 @@ bool CDataTypes::Load(const QDomNode& node)
 
 bool CDataTypes::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataType* type = GetFirst(); type; type = GetNext())
-        type->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 } // namespace VX_Report

@@ -38,12 +38,7 @@ bool CDataViewJoins::Load(const QDomNode& node)
 
 bool CDataViewJoins::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataViewJoin* join = GetFirst(); join; join = GetNext())
-        join->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 bool CDataView::Load(const QDomNode& node)
@@ -95,12 +90,7 @@ bool CDataViews::Load(const QDomNode& node)
 
 bool CDataViews::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CDataView* view = GetFirst(); view; view = GetNext())
-        view->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 bool CDataViews::Find(DataType nType, const QString& specify, std::size_t* pIndex)

@@ -80,12 +80,7 @@ bool CHeaderItems::Load(const QDomNode& node)
 
 bool CHeaderItems::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CHeaderItem* item = GetFirst(); item; item = GetNext())
-        item->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 CHeaderItem* CHeaderItems::Find(std::int32_t nRow, std::int32_t nColumn) const

@@ -116,12 +116,7 @@ bool CSheets::Load(const QDomNode& node)
 
 bool CSheets::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CSheet* sheet = GetFirst(); sheet; sheet = GetNext())
-        sheet->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 } // namespace VX_Report

@@ -156,12 +156,7 @@ bool CSumDataViews::Load(const QDomNode& node)
 
 bool CSumDataViews::Save(QDomNode node)
 {
-    QDomElement e = Xml::Append(node, GetNode());
-    if (e.isNull())
-        return false;
-    for (CSumDataView* view = GetFirst(); view; view = GetNext())
-        view->Save(e);
-    return true;
+    return Xml::SaveList(*this, node);
 }
 
 } // namespace VX_Report

@@ -100,6 +100,18 @@ VX_REPORT_EXPORT QDomDocument ReadDocument(const QString& path, const QString& r
 // Writes a document file through a temporary file that replaces the target only when complete.
 VX_REPORT_EXPORT void WriteDocument(const QDomDocument& document, const QString& path);
 
+// Writes a collection as its element holding the element of each item, in list order.
+template <typename List>
+bool SaveList(List& list, QDomNode node)
+{
+    QDomElement e = Append(node, list.GetNode());
+    if (e.isNull())
+        return false;
+    for (auto* pItem = list.GetFirst(); pItem; pItem = list.GetNext())
+        pItem->Save(e);
+    return true;
+}
+
 // Runs a whole-file operation that throws CVXError; answers false and gives its text instead.
 template <typename Fn>
 bool AnswerError(Fn&& operation, QString* pError)
