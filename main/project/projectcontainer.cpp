@@ -80,7 +80,7 @@ bool CProjectContainer::CheckActiveDocument()
         return true;
     const Draxon::EDocKind eKind = pDoc->Kind();
     if (m_pActiveSheet &&
-        (!m_pActiveSheet->HasHostDocument() || m_pActiveSheet->IsDocumentActive()))
+        (!m_pActiveSheet->GetHostDocument() || m_pActiveSheet->IsDocumentActive()))
         return true;
     DeleteAllAttributes(pDoc->Reference());
     if (eKind == Draxon::EDocKind::Sheet || eKind == Draxon::EDocKind::Fragment)

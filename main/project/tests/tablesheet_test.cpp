@@ -62,7 +62,7 @@ protected:
             const QString sPath = m_pProject->GetProjectFile().GetSheetFilePath(*pSheet);
             pHostDoc->SaveAs(sPath);
             pHostDoc->Close();
-            pSheet->SetPath(sPath);
+            pSheet->SetFilePath(sPath);
             pSheet->SetEdited(true);
         }
         m_pProject->GetProjectFile().SetPath(Path("Таблицы.vxp"));
@@ -107,7 +107,7 @@ TEST_F(TableSheet, OpensFromTheProjectFileAndSwitchesBetweenSheets)
     m_pSheet->GetHostDocument()->SetModified(true);
     ASSERT_TRUE(m_pProject->CloseDocument(m_pOther));
     EXPECT_FALSE(m_pSheet->IsOpen());
-    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetPath()));
+    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetFilePath()));
     EXPECT_TRUE(m_pOther->IsOpen());
     EXPECT_EQ(Host().DocumentCount(), 1);
     EXPECT_TRUE(Host().IsRedrawEnabled());
@@ -119,19 +119,19 @@ TEST_F(TableSheet, OpensFromTheProjectFileAndSwitchesBetweenSheets)
 
 TEST_F(TableSheet, SaveWithoutTheProjectManagerWritesAnExportCopy)
 {
-    ASSERT_TRUE(m_pSheet->Open());
-    const QByteArray before = ReadBytes(m_pSheet->GetPath());
-    m_pSheet->Save();
-    EXPECT_EQ(ReadBytes(m_pSheet->GetPath()), before);
-    const QString sExport = m_pSheet->GetPath().chopped(4) + ".exp";
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    const QByteArray before = ReadBytes(m_pSheet->GetFilePath());
+    m_pSheet->SaveSheet();
+    EXPECT_EQ(ReadBytes(m_pSheet->GetFilePath()), before);
+    const QString sExport = m_pSheet->GetFilePath().chopped(4) + ".exp";
     EXPECT_TRUE(QFileInfo::exists(sExport));
-    EXPECT_TRUE(m_pSheet->Close());
-    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetPath()));
+    EXPECT_TRUE(m_pSheet->CloseSheet());
+    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetFilePath()));
 }
 
 TEST_F(TableSheet, TitleBlockTravelsThroughItsRecord)
 {
-    ASSERT_TRUE(m_pSheet->Open());
+    ASSERT_TRUE(m_pSheet->OpenSheet());
     Draxon::IDocument* pDoc = m_pSheet->GetHostDocument();
     pDoc->SetStampCell(1, "АБВГ.001\nСхема");
     pDoc->SetStampCell(9, "Завод");
@@ -146,8 +146,8 @@ TEST_F(TableSheet, TitleBlockTravelsThroughItsRecord)
     EXPECT_EQ(sFirst, "АБВГ.001");
     EXPECT_EQ(sSecond, "Схема");
 
-    ASSERT_TRUE(m_pSheet->Close());
-    ASSERT_TRUE(m_pOther->Open());
+    ASSERT_TRUE(m_pSheet->CloseSheet());
+    ASSERT_TRUE(m_pOther->OpenSheet());
     imemstream in(out.bytes());
     m_pOther->ReadStamp(in);
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(1), "АБВГ.001\nСхема");
@@ -161,11 +161,11 @@ TEST_F(TableSheet, ASheetMissingFromTheFileIsNotOpened)
     CSheetsDocument* pNewDoc = AddDocument(*m_pProject);
     pNewDoc->SetName("Новый");
     CTableSheet* pNew = pNewDoc->Add<CTableSheet>(8, "Новый");
-    EXPECT_FALSE(pNew->Open());
+    EXPECT_FALSE(pNew->OpenSheet());
     const auto shown = VXWin::CMessageBoxService::Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].sText.startsWith("Невозможно открыть лист Новый."));
     EXPECT_FALSE(pNew->IsOpen());
     // No active host document to bind.
-    EXPECT_FALSE(pNew->BindDocument(0));
+    EXPECT_FALSE(pNew->WriteDocumentID(0));
 }
