@@ -348,3 +348,229 @@ TEST(StampTextHeight, ByLineCount)
         EXPECT_NEAR(CSheetBase::StampTextHeight(c.nLines, c.bTable), c.dHeight, 1e-12);
     }
 }
+
+namespace {
+
+QByteArray StampRecord(const QStringList& strings)
+{
+    omemstream out;
+    for (const QString& s : strings)
+        WriteString(out, s);
+    return out.bytes();
+}
+
+QStringList ReadRecord(const QByteArray& bytes)
+{
+    imemstream in(bytes);
+    QStringList strings;
+    for (int i = 0; i < 15; ++i) {
+        QString s;
+        ReadString(in, s);
+        strings.append(s);
+    }
+    EXPECT_FALSE(in.fail());
+    EXPECT_EQ(in.remaining(), 0u);
+    return strings;
+}
+
+} // namespace
+
+TEST_F(GraphSheet, StampTravelsThroughItsRecordAndNumbersTheLayoutSheets)
+{
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    m_pSheet->SetStampCell(0, 1, {"Изделие", "АБВ.001", "Схема", "принципиальная"});
+    m_pSheet->SetStampCell(0, 2, {"АБВ.001 Э3"});
+    m_pSheet->SetStampCell(0, 110, {"Иванов"});
+    m_pSheet->SetStampCell(0, 130, {"05.03.24"});
+    omemstream out;
+    m_pSheet->WriteStamp(out);
+    const QStringList written = ReadRecord(out.bytes());
+    EXPECT_EQ(written[0], "Изделие\\АБВ.001");
+    EXPECT_EQ(written[1], "Схема\\принципиальная");
+    EXPECT_EQ(written[2], "АБВ.001 Э3");
+    EXPECT_EQ(written[8], "Иванов");
+    EXPECT_EQ(written[14], "05.03.24");
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    ASSERT_TRUE(m_pSheet->CloseSheet());
+
+    ASSERT_TRUE(m_pOther->OpenSheet());
+    Draxon::IDocument* pDoc = m_pOther->GetHostDocument();
+    EXPECT_EQ(m_pOther->AddLayoutSheet(), 1);
+    EXPECT_EQ(m_pOther->AddLayoutSheet(), 2);
+    EXPECT_EQ(m_pOther->GetFormatCount(), 3);
+    QStringList record = written;
+    record[3] = "3";
+    imemstream in(StampRecord(record));
+    m_pOther->ReadStamp(in);
+    EXPECT_EQ(pDoc->Numbering().nFirst, 3);
+    EXPECT_EQ(m_pOther->GetSheetNumbers(), QStringList({"3", "4", "5"}));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m_pOther->GetSheetNumberText(k), QString::number(3 + k));
+        EXPECT_EQ(m_pOther->GetStampCellTextAt(1, k), "Изделие\nАБВ.001\nСхема\nпринципиальная");
+        EXPECT_EQ(m_pOther->GetStampCellTextAt(130, k), "05.03.24");
+    }
+    // The numbers come back from the stamps when the sheet numbers are refreshed.
+    ASSERT_TRUE(m_pOther->RefreshSheetNumbers());
+    EXPECT_EQ(m_pOther->GetViewName(2), "5");
+    EXPECT_EQ(m_pOther->GetViewName(-1), "");
+    EXPECT_EQ(m_pOther->GetViewName(3), "");
+
+    // Strings of one blank leave their cells alone.
+    QStringList blanks(15, " ");
+    imemstream blankIn(StampRecord(blanks));
+    m_pOther->ReadStamp(blankIn);
+    EXPECT_EQ(m_pOther->GetStampCellTextAt(2, 1), "АБВ.001 Э3");
+
+    // A single name line is the second part.
+    m_pOther->SetStampCell(0, 1, {"Одна строка"});
+    omemstream single;
+    m_pOther->WriteStamp(single);
+    const QStringList singleWritten = ReadRecord(single.bytes());
+    EXPECT_EQ(singleWritten[0], "");
+    EXPECT_EQ(singleWritten[1], "Одна строка");
+}
+
+TEST_F(GraphSheet, NumberingThatCannotBeAppliedWarnsOnlyWhenAsked)
+{
+    struct SCase
+    {
+        const char* pszNumber;
+        bool bAutomatic;
+        bool bWarn;
+        std::int32_t nFirst; // the document's first number afterwards
+        bool bWarned;
+    };
+    const SCase cases[] = {
+        {"0", true, true, 1, false}, {"abc", true, true, 1, false}, {"7", true, true, 7, false},
+        {"7", false, true, 1, true}, {"7", false, false, 1, false}, {"2a", true, false, 2, false},
+    };
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    Draxon::IDocument* pDoc = m_pSheet->GetHostDocument();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszNumber << ' ' << c.bAutomatic << ' ' << c.bWarn);
+        VXWin::CMessageBoxService::Clear();
+        pDoc->SetNumbering(Draxon::CNumbering{c.bAutomatic, 1});
+        m_pSheet->SetWarnNumbering(c.bWarn);
+        QStringList record(15, QString());
+        record[3] = c.pszNumber;
+        imemstream in(StampRecord(record));
+        m_pSheet->ReadStamp(in);
+        EXPECT_EQ(pDoc->Numbering().nFirst, c.nFirst);
+        EXPECT_FALSE(m_pSheet->IsWarnNumbering());
+        const auto shown = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(shown.size(), c.bWarned ? 1u : 0u);
+        if (c.bWarned) {
+            EXPECT_EQ(shown[0].sCaption, "Предупреждение");
+            EXPECT_TRUE(shown[0].sText.startsWith("Для изменения № листа, включите опцию"));
+        }
+    }
+}
+
+TEST_F(GraphSheet, LayoutSheetsLieSideBySideAndKeepTheirFreeArea)
+{
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    Draxon::IDocument* pDoc = m_pSheet->GetHostDocument();
+    pDoc->SetLayoutFormat(0, Draxon::CSheetFormat{4, true, 1, 0, 0, 2});
+    ASSERT_EQ(m_pSheet->AddLayoutSheet(), 1);
+    pDoc->SetLayoutFormat(1, Draxon::CSheetFormat{3, false, 1, 0, 0, 2});
+    ASSERT_TRUE(m_pSheet->UpdateFormats());
+    ASSERT_EQ(m_pSheet->GetFormats().size(), 2u);
+    EXPECT_EQ(m_pSheet->GetFormats()[0], (CFormatRect{0, 297, 210, 0}));
+    EXPECT_EQ(m_pSheet->GetFormats()[1], (CFormatRect{210, 297, 630, 0}));
+    EXPECT_EQ(m_pSheet->GetFormatRect(2), nullptr);
+
+    struct SCase
+    {
+        QPointF point;
+        int nView;
+    };
+    const SCase cases[] = {{{210, 100}, 0}, {{400, 100}, 1}, {{700, 100}, -1}, {{100, -1}, -1}};
+    for (const SCase& c : cases)
+        EXPECT_EQ(m_pSheet->FindViewAtPoint(c.point), c.nView) << c.point.x() << ' ' << c.point.y();
+    EXPECT_EQ(m_pSheet->FindFormatByX(630), 1);
+    EXPECT_EQ(m_pSheet->FindFormatByX(631), 2);
+    EXPECT_EQ(m_pSheet->GetLayoutSheet(1), 1);
+    EXPECT_EQ(m_pSheet->GetLayoutSheet(2), -1);
+
+    // The stamp in the lower right corner of the upright A4 sheet leaves the part above it.
+    EXPECT_EQ(m_pSheet->GetDrawingArea(0), (CFormatRect{0, 297, 210, 60}));
+    EXPECT_EQ(m_pSheet->GetDrawingArea(5), (CFormatRect{}));
+}
+
+TEST_F(GraphSheet, PendingDrawingsAreDeletedWhenTheSheetIsOpen)
+{
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    Draxon::IDocument* pDoc = m_pSheet->GetHostDocument();
+    const std::uint32_t nSymbol = pDoc->AddObject(Circle(20))->Reference();
+    const std::uint32_t nMark = pDoc->AddObject(Circle(30))->Reference();
+    SetLibraryAttribute(nSymbol, 5, 0, 77, false);
+    SetLibraryAttribute(nMark, 3, 0, 78, false);
+    m_pSheet->RegisterObject(77, 5, 0);
+    m_pSheet->RegisterObject(78, 3, 0);
+
+    // Entries of kind 3 are dropped without touching the drawing.
+    m_pSheet->DeletePendingObjects();
+    EXPECT_TRUE(m_pSheet->GetPendingDeletes().empty());
+    EXPECT_EQ(pDoc->Object(nSymbol), nullptr);
+    ASSERT_NE(pDoc->Object(nMark), nullptr);
+
+    m_pSheet->DeleteRegisteredObjectsOfKind(3);
+    EXPECT_TRUE(m_pSheet->GetRegistered().empty());
+    EXPECT_EQ(pDoc->Object(nMark), nullptr);
+}
+
+TEST(ViewLayers, LibraryLayersTakeTheFirstFreeNumberAndTheWorkingViewIsKept)
+{
+    Draxon::IApplication& host = Host();
+    VXWin::CMessageBoxService::Clear();
+    Draxon::IDocument* pDoc = host.AddDocument(Draxon::EDocKind::Sheet, false);
+    CLayers layers;
+    EXPECT_EQ(layers.GetViewLayer(pDoc, CLayers::kInvisible), 1);
+    EXPECT_EQ(layers.GetViewNumber(), pDoc->ActiveView());
+    ASSERT_EQ(pDoc->LayerCount(), 2);
+    EXPECT_EQ(pDoc->Layer(1).sName, "Невидимый слой Voltrix");
+    EXPECT_FALSE(pDoc->Layer(1).bVisible);
+    EXPECT_EQ(pDoc->CurrentLayer(), 0);
+    EXPECT_EQ(layers.GetViewLayer(pDoc, CLayers::kInvisible), 1);
+    EXPECT_EQ(pDoc->LayerCount(), 2);
+    EXPECT_EQ(layers.GetViewLayer(pDoc, CLayers::kBackground), 2);
+    EXPECT_TRUE(pDoc->Layer(2).bBackground);
+    EXPECT_EQ(pDoc->Layer(2).sName, "Фоновый слой Voltrix");
+
+    // A drawing that uses layers 1 to 3 gets the library's layer as 4.
+    Draxon::IDocument* pUsed = host.AddDocument(Draxon::EDocKind::Sheet, false);
+    for (std::int32_t n = 1; n <= 3; ++n)
+        pUsed->SetLayer(Draxon::CLayerData{n, QStringLiteral("Слой %1").arg(n)});
+    CLayers other;
+    EXPECT_EQ(other.GetViewLayer(pUsed, CLayers::kInvisible), 4);
+    // The user's layer 2 becomes current; resetting makes layer 0 current again.
+    pUsed->SetCurrentLayer(2);
+    other.ResetViewLayer(pUsed, CLayers::kInvisible);
+    EXPECT_EQ(pUsed->CurrentLayer(), 0);
+
+    // Inserting while another view is current switches back to the working view.
+    const std::int32_t nWorking = layers.GetViewNumber();
+    const int nOtherView = pDoc->AddView(Draxon::CViewData{0, "Вид 2", {0, 0}, 1, 0});
+    layers.EnsureSheetView(pDoc);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+    pDoc->SetActiveView(nOtherView);
+    layers.EnsureSheetView(pDoc);
+    EXPECT_EQ(pDoc->ActiveView(), nWorking);
+    const auto shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].sText,
+              QStringLiteral("Невозможно вставлять объекты схем в разные виды.\nДля "
+                             "корректной работы будет включен вид № %1.")
+                  .arg(nWorking));
+    EXPECT_EQ(shown[0].sCaption, "Переключение вида");
+
+    // An unrecorded view checks nothing.
+    CLayers unrecorded;
+    pDoc->SetActiveView(nOtherView);
+    unrecorded.EnsureSheetView(pDoc);
+    EXPECT_EQ(pDoc->ActiveView(), nOtherView);
+    pDoc->Close();
+    pUsed->Close();
+    VXWin::CMessageBoxService::Clear();
+}
