@@ -156,7 +156,7 @@ struct CSheetProject
             const QString sPath = project.GetProjectFile().GetSheetFilePath(*pSheet);
             pHostDoc->SaveAs(sPath);
             pHostDoc->Close();
-            pSheet->SetPath(sPath);
+            pSheet->SetFilePath(sPath);
             pSheet->SetEdited(true);
         }
         project.GetProjectFile().SetPath(dir.filePath("Стенд.vxp"));

@@ -26,6 +26,15 @@ CProjectContainer::~CProjectContainer()
 CProjectContainer& CProjectContainer::Instance()
 {
     static CProjectContainer container;
+    // The attribute index of the current sheet is its storage.
+    static const bool bSourceSet = [] {
+        SetActiveSheetStorageSource([]() -> CStorageMng* {
+            CSheetBase* pSheet = container.GetActiveSheet();
+            return pSheet ? &pSheet->GetStorage() : nullptr;
+        });
+        return true;
+    }();
+    (void)bSourceSet;
     return container;
 }
 
@@ -80,7 +89,7 @@ bool CProjectContainer::CheckActiveDocument()
         return true;
     const Draxon::EDocKind eKind = pDoc->Kind();
     if (m_pActiveSheet &&
-        (!m_pActiveSheet->HasHostDocument() || m_pActiveSheet->IsDocumentActive()))
+        (!m_pActiveSheet->GetHostDocument() || m_pActiveSheet->IsDocumentActive()))
         return true;
     DeleteAllAttributes(pDoc->Reference());
     if (eKind == Draxon::EDocKind::Sheet || eKind == Draxon::EDocKind::Fragment)

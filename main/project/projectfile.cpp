@@ -459,8 +459,8 @@ bool CProjectFile::WriteImage(QFile& target, const QByteArray& modelStream, QStr
                     return false;
                 continue;
             }
-            const QString sPath =
-                pSheet->GetPath().isEmpty() ? GetSheetFilePath(*pSheet) : pSheet->GetPath();
+            // Always the working-folder path: a path kept by the sheet never steers this.
+            const QString sPath = GetSheetFilePath(*pSheet);
             QFile sheetFile(sPath);
             if (!sheetFile.open(QIODevice::ReadOnly)) {
                 sError = QStringLiteral("Невозможно открыть файл листа \"%1\".\n%2")

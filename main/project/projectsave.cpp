@@ -111,14 +111,14 @@ bool CProject::CloseDocument(CSheetBase* pTarget)
         return false;
     }
     if (pCurrent) {
-        if (pCurrent->IsModified())
-            pCurrent->Save();
+        if (pCurrent->IsDocumentModified())
+            pCurrent->SaveSheet();
         // The sheet's document leaves the working folder when it closes: it must be in the
         // working copy first.
         CProject* pCurrentProject = pCurrent->GetProject();
         if (pCurrentProject && !pCurrentProject->SaveToFile(true))
             return false;
-        if (!pCurrent->Close())
+        if (!pCurrent->CloseSheet())
             return false;
     }
     std::unique_ptr<VXWin::CNamedEvent> pBusy =
@@ -127,7 +127,7 @@ bool CProject::CloseDocument(CSheetBase* pTarget)
         pBusy = VXWin::CNamedEvent::Create(QStringLiteral("VXBusyEvent"), true, false);
     if (pBusy)
         pBusy->Reset();
-    const bool bOpened = pTarget->Open();
+    const bool bOpened = pTarget->OpenSheet();
     if (pBusy)
         pBusy->Set();
     return bOpened;

@@ -1,11 +1,13 @@
 #include "main/project/tablesheet.h"
 
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hosthelpers.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/projectmanagerstate.h"
 #include "main/project/undorecorder.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
@@ -16,14 +18,6 @@
 #include <array>
 
 namespace {
-
-struct SProjectManagerState
-{
-    bool m_bOpen = false;
-    bool m_bExport = false;
-};
-
-SProjectManagerState g_projectManager;
 
 constexpr std::int32_t kDocumentAttributeKind = 9;
 // The cells of the title-block record after cell 1 (0: reserved, written empty).
@@ -53,117 +47,124 @@ QString withExtension(const QString& sPath, const QString& sExtension)
 
 void CTableSheet::SetProjectManagerState(bool bOpen, bool bExport)
 {
-    g_projectManager = {bOpen, bExport};
+    CProjectManagerState& state = CProjectManagerState::Instance();
+    state.m_bExists = bOpen;
+    state.m_nHiddenMode = bExport ? 1 : 0;
 }
 
-bool CTableSheet::PrepareFile()
+bool CTableSheet::ExtractSheet()
 {
     CProject* pProject = GetProject();
     QString sPath;
     if (!pProject || !pProject->GetProjectFile().PrepareSheetFile(*this, sPath))
         return false;
-    SetPath(sPath);
-    SetFilePresent(true);
+    SetFilePath(sPath);
+    SetExtracted(true);
     return true;
 }
 
-void CTableSheet::RemoveFile()
+void CTableSheet::RemoveSheetFile()
 {
-    if (!GetPath().isEmpty())
-        QFile::remove(GetPath());
-    SetFilePresent(false);
+    const QString sPath = RecomputeFilePath();
+    if (!sPath.isEmpty())
+        QFile::remove(sPath);
+    SetExtracted(false);
 }
 
-bool CTableSheet::Open()
+bool CTableSheet::OpenSheet()
 {
     CProject* pProject = GetProject();
     if (CUndoRecorder::Instance().IsBusy() && pProject) {
         // The undo restore has written the kept document there already.
-        SetPath(pProject->GetProjectFile().GetSheetFilePath(*this));
-    } else if (!PrepareFile()) {
+        SetFilePath(pProject->GetProjectFile().GetSheetFilePath(*this));
+    } else if (!ExtractSheet()) {
         warn(QStringLiteral("Невозможно открыть лист %1.\nВозможно диск переполнен, защищен от "
                             "записи или у вас недостаточно прав доступа!")
                  .arg(GetName()));
         return false;
     }
-    const bool bExport = g_projectManager.m_bOpen && g_projectManager.m_bExport;
+    const bool bExport = CProjectManagerState::Instance().IsHidden();
     Draxon::IApplication* pApp = CDA::GetDraxonApplication();
     Draxon::IDocument* pDoc = nullptr;
     try {
-        pDoc = pApp ? pApp->OpenDocument(GetPath(), !bExport) : nullptr;
+        pDoc = pApp ? pApp->OpenDocument(GetFilePath(), !bExport) : nullptr;
     } catch (const CVXError&) {
         pDoc = nullptr;
     }
     if (!pDoc) {
-        warn(QStringLiteral("Не могу открыть лист ") + GetPath());
+        warn(QStringLiteral("Не могу открыть лист ") + GetFilePath());
         return false;
     }
-    m_pHostDocument = pDoc;
+    BindDocuments(pDoc);
     SetOpen(true);
     if (bExport) {
-        Save();
-        Close();
+        SaveSheet();
+        CloseSheet();
         return true;
     }
     std::int32_t nKind = 0;
     const std::uint32_t nBound = GetLibraryAttribute(pDoc->Reference(), &nKind);
     if (nKind != kDocumentAttributeKind || nBound != GetID())
-        BindDocument(pDoc->Reference());
+        WriteDocumentID(pDoc->Reference());
     AfterOpen();
     CProjectContainer::Instance().SetActiveSheet(this);
     return true;
 }
 
-void CTableSheet::Save()
+void CTableSheet::SaveSheet()
 {
-    if (!m_pHostDocument && !AttachActiveDocument())
+    if (!GetHostDocument() && !BindHostDocument())
         return;
-    Draxon::IDocument* pDoc = m_pHostDocument;
+    Draxon::IDocument* pDoc = GetHostDocument();
     if (!pDoc->IsModified())
         pDoc->SetModified(true);
-    if (GetPath().isEmpty() && GetProject())
-        SetPath(GetProject()->GetProjectFile().GetSheetFilePath(*this));
-    const QString sOld = withExtension(GetPath(), QStringLiteral(".old"));
-    const QString sBak = withExtension(GetPath(), QStringLiteral(".bak"));
+    // Always the working-folder path, whatever path the sheet kept.
+    RecomputeFilePath();
+    const QString sOld = withExtension(GetFilePath(), QStringLiteral(".old"));
+    const QString sBak = withExtension(GetFilePath(), QStringLiteral(".bak"));
     QFile::remove(sOld);
-    if (g_projectManager.m_bOpen && !g_projectManager.m_bExport) {
-        pDoc->SaveAs(GetPath());
+    const CProjectManagerState& state = CProjectManagerState::Instance();
+    if (state.m_bExists && state.m_nHiddenMode == 0) {
+        pDoc->SaveAs(GetFilePath());
         SetEdited(true);
     } else {
         DeleteAllAttributes(pDoc->Reference());
-        pDoc->SaveAs(withExtension(GetPath(), QStringLiteral(".exp")));
+        pDoc->SaveAs(withExtension(GetFilePath(), QStringLiteral(".exp")));
     }
     QFile::remove(sBak);
     QFile::remove(sOld);
 }
 
-bool CTableSheet::Close()
+bool CTableSheet::CloseSheet()
 {
     SetOpen(false);
-    if (!m_pHostDocument && !AttachActiveDocument())
+    if (!GetHostDocument() && !BindHostDocument())
         return false;
-    m_pHostDocument->Close();
-    m_pHostDocument = nullptr;
-    QFile::remove(GetPath());
-    QFile::remove(GetPath() + '1');
+    GetHostDocument()->Close();
+    ReleaseDocuments();
+    const QString sPath = RecomputeFilePath();
+    QFile::remove(sPath);
+    QFile::remove(sPath + '1');
     CProjectContainer& container = CProjectContainer::Instance();
     if (container.GetActiveSheet() == this)
         container.SetActiveSheet(nullptr);
     return true;
 }
 
-bool CTableSheet::IsModified() const
+bool CTableSheet::IsDocumentModified() const
 {
-    return m_pHostDocument && m_pHostDocument->IsModified();
+    return GetHostDocument() && GetHostDocument()->IsModified();
 }
 
-bool CTableSheet::AttachActiveDocument()
+bool CTableSheet::BindHostDocument()
 {
-    m_pHostDocument = activeDocument();
-    return m_pHostDocument != nullptr;
+    Draxon::IDocument* pDoc = activeDocument();
+    if (pDoc)
+        BindDocuments(pDoc);
+    return pDoc != nullptr;
 }
 
-bool CTableSheet::BindDocument(std::uint32_t nReference)
+bool CTableSheet::WriteDocumentID(std::uint32_t nReference)
 {
     if (nReference == 0) {
         Draxon::IDocument* pDoc = activeDocument();
@@ -177,10 +178,12 @@ bool CTableSheet::BindDocument(std::uint32_t nReference)
     return true;
 }
 
-void CTableSheet::WriteStamp(omemstream& out) const
+void CTableSheet::WriteStamp(omemstream& out)
 {
     Draxon::IDocument* pDoc = activeDocument();
-    const auto cell = [pDoc](int nCell) { return pDoc ? pDoc->StampCell(nCell) : QString(); };
+    const auto cell = [pDoc](int nCell) {
+        return pDoc ? UnescapeHostText(pDoc->StampCell(nCell)) : QString();
+    };
     const QStringList lines = cell(1).split('\n');
     QStringList first;
     QStringList second;
@@ -193,7 +196,7 @@ void CTableSheet::WriteStamp(omemstream& out) const
         WriteString(out, nCell ? cell(nCell) : QString());
 }
 
-void CTableSheet::ReadStamp(imemstream& in) const
+void CTableSheet::ReadStamp(imemstream& in)
 {
     QString sFirst;
     QString sSecond;
@@ -228,7 +231,11 @@ void SetStampCell(Draxon::IDocument* pDocument, int nCell, const QStringList& li
 {
     if (!pDocument || lines.isEmpty())
         return;
-    const QString sText = lines.join('\n');
+    // Document texts go into host texts escaped, as every host text of the library.
+    QStringList escaped;
+    for (const QString& sLine : lines)
+        escaped.append(EscapeHostText(sLine, true));
+    const QString sText = escaped.join('\n');
     if (pDocument->StampCell(nCell) != sText)
         pDocument->SetStampCell(nCell, sText);
 }

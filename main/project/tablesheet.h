@@ -23,27 +23,22 @@ public:
     // Whether the project manager window is open, and whether it exports documents; set by it.
     static void SetProjectManagerState(bool bOpen, bool bExport);
 
-    bool Open() override;
-    bool Close() override;
-    void Save() override;
-    bool IsModified() const override;
-    bool PrepareFile();
-    void RemoveFile();
-    bool AttachActiveDocument();
+    bool OpenSheet() override;
+    bool CloseSheet() override;
+    void SaveSheet() override;
+    bool IsDocumentModified() const override;
+    bool ExtractSheet() override;
+    void RemoveSheetFile() override;
+    bool BindHostDocument() override;
     // Marks a host document (0: the active one) as the document of this sheet's document.
-    bool BindDocument(std::uint32_t nReference);
+    bool WriteDocumentID(std::uint32_t nReference) override;
     // The title block of the active host document to and from its fifteen-string record.
-    void WriteStamp(omemstream& out) const;
-    void ReadStamp(imemstream& in) const;
-
-    Draxon::IDocument* GetHostDocument() const { return m_pHostDocument; }
+    void WriteStamp(omemstream& out) override;
+    void ReadStamp(imemstream& in) override;
 
 protected:
     // Fills or refreshes the table once the document is open.
     virtual void AfterOpen() {}
-
-private:
-    Draxon::IDocument* m_pHostDocument = nullptr;
 };
 
 // Trims the text and breaks it at blanks into lines of about nWidth characters.

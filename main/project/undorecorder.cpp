@@ -141,9 +141,9 @@ bool CUndoRecorder::TakeUndoSnapshot(CProject* pProject)
     auto pState = std::make_unique<UndoSnapshot>();
     CSheetBase* pSheet = container.GetActiveSheet();
     if (pSheet && pSheet->GetProject() == pProject) {
-        if (pSheet->IsModified())
-            pSheet->Save();
-        QFile file(pSheet->GetPath());
+        if (pSheet->IsDocumentModified())
+            pSheet->SaveSheet();
+        QFile file(pSheet->GetFilePath());
         if (!file.open(QIODevice::ReadOnly))
             return false;
         pState->m_sheetDocument = file.readAll();
@@ -175,14 +175,14 @@ bool CUndoRecorder::RestoreUndoSnapshot(CProject* pProject, const UndoSnapshot& 
     if (bSheetOpen) {
         m_bPendingChange = false;
         const CBusy busy(m_bBusy);
-        pSheet->Close();
+        pSheet->CloseSheet();
     }
     // The state is rebuilt beside the project, which is replaced only once the rebuilt one is
     // complete; a failed restore leaves the project as it was.
     const auto reopenOld = [&] {
         if (bSheetOpen) {
             const CBusy busy(m_bBusy);
-            pSheet->Open();
+            pSheet->OpenSheet();
         }
         return false;
     };
@@ -215,9 +215,9 @@ bool CUndoRecorder::RestoreUndoSnapshot(CProject* pProject, const UndoSnapshot& 
         file.write(state.m_sheetDocument) != state.m_sheetDocument.size())
         return false;
     file.close();
-    pNewSheet->SetPath(sPath);
+    pNewSheet->SetFilePath(sPath);
     const CBusy busy(m_bBusy);
-    return pNewSheet->Open();
+    return pNewSheet->OpenSheet();
 }
 
 bool CUndoRecorder::Restore(CProject* pProject, const UndoSnapshot* pState)

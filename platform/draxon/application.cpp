@@ -145,4 +145,31 @@ void CApplication::CloseAllDocuments()
     m_states.clear();
 }
 
+namespace {
+
+constexpr std::int32_t kGridCommand = 35746;
+
+} // namespace
+
+bool CApplication::IsCommandEnabled(std::int32_t nCommand) const
+{
+    // The grid belongs to the windows of 2D documents.
+    if (nCommand != kGridCommand || !m_pActive)
+        return false;
+    return m_pActive->Kind() == EDocKind::Sheet || m_pActive->Kind() == EDocKind::Fragment;
+}
+
+bool CApplication::IsCommandOn(std::int32_t nCommand) const
+{
+    return nCommand == kGridCommand && m_bGrid;
+}
+
+bool CApplication::RunHostCommand(std::int32_t nCommand)
+{
+    if (!IsCommandEnabled(nCommand))
+        return false;
+    m_bGrid = !m_bGrid;
+    return true;
+}
+
 } // namespace Draxon

@@ -44,6 +44,10 @@ public:
     bool EnableRedraw(bool bEnable) override;
     bool IsRedrawEnabled() const override { return m_bRedraw; }
 
+    bool IsCommandEnabled(std::int32_t nCommand) const override;
+    bool IsCommandOn(std::int32_t nCommand) const override;
+    bool RunHostCommand(std::int32_t nCommand) override;
+
     void SetState(std::int32_t nState, std::int32_t nValue) override { m_states[nState] = nValue; }
     std::int32_t State(std::int32_t nState) const override;
 
@@ -86,6 +90,7 @@ private:
     std::deque<std::optional<QPointF>> m_pointAnswers;
     QStringList m_prompts;
     bool m_bRedraw = true;
+    bool m_bGrid = false;
     std::map<std::int32_t, std::int32_t> m_states;
 };
 

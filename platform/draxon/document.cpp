@@ -6,6 +6,7 @@
 #include "platform/draxon/sheetrenderer.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@ CDocument::CDocument(CApplication* pApplication, std::uint32_t nReference, EDocK
     m_views.push_back(CViewData{0, QStringLiteral("Системный вид"), {}, 1, 0});
     m_layers.push_back(CLayerData{0, QStringLiteral("Системный слой"), 0xFF000000, true});
     m_sUntitled = QStringLiteral("Документ %1").arg(nReference);
+    m_layouts.emplace_back();
 }
 
 CDocument::~CDocument() = default;
@@ -108,13 +110,108 @@ VXWin::HWnd CDocument::FrameWindow(int nIndex) const
     return nIndex == 0 && FrameCount() > 0 ? m_hFrameWindow : 0;
 }
 
+bool CDocument::IsActive() const
+{
+    return m_bOpen && m_pApplication->ActiveDocument() == this;
+}
+
+void CDocument::Activate()
+{
+    RequireOpen();
+    m_pApplication->SetActiveDocument(this);
+}
+
+void CDocument::SetInformation(const QString& sText)
+{
+    RequireOpen();
+    m_sInformation = sText;
+    m_bModified = true;
+}
+
+QSizeF CDocument::SheetSize() const
+{
+    double dWidth = 0;
+    double dHeight = 0;
+    for (const CLayout& layout : m_layouts) {
+        const QSizeF size = FormatPaperSize(layout.format);
+        dWidth += size.width();
+        dHeight = std::max(dHeight, size.height());
+    }
+    return {dWidth, dHeight};
+}
+
 void CDocument::SetSheetSize(const QSizeF& size)
 {
     if (!(size.width() > 0 && size.height() > 0 && std::isfinite(size.width()) &&
           std::isfinite(size.height())))
         throw CVXError(errHostArgument, QStringLiteral("Недопустимый формат листа"));
-    m_sheetSize = size;
+    CSheetFormat format = m_layouts.front().format;
+    format.nMultiplicity = 1;
+    bool bStandard = false;
+    for (std::int32_t n = 0; n < kUserFormat && !bStandard; ++n)
+        for (const bool bVertical : {false, true}) {
+            format.nFormat = n;
+            format.bVertical = bVertical;
+            if (FormatPaperSize(format) == size) {
+                bStandard = true;
+                break;
+            }
+        }
+    if (!bStandard) {
+        format.nFormat = kUserFormat;
+        format.bVertical = false;
+        format.dWidth = size.width();
+        format.dHeight = size.height();
+    }
+    m_layouts.front().format = format;
     m_bModified = true;
+}
+
+void CDocument::RequireLayout(int nSheet) const
+{
+    if (nSheet < 0 || nSheet >= LayoutSheetCount())
+        throw CVXError(errHostArgument, QStringLiteral("Нет листа с индексом %1").arg(nSheet));
+}
+
+CSheetFormat CDocument::LayoutFormat(int nSheet) const
+{
+    RequireLayout(nSheet);
+    return m_layouts[static_cast<std::size_t>(nSheet)].format;
+}
+
+void CDocument::SetLayoutFormat(int nSheet, const CSheetFormat& format)
+{
+    RequireOpen();
+    RequireLayout(nSheet);
+    if (!IsValidFormat(format))
+        throw CVXError(errHostArgument, QStringLiteral("Недопустимый формат листа"));
+    m_layouts[static_cast<std::size_t>(nSheet)].format = format;
+    m_bModified = true;
+}
+
+int CDocument::AddLayoutSheet(const CSheetFormat& format)
+{
+    RequireGraphic();
+    if (!IsValidFormat(format))
+        throw CVXError(errHostArgument, QStringLiteral("Недопустимый формат листа"));
+    m_layouts.push_back(CLayout{format, {}});
+    m_bModified = true;
+    return LayoutSheetCount() - 1;
+}
+
+void CDocument::SetNumbering(const CNumbering& numbering)
+{
+    RequireOpen();
+    m_numbering = numbering;
+    m_bModified = true;
+}
+
+double CDocument::LayoutLeft(int nSheet) const
+{
+    double dLeft = 0;
+    for (int i = 0; i < nSheet && i < LayoutSheetCount(); ++i)
+        dLeft += FormatPaperSize(m_layouts[static_cast<std::size_t>(i)].format).width();
+    return dLeft;
 }
 
 CViewData CDocument::View(int nIndex) const
@@ -185,6 +282,16 @@ void CDocument::SetLayer(const CLayerData& layer)
             return;
         }
     m_layers.push_back(layer);
+}
+
+void CDocument::SetCurrentLayer(std::int32_t nNumber)
+{
+    RequireGraphic();
+    if (std::none_of(m_layers.begin(), m_layers.end(),
+                     [&](const CLayerData& l) { return l.nNumber == nNumber; }))
+        throw CVXError(errHostArgument, QStringLiteral("Нет слоя с номером %1").arg(nNumber));
+    m_nCurrentLayer = nNumber;
+    m_bModified = true;
 }
 
 bool CDocument::HasView(std::int32_t nView) const
@@ -353,18 +460,73 @@ bool CDocument::RequestPoint(const QString& sPrompt, QPointF& point)
 
 QString CDocument::StampCell(std::int32_t nCell) const
 {
-    auto it = m_stamp.find(nCell);
-    return it == m_stamp.end() ? QString() : it->second;
+    QStringList lines;
+    for (const CStampLine& line : StampText(0, nCell)) {
+        QString sLine;
+        for (const CStampItem& item : line)
+            sLine += item.sText;
+        lines.append(sLine);
+    }
+    return lines.join('\n');
 }
 
 void CDocument::SetStampCell(std::int32_t nCell, const QString& sText)
 {
+    // The lines keep the font of the cell's first item.
+    CStampItem font;
+    const CStampText old = StampText(0, nCell);
+    if (!old.empty() && !old.front().empty())
+        font = old.front().front();
+    CStampText text;
+    if (!sText.isEmpty())
+        for (const QString& sLine : sText.split('\n')) {
+            CStampItem item = font;
+            item.sText = sLine;
+            text.push_back({item});
+        }
+    SetStampText(0, nCell, text);
+}
+
+CStampText CDocument::StampText(int nSheet, std::int32_t nCell) const
+{
+    if (nSheet < 0 || nSheet >= LayoutSheetCount())
+        return {};
+    const auto& stamp = m_layouts[static_cast<std::size_t>(nSheet)].stamp;
+    auto it = stamp.find(nCell);
+    return it == stamp.end() ? CStampText() : it->second;
+}
+
+void CDocument::SetStampText(int nSheet, std::int32_t nCell, const CStampText& text)
+{
     RequireOpen();
-    if (sText.isEmpty())
-        m_stamp.erase(nCell);
+    RequireLayout(nSheet);
+    for (const CStampLine& line : text)
+        for (const CStampItem& item : line)
+            if (!(item.dHeight > 0) || !std::isfinite(item.dHeight) || !(item.dNarrowing > 0) ||
+                !std::isfinite(item.dNarrowing))
+                throw CVXError(errHostArgument, QStringLiteral("Недопустимый шрифт текста"));
+    auto& stamp = m_layouts[static_cast<std::size_t>(nSheet)].stamp;
+    if (text.empty())
+        stamp.erase(nCell);
     else
-        m_stamp[nCell] = sText;
+        stamp[nCell] = text;
     m_bModified = true;
+}
+
+std::vector<QRectF> CDocument::StampBoxes(int nSheet) const
+{
+    // The main stamp of 185 x 55 mm stands in the lower right corner inside a 5 mm margin;
+    // a sheet too small for it has none.
+    constexpr double kWidth = 185;
+    constexpr double kHeight = 55;
+    constexpr double kMargin = 5;
+    if (nSheet < 0 || nSheet >= LayoutSheetCount() || !IsGraphic(m_eKind))
+        return {};
+    const QSizeF size = FormatPaperSize(m_layouts[static_cast<std::size_t>(nSheet)].format);
+    if (size.width() < kWidth + 2 * kMargin || size.height() < kHeight + 2 * kMargin)
+        return {};
+    const double dRight = LayoutLeft(nSheet) + size.width() - kMargin;
+    return {QRectF(QPointF(dRight - kWidth, kMargin), QPointF(dRight, kMargin + kHeight))};
 }
 
 QString CDocument::TableCell(int nRow, int nColumn) const

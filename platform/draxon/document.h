@@ -34,6 +34,10 @@ public:
     void SetModified(bool bModified) override { m_bModified = bModified; }
     bool IsOpen() const override { return m_bOpen; }
     bool IsVisible() const override { return m_bVisible; }
+    bool IsActive() const override;
+    void Activate() override;
+    QString Information() const override { return m_sInformation; }
+    void SetInformation(const QString& sText) override;
     void Save() override;
     void SaveAs(const QString& sPath) override;
     bool Close() override;
@@ -42,8 +46,14 @@ public:
     VXWin::HWnd FrameWindow(int nIndex) const override;
     void SetFrameWindow(VXWin::HWnd hWnd) override { m_hFrameWindow = hWnd; }
 
-    QSizeF SheetSize() const override { return m_sheetSize; }
+    QSizeF SheetSize() const override;
     void SetSheetSize(const QSizeF& size) override;
+    int LayoutSheetCount() const override { return static_cast<int>(m_layouts.size()); }
+    CSheetFormat LayoutFormat(int nSheet) const override;
+    void SetLayoutFormat(int nSheet, const CSheetFormat& format) override;
+    int AddLayoutSheet(const CSheetFormat& format) override;
+    CNumbering Numbering() const override { return m_numbering; }
+    void SetNumbering(const CNumbering& numbering) override;
 
     int ViewCount() const override { return static_cast<int>(m_views.size()); }
     CViewData View(int nIndex) const override;
@@ -55,6 +65,8 @@ public:
     int LayerCount() const override { return static_cast<int>(m_layers.size()); }
     CLayerData Layer(int nIndex) const override;
     void SetLayer(const CLayerData& layer) override;
+    std::int32_t CurrentLayer() const override { return m_nCurrentLayer; }
+    void SetCurrentLayer(std::int32_t nNumber) override;
 
     IDrawingObject* AddObject(const CObjectData& data, IDrawingObject* pParent = nullptr) override;
     IDrawingObject* Object(std::uint32_t nReference) override;
@@ -73,6 +85,9 @@ public:
 
     QString StampCell(std::int32_t nCell) const override;
     void SetStampCell(std::int32_t nCell, const QString& sText) override;
+    CStampText StampText(int nSheet, std::int32_t nCell) const override;
+    void SetStampText(int nSheet, std::int32_t nCell, const CStampText& text) override;
+    std::vector<QRectF> StampBoxes(int nSheet) const override;
     int TableRowCount() const override { return static_cast<int>(m_table.size()); }
     QString TableCell(int nRow, int nColumn) const override;
     void SetTableCell(int nRow, int nColumn, const QString& sText) override;
@@ -93,7 +108,17 @@ public:
     }
     const std::vector<CViewData>& Views() const { return m_views; }
     const std::vector<CLayerData>& Layers() const { return m_layers; }
-    const std::map<std::int32_t, QString>& Stamp() const { return m_stamp; }
+    // A layout sheet: its format and its stamp cells.
+    struct CLayout
+    {
+        CSheetFormat format;
+        std::map<std::int32_t, CStampText> stamp;
+    };
+    const std::vector<CLayout>& Layouts() const { return m_layouts; }
+    void ReplaceLayouts(std::vector<CLayout> layouts) { m_layouts = std::move(layouts); }
+    void ReplaceCurrentLayer(std::int32_t nNumber) { m_nCurrentLayer = nNumber; }
+    // The left edge of a layout sheet in drawing coordinates.
+    double LayoutLeft(int nSheet) const;
     const std::vector<std::vector<QString>>& Table() const { return m_table; }
     bool IsLayerVisible(std::int32_t nLayer) const;
     bool HasView(std::int32_t nView) const;
@@ -113,6 +138,7 @@ public:
 private:
     void RequireOpen() const;
     void RequireGraphic() const;
+    void RequireLayout(int nSheet) const;
     void Unregister(CDrawObject* pObject);
 
     CApplication* m_pApplication;
@@ -124,7 +150,10 @@ private:
     bool m_bOpen = true;
     bool m_bVisible = true;
     VXWin::HWnd m_hFrameWindow = 0;
-    QSizeF m_sheetSize{297, 210};
+    QString m_sInformation;
+    std::vector<CLayout> m_layouts;
+    CNumbering m_numbering;
+    std::int32_t m_nCurrentLayer = 0;
     std::vector<CViewData> m_views;
     std::int32_t m_nActiveView = 0;
     std::vector<CLayerData> m_layers;
@@ -134,7 +163,6 @@ private:
     std::set<std::uint32_t> m_selection;
     CAttributeTable m_attributes;
     CStorageCollection m_storages;
-    std::map<std::int32_t, QString> m_stamp;
     std::vector<std::vector<QString>> m_table;
 };
 

@@ -10,6 +10,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -214,8 +215,9 @@ public:
     void Write()
     {
         m_w.Put(static_cast<std::int32_t>(m_doc.Kind()));
-        m_w.Put(m_doc.SheetSize().width());
-        m_w.Put(m_doc.SheetSize().height());
+        m_w.PutText(m_doc.Information());
+        m_w.Put(static_cast<std::uint8_t>(m_doc.Numbering().bAutomatic));
+        m_w.Put(m_doc.Numbering().nFirst);
         m_w.Put(m_doc.ActiveView());
         m_w.PutCount(m_doc.Views().size());
         for (const CViewData& v : m_doc.Views()) {
@@ -231,17 +233,17 @@ public:
             m_w.PutText(l.sName);
             m_w.Put(l.nColour);
             m_w.Put(static_cast<std::uint8_t>(l.bVisible));
+            m_w.Put(static_cast<std::uint8_t>(l.bBackground));
         }
+        m_w.Put(m_doc.CurrentLayer());
         m_w.PutCount(m_doc.TopObjects().size());
         for (const auto& [nRef, pObject] : m_doc.TopObjects())
             WriteObject(*pObject);
         WriteAttributes();
         WriteStorages();
-        m_w.PutCount(m_doc.Stamp().size());
-        for (const auto& [nCell, sText] : m_doc.Stamp()) {
-            m_w.Put(nCell);
-            m_w.PutText(sText);
-        }
+        m_w.PutCount(m_doc.Layouts().size());
+        for (const CDocument::CLayout& layout : m_doc.Layouts())
+            WriteLayout(layout);
         m_w.PutCount(m_doc.Table().size());
         for (const auto& row : m_doc.Table()) {
             m_w.PutCount(row.size());
@@ -251,6 +253,34 @@ public:
     }
 
 private:
+    void WriteLayout(const CDocument::CLayout& layout)
+    {
+        const CSheetFormat& f = layout.format;
+        m_w.Put(f.nFormat);
+        m_w.Put(static_cast<std::uint8_t>(f.bVertical));
+        m_w.Put(f.nMultiplicity);
+        m_w.Put(f.dWidth);
+        m_w.Put(f.dHeight);
+        m_w.Put(f.nNumberMode);
+        m_w.PutCount(layout.stamp.size());
+        for (const auto& [nCell, text] : layout.stamp) {
+            m_w.Put(nCell);
+            m_w.PutCount(text.size());
+            for (const CStampLine& line : text) {
+                m_w.PutCount(line.size());
+                for (const CStampItem& item : line) {
+                    m_w.PutText(item.sText);
+                    m_w.PutText(item.sFont);
+                    m_w.Put(item.dHeight);
+                    m_w.Put(item.dNarrowing);
+                    m_w.Put(item.nColour);
+                    m_w.Put(static_cast<std::uint8_t>(
+                        (item.bBold ? 1 : 0) | (item.bItalic ? 2 : 0) | (item.bUnderline ? 4 : 0)));
+                }
+            }
+        }
+    }
+
     void WriteObject(const CDrawObject& object)
     {
         object.SetFileNumber(++m_nWritten);
@@ -422,7 +452,10 @@ private:
 class CPayloadReader
 {
 public:
-    CPayloadReader(CApplication& application, CReader& reader) : m_app(application), m_r(reader) {}
+    CPayloadReader(CApplication& application, CReader& reader, std::uint16_t nVersion)
+        : m_app(application), m_r(reader), m_nVersion(nVersion)
+    {
+    }
 
     std::unique_ptr<CDocument> Read()
     {
@@ -432,11 +465,19 @@ public:
         auto pDoc =
             std::make_unique<CDocument>(&m_app, m_app.NewReference(), static_cast<EDocKind>(nKind));
         m_pDoc = pDoc.get();
-        const double w = m_r.GetDouble();
-        const double h = m_r.GetDouble();
-        if (!(w > 0 && h > 0))
-            m_r.Fail(QStringLiteral("недопустимый формат листа"));
-        pDoc->SetSheetSize(QSizeF(w, h));
+        if (m_nVersion == 1) {
+            const double w = m_r.GetDouble();
+            const double h = m_r.GetDouble();
+            if (!(w > 0 && h > 0))
+                m_r.Fail(QStringLiteral("недопустимый формат листа"));
+            pDoc->SetSheetSize(QSizeF(w, h));
+        } else {
+            pDoc->SetInformation(m_r.GetText());
+            CNumbering numbering;
+            numbering.bAutomatic = m_r.GetBool();
+            numbering.nFirst = m_r.Get<std::int32_t>();
+            pDoc->SetNumbering(numbering);
+        }
         const auto nActive = m_r.Get<std::int32_t>();
         std::vector<CViewData> views(m_r.GetCount(44));
         bool bActiveFound = false;
@@ -459,17 +500,32 @@ public:
             l.sName = m_r.GetText();
             l.nColour = m_r.Get<std::uint32_t>();
             l.bVisible = m_r.GetBool();
+            l.bBackground = m_nVersion >= 2 && m_r.GetBool();
         }
+        const std::int32_t nCurrentLayer = m_nVersion >= 2 ? m_r.Get<std::int32_t>() : 0;
+        if (std::none_of(layers.begin(), layers.end(),
+                         [&](const CLayerData& l) { return l.nNumber == nCurrentLayer; }))
+            m_r.Fail(QStringLiteral("нет текущего слоя"));
         pDoc->ReplaceLayers(std::move(layers));
+        pDoc->ReplaceCurrentLayer(nCurrentLayer);
         const std::size_t nObjects = m_r.GetCount(kMinObjectSize);
         for (std::size_t i = 0; i < nObjects; ++i)
             ReadObject(nullptr, 0);
         ReadAttributes();
         ReadStorages();
-        const std::size_t nStamp = m_r.GetCount(8);
-        for (std::size_t i = 0; i < nStamp; ++i) {
-            const auto nCell = m_r.Get<std::int32_t>();
-            pDoc->SetStampCell(nCell, m_r.GetText());
+        if (m_nVersion == 1) {
+            const std::size_t nStamp = m_r.GetCount(8);
+            for (std::size_t i = 0; i < nStamp; ++i) {
+                const auto nCell = m_r.Get<std::int32_t>();
+                pDoc->SetStampCell(nCell, m_r.GetText());
+            }
+        } else {
+            std::vector<CDocument::CLayout> layouts(m_r.GetCount(kMinLayoutSize));
+            if (layouts.empty())
+                m_r.Fail(QStringLiteral("нет листов"));
+            for (CDocument::CLayout& layout : layouts)
+                ReadLayout(layout);
+            pDoc->ReplaceLayouts(std::move(layouts));
         }
         std::vector<std::vector<QString>> table(m_r.GetCount(4));
         for (auto& row : table) {
@@ -486,6 +542,46 @@ public:
 
 private:
     static constexpr std::size_t kMinObjectSize = 1 + 2 + 16;
+    static constexpr std::size_t kMinLayoutSize = 4 + 1 + 4 + 8 + 8 + 4 + 4;
+
+    void ReadLayout(CDocument::CLayout& layout)
+    {
+        CSheetFormat& f = layout.format;
+        f.nFormat = m_r.Get<std::int32_t>();
+        f.bVertical = m_r.GetBool();
+        f.nMultiplicity = m_r.Get<std::int32_t>();
+        f.dWidth = m_r.GetDouble();
+        f.dHeight = m_r.GetDouble();
+        f.nNumberMode = m_r.Get<std::int32_t>();
+        if (!IsValidFormat(f))
+            m_r.Fail(QStringLiteral("недопустимый формат листа"));
+        const std::size_t nCells = m_r.GetCount(8);
+        for (std::size_t i = 0; i < nCells; ++i) {
+            const auto nCell = m_r.Get<std::int32_t>();
+            CStampText& text = layout.stamp[nCell];
+            if (!text.empty())
+                m_r.Fail(QStringLiteral("повторная ячейка штампа"));
+            text.resize(m_r.GetCount(4));
+            for (CStampLine& line : text) {
+                line.resize(m_r.GetCount(4 + 4 + 8 + 8 + 4 + 1));
+                for (CStampItem& item : line) {
+                    item.sText = m_r.GetText();
+                    item.sFont = m_r.GetText();
+                    item.dHeight = m_r.GetDouble();
+                    item.dNarrowing = m_r.GetDouble();
+                    item.nColour = m_r.Get<std::uint32_t>();
+                    const auto nStyle = m_r.Get<std::uint8_t>();
+                    if (!(item.dHeight > 0 && item.dNarrowing > 0) || nStyle > 7)
+                        m_r.Fail(QStringLiteral("недопустимый шрифт штампа"));
+                    item.bBold = nStyle & 1;
+                    item.bItalic = nStyle & 2;
+                    item.bUnderline = nStyle & 4;
+                }
+            }
+            if (text.empty())
+                layout.stamp.erase(nCell);
+        }
+    }
 
     void ReadObject(CDrawObject* pParent, int nDepth)
     {
@@ -638,6 +734,7 @@ private:
 
     CApplication& m_app;
     CReader& m_r;
+    std::uint16_t m_nVersion;
     CDocument* m_pDoc = nullptr;
     std::vector<CDrawObject*> m_objects;
 };
@@ -685,7 +782,7 @@ std::unique_ptr<CDocument> CDocumentFile::Load(CApplication& application, const 
     if (Crc32(data.constData() + kHeaderSize, nPayload) != VXBytes::loadLE<std::uint32_t>(p + 12))
         header.Fail(QStringLiteral("контрольная сумма не совпадает"));
     CReader reader(data.constData() + kHeaderSize, nPayload, sPath);
-    auto pDocument = CPayloadReader(application, reader).Read();
+    auto pDocument = CPayloadReader(application, reader, nVersion).Read();
     pDocument->SetPathName(sPath);
     return pDocument;
 }

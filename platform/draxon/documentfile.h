@@ -19,7 +19,9 @@ class DRAXONCORE_EXPORT CDocumentFile
 {
 public:
     static constexpr char kSignature[4] = {'D', 'X', 'D', 'F'};
-    static constexpr std::uint16_t kVersion = 1;
+    // Version 2 added layout sheets with their stamps, numbering, background and current
+    // layers and the information text; version 1 files are still read.
+    static constexpr std::uint16_t kVersion = 2;
     static constexpr int kHeaderSize = 16;
 
     // Writes a new file beside the target and renames it over the target. Throws CVXError.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "draxoncore_export.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -103,7 +105,54 @@ struct CLayerData
     QString sName;
     std::uint32_t nColour = 0xFF000000;
     bool bVisible = true;
+    bool bBackground = false; // drawn beneath the other layers
     bool operator==(const CLayerData&) const = default;
+};
+
+// Paper formats: 0 to 5 are A0 to A5, 6 a user format of the given width and height.
+inline constexpr std::int32_t kUserFormat = 6;
+
+// The format of one layout sheet (a paper sheet of the drawing; layout sheets lie side by side
+// from x = 0 to the right). The number mode says who writes the sheet number into stamp cell 7:
+// 2 the library, any other value the user.
+struct CSheetFormat
+{
+    std::int32_t nFormat = 4;
+    bool bVertical = false;
+    std::int32_t nMultiplicity = 1;
+    double dWidth = 0; // user format only
+    double dHeight = 0;
+    std::int32_t nNumberMode = 2;
+    bool operator==(const CSheetFormat&) const = default;
+};
+
+// Width and height in millimetres; an empty size for an invalid format.
+DRAXONCORE_EXPORT QSizeF FormatPaperSize(const CSheetFormat& format);
+DRAXONCORE_EXPORT bool IsValidFormat(const CSheetFormat& format);
+
+// One text item of a stamp cell with its font.
+struct CStampItem
+{
+    QString sText;
+    QString sFont = QStringLiteral("GOST Type A");
+    double dHeight = 3.5;
+    double dNarrowing = 1.0;
+    std::uint32_t nColour = 0;
+    bool bBold = false;
+    bool bItalic = true;
+    bool bUnderline = false;
+    bool operator==(const CStampItem&) const = default;
+};
+using CStampLine = std::vector<CStampItem>;
+// The text of a stamp cell: lines of items.
+using CStampText = std::vector<CStampLine>;
+
+// Automatic numbering of a document's layout sheets: the first sheet's number.
+struct CNumbering
+{
+    bool bAutomatic = true;
+    std::int32_t nFirst = 1;
+    bool operator==(const CNumbering&) const = default;
 };
 
 // Parameters of a new attribute: four keys (0 in a search matches anything), the password

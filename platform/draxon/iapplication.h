@@ -76,6 +76,12 @@ public:
     virtual bool EnableRedraw(bool bEnable) = 0;
     virtual bool IsRedrawEnabled() const = 0;
 
+    // Host commands by number: whether a command can run now, whether a switch is on, and
+    // running it (false when it cannot run). Command 35746 switches the grid.
+    virtual bool IsCommandEnabled(std::int32_t nCommand) const = 0;
+    virtual bool IsCommandOn(std::int32_t nCommand) const = 0;
+    virtual bool RunHostCommand(std::int32_t nCommand) = 0;
+
     // Numbered 2D states that libraries switch around their edits.
     virtual void SetState(std::int32_t nState, std::int32_t nValue) = 0;
     virtual std::int32_t State(std::int32_t nState) const = 0;

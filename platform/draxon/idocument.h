@@ -19,6 +19,12 @@ public:
     virtual void SetModified(bool bModified) = 0;
     virtual bool IsOpen() const = 0;
     virtual bool IsVisible() const = 0;
+    // Whether it is the application's active document; activating makes it so.
+    virtual bool IsActive() const = 0;
+    virtual void Activate() = 0;
+    // The document-information text.
+    virtual QString Information() const = 0;
+    virtual void SetInformation(const QString& sText) = 0;
 
     // Writes the document file (new file, then rename). Throws CVXError.
     virtual void Save() = 0;
@@ -32,9 +38,20 @@ public:
     // The window layer gives the frame of a visible document its handle.
     virtual void SetFrameWindow(VXWin::HWnd hWnd) = 0;
 
-    // Sheet format in millimetres.
+    // The extent of all layout sheets in millimetres (their widths summed, the largest height).
     virtual QSizeF SheetSize() const = 0;
+    // Gives layout sheet 0 a format of that size (a standard one when the size is one).
     virtual void SetSheetSize(const QSizeF& size) = 0;
+
+    // Layout sheets: one at least in a 2D document, each with its format and its stamp.
+    virtual int LayoutSheetCount() const = 0;
+    virtual CSheetFormat LayoutFormat(int nSheet) const = 0;
+    virtual void SetLayoutFormat(int nSheet, const CSheetFormat& format) = 0;
+    // Appends a layout sheet; returns its index.
+    virtual int AddLayoutSheet(const CSheetFormat& format) = 0;
+    // Automatic numbering of the layout sheets.
+    virtual CNumbering Numbering() const = 0;
+    virtual void SetNumbering(const CNumbering& numbering) = 0;
 
     // Views; view 0 (the system view, scale 1) always exists.
     virtual int ViewCount() const = 0;
@@ -48,6 +65,9 @@ public:
     virtual int LayerCount() const = 0;
     virtual CLayerData Layer(int nIndex) const = 0;
     virtual void SetLayer(const CLayerData& layer) = 0; // adds or replaces by number
+    // The layer that new objects go to.
+    virtual std::int32_t CurrentLayer() const = 0;
+    virtual void SetCurrentLayer(std::int32_t nNumber) = 0;
 
     // Drawing objects. A child of a macro object or group is added with its parent.
     virtual IDrawingObject* AddObject(const CObjectData& data,
@@ -69,9 +89,16 @@ public:
 
     virtual IStorages& Storages() = 0;
 
-    // Title block cells (by cell number) and the table of specification documents.
+    // Title block cells (by cell number) of layout sheet 0 as plain text (lines separated by
+    // line feeds, the items of a line joined), and the table of specification documents.
     virtual QString StampCell(std::int32_t nCell) const = 0;
     virtual void SetStampCell(std::int32_t nCell, const QString& sText) = 0;
+    // The cells of the stamp of any layout sheet with their items and fonts.
+    virtual CStampText StampText(int nSheet, std::int32_t nCell) const = 0;
+    virtual void SetStampText(int nSheet, std::int32_t nCell, const CStampText& text) = 0;
+    // The bounding boxes of the graphic parts of a layout sheet's main stamp, in drawing
+    // coordinates (y upwards); empty when the sheet has no stamp.
+    virtual std::vector<QRectF> StampBoxes(int nSheet) const = 0;
     virtual int TableRowCount() const = 0;
     virtual QString TableCell(int nRow, int nColumn) const = 0;
     virtual void SetTableCell(int nRow, int nColumn, const QString& sText) = 0;

@@ -58,9 +58,9 @@ TEST_F(ProjectFile, FirstSaveWritesHeaderModelDirectoryAndRecords)
     const QString sTempCopy = file.GetWorkingCopyPath();
     EXPECT_EQ(ReadBytes(sTempCopy), QByteArray(4, '\0'));
     EXPECT_EQ(file.GetWorkingFolder(), Base() + "Схема");
-    EXPECT_EQ(m_pGraph->GetPath(), Base() + "Схема/Лист 1.dxq");
-    EXPECT_EQ(m_pTable->GetPath(), Base() + "Схема/Прочие.sxq");
-    EXPECT_EQ(m_p3D->GetPath(), Base() + "Схема/Корпус.mxq");
+    EXPECT_EQ(m_pGraph->GetFilePath(), Base() + "Схема/Лист 1.dxq");
+    EXPECT_EQ(m_pTable->GetFilePath(), Base() + "Схема/Прочие.sxq");
+    EXPECT_EQ(m_p3D->GetFilePath(), Base() + "Схема/Корпус.mxq");
 
     file.SetPath(Path("Схема.vxp"));
     const QByteArray model = ModelOf(m_project);
@@ -147,8 +147,8 @@ TEST_F(ProjectFile, UnchangedSheetsComeFromTheWorkingCopyAndSavesRepeatExactly)
 
     // An unchanged sheet is copied even when its working document is gone; a changed one is
     // read anew.
-    QFile::remove(m_pGraph->GetPath());
-    WriteBytes(m_pTable->GetPath(), "new table");
+    QFile::remove(m_pGraph->GetFilePath());
+    WriteBytes(m_pTable->GetFilePath(), "new table");
     m_pTable->SetRewritten(true);
     ASSERT_TRUE(Save(true));
     EXPECT_TRUE(file.IsModified());
@@ -284,7 +284,7 @@ TEST_F(ProjectFile, AnInterruptedSaveLeavesTheLastGoodFiles)
     }
     {
         SCOPED_TRACE("a changed sheet cannot be read while the image is written");
-        QFile::remove(m_pGraph->GetPath());
+        QFile::remove(m_pGraph->GetFilePath());
         m_pGraph->SetEdited(true);
         EXPECT_FALSE(Save(false));
         EXPECT_FALSE(Save(true));

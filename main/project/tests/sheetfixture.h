@@ -105,7 +105,7 @@ protected:
     {
         const QString sPath = project.GetProjectFile().GetSheetFilePath(sheet);
         WriteBytes(sPath, bytes);
-        sheet.SetPath(sPath);
+        sheet.SetFilePath(sPath);
         sheet.SetEdited(true);
     }
 

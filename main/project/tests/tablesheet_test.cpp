@@ -1,6 +1,7 @@
 #include "main/project/tests/sheetfixture.h"
 
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hosthelpers.h"
 #include "main/project/projectcontainer.h"
 
 #include "main/entry/streams/streamvalues.h"
@@ -62,7 +63,7 @@ protected:
             const QString sPath = m_pProject->GetProjectFile().GetSheetFilePath(*pSheet);
             pHostDoc->SaveAs(sPath);
             pHostDoc->Close();
-            pSheet->SetPath(sPath);
+            pSheet->SetFilePath(sPath);
             pSheet->SetEdited(true);
         }
         m_pProject->GetProjectFile().SetPath(Path("Таблицы.vxp"));
@@ -107,7 +108,7 @@ TEST_F(TableSheet, OpensFromTheProjectFileAndSwitchesBetweenSheets)
     m_pSheet->GetHostDocument()->SetModified(true);
     ASSERT_TRUE(m_pProject->CloseDocument(m_pOther));
     EXPECT_FALSE(m_pSheet->IsOpen());
-    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetPath()));
+    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetFilePath()));
     EXPECT_TRUE(m_pOther->IsOpen());
     EXPECT_EQ(Host().DocumentCount(), 1);
     EXPECT_TRUE(Host().IsRedrawEnabled());
@@ -119,22 +120,23 @@ TEST_F(TableSheet, OpensFromTheProjectFileAndSwitchesBetweenSheets)
 
 TEST_F(TableSheet, SaveWithoutTheProjectManagerWritesAnExportCopy)
 {
-    ASSERT_TRUE(m_pSheet->Open());
-    const QByteArray before = ReadBytes(m_pSheet->GetPath());
-    m_pSheet->Save();
-    EXPECT_EQ(ReadBytes(m_pSheet->GetPath()), before);
-    const QString sExport = m_pSheet->GetPath().chopped(4) + ".exp";
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    const QByteArray before = ReadBytes(m_pSheet->GetFilePath());
+    m_pSheet->SaveSheet();
+    EXPECT_EQ(ReadBytes(m_pSheet->GetFilePath()), before);
+    const QString sExport = m_pSheet->GetFilePath().chopped(4) + ".exp";
     EXPECT_TRUE(QFileInfo::exists(sExport));
-    EXPECT_TRUE(m_pSheet->Close());
-    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetPath()));
+    EXPECT_TRUE(m_pSheet->CloseSheet());
+    EXPECT_FALSE(QFileInfo::exists(m_pSheet->GetFilePath()));
 }
 
 TEST_F(TableSheet, TitleBlockTravelsThroughItsRecord)
 {
-    ASSERT_TRUE(m_pSheet->Open());
+    ASSERT_TRUE(m_pSheet->OpenSheet());
     Draxon::IDocument* pDoc = m_pSheet->GetHostDocument();
     pDoc->SetStampCell(1, "АБВГ.001\nСхема");
-    pDoc->SetStampCell(9, "Завод");
+    // Host texts hold the escaped form; the record holds the document's text.
+    pDoc->SetStampCell(9, EscapeHostText("Завод & $1", true));
     pDoc->SetStampCell(112, "не переносится");
     omemstream out;
     m_pSheet->WriteStamp(out);
@@ -145,13 +147,18 @@ TEST_F(TableSheet, TitleBlockTravelsThroughItsRecord)
     ReadString(check, sSecond);
     EXPECT_EQ(sFirst, "АБВГ.001");
     EXPECT_EQ(sSecond, "Схема");
+    QString sText;
+    for (int i = 0; i < 4; ++i)
+        ReadString(check, sText);
+    EXPECT_EQ(sText, "Завод & $1");
 
-    ASSERT_TRUE(m_pSheet->Close());
-    ASSERT_TRUE(m_pOther->Open());
+    ASSERT_TRUE(m_pSheet->CloseSheet());
+    ASSERT_TRUE(m_pOther->OpenSheet());
     imemstream in(out.bytes());
     m_pOther->ReadStamp(in);
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(1), "АБВГ.001\nСхема");
-    EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(9), "Завод");
+    EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(9), EscapeHostText("Завод & $1", true));
+    EXPECT_NE(m_pOther->GetHostDocument()->StampCell(9), "Завод & $1");
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(112), "");
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(2), "Перечень 1");
 }
@@ -161,11 +168,11 @@ TEST_F(TableSheet, ASheetMissingFromTheFileIsNotOpened)
     CSheetsDocument* pNewDoc = AddDocument(*m_pProject);
     pNewDoc->SetName("Новый");
     CTableSheet* pNew = pNewDoc->Add<CTableSheet>(8, "Новый");
-    EXPECT_FALSE(pNew->Open());
+    EXPECT_FALSE(pNew->OpenSheet());
     const auto shown = VXWin::CMessageBoxService::Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].sText.startsWith("Невозможно открыть лист Новый."));
     EXPECT_FALSE(pNew->IsOpen());
     // No active host document to bind.
-    EXPECT_FALSE(pNew->BindDocument(0));
+    EXPECT_FALSE(pNew->WriteDocumentID(0));
 }

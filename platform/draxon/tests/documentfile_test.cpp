@@ -29,12 +29,12 @@ void WriteAll(const QString& sPath, const QByteArray& data)
 }
 
 // A file with a correct header and checksum around the given payload.
-QByteArray WithHeader(const QByteArray& payload)
+QByteArray WithHeader(const QByteArray& payload, std::uint16_t nVersion = CDocumentFile::kVersion)
 {
     QByteArray data(16, '\0');
     auto* p = reinterpret_cast<unsigned char*>(data.data());
     std::memcpy(p, "DXDF", 4);
-    VXBytes::storeLE(std::uint16_t{1}, p + 4);
+    VXBytes::storeLE(nVersion, p + 4);
     VXBytes::storeLE(static_cast<std::uint32_t>(payload.size()), p + 8);
     const auto crc = static_cast<std::uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(payload.constData()), payload.size()));
@@ -96,6 +96,23 @@ protected:
             ->AddValue("ID", QVariant(12u));
         pDoc->SetStampCell(1, "Схема\\лист");
         pDoc->SetStampCell(110, "Иванов");
+        pDoc->SetLayer(CLayerData{4, "Фон", 0xFF0000FF, true, true});
+        pDoc->SetCurrentLayer(4);
+        pDoc->SetInformation("Название проекта: Стенд");
+        pDoc->SetNumbering(CNumbering{false, 7});
+        const int nSecond = pDoc->AddLayoutSheet(CSheetFormat{kUserFormat, false, 1, 150, 90, 0});
+        CStampItem bold;
+        bold.sText = "Лист";
+        bold.sFont = "Arial";
+        bold.dHeight = 2.5;
+        bold.dNarrowing = 0.8;
+        bold.nColour = 0xFF;
+        bold.bBold = true;
+        bold.bItalic = false;
+        bold.bUnderline = true;
+        CStampItem plain;
+        plain.sText = "два";
+        pDoc->SetStampText(nSecond, 7, {{bold, plain}, {plain}});
         const QString sPath = TempPath("rich.dxd");
         pDoc->SaveAs(sPath);
         m_original = pDoc;
@@ -122,10 +139,11 @@ TEST_F(DocumentFileTest, EverythingSurvivesSaveAndLoad)
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(pDoc->Kind(), EDocKind::Sheet);
     EXPECT_EQ(pDoc->PathName(), sPath);
-    EXPECT_EQ(pDoc->SheetSize(), QSizeF(420, 297));
+    // A3 across and the user format beside it.
+    EXPECT_EQ(pDoc->SheetSize(), QSizeF(420 + 150, 297));
     ASSERT_EQ(pDoc->ViewCount(), 2);
     EXPECT_EQ(pDoc->View(1), (CViewData{1, "Вид 1", {20, 30}, 0.5, 15}));
-    ASSERT_EQ(pDoc->LayerCount(), 2);
+    ASSERT_EQ(pDoc->LayerCount(), 3);
     EXPECT_EQ(pDoc->Layer(1), (CLayerData{3, "Скрытый", 0xFF00FF00, false}));
 
     const auto objects = pDoc->Objects();
@@ -184,6 +202,71 @@ TEST_F(DocumentFileTest, EverythingSurvivesSaveAndLoad)
 
     EXPECT_EQ(pDoc->StampCell(1), "Схема\\лист");
     EXPECT_EQ(pDoc->StampCell(110), "Иванов");
+    EXPECT_EQ(pDoc->Layer(2), (CLayerData{4, "Фон", 0xFF0000FF, true, true}));
+    EXPECT_EQ(pDoc->CurrentLayer(), 4);
+    EXPECT_EQ(pDoc->Information(), "Название проекта: Стенд");
+    EXPECT_EQ(pDoc->Numbering(), (CNumbering{false, 7}));
+    ASSERT_EQ(pDoc->LayoutSheetCount(), 2);
+    EXPECT_EQ(pDoc->LayoutFormat(1), (CSheetFormat{kUserFormat, false, 1, 150, 90, 0}));
+    const CStampText text = pDoc->StampText(1, 7);
+    ASSERT_EQ(text.size(), 2u);
+    ASSERT_EQ(text[0].size(), 2u);
+    EXPECT_EQ(text[0][0].sFont, "Arial");
+    EXPECT_EQ(text[0][0].dHeight, 2.5);
+    EXPECT_EQ(text[0][0].dNarrowing, 0.8);
+    EXPECT_EQ(text[0][0].nColour, 0xFFu);
+    EXPECT_TRUE(text[0][0].bBold && !text[0][0].bItalic && text[0][0].bUnderline);
+    EXPECT_EQ(text[0][1].sText, "два");
+    EXPECT_TRUE(pDoc->StampText(0, 7).empty());
+}
+
+TEST_F(DocumentFileTest, FirstVersionFilesAreStillRead)
+{
+    // Kind, sheet size, active view, one view, one layer, no objects, attributes or storages,
+    // one stamp cell, no table: the first file version.
+    QByteArray payload;
+    const auto put = [&payload](auto value) {
+        unsigned char buf[sizeof(value)];
+        VXBytes::storeLE(value, buf);
+        payload.append(reinterpret_cast<const char*>(buf), sizeof(value));
+    };
+    const QByteArray name = QStringLiteral("Обозначение").toUtf8();
+    put(std::int32_t{1});
+    put(420.0);
+    put(297.0);
+    put(std::int32_t{0});
+    put(std::uint32_t{1});
+    put(std::int32_t{0});
+    put(std::uint32_t{0});
+    put(0.0);
+    put(0.0);
+    put(1.0);
+    put(0.0);
+    put(std::uint32_t{1});
+    put(std::int32_t{0});
+    put(std::uint32_t{0});
+    put(std::uint32_t{0xFF000000});
+    put(std::uint8_t{1});
+    for (int i = 0; i < 4; ++i) // objects, attribute pool, attributes, storages
+        put(std::uint32_t{0});
+    put(std::uint32_t{1});
+    put(std::int32_t{2});
+    put(std::uint32_t(name.size()));
+    payload += name;
+    put(std::uint32_t{0});
+    const QString sPath = TempPath("first.dxd");
+    WriteAll(sPath, WithHeader(payload, 1));
+
+    IDocument* pDoc = App().OpenDocument(sPath);
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->SheetSize(), QSizeF(420, 297));
+    ASSERT_EQ(pDoc->LayoutSheetCount(), 1);
+    EXPECT_EQ(pDoc->LayoutFormat(0).nFormat, 3);
+    EXPECT_FALSE(pDoc->LayoutFormat(0).bVertical);
+    EXPECT_EQ(pDoc->StampCell(2), "Обозначение");
+    EXPECT_FALSE(pDoc->Layer(0).bBackground);
+    EXPECT_EQ(pDoc->CurrentLayer(), 0);
+    EXPECT_FALSE(pDoc->IsModified());
 }
 
 TEST_F(DocumentFileTest, SpecificationTableSurvivesSaveAndLoad)
@@ -208,7 +291,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWhole)
     QByteArray flipped = good;
     flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x10);
     QByteArray future = good;
-    future[4] = 2;
+    future[4] = CDocumentFile::kVersion + 1;
     QByteArray notOurs = good;
     notOurs[0] = 'X';
 
@@ -230,7 +313,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWhole)
         {"future version", future},
         {"foreign signature", notOurs},
         {"trailing byte", good + 'x'},
-        {"huge count", WithHeader(hugeCount)},
+        {"huge count", WithHeader(hugeCount, 1)},
         {"unknown kind", WithHeader(badKind)},
         {"trailing payload", WithHeader(good.mid(16) + QByteArray(1, '\0'))},
     };
