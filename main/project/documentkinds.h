@@ -1,7 +1,13 @@
 #pragma once
 
-// The concrete document kinds. Their own records beyond the common fields come with their sheets.
+// The concrete document kinds. The kinds whose sheets cannot be stored yet are pending documents.
 
+#include "main/project/documente3.h"
+#include "main/project/documente4.h"
+#include "main/project/documente5.h"
+#include "main/project/documente6.h"
+#include "main/project/documente7.h"
+#include "main/project/documentmp.h"
 #include "main/project/pendingdocument.h"
 
 #include <memory>
@@ -13,11 +19,6 @@
         explicit Name(CDocContainer* pContainer) : CPendingDocument(pContainer, nType) {}          \
     };
 
-VX_DOCUMENT_KIND(CDocumentE3, 0)
-VX_DOCUMENT_KIND(CDocumentE4, 1)
-VX_DOCUMENT_KIND(CDocumentE5, 2)
-VX_DOCUMENT_KIND(CDocumentE6, 3)
-VX_DOCUMENT_KIND(CDocumentE7, 4)
 VX_DOCUMENT_KIND(CDocumentRP, 5)
 VX_DOCUMENT_KIND(CPE, 6)
 VX_DOCUMENT_KIND(CDocumentTE4, 7)
@@ -26,7 +27,6 @@ VX_DOCUMENT_KIND(CDocumentTE6, 9)
 VX_DOCUMENT_KIND(CDocumentVP, 10)
 VX_DOCUMENT_KIND(CODDocument, 12)
 VX_DOCUMENT_KIND(CDocumentSP, 13)
-VX_DOCUMENT_KIND(CDocumentMP, 14)
 VX_DOCUMENT_KIND(CDocumentTE7, 15)
 VX_DOCUMENT_KIND(CDocumentTN, 16)
 VX_DOCUMENT_KIND(CDocumentUser, 30)
