@@ -1,9 +1,18 @@
+#include "main/entry/host/cda.h"
 #include "main/project/documentkinds.h"
 #include "main/project/project.h"
+#include "main/settings/settingstable.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/win/windowmessages.h"
+
+#include <QCoreApplication>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 TEST(SchemeSheets, EachDocumentKindMakesItsOwnSheetKind)
 {
@@ -70,4 +79,79 @@ TEST(SchemeSheets, ACopyIsTheSameSheetButNeitherOpenNorExtracted)
     EXPECT_EQ(tactCopy.GetCreated(), pTact->GetCreated());
     EXPECT_FALSE(tactCopy.IsOpen());
     EXPECT_FALSE(tactCopy.IsSameSheet(*pSheet));
+}
+
+namespace {
+
+// The host's main window, as a window of this process that records what is posted to it.
+class CRecordingMainWindow
+{
+public:
+    CRecordingMainWindow()
+    {
+        m_hWnd = VXWin::CreateWindowHandle(
+            &m_window, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
+                m_messages.push_back(msg.nMessage);
+                return std::int64_t(0);
+            });
+        CDA::GetDraxonApplication()->SetMainWindow(m_hWnd);
+    }
+    ~CRecordingMainWindow()
+    {
+        CDA::GetDraxonApplication()->SetMainWindow(0);
+        VXWin::DestroyWindowHandle(m_hWnd);
+    }
+    // The messages delivered since the last call.
+    std::vector<std::uint32_t> Take()
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(m_messages, {});
+    }
+
+private:
+    QObject m_window;
+    VXWin::HWnd m_hWnd = 0;
+    std::vector<std::uint32_t> m_messages;
+};
+
+} // namespace
+
+TEST(SchemeSheets, RefreshAndRedrawAskForTheModelToBeRestored)
+{
+    constexpr int kRestoreSetting = 61;
+    const std::uint32_t nRestore = VXWin::RegisterWindowMessage("WM_RESTORE_MODEL");
+    CRecordingMainWindow mainWindow;
+    CProject project;
+    enum EOperation
+    {
+        kRefresh,
+        kRedraw
+    };
+    struct
+    {
+        int nType;
+        EOperation eOperation;
+        bool bAsks;
+    } const cases[] = {
+        {0, kRefresh, true}, {0, kRedraw, true},    {1, kRefresh, true},  {1, kRedraw, true},
+        {2, kRefresh, true}, {2, kRedraw, false},   {3, kRefresh, true},  {3, kRedraw, false},
+        {4, kRefresh, true}, {14, kRefresh, false}, {14, kRedraw, false},
+    };
+    for (const int nSetting : {1, 0}) {
+        WriteSetting(kRestoreSetting, nSetting);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.nType << " " << c.eOperation << " " << nSetting);
+            auto* pSheet = static_cast<CGraphSheet*>(
+                project.GetDocuments().CreateDocument(c.nType)->AddSheet("Лист"));
+            if (c.eOperation == kRefresh)
+                pSheet->RefreshSheet(nullptr);
+            else
+                pSheet->RedrawSheet(nullptr);
+            const std::vector<std::uint32_t> expected = c.bAsks && nSetting == 1
+                                                            ? std::vector<std::uint32_t>{nRestore}
+                                                            : std::vector<std::uint32_t>{};
+            EXPECT_EQ(mainWindow.Take(), expected);
+        }
+    }
+    WriteSetting(kRestoreSetting, 1);
 }
