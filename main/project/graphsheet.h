@@ -103,8 +103,6 @@ public:
     int AddLayoutSheet();
     // The free area of a layout sheet beside its main stamp; all zero on failure.
     const CFormatRect& GetDrawingArea(int nIndex);
-    // Takes the layout-sheet rectangles the host's document event recorded last.
-    bool AdoptEventFormats();
     std::int32_t GetFormatCount() const { return m_nFormatCount; }
 
     // Stamp cells and sheet numbers of the layout sheets.
@@ -122,9 +120,6 @@ public:
     TextEntries& GetTextEntries() { return m_textEntries; }
     void ClearTextEntries() { m_textEntries.clear(); }
 
-    // Runs the model-and-graphics synchronisation of the sheet when its drawing is bound.
-    void SyncModelWithGraphics();
-
 protected:
     // Writes the library's index of a drawing made before the library kept one.
     bool ConvertDocument();
@@ -132,12 +127,9 @@ protected:
 private:
     // Deletes the drawing object that carries the entry's attribute.
     static void DeleteDrawing(const CRegisteredObject& entry);
-    // Closes the bound document; false while the host still holds it.
-    bool CloseHostDocument();
     // Puts the project manager's replacement file in place of the working file.
     void TakeReplacementFile();
     bool ReportOpenFailure();
-    void FinishOpen(Draxon::IDocument* pDocument, bool bCreated);
 
     std::list<CRegisteredObject> m_pendingDeletes;
     std::list<CRegisteredObject> m_registered;

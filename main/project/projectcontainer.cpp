@@ -26,6 +26,15 @@ CProjectContainer::~CProjectContainer()
 CProjectContainer& CProjectContainer::Instance()
 {
     static CProjectContainer container;
+    // The attribute index of the current sheet is its storage.
+    static const bool bSourceSet = [] {
+        SetActiveSheetStorageSource([]() -> CStorageMng* {
+            CSheetBase* pSheet = container.GetActiveSheet();
+            return pSheet ? &pSheet->GetStorage() : nullptr;
+        });
+        return true;
+    }();
+    (void)bSourceSet;
     return container;
 }
 

@@ -6,9 +6,12 @@
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/tablesheet.h"
 #include "main/settings/fontsettings.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 CSheetBase::CSheetBase(CProject* pProject, std::uint32_t nID, QString sName, bool bOpen)
     : m_nID(nID), m_pProject(pProject), m_sName(std::move(sName)), m_bOpen(bOpen), m_storage()
@@ -91,15 +94,43 @@ void CSheetBase::ReleaseDocuments()
     m_nStampSheet = -1;
 }
 
-// First cut: the host side follows.
-QString CSheetBase::UpdateFormatName()
-{
-    return m_sFormatName;
-}
+namespace {
+
+// Height budget of a stamp cell in millimetres: n lines share it.
+constexpr double kCellHeight = 20.0;
+constexpr double kLineShrink = 0.1;
+constexpr double kDefaultHeight = 3.5;
+
+} // namespace
+
 Draxon::IDocument* CSheetBase::FindOwnDocument() const
 {
-    return m_pHostDocument;
+    if (m_pHostDocument && m_pHostDocument->IsOpen())
+        return m_pHostDocument;
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    if (!pApp || !m_pProject)
+        return nullptr;
+    const QString sPath = m_pProject->GetProjectFile().GetSheetFilePath(*this);
+    if (sPath.isEmpty())
+        return nullptr;
+    const QString sAbsolute = QFileInfo(sPath).absoluteFilePath();
+    for (int i = 0; i < pApp->DocumentCount(); ++i) {
+        Draxon::IDocument* pDoc = pApp->Document(i);
+        if (pDoc && pDoc->IsOpen() && pDoc->PathName() == sAbsolute)
+            return pDoc;
+    }
+    return nullptr;
 }
+
+QString CSheetBase::UpdateFormatName()
+{
+    // The sheet's own document, not whichever the host shows.
+    Draxon::IDocument* pDoc = FindOwnDocument();
+    if (pDoc && pDoc->LayoutSheetCount() > 0)
+        m_sFormatName = QStringLiteral("A%1").arg(pDoc->LayoutFormat(0).nFormat);
+    return m_sFormatName;
+}
+
 QStringList CSheetBase::SplitStampLines(const QString& sFirst, const QString& sSecond)
 {
     QStringList lines;
@@ -108,24 +139,90 @@ QStringList CSheetBase::SplitStampLines(const QString& sFirst, const QString& sS
             lines += pText->split('\\', Qt::SkipEmptyParts);
     return lines;
 }
-QStringList CSheetBase::GetStampCellLines(int, int) const
+
+QStringList CSheetBase::GetStampCellLines(int nCell, int nSheet) const
 {
-    return {};
+    QStringList lines;
+    Draxon::IDocument* pDoc = FindOwnDocument();
+    if (!pDoc)
+        return lines;
+    for (const Draxon::CStampLine& line : pDoc->StampText(nSheet, nCell))
+        for (const Draxon::CStampItem& item : line)
+            if (!item.sText.isEmpty())
+                lines.append(UnescapeHostText(item.sText));
+    return lines;
 }
-QString CSheetBase::GetStampCellText(int, int) const
+
+QString CSheetBase::GetStampCellText(int nCell, int nSheet) const
 {
-    return {};
+    return GetStampCellLines(nCell, nSheet).join('\n');
 }
-bool CSheetBase::GetStampCellFont(int, CFontSettings&, int) const
+
+bool CSheetBase::GetStampCellFont(int nCell, CFontSettings& font, int nSheet) const
 {
-    return false;
+    Draxon::IDocument* pDoc = FindOwnDocument();
+    if (!pDoc || nSheet < 0 || nSheet >= pDoc->LayoutSheetCount())
+        return false;
+    // An empty cell answers with the host's default item.
+    const Draxon::CStampText text = pDoc->StampText(nSheet, nCell);
+    Draxon::CStampItem item;
+    if (!text.empty() && !text.front().empty())
+        item = text.front().front();
+    font.m_sFontName = item.sFont;
+    font.m_dHeight = item.dHeight;
+    font.m_dNarrowing = item.dNarrowing;
+    font.m_nColor = std::int32_t(item.nColour);
+    font.m_bBold = item.bBold;
+    font.m_bItalic = item.bItalic;
+    font.m_bUnderline = item.bUnderline;
+    return true;
 }
-void CSheetBase::SetStampCellLines(int, QStringList, int) {}
+
+double CSheetBase::StampTextHeight(int nLines, bool bTableSheet)
+{
+    if (nLines <= 0 || (!bTableSheet && nLines == 1))
+        return 0;
+    const double dHeight = kCellHeight / nLines - kLineShrink * nLines;
+    if (dHeight > kDefaultHeight)
+        return 0;
+    // The shrink term would make the height of many lines zero or negative; half the cell's
+    // budget per line keeps it positive and the lines inside the cell.
+    return std::max(dHeight, kCellHeight / 2 / nLines);
+}
+
+void CSheetBase::SetStampCellLines(int nCell, QStringList lines, int nSheet)
+{
+    if (lines.isEmpty())
+        return;
+    Draxon::IDocument* pDoc = FindOwnDocument();
+    if (!pDoc || nSheet < 0 || nSheet >= pDoc->LayoutSheetCount())
+        return;
+    if (GetStampCellLines(nCell, nSheet) == lines)
+        return;
+    CFontSettings font;
+    GetStampCellFont(nCell, font, nSheet);
+    const double dHeight =
+        StampTextHeight(int(lines.size()), dynamic_cast<const CTableSheet*>(this) != nullptr);
+    Draxon::CStampLine line;
+    for (const QString& sLine : lines) {
+        Draxon::CStampItem item;
+        item.sText = EscapeHostText(sLine, true);
+        item.sFont = font.m_sFontName;
+        item.dHeight = dHeight > 0 ? dHeight : font.m_dHeight;
+        item.dNarrowing = font.m_dNarrowing;
+        item.nColour = std::uint32_t(font.m_nColor);
+        item.bBold = font.m_bBold;
+        item.bItalic = font.m_bItalic;
+        item.bUnderline = font.m_bUnderline;
+        line.push_back(item);
+    }
+    pDoc->SetStampText(nSheet, nCell, {line});
+}
+
 std::int32_t CSheetBase::GetStampNumber() const
 {
-    return -1;
-}
-double CSheetBase::StampTextHeight(int, bool)
-{
-    return 0;
+    Draxon::IDocument* pDoc = FindOwnDocument();
+    if (!pDoc || m_nStampSheet < 0 || m_nStampSheet >= pDoc->LayoutSheetCount())
+        return -1;
+    return pDoc->Numbering().nFirst + m_nStampSheet;
 }

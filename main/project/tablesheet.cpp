@@ -64,8 +64,9 @@ bool CTableSheet::ExtractSheet()
 
 void CTableSheet::RemoveSheetFile()
 {
-    if (!GetFilePath().isEmpty())
-        QFile::remove(GetFilePath());
+    const QString sPath = RecomputeFilePath();
+    if (!sPath.isEmpty())
+        QFile::remove(sPath);
     SetExtracted(false);
 }
 
@@ -116,8 +117,8 @@ void CTableSheet::SaveSheet()
     Draxon::IDocument* pDoc = GetHostDocument();
     if (!pDoc->IsModified())
         pDoc->SetModified(true);
-    if (GetFilePath().isEmpty() && GetProject())
-        SetFilePath(GetProject()->GetProjectFile().GetSheetFilePath(*this));
+    // Always the working-folder path, whatever path the sheet kept.
+    RecomputeFilePath();
     const QString sOld = withExtension(GetFilePath(), QStringLiteral(".old"));
     const QString sBak = withExtension(GetFilePath(), QStringLiteral(".bak"));
     QFile::remove(sOld);
@@ -140,8 +141,9 @@ bool CTableSheet::CloseSheet()
         return false;
     GetHostDocument()->Close();
     ReleaseDocuments();
-    QFile::remove(GetFilePath());
-    QFile::remove(GetFilePath() + '1');
+    const QString sPath = RecomputeFilePath();
+    QFile::remove(sPath);
+    QFile::remove(sPath + '1');
     CProjectContainer& container = CProjectContainer::Instance();
     if (container.GetActiveSheet() == this)
         container.SetActiveSheet(nullptr);
