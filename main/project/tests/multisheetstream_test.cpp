@@ -28,16 +28,18 @@ TEST(MultiSheetDocument, EveryFormatReadsTheSheetFieldsItStored)
     for (const std::uint32_t v : versions) {
         SCOPED_TRACE(v);
         omemstream out;
-        WriteValue(out, std::uint32_t(2));
+        WriteValue(out, std::uint32_t(3));
         sheetstreams::WriteDocument(out, v, 0, 30, "Схема", {first, second}, 9);
         sheetstreams::WriteDocument(out, v, 1, 31, "Соединения", {}, 9);
+        // A surface marking, whose sheets are not read yet, keeps the same order.
+        sheetstreams::WriteDocument(out, v, 5, 32, "Разметка", {}, 8);
         CProject project;
         imemstream in(out.bytes());
         CProjectLoadStruct ls(in, v, &project);
         project.GetDocuments().Load(ls);
         EXPECT_EQ(in.remaining(), 0u);
         const auto& docs = project.GetDocuments().GetDocuments();
-        ASSERT_EQ(docs.size(), 2u);
+        ASSERT_EQ(docs.size(), 3u);
         CDocumentBase& circuit = *docs.front();
         EXPECT_EQ(circuit.GetName(), "Схема");
         ASSERT_EQ(circuit.GetSheetCount(), 2);
@@ -45,6 +47,7 @@ TEST(MultiSheetDocument, EveryFormatReadsTheSheetFieldsItStored)
         // Formats up to 210 keep the settings behind the sheets.
         if (v >= 166 && v <= 210) {
             EXPECT_EQ(circuit.GetSettings()->GetIntValue(14), 9);
+            EXPECT_EQ(docs.back()->GetSettings()->GetIntValue(14), 8);
         }
         const auto& sheet = *static_cast<CSheetE3*>(circuit.FindSheet(11));
         EXPECT_EQ(sheet.GetName(), "Первый");
