@@ -6,6 +6,11 @@
 void SetKindTexts(CDocumentBase& doc, const QString& sDesignation)
 {
     doc.SetText(CDocumentBase::kTypeTitle, VXDocType::DefaultName(doc.GetType()));
+    SetProjectTexts(doc, sDesignation);
+}
+
+void SetProjectTexts(CDocumentBase& doc, const QString& sDesignation)
+{
     doc.SetText(CDocumentBase::kDesignation, sDesignation);
     if (const CProject* pProject = doc.GetProject()) {
         doc.SetText(CDocumentBase::kProductName, pProject->GetProductName());

@@ -13,8 +13,10 @@
 
 #include <list>
 
-// The texts a document kind fills when it is made: type title, designation, and the product name
-// and developer of the project. An empty designation is left empty.
+// The texts a document kind fills when it is made: the designation, and the product name and
+// developer of the project.
+void SetProjectTexts(CDocumentBase& doc, const QString& sDesignation);
+// The same, and the type title of the kind.
 void SetKindTexts(CDocumentBase& doc, const QString& sDesignation);
 // The project's designation, a blank and the short code of the kind ("… Э3").
 QString SchemeDesignation(const CDocumentBase& doc, int nType);

@@ -162,7 +162,8 @@ TEST(MultiSheetDocument, KindsFillTheirTitleTextsWhenMade)
         {4, "АБВГ.123 Э7"},
         // Numbered documents draw from one counter whatever their kind.
         {14, "АБВГ.123 Д1"},
-        {14, "АБВГ.123 Д2"},
+        {5, "АБВГ.123 Д2"},
+        {14, "АБВГ.123 Д3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nType);
@@ -185,7 +186,8 @@ TEST(MultiSheetDocument, KindsFillTheirTitleTextsWhenMade)
     CProjectLoadStruct ls(in, 313, &project);
     docs.Load(ls);
     EXPECT_EQ(docs.GetDocuments().back()->GetText(CDocumentBase::kDesignation), "т1");
-    EXPECT_EQ(docs.CreateDocument(14)->GetText(CDocumentBase::kDesignation), "АБВГ.123 Д4");
+    EXPECT_EQ(docs.CreateDocument(12)->GetText(CDocumentBase::kDesignation), "АБВГ.123 Д5");
+    EXPECT_TRUE(docs.GetDocuments().back()->GetText(CDocumentBase::kTypeTitle).isEmpty());
 }
 
 TEST(MultiSheetDocument, SheetsComeBackInOrderThroughTheModelStream)
