@@ -65,7 +65,10 @@ void BM_AddSheetReusingAnId(benchmark::State& state)
             state.SkipWithError("id 999 not reused");
         pDoc->RemoveSheet(pSheet->GetID());
     }
-    state.counters["sheets"] = double(docs.GetSheetCount());
+    int nSheets = 0;
+    for (const auto& pDocument : docs.GetDocuments())
+        nSheets += pDocument->GetSheetCount();
+    state.counters["sheets"] = nSheets;
 }
 
 QByteArray savedStream(CProject& project)
