@@ -254,6 +254,14 @@ bool CGraphSheet::BindHostDocument()
     return true;
 }
 
+Draxon::IDocument* CGraphSheet::BoundDocument()
+{
+    Draxon::IDocument* pDoc = GetHostDocument();
+    if (pDoc && pDoc->IsOpen())
+        return pDoc;
+    return BindHostDocument() ? GetHostDocument() : nullptr;
+}
+
 bool CGraphSheet::WriteDocumentID(std::uint32_t nReference)
 {
     if (nReference == 0) {
@@ -534,12 +542,10 @@ CFormatRect FormatSize(std::int32_t nFormat, bool bVertical, std::int32_t nMulti
 
 bool CGraphSheet::UpdateFormats()
 {
-    if ((!GetHostDocument() || !GetHostDocument()->IsOpen()) && !BindHostDocument())
-        return false;
-    if (!RefreshSheetNumbers())
+    Draxon::IDocument* pDoc = BoundDocument();
+    if (!pDoc || !RefreshSheetNumbers())
         return false;
     m_formats.clear();
-    Draxon::IDocument* pDoc = GetHostDocument();
     const int nCount = pDoc->LayoutSheetCount();
     if (nCount == 0)
         return false;
@@ -588,16 +594,15 @@ int CGraphSheet::FindFormatByX(double dX) const
 
 int CGraphSheet::GetLayoutSheet(int nIndex)
 {
-    if (!GetHostDocument() && !BindHostDocument())
-        return -1;
-    return nIndex >= 0 && nIndex < GetHostDocument()->LayoutSheetCount() ? nIndex : -1;
+    Draxon::IDocument* pDoc = BoundDocument();
+    return pDoc && nIndex >= 0 && nIndex < pDoc->LayoutSheetCount() ? nIndex : -1;
 }
 
 int CGraphSheet::AddLayoutSheet()
 {
-    if (!GetHostDocument() && !BindHostDocument())
+    Draxon::IDocument* pDoc = BoundDocument();
+    if (!pDoc)
         return -1;
-    Draxon::IDocument* pDoc = GetHostDocument();
     const int nLast = pDoc->LayoutSheetCount() - 1;
     const int nIndex =
         pDoc->AddLayoutSheet(nLast >= 0 ? pDoc->LayoutFormat(nLast) : Draxon::CSheetFormat());
@@ -609,11 +614,12 @@ const CFormatRect& CGraphSheet::GetDrawingArea(int nIndex)
 {
     static CFormatRect area;
     area = {};
-    if ((!GetDocument2D() && !BindHostDocument()) || !GetFormatRect(nIndex))
+    Draxon::IDocument* pDoc = BoundDocument();
+    if (!pDoc || !GetFormatRect(nIndex))
         return area;
     CFormatRect r = *GetFormatRect(nIndex);
     const auto inside = [](double v, double lo, double hi) { return lo < v && v < hi; };
-    for (const QRectF& box : GetDocument2D()->StampBoxes(nIndex)) {
+    for (const QRectF& box : pDoc->StampBoxes(nIndex)) {
         const double x1 = box.left();
         const double x2 = box.right();
         const double y1 = box.top(); // the lower edge: y grows upwards
@@ -658,7 +664,7 @@ void CGraphSheet::SetStampCell(int nSheet, int nCell, QStringList lines)
 
 QString CGraphSheet::GetStampCellTextAt(int nCell, int nSheet)
 {
-    if (!GetHostDocument() && !BindHostDocument())
+    if (!BoundDocument())
         return QString();
     QString sText;
     if (nSheet >= 0 && nSheet < m_nFormatCount) {
@@ -731,9 +737,9 @@ void CGraphSheet::ReadStamp(imemstream& in)
         ReadString(in, sText);
     if (in.fail())
         return;
-    if (!GetHostDocument() && !BindHostDocument())
+    Draxon::IDocument* pDoc = BoundDocument();
+    if (!pDoc)
         return;
-    Draxon::IDocument* pDoc = GetHostDocument();
     const int nSheets = pDoc->LayoutSheetCount();
     if (nSheets == 0)
         return;

@@ -125,6 +125,8 @@ protected:
     bool ConvertDocument();
 
 private:
+    // The sheet's open document, bound when needed; null when it is not open.
+    Draxon::IDocument* BoundDocument();
     // Deletes the drawing object that carries the entry's attribute.
     static void DeleteDrawing(const CRegisteredObject& entry);
     // Puts the project manager's replacement file in place of the working file.

@@ -1,6 +1,7 @@
 #include "main/project/tablesheet.h"
 
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hosthelpers.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documentbase.h"
@@ -180,7 +181,9 @@ bool CTableSheet::WriteDocumentID(std::uint32_t nReference)
 void CTableSheet::WriteStamp(omemstream& out)
 {
     Draxon::IDocument* pDoc = activeDocument();
-    const auto cell = [pDoc](int nCell) { return pDoc ? pDoc->StampCell(nCell) : QString(); };
+    const auto cell = [pDoc](int nCell) {
+        return pDoc ? UnescapeHostText(pDoc->StampCell(nCell)) : QString();
+    };
     const QStringList lines = cell(1).split('\n');
     QStringList first;
     QStringList second;
@@ -228,7 +231,11 @@ void SetStampCell(Draxon::IDocument* pDocument, int nCell, const QStringList& li
 {
     if (!pDocument || lines.isEmpty())
         return;
-    const QString sText = lines.join('\n');
+    // Document texts go into host texts escaped, as every host text of the library.
+    QStringList escaped;
+    for (const QString& sLine : lines)
+        escaped.append(EscapeHostText(sLine, true));
+    const QString sText = escaped.join('\n');
     if (pDocument->StampCell(nCell) != sText)
         pDocument->SetStampCell(nCell, sText);
 }

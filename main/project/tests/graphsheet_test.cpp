@@ -574,3 +574,16 @@ TEST(ViewLayers, LibraryLayersTakeTheFirstFreeNumberAndTheWorkingViewIsKept)
     pUsed->Close();
     VXWin::CMessageBoxService::Clear();
 }
+
+TEST_F(GraphSheet, ADocumentClosedByTheHostLeavesNothingToClose)
+{
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    m_pSheet->GetHostDocument()->Close();
+    EXPECT_FALSE(m_pSheet->IsDocumentActive());
+    EXPECT_FALSE(m_pSheet->IsDocumentModified());
+    EXPECT_FALSE(m_pSheet->UpdateFormats());
+    EXPECT_EQ(m_pSheet->GetStampCellTextAt(2, 0), "");
+    EXPECT_FALSE(m_pSheet->CloseSheet());
+    EXPECT_FALSE(m_pSheet->IsOpen());
+    EXPECT_EQ(m_pSheet->GetHostDocument(), nullptr);
+}

@@ -1,6 +1,7 @@
 #include "main/project/tests/sheetfixture.h"
 
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hosthelpers.h"
 #include "main/project/projectcontainer.h"
 
 #include "main/entry/streams/streamvalues.h"
@@ -134,7 +135,8 @@ TEST_F(TableSheet, TitleBlockTravelsThroughItsRecord)
     ASSERT_TRUE(m_pSheet->OpenSheet());
     Draxon::IDocument* pDoc = m_pSheet->GetHostDocument();
     pDoc->SetStampCell(1, "АБВГ.001\nСхема");
-    pDoc->SetStampCell(9, "Завод");
+    // Host texts hold the escaped form; the record holds the document's text.
+    pDoc->SetStampCell(9, EscapeHostText("Завод & $1", true));
     pDoc->SetStampCell(112, "не переносится");
     omemstream out;
     m_pSheet->WriteStamp(out);
@@ -145,13 +147,18 @@ TEST_F(TableSheet, TitleBlockTravelsThroughItsRecord)
     ReadString(check, sSecond);
     EXPECT_EQ(sFirst, "АБВГ.001");
     EXPECT_EQ(sSecond, "Схема");
+    QString sText;
+    for (int i = 0; i < 4; ++i)
+        ReadString(check, sText);
+    EXPECT_EQ(sText, "Завод & $1");
 
     ASSERT_TRUE(m_pSheet->CloseSheet());
     ASSERT_TRUE(m_pOther->OpenSheet());
     imemstream in(out.bytes());
     m_pOther->ReadStamp(in);
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(1), "АБВГ.001\nСхема");
-    EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(9), "Завод");
+    EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(9), EscapeHostText("Завод & $1", true));
+    EXPECT_NE(m_pOther->GetHostDocument()->StampCell(9), "Завод & $1");
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(112), "");
     EXPECT_EQ(m_pOther->GetHostDocument()->StampCell(2), "Перечень 1");
 }
