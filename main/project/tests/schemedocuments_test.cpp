@@ -242,3 +242,18 @@ TEST_F(SchemeDocuments, OpeningAConnectionDiagramSheetDrawsItsTerminalTablesAnew
         EXPECT_TRUE(pSheet->CloseSheet());
     }
 }
+
+TEST_F(SchemeDocuments, TheCurrentSheetSearchFindsAnyOpenSheetOfADocument)
+{
+    CDocumentBase* pDoc = m_pProject->GetDocuments().CreateDocument(0);
+    CGraphSheet* pFirst = AddDrawnSheet(*pDoc, "Первый", 1);
+    CGraphSheet* pSecond = AddDrawnSheet(*pDoc, "Второй", 2);
+    ASSERT_TRUE(pFirst && pSecond);
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    // Both drawings carry the document's identity; the open one is the current sheet.
+    ASSERT_TRUE(pSecond->OpenSheet());
+    CProjectContainer& container = CProjectContainer::Instance();
+    container.SetActiveSheet(nullptr);
+    EXPECT_EQ(container.GetActiveSheet(true), pSecond);
+    ASSERT_TRUE(pSecond->CloseSheet());
+}
