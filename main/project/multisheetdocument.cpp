@@ -2,6 +2,7 @@
 
 #include "main/project/documenttypes.h"
 #include "main/project/project.h"
+#include "main/project/sheetbase.h"
 
 void SetKindTexts(CDocumentBase& doc, const QString& sDesignation)
 {
@@ -31,6 +32,11 @@ QString NumberedDesignation(CDocumentBase& doc)
     const QString sProject = pProject ? pProject->GetDesignation() : QString();
     const int nNumber = doc.GetContainer() ? doc.GetContainer()->NextDesignationNumber() : 1;
     return QStringLiteral("%1 Д%2").arg(sProject).arg(nNumber);
+}
+
+void GiveOwnFileStem(CSheetBase& sheet)
+{
+    sheet.SetFileStem(QStringLiteral("%1_%2").arg(sheet.GetName()).arg(sheet.GetID()));
 }
 
 void ThrowDamagedSheets(const CDocumentBase& doc)

@@ -22,6 +22,9 @@ void SetKindTexts(CDocumentBase& doc, const QString& sDesignation);
 QString SchemeDesignation(const CDocumentBase& doc, int nType);
 // The project's designation and the next document number ("… Д1"); draws the number.
 QString NumberedDesignation(CDocumentBase& doc);
+// Sheets of one name in several documents must not share a working file: the file is named
+// after the sheet and its id.
+void GiveOwnFileStem(CSheetBase& sheet);
 // The error of a document whose sheet list is damaged or cut short.
 [[noreturn]] void ThrowDamagedSheets(const CDocumentBase& doc);
 
@@ -76,7 +79,9 @@ public:
     T* AddSheet(const QString& sName) override
     {
         const std::uint32_t nID = GetContainer()->NewDocumentID();
-        return &m_sheets.emplace_back(OwnDocument(), nID, sName, false);
+        T& sheet = m_sheets.emplace_back(OwnDocument(), nID, sName, false);
+        GiveOwnFileStem(sheet);
+        return &sheet;
     }
 
     void RemoveSheet(std::uint32_t nSheetID) override
@@ -127,7 +132,10 @@ public:
     // Appends a sheet that reads itself from the stream; what the sheet's load gives.
     virtual bool LoadSheet(CProjectLoadStruct& ls)
     {
-        return m_sheets.emplace_back(OwnDocument(), 0, QString(), false).Load(ls);
+        T& sheet = m_sheets.emplace_back(OwnDocument(), 0, QString(), false);
+        const bool bRead = sheet.Load(ls);
+        GiveOwnFileStem(sheet);
+        return bRead;
     }
 
     const SheetList& Sheets() const { return m_sheets; }

@@ -257,3 +257,21 @@ TEST_F(SchemeDocuments, TheCurrentSheetSearchFindsAnyOpenSheetOfADocument)
     EXPECT_EQ(container.GetActiveSheet(true), pSecond);
     ASSERT_TRUE(pSecond->CloseSheet());
 }
+
+TEST_F(SchemeDocuments, SheetsOfOneNameInTwoDocumentsKeepTheirOwnDrawings)
+{
+    CDocumentBase* pCircuit = m_pProject->GetDocuments().CreateDocument(0);
+    CDocumentBase* pConnection = m_pProject->GetDocuments().CreateDocument(1);
+    CGraphSheet* pFirst = AddDrawnSheet(*pCircuit, "Лист 1", 1);
+    CGraphSheet* pSecond = AddDrawnSheet(*pConnection, "Лист 1", 2);
+    ASSERT_TRUE(pFirst && pSecond);
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    CProject& reopened = Reopen();
+    for (const auto& [nID, nCircles] : {std::pair{pFirst->GetID(), 1u}, {pSecond->GetID(), 2u}}) {
+        CGraphSheet* pSheet = GraphSheetOf(reopened.FindSheet(nID));
+        ASSERT_NE(pSheet, nullptr);
+        ASSERT_TRUE(pSheet->OpenSheet());
+        EXPECT_EQ(pSheet->GetHostDocument()->ObjectCount(), nCircles);
+        EXPECT_TRUE(pSheet->CloseSheet());
+    }
+}
