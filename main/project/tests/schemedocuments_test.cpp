@@ -6,6 +6,7 @@
 #include "main/project/documenttypes.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectmanagerstate.h"
+#include "main/project/undorecorder.h"
 
 #include <QDateTime>
 
@@ -274,4 +275,33 @@ TEST_F(SchemeDocuments, SheetsOfOneNameInTwoDocumentsKeepTheirOwnDrawings)
         EXPECT_EQ(pSheet->GetHostDocument()->ObjectCount(), nCircles);
         EXPECT_TRUE(pSheet->CloseSheet());
     }
+}
+
+TEST_F(SchemeDocuments, UndoBringsBackTheSheetsAndTheOpenDrawingOfAState)
+{
+    CUndoRecorder recorder;
+    CDocumentBase* pDoc = m_pProject->GetDocuments().CreateDocument(0);
+    CGraphSheet* pSheet = GraphSheetOf(pDoc->AddSheet("Питание"));
+    ASSERT_TRUE(pSheet->CreateSheet());
+    pSheet->GetHostDocument()->AddObject(Circle(0));
+    pSheet->SaveSheet();
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    const std::uint32_t nSheet = pSheet->GetID();
+    ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+
+    // A second sheet and a second circle on the open drawing, then back.
+    const std::uint32_t nAdded = pDoc->AddSheet("Управление")->GetID();
+    pSheet->GetHostDocument()->AddObject(Circle(20));
+    ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+    ASSERT_TRUE(recorder.Undo(m_pProject));
+    m_pProject = CProjectContainer::Instance().GetProjects().back().get();
+
+    EXPECT_EQ(m_pProject->FindSheet(nAdded), nullptr);
+    auto* pRestored = GraphSheetOf(m_pProject->FindSheet(nSheet));
+    ASSERT_NE(pRestored, nullptr);
+    EXPECT_NE(dynamic_cast<CSheetE3*>(pRestored), nullptr);
+    ASSERT_TRUE(pRestored->IsOpen());
+    EXPECT_EQ(pRestored->GetHostDocument()->ObjectCount(), 1u);
+    EXPECT_EQ(CProjectContainer::Instance().GetActiveSheet(), pRestored);
+    EXPECT_TRUE(pRestored->CloseSheet());
 }
