@@ -1,6 +1,8 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/tests/hostfixture.h"
 
+#include <functional>
+
 using namespace Draxon;
 
 namespace {
@@ -199,4 +201,62 @@ TEST_F(DocumentTest, ClosedDocumentLeavesTheCollectionAndRefusesWork)
     EXPECT_EQ(App().ObjectByReference(nPoint), nullptr);
     EXPECT_THROW(pSecond->AddObject(Data(EObjType::Point, {{0, 0}})), CVXError);
     EXPECT_EQ(pSecond->FrameCount(), 0);
+}
+
+TEST_F(DocumentTest, LayoutSheetsStampsAndLayersRefuseWhatTheyCannotHold)
+{
+    IDocument* pDoc = NewSheet();
+    ASSERT_EQ(pDoc->LayoutSheetCount(), 1);
+    EXPECT_EQ(pDoc->LayoutFormat(0), CSheetFormat());
+    EXPECT_EQ(pDoc->SheetSize(), QSizeF(297, 210));
+    CStampItem zeroHeight;
+    zeroHeight.dHeight = 0;
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        {"format 7", [&] { pDoc->SetLayoutFormat(0, CSheetFormat{7}); }},
+        {"user format without size", [&] { pDoc->AddLayoutSheet(CSheetFormat{kUserFormat}); }},
+        {"multiplicity 0",
+         [&] {
+             pDoc->AddLayoutSheet(CSheetFormat{4, false, 0});
+         }},
+        {"layout sheet 1", [&] { pDoc->LayoutFormat(1); }},
+        {"stamp of layout sheet 1", [&] { pDoc->SetStampText(1, 2, {}); }},
+        {"zero text height", [&] { pDoc->SetStampText(0, 2, {{zeroHeight}}); }},
+        {"unknown current layer", [&] { pDoc->SetCurrentLayer(5); }},
+    };
+    for (const auto& [szName, call] : refused) {
+        SCOPED_TRACE(szName);
+        EXPECT_THROW(call(), CVXError);
+    }
+    EXPECT_EQ(pDoc->LayoutSheetCount(), 1);
+    EXPECT_TRUE(pDoc->StampText(0, 2).empty());
+    EXPECT_EQ(pDoc->CurrentLayer(), 0);
+
+    // Layout sheets lie side by side; the main stamp sits in each one's lower right corner.
+    EXPECT_EQ(pDoc->AddLayoutSheet(CSheetFormat{4, true}), 1);
+    EXPECT_EQ(pDoc->SheetSize(), QSizeF(297 + 210, 297));
+    ASSERT_EQ(pDoc->StampBoxes(1).size(), 1u);
+    EXPECT_EQ(pDoc->StampBoxes(1)[0], QRectF(QPointF(297 + 20, 5), QPointF(297 + 205, 60)));
+    EXPECT_TRUE(pDoc->StampBoxes(2).empty());
+    // Table documents have one layout sheet and no drawing to add one to.
+    IDocument* pTable = App().AddDocument(EDocKind::Specification, false);
+    EXPECT_THROW(pTable->AddLayoutSheet(CSheetFormat()), CVXError);
+    EXPECT_TRUE(pTable->StampBoxes(0).empty());
+}
+
+TEST_F(DocumentTest, TheGridSwitchWorksOnDrawingsOnly)
+{
+    IDocument* pTable = App().AddDocument(EDocKind::Specification, false);
+    EXPECT_TRUE(pTable->IsActive());
+    EXPECT_FALSE(App().IsCommandEnabled(35746));
+    EXPECT_FALSE(App().RunHostCommand(35746));
+    IDocument* pDoc = NewSheet();
+    EXPECT_FALSE(pTable->IsActive());
+    pTable->Activate();
+    EXPECT_TRUE(pTable->IsActive());
+    pDoc->Activate();
+    ASSERT_TRUE(App().IsCommandEnabled(35746));
+    const bool bOn = App().IsCommandOn(35746);
+    EXPECT_TRUE(App().RunHostCommand(35746));
+    EXPECT_NE(App().IsCommandOn(35746), bOn);
+    EXPECT_FALSE(App().IsCommandEnabled(1));
 }
