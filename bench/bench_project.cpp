@@ -1,6 +1,6 @@
-// Save and load of the model stream of a project with 200 documents, and save and open of a
-// project file of 200 sheets whose host documents hold 2,000 objects each, beside a plain copy
-// of the same bytes with cp.
+// Save and load of the model stream of a project with 200 documents and 1,200 sheets, the reuse
+// of a free sheet id, and save and open of a project file of 200 sheets whose host documents
+// hold 2,000 objects each, beside a plain copy of the same bytes with cp.
 
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/graphsheet.h"
@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int kDocuments = 200;
+// Sheets of each drawing document: 150 such documents pass the thousandth sheet, from which
+// free sheet ids are searched.
+constexpr int kSheetsPerDocument = 8;
 
 void fillProject(CProject& project)
 {
@@ -31,7 +34,41 @@ void fillProject(CProject& project)
         CDocumentBase* pDoc = docs.CreateDocument(kinds[i % 8]);
         for (int nText = 1; nText <= CDocumentBase::kTextCount; ++nText)
             pDoc->SetText(nText, QStringLiteral("Текст %1 документа %2").arg(nText).arg(i));
+        for (int nSheet = 1; nSheet <= kSheetsPerDocument; ++nSheet) {
+            CSheetBase* pSheet = pDoc->AddSheet(QStringLiteral("Лист %1").arg(nSheet));
+            if (!pSheet)
+                break;
+            pSheet->SetNumberText(QString::number(nSheet));
+            pSheet->SetFormatName("A3");
+        }
     }
+}
+
+// A sheet added once a thousand sheets were made: the smallest free id from 2 to 999 is
+// searched among all sheets of the project (the worst case: only 999 is free).
+void BM_AddSheetReusingAnId(benchmark::State& state)
+{
+    CProject project;
+    CDocContainer& docs = project.GetDocuments();
+    CDocumentBase* pDoc = nullptr;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 100 == 0)
+            pDoc = docs.CreateDocument(i % 500 == 0 ? 0 : 1);
+        pDoc->AddSheet(QStringLiteral("Лист %1").arg(i));
+    }
+    // Ids 1 to 1000 are in use; 999 becomes the only free one below the thousandth.
+    CSheetBase* pFree = docs.FindSheet(999);
+    pFree->GetDocument()->RemoveSheet(999);
+    for (auto _ : state) {
+        CSheetBase* pSheet = pDoc->AddSheet("Новый");
+        if (pSheet->GetID() != 999)
+            state.SkipWithError("id 999 not reused");
+        pDoc->RemoveSheet(pSheet->GetID());
+    }
+    int nSheets = 0;
+    for (const auto& pDocument : docs.GetDocuments())
+        nSheets += pDocument->GetSheetCount();
+    state.counters["sheets"] = nSheets;
 }
 
 QByteArray savedStream(CProject& project)
@@ -258,6 +295,7 @@ BENCHMARK(BM_OpenProjectFileAndExtractSheets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyProjectFileWithCp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveModelStream)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadModelStream)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSheetReusingAnId)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstructProject)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {

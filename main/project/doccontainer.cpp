@@ -5,13 +5,26 @@
 #include "main/project/documenttypes.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/sheetbase.h"
 #include "platform/core/vxerror.h"
+
+#include <vector>
 
 namespace {
 
 constexpr int kSheetKind = 9;
 constexpr int kDocumentKind = 10;
 constexpr std::uint32_t kReusedSheetIDsFrom = 1000;
+
+// The other-sheets and the cyclogram documents came later; older streams did not know their codes.
+bool IsKnownInVersion(int nType, std::uint32_t nVersion)
+{
+    if (nType == VXDocType::kOtherSheets)
+        return nVersion >= 148;
+    if (nType == VXDocType::kCyclogram)
+        return nVersion >= 187;
+    return true;
+}
 
 [[noreturn]] void throwTruncated()
 {
@@ -47,8 +60,16 @@ CSheetBase* CDocContainer::FindSheet(std::uint32_t nSheetID) const
 
 std::uint32_t CDocContainer::FindFreeSheetID() const
 {
+    // One walk over the sheets marks the low identifiers in use.
+    std::vector<bool> used(kReusedSheetIDsFrom, false);
+    std::vector<CSheetBase*> sheets;
+    for (const auto& pDoc : m_documents)
+        pDoc->GetSheets(sheets);
+    for (const CSheetBase* pSheet : sheets)
+        if (pSheet->GetID() < kReusedSheetIDsFrom)
+            used[pSheet->GetID()] = true;
     for (std::uint32_t nID = 2; nID < kReusedSheetIDsFrom; ++nID)
-        if (!FindSheet(nID))
+        if (!used[nID])
             return nID;
     return 0;
 }
@@ -149,7 +170,9 @@ void CDocContainer::Load(CProjectLoadStruct& ls)
         ReadValue(in, nType);
         if (in.fail())
             throwTruncated();
-        std::unique_ptr<CDocumentBase> pDoc = NewDocumentOfType(this, nType);
+        std::unique_ptr<CDocumentBase> pDoc;
+        if (IsKnownInVersion(nType, ls.m_nVersion))
+            pDoc = NewDocumentOfType(this, nType);
         if (!pDoc)
             throw CVXError(1, QStringLiteral("Данные проекта повреждены: неизвестный тип "
                                              "документа %1.")

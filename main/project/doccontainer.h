@@ -39,6 +39,9 @@ public:
     std::uint32_t FindFreeSheetID() const;
     // The name itself when no document has it, else the first free of name1, name2, ...
     QString GetFreeDocumentName(const QString& sName) const;
+    // Advances the number of the documents designated "<project designation> Д<number>" and
+    // returns it. Every construction of such a document draws one, also one being read.
+    int NextDesignationNumber() { return ++m_nDesignationNumber; }
 
     // A new document of a kind that needs nothing but its name (circuit, connection, wiring,
     // general and layout diagrams, surface marking, other sheets, cyclogram); null for others.
@@ -70,4 +73,5 @@ private:
     DocumentList m_documents;
     std::uint32_t m_nPreviousSheetCount = 0;
     std::uint32_t m_nSheetCount = 0;
+    int m_nDesignationNumber = 0;
 };

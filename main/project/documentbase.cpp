@@ -59,9 +59,13 @@ void CDocumentBase::Load(CProjectLoadStruct& ls)
     ReadString(in, m_sName);
     for (const int nText : kTextsAfterName)
         ReadString(in, m_texts[std::size_t(nText - 1)]);
-    if (ls.m_nVersion > 210) {
-        if (const CProject* pProject = GetProject())
-            m_settings.CopyFromProject(pProject->GetSettings().m_values);
-        m_settings.Read(in, ls.m_nVersion);
-    }
+    if (ls.m_nVersion > kLastSettingsAfterSheets)
+        LoadSettings(ls);
+}
+
+void CDocumentBase::LoadSettings(CProjectLoadStruct& ls)
+{
+    if (const CProject* pProject = GetProject())
+        m_settings.CopyFromProject(pProject->GetSettings().m_values);
+    m_settings.Read(ls.m_stream, ls.m_nVersion);
 }

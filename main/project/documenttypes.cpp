@@ -68,4 +68,9 @@ bool HasDocumentSettings(int nType)
     return nType >= 0 && nType <= 5;
 }
 
+bool IsMultiSheet(int nType)
+{
+    return (nType >= 0 && nType <= 5) || nType == 14 || nType == 20 || nType == 26;
+}
+
 } // namespace VXDocType

@@ -10,6 +10,8 @@ namespace VXDocType {
 inline constexpr int kCount = 32;
 inline constexpr int kCircuit = 0;
 inline constexpr int kLayout = 4;
+inline constexpr int kOtherSheets = 12;
+inline constexpr int kCyclogram = 14;
 inline constexpr int kWireLayoutCard = 15;
 inline constexpr int kReportForm = 31;
 
@@ -18,5 +20,8 @@ QString DefaultName(int nType);
 QString ShortCode(int nType);
 // Graphic kinds, whose sheets are drawings and whose documents carry document settings.
 bool HasDocumentSettings(int nType);
+// Kinds of any number of drawing sheets of one class: the scheme kinds, surface marking, the
+// clock cyclogram and the two PLC drawings.
+bool IsMultiSheet(int nType);
 
 } // namespace VXDocType

@@ -24,4 +24,7 @@ void CPendingDocument::Load(CProjectLoadStruct& ls)
         throw CVXError(1, QStringLiteral("Документ \"%1\" (%2) содержит листы, которые эта "
                                          "версия Voltrix прочитать не может.")
                               .arg(GetName(), VXDocType::DefaultName(GetType())));
+    // The drawing kinds of older formats keep their settings behind the (empty) sheet list.
+    if (VXDocType::IsMultiSheet(GetType()) && ls.m_nVersion <= kLastSettingsAfterSheets)
+        LoadSettings(ls);
 }

@@ -18,6 +18,9 @@ public:
     int GetSheetCount() const override { return 0; }
     CSheetBase* FindSheet(std::uint32_t) const override { return nullptr; }
     CSheetBase* FindSheetByLibraryID(std::uint32_t) const override { return nullptr; }
+    CSheetBase* FindSheetByName(const QString&) const override { return nullptr; }
+    CSheetBase* AddSheet(const QString&) override { return nullptr; }
+    void RemoveSheet(std::uint32_t) override {}
     void Load(CProjectLoadStruct& ls) override;
     void Save(omemstream& out) const override;
 

@@ -117,11 +117,28 @@ inline void WriteSettings(omemstream& out, std::uint32_t v)
         WriteValue(out, std::uint32_t(4));
 }
 
-// One layout document named sName, as the format stored it.
-inline void WriteLayoutDocument(omemstream& out, std::uint32_t v, const QString& sName)
+// Document settings as formats up to 214 stored them: three option bytes and 28 text styles.
+inline void WriteOldDocumentSettings(omemstream& out, std::uint32_t v, std::uint8_t nOption = 1)
 {
-    WriteValue(out, std::uint32_t(4));
-    WriteValue(out, std::uint32_t(77));
+    for (int i = 0; i < 3; ++i)
+        WriteValue(out, nOption);
+    for (int i = 0; i < 28; ++i) {
+        WriteString(out, "F");
+        for (int j = 0; j < 3; ++j)
+            WriteValue(out, std::uint8_t(0));
+        for (int j = 0; j < 3; ++j)
+            WriteValue(out, 1.0);
+        WriteValue(out, std::int32_t(0));
+        if (v >= 162)
+            WriteValue(out, std::uint8_t(1));
+    }
+}
+
+// The base record of a document; formats up to 210 keep the settings behind the sheets.
+inline void WriteDocumentBase(omemstream& out, std::uint32_t v, std::uint32_t nID,
+                              const QString& sName)
+{
+    WriteValue(out, nID);
     for (int i = 0; i < 7; ++i)
         WriteString(out, QStringLiteral("т%1").arg(i));
     WriteValue(out, QDateTime::fromSecsSinceEpoch(2000, Qt::UTC));
@@ -132,17 +149,7 @@ inline void WriteLayoutDocument(omemstream& out, std::uint32_t v, const QString&
         WriteString(out, "");
     if (v > 210) {
         if (v <= 214) {
-            for (int i = 0; i < 3; ++i)
-                WriteValue(out, std::uint8_t(1));
-            for (int i = 0; i < 28; ++i) {
-                WriteString(out, "F");
-                for (int j = 0; j < 3; ++j)
-                    WriteValue(out, std::uint8_t(0));
-                for (int j = 0; j < 3; ++j)
-                    WriteValue(out, 1.0);
-                WriteValue(out, std::int32_t(0));
-                WriteValue(out, std::uint8_t(1));
-            }
+            WriteOldDocumentSettings(out, v);
         } else {
             for (int nList = 0; nList < 4; ++nList)
                 WriteValue(out, std::uint32_t(0));
@@ -151,7 +158,16 @@ inline void WriteLayoutDocument(omemstream& out, std::uint32_t v, const QString&
                     WriteString(out, "");
         }
     }
+}
+
+// One layout document (type 4) named sName without sheets, as the format stored it.
+inline void WriteLayoutDocument(omemstream& out, std::uint32_t v, const QString& sName)
+{
+    WriteValue(out, std::uint32_t(4));
+    WriteDocumentBase(out, v, 77, sName);
     WriteValue(out, std::uint32_t(0)); // sheets
+    if (v >= 166 && v <= 210)
+        WriteOldDocumentSettings(out, v);
 }
 
 inline void WriteEmptySections(omemstream& out, int nCount)

@@ -300,7 +300,8 @@ TEST(ProjectStream, CrossReferenceCounterOfOlderFormats)
 TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
 {
     CProject source;
-    source.GetDocuments().CreateDocument(0);
+    // A surface marking: a kind whose sheets cannot be stored yet.
+    source.GetDocuments().CreateDocument(5);
     const QByteArray good = savedStream(source, "Проект");
     // Name (7 bytes), version, three empty texts, date, flavour, GUID, then the counter count.
     constexpr qsizetype nVersionAt = 7;
@@ -313,12 +314,15 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
     // The document's record ends with its sheet count.
     omemstream docRecord;
     source.GetDocuments().GetDocuments().front()->Save(docRecord);
-    const auto patched = [&good](qsizetype nAt, std::uint32_t nValue) {
-        QByteArray bytes = good;
+    const auto patchedFrom = [](QByteArray bytes, qsizetype nAt, std::uint32_t nValue) {
         for (int i = 0; i < 4; ++i)
             bytes[nAt + i] = char((nValue >> (8 * i)) & 0xFF);
         return bytes;
     };
+    const auto patched = [&](qsizetype nAt, std::uint32_t nValue) {
+        return patchedFrom(good, nAt, nValue);
+    };
+    const qsizetype nSheetCountAt = nDocTypeAt + qsizetype(docRecord.size());
 
     struct
     {
@@ -330,13 +334,14 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
         {"counter table longer than 48", patched(nCountAt, 49), "счетчиков"},
         {"objects of an unreadable container", patched(nSectionsAt, 1), "CUE3DContainer: 1"},
         {"unknown document type", patched(nDocTypeAt, 11), "неизвестный тип документа 11"},
-        {"sheets of a document", patched(nDocTypeAt + qsizetype(docRecord.size()), 1),
-         "содержит листы"},
+        {"sheets of a document", patched(nSheetCountAt, 1), "содержит листы"},
+        {"sheet count beyond the stream",
+         patchedFrom(patched(nDocTypeAt, 0), nSheetCountAt, 0x10000000), "листы документа"},
         {"empty", QByteArray(), "обрывается"},
         {"cut in the counters", good.left(nCountAt + 10), "обрывается"},
         {"cut in the settings", good.left(nSectionsAt - 30), "повреждены"},
     };
-    ASSERT_EQ(good.mid(nDocTypeAt - 4, 8).toHex(), "0100000000000000") << "one circuit diagram";
+    ASSERT_EQ(good.mid(nDocTypeAt - 4, 8).toHex(), "0100000005000000") << "one surface marking";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         CProjectContainer container;

@@ -1,0 +1,50 @@
+#include "main/project/sheete3.h"
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/project/documente3.h"
+#include "main/project/projectloadstruct.h"
+#include "main/project/sheetrequests.h"
+
+CSheetE3::CSheetE3(CDocumentE3* pDocument, std::uint32_t nID, QString sName, bool /*bOpen*/)
+    : CSchemeSheet(pDocument, nID, std::move(sName), false)
+{
+    SetExtracted(false);
+}
+
+CSheetE3::CSheetE3(const CSheetE3& other)
+    : CSchemeSheet(other), m_nMergeLinesPending(other.m_nMergeLinesPending)
+{
+    SetOpen(false);
+    SetExtracted(false);
+}
+
+void CSheetE3::Save(omemstream& out) const
+{
+    CSchemeSheet::Save(out);
+    WriteValue(out, m_nMergeLinesPending);
+}
+
+bool CSheetE3::Load(CProjectLoadStruct& ls)
+{
+    const bool bRead = CSchemeSheet::Load(ls);
+    if (ls.m_nVersion >= kMergeLinesVersion)
+        ReadValue(ls.m_stream, m_nMergeLinesPending);
+    return bRead && !ls.m_stream.fail();
+}
+
+void CSheetE3::OnDocumentOpened(Draxon::IDocument* pDocument)
+{
+    StampFromDocument();
+    DeletePendingObjects();
+    RefreshSheet(pDocument);
+}
+
+void CSheetE3::RefreshSheet(Draxon::IDocument* /*pDocument*/)
+{
+    PostRestoreModelRequest();
+}
+
+void CSheetE3::RedrawSheet(Draxon::IDocument* /*pDocument*/)
+{
+    PostRestoreModelRequest();
+}
