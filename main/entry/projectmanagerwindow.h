@@ -1,0 +1,30 @@
+#pragma once
+
+// What the library's frame needs of the project-manager window: the dialog implements it.
+
+#include "platform/win/windowmessages.h"
+
+#include <cstdint>
+
+class CProject;
+
+class IProjectManagerWindow
+{
+public:
+    virtual ~IProjectManagerWindow() = default;
+
+    // The window's handle (0 before it is created).
+    virtual VXWin::HWnd Handle() const = 0;
+    // Creates the window modeless with the host's main window as parent, titled and shown.
+    virtual bool Create(VXWin::HWnd hParent, const QString& sTitle, int nShow) = 0;
+    virtual void Show(int nShow) = 0;
+    virtual bool IsMinimized() const = 0;
+    // The state byte of the window's collapsible panel.
+    virtual void SetState(std::uint8_t nState) = 0;
+    virtual std::uint8_t State() const = 0;
+    // The project selected in the window's tree, or null.
+    virtual CProject* GetSelectedProject() const = 0;
+    // False once the user has closed the window.
+    virtual bool IsOpen() const = 0;
+    virtual void Destroy() = 0;
+};
