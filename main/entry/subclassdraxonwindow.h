@@ -33,6 +33,7 @@ public:
 
 private:
     std::int64_t OnCommand(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
+    std::int64_t OnSaveAll(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
     std::int64_t OnClose(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
     std::int64_t OnRegisteredMessage(const VXWin::SMessage& msg, bool& bHandled);
 
