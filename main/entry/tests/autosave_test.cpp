@@ -4,6 +4,9 @@
 
 #include "main/settings/settingstable.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 
 constexpr int kIntervalSetting = 15;
@@ -132,6 +135,22 @@ TEST_F(AutoSave, WhatATickRequests)
         EXPECT_EQ(m_requested.size(), c.bRequested ? 1u : 0u);
         EXPECT_EQ(CAutoSave::GetCurrentPeriod(), c.nPeriodAfter);
     }
+}
+
+TEST_F(AutoSave, TheRealTimerTicksIntoTheCommand)
+{
+    CProjectContainer::Instance().AddProject();
+    StartWithInterval(3);
+    // A short period in place of the configured one: the first tick restores it.
+    CAutoSave::KillTimer();
+    ASSERT_TRUE(CAutoSave::SetTimer(1));
+    for (int i = 0; i < 5000 && m_requested.empty(); ++i) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(m_requested, std::vector<std::int32_t>{CAutoSave::kCommand});
+    EXPECT_EQ(CAutoSave::GetCurrentPeriod(), 180000);
+    EXPECT_TRUE(CAutoSave::IsTimerRunning());
 }
 
 TEST_F(AutoSave, TicksWithoutATimerAndRefusedRequestsChangeNothing)

@@ -213,7 +213,7 @@ TEST_F(SubclassDraxonWindow, FindHelpAndPropertiesGoToTheProjectManager)
     DeliverPosted();
     ASSERT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 1u);
     EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand)[0].wParam, 32785u);
-    EXPECT_EQ(m_pManager->m_calls, std::vector<const char*>{"active sheet"});
+    EXPECT_EQ(m_pManager->m_calls, std::vector<std::string>{"active sheet"});
 }
 
 TEST_F(SubclassDraxonWindow, PropertiesWithoutASheetFollowTheSelectedItem)
@@ -279,7 +279,7 @@ TEST_F(SubclassDraxonWindow, SaveAllSavesEveryProjectThroughTheProjectManager)
     OpenProjectManager();
 
     EXPECT_TRUE(Command(2404)) << "the host saves its own documents too";
-    EXPECT_EQ(m_pManager->m_calls, (std::vector<const char*>{"project", "project"}));
+    EXPECT_EQ(m_pManager->m_calls, (std::vector<std::string>{"project", "project"}));
     EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 2u);
     EXPECT_EQ(m_pManager->m_pSelectedProject, pSecond);
     EXPECT_NE(pFirst, pSecond);

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <string>
+
 #include <vector>
 
 class CTestProjectManager final : public IProjectManagerWindow
@@ -74,7 +76,7 @@ public:
     QObject m_window;
     VXWin::HWnd m_hWnd = 0;
     std::vector<VXWin::SMessage> m_received;
-    std::vector<const char*> m_calls;
+    std::vector<std::string> m_calls;
     std::vector<CProject*> m_saved;
     std::vector<CProject*> m_tree;
     std::vector<int> m_enabledButtons;

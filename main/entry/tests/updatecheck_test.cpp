@@ -1,5 +1,10 @@
 #include "main/entry/tests/entryfixture.h"
+#include "main/entry/tests/testprojectmanager.h"
 #include "main/entry/updatecheck.h"
+#include "main/entry/vxapp.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <QRandomGenerator>
 
@@ -69,4 +74,25 @@ TEST_F(UpdateCheck, TheTickEndsTheTimerAndRequestsTheCheckOnce)
     UpdateCheckTimerProc(0, 0);
     EXPECT_EQ(m_requested.size(), 1u) << "one-shot";
     EXPECT_TRUE(CUpdateCheck::Start()) << "a new opening starts it again";
+}
+
+TEST_F(UpdateCheck, TheRealTimerTicksOnceIntoTheCommand)
+{
+    ASSERT_TRUE(CUpdateCheck::SetTimer(1));
+    for (int i = 0; i < 5000 && m_requested.empty(); ++i) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(m_requested, std::vector<std::int32_t>{CUpdateCheck::kCommand});
+    EXPECT_FALSE(CUpdateCheck::IsTimerRunning());
+}
+
+TEST_F(UpdateCheck, TheCommandRunsTheProjectManagersCheck)
+{
+    RunUpdateCheck(); // no project manager: nothing to do
+    CTestProjectManager manager;
+    CVXApp::Instance().SetProjectManager(&manager);
+    RunUpdateCheck();
+    CVXApp::Instance().SetProjectManager(nullptr);
+    EXPECT_EQ(manager.m_nUpdateChecks, 1);
 }
