@@ -6,6 +6,8 @@
 #include "main/entry/tests/testprojectmanager.h"
 #include "main/entry/vxapp.h"
 #include "main/project/graphsheet.h"
+#include "main/project/recoveryfile.h"
+#include "main/project/tests/sheetfixture.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
 
@@ -426,4 +428,75 @@ TEST_F(SubclassDraxonWindow, PostedDesignationListsEndWithTheirMessage)
     DeliverPosted();
     EXPECT_EQ(table.Count(), nBefore);
     EXPECT_FALSE(ReachedHost(nXrefs));
+}
+
+namespace {
+
+// Projects with files on disk, saved through the subclass.
+class SubclassSaveAll : public CProjectFileTest
+{
+protected:
+    void SetUp() override
+    {
+        CProjectFileTest::SetUp();
+        m_hMain = VXWin::CreateWindowHandle(
+            &m_mainWindow, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
+                m_reachedHost.push_back(msg.nMessage);
+                return std::int64_t(0);
+            });
+        Host().SetMainWindow(m_hMain);
+        ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    }
+    void TearDown() override
+    {
+        DetachMainWindowSubclass(GetMainWindowSubclass());
+        DestroyMainWindowSubclass();
+        Host().SetMainWindow(0);
+        VXWin::DestroyWindowHandle(m_hMain);
+        CProjectContainer& container = CProjectContainer::Instance();
+        container.SetActiveSheet(nullptr);
+        while (!container.GetProjects().empty()) {
+            CProject* pProject = container.GetProjects().front().get();
+            pProject->GetProjectFile().Clear();
+            container.RemoveProject(pProject->GetProjectNumber());
+        }
+        CRecoveryFile::Instance().Write(container);
+        CProjectFileTest::TearDown();
+    }
+    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
+
+    CProject* NewProjectWithFile(const QString& sName)
+    {
+        CProject* pProject = CProjectContainer::Instance().AddProject();
+        pProject->SetName(sName);
+        EXPECT_TRUE(pProject->GetProjectFile().CreateNew(sName));
+        pProject->GetProjectFile().SetPath(Path(sName + ".vxp"));
+        EXPECT_TRUE(pProject->SaveToFile(false));
+        pProject->SetOpenedFromFile(true);
+        return pProject;
+    }
+
+    QObject m_mainWindow;
+    VXWin::HWnd m_hMain = 0;
+    std::vector<std::uint32_t> m_reachedHost;
+};
+
+} // namespace
+
+TEST_F(SubclassSaveAll, ProjectsWithTheirFilesAreSavedAtOnce)
+{
+    CProject* pFirst = NewProjectWithFile("Первый");
+    CProject* pSecond = NewProjectWithFile("Второй");
+    const QByteArray first = ReadBytes(Path("Первый.vxp"));
+    const QByteArray second = ReadBytes(Path("Второй.vxp"));
+    pFirst->SetDesignation("АБВГ.001");
+    pSecond->SetDesignation("АБВГ.002");
+
+    VXWin::SendMessage(m_hMain, VXWin::kWmCommand, 2404, 0);
+    EXPECT_EQ(m_reachedHost, std::vector<std::uint32_t>{VXWin::kWmCommand})
+        << "the host saves its own documents too";
+    EXPECT_NE(ReadBytes(Path("Первый.vxp")), first);
+    EXPECT_NE(ReadBytes(Path("Второй.vxp")), second);
+    EXPECT_FALSE(g_bPendingSaveAll);
+    EXPECT_EQ(CAutoSave::GetLockCount(), 0);
 }
