@@ -4,7 +4,11 @@
 
 #include "platform/win/windowmessages.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class CProject;
 
@@ -24,7 +28,13 @@ public:
     virtual std::uint8_t State() const = 0;
     // The project selected in the window's tree, or null.
     virtual CProject* GetSelectedProject() const = 0;
+    // Whether its PLC documentation editor is open for the project.
+    virtual bool IsPlcEditorOpen(const CProject* pProject) const = 0;
     // False once the user has closed the window.
     virtual bool IsOpen() const = 0;
     virtual void Destroy() = 0;
 };
+
+// Makes the project-manager windows; without a factory the project manager cannot be shown.
+using FnProjectManagerFactory = std::function<std::unique_ptr<IProjectManagerWindow>()>;
+void SetProjectManagerFactory(FnProjectManagerFactory factory);
