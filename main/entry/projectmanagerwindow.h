@@ -4,7 +4,11 @@
 
 #include "platform/win/windowmessages.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class CProject;
 
@@ -24,6 +28,8 @@ public:
     virtual std::uint8_t State() const = 0;
     // The project selected in the window's tree, or null.
     virtual CProject* GetSelectedProject() const = 0;
+    // Whether its PLC documentation editor is open for the project.
+    virtual bool IsPlcEditorOpen(const CProject* pProject) const = 0;
     // The kind of the selected tree item (1 project, 5 document); 0 when nothing is selected.
     virtual int SelectedItemKind() const = 0;
     virtual int TreeItemCount() const = 0;
@@ -44,3 +50,7 @@ public:
     virtual bool IsOpen() const = 0;
     virtual void Destroy() = 0;
 };
+
+// Makes the project-manager windows; without a factory the project manager cannot be shown.
+using FnProjectManagerFactory = std::function<std::unique_ptr<IProjectManagerWindow>()>;
+void SetProjectManagerFactory(FnProjectManagerFactory factory);

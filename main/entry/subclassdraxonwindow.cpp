@@ -5,6 +5,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/entry/librarymessages.h"
 #include "main/entry/pendingwork.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
@@ -262,8 +263,7 @@ std::int64_t CSubclassDraxonWindow::OnCommand(const VXWin::SMessage& msg,
             if (Draxon::IDocument* pDoc = ActiveHostDocument()) {
                 const double dScale = pDoc->ViewScale(pDoc->ActiveView());
                 g_bTrackViewScale = false;
-                VXWin::PostMessage(msg.hWnd, Registered("WM_UGO_TERMINAL_VIEW_SCALE"),
-                                   ViewScaleParam(dScale), 0);
+                VXWin::PostMessage(msg.hWnd, g_nMsgUgoTerminalViewScale, ViewScaleParam(dScale), 0);
             }
         }
         return previous(msg);
@@ -374,11 +374,12 @@ std::int64_t CSubclassDraxonWindow::OnClose(const VXWin::SMessage& msg,
 
 std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& msg, bool& bHandled)
 {
-    static const std::uint32_t s_nBeginCloseDocument = Registered("WM_VX_BEGINCLOSEDOCUMENT");
-    static const std::uint32_t s_nXrefsUpdate = Registered("WM_XREFS_UPDATE");
-
-    bHandled = true;
-    if (msg.nMessage == s_nBeginCloseDocument) {
+    // Messages registered by name lie above this; an unregistered number is 0.
+    constexpr std::uint32_t kFirstRegistered = 0xC000;
+    bHandled = msg.nMessage >= kFirstRegistered;
+    if (!bHandled)
+        return 0;
+    if (msg.nMessage == g_nMsgBeginCloseDocument) {
         if (IProjectManagerWindow* pManager = ProjectManager()) {
             pManager->SelectActiveSheet();
             VXWin::SendMessage(pManager->Handle(), VXWin::kWmCommand, kPmClose, 0);
@@ -387,7 +388,7 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         }
         return 1;
     }
-    if (msg.nMessage == s_nXrefsUpdate) {
+    if (msg.nMessage == g_nMsgXrefsUpdate) {
         // The list of designations belongs to the message: it ends here.
         CPendingWork::Instance().Take<QStringList>(msg.wParam);
         return 1;

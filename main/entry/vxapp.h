@@ -19,11 +19,20 @@ class IProjectManagerWindow;
 class CVXApp : public CRegAppSettings
 {
 public:
-    CVXApp();
+    // sModulePath: the library's own file.
+    explicit CVXApp(QString sModulePath);
     ~CVXApp() override;
 
     // The one application object of the library.
     static CVXApp& Instance();
+    // The file that holds the library's code.
+    static QString ModuleFileName();
+    const QString& ModulePath() const { return m_sModulePath; }
+    // The library's folder with a trailing separator, and its file name.
+    const QString& LibraryFolder() const { return m_sLibraryFolder; }
+    const QString& LibraryFileName() const { return m_sLibraryFileName; }
+    const QString& SymbolHelpPath() const { return m_sSymbolHelpPath; }
+    const QString& PlcHelpPath() const { return m_sPlcHelpPath; }
 
     // Start-up; false when the library must not stay loaded (the attribute library is missing).
     bool InitInstance();
@@ -77,6 +86,11 @@ public:
 private:
     friend class CProjectManagerHost;
 
+    QString m_sModulePath;
+    QString m_sLibraryFolder;
+    QString m_sLibraryFileName;
+    QString m_sSymbolHelpPath;
+    QString m_sPlcHelpPath;
     std::uint64_t m_nMessageHook = 0;
     bool m_bInitialized = false;
     IProjectManagerWindow* m_pProjectManager = nullptr;
@@ -85,3 +99,6 @@ private:
 // Folders the library works with, each with a trailing separator: 0 the temporary folder, 1 the
 // folder above the host program's folder, 2 the library's own folder; any other kind: empty.
 QString GetWorkFolder(int nKind);
+// The folder above the folder of a program file, with a trailing separator; empty when the path
+// has no such folder.
+QString FolderAbove(const QString& sProgramFile);

@@ -1,5 +1,6 @@
 #include "main/entry/autosave.h"
 #include "main/entry/commandswitch.h"
+#include "main/entry/librarymessages.h"
 #include "main/entry/pendingwork.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/tests/entryfixture.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         CEntryTest::SetUp();
+        ASSERT_TRUE(RegisterLibraryMessages());
         m_hMain = VXWin::CreateWindowHandle(
             &m_mainWindow, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
                 m_reachedHost.push_back(msg);

@@ -40,6 +40,7 @@ public:
     void SetState(std::uint8_t nState) override { m_nState = nState; }
     std::uint8_t State() const override { return m_nState; }
     CProject* GetSelectedProject() const override { return m_pSelectedProject; }
+    bool IsPlcEditorOpen(const CProject*) const override { return false; }
     int SelectedItemKind() const override { return m_nSelectedKind; }
     int TreeItemCount() const override { return int(m_tree.size()); }
     void SelectRootItem() override { m_calls.push_back("root"); }
