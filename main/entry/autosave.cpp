@@ -2,6 +2,7 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
+#include "main/entry/vxapp.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
 #include "main/settings/settingstable.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kIntervalSetting = 15;
 constexpr std::int64_t kMinute = 60000;
+constexpr int kDataFormingWait = 300;
 
 std::int32_t s_nLockCount = 0;
 std::uint32_t s_nTimer = 0;
@@ -95,6 +97,7 @@ void CAutoSave::Run()
     CProjectContainer& container = CProjectContainer::Instance();
     CSheetBase* pCurrent = container.GetActiveSheet();
     for (const auto& pProject : container.GetProjects()) {
+        CVXApp::Instance().WaitForDataForming(pProject.get(), kDataFormingWait);
         // Edits of the current sheet go into the working folder before the project is saved.
         if (pCurrent && pCurrent->GetProject() == pProject.get() && pCurrent->IsModified())
             pCurrent->Save();

@@ -171,7 +171,9 @@ bool CSubclassDraxonWindow::Attach()
 
 bool CSubclassDraxonWindow::Detach()
 {
-    if (m_bAttached && GetDraxonObject() && VXWin::RemoveSubclass(m_hWnd, m_nSubclassId)) {
+    // A window that is gone took the subclass with it.
+    if (m_bAttached && GetDraxonObject() &&
+        (VXWin::RemoveSubclass(m_hWnd, m_nSubclassId) || !VXWin::IsWindow(m_hWnd))) {
         m_nSubclassId = 0;
         m_hWnd = 0;
         m_bAttached = false;

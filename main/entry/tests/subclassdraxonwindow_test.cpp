@@ -117,6 +117,19 @@ TEST_F(SubclassDraxonWindow, AttachesOnceAndDetachesCleanly)
 
     DestroyMainWindowSubclass();
     EXPECT_FALSE(GetMainWindowSubclass()->IsAttached()) << "a new object starts detached";
+
+    // A main window that goes away takes the subclass with it; a new one can be subclassed.
+    ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    QObject otherWindow;
+    const VXWin::HWnd hOther = VXWin::CreateWindowHandle(
+        &otherWindow, [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return 0; });
+    VXWin::DestroyWindowHandle(m_hMain);
+    Host().SetMainWindow(hOther);
+    EXPECT_TRUE(DetachMainWindowSubclass(GetMainWindowSubclass()));
+    EXPECT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    m_hMain = hOther;
+    EXPECT_FALSE(Command(5931));
+    DetachMainWindowSubclass(GetMainWindowSubclass());
 }
 
 TEST_F(SubclassDraxonWindow, RefusesHostEditsOnProjectSheetsAndPassesTheRest)
