@@ -150,6 +150,8 @@ CSubclassDraxonWindow::~CSubclassDraxonWindow()
 {
     if (m_nSubclassId != 0)
         VXWin::RemoveSubclass(m_hWnd, m_nSubclassId);
+    if (m_bPreviewLocked)
+        CAutoSave::Unlock();
 }
 
 bool CSubclassDraxonWindow::Attach()
@@ -244,18 +246,10 @@ std::int64_t CSubclassDraxonWindow::OnCommand(const VXWin::SMessage& msg,
         return kHandled;
     case kPrintPreview:
     case kPreview:
-        m_bPreview = true;
-        if (pManager) {
-            CAutoSave::Lock();
-            pManager->Show(kHide);
-        }
+        BeginPreview();
         return previous(msg);
     case kPreviewEnd:
-        m_bPreview = false;
-        if (pManager) {
-            CAutoSave::Unlock();
-            pManager->Show(kShow);
-        }
+        EndPreview();
         return previous(msg);
     case kViewScaleStart:
         g_bTrackViewScale = true;
@@ -299,6 +293,30 @@ std::int64_t CSubclassDraxonWindow::OnCommand(const VXWin::SMessage& msg,
     return previous(msg);
 }
 
+void CSubclassDraxonWindow::BeginPreview()
+{
+    // One preview holds the lock once, however many preview commands the host sends.
+    IProjectManagerWindow* pManager = ProjectManager();
+    if (pManager && !m_bPreviewLocked) {
+        CAutoSave::Lock();
+        m_bPreviewLocked = true;
+    }
+    m_bPreview = true;
+    if (pManager)
+        pManager->Show(kHide);
+}
+
+void CSubclassDraxonWindow::EndPreview()
+{
+    m_bPreview = false;
+    if (m_bPreviewLocked) {
+        CAutoSave::Unlock();
+        m_bPreviewLocked = false;
+    }
+    if (IProjectManagerWindow* pManager = ProjectManager())
+        pManager->Show(kShow);
+}
+
 std::int64_t CSubclassDraxonWindow::OnSaveAll(const VXWin::SMessage& msg,
                                               const VXWin::FnPrevious& previous)
 {
@@ -333,12 +351,8 @@ std::int64_t CSubclassDraxonWindow::OnClose(const VXWin::SMessage& msg,
 {
     IProjectManagerWindow* pManager = ProjectManager();
     if (m_bPreview) {
-        m_bPreview = false;
         const std::int64_t nResult = previous(msg);
-        if (pManager) {
-            CAutoSave::Unlock();
-            pManager->Show(kShow);
-        }
+        EndPreview();
         return nResult;
     }
     const VXWin::HWnd hMain = msg.hWnd;

@@ -315,6 +315,16 @@ TEST_F(SubclassDraxonWindow, PrintPreviewHidesTheProjectManagerUnderTheLock)
     EXPECT_EQ(CAutoSave::GetLockCount(), 0);
     EXPECT_EQ(m_pManager->m_nShow, 5);
 
+    // A second preview command while the preview runs takes the lock no second time, and the
+    // lock is released even when the project manager closed meanwhile.
+    EXPECT_TRUE(Command(57609));
+    EXPECT_TRUE(Command(7184));
+    EXPECT_EQ(CAutoSave::GetLockCount(), 1);
+    CVXApp::Instance().SetProjectManager(nullptr);
+    EXPECT_TRUE(Command(58112));
+    EXPECT_EQ(CAutoSave::GetLockCount(), 0);
+    CVXApp::Instance().SetProjectManager(m_pManager.get());
+
     // Closing the main window during a preview closes only the preview.
     CProjectContainer::Instance().AddProject();
     EXPECT_TRUE(Command(7184));
