@@ -17,6 +17,15 @@ constexpr std::int32_t kMinute = 60000;
 std::uint32_t s_nTimer = 0;
 std::int32_t s_nPeriod = 0;
 
+// The timer's procedure is code of this library: a waiting timer must not outlive it.
+struct CTimerGuard
+{
+    CTimerGuard() = default;
+    CTimerGuard(const CTimerGuard&) = delete;
+    CTimerGuard& operator=(const CTimerGuard&) = delete;
+    ~CTimerGuard() { CUpdateCheck::KillTimer(); }
+} s_timerGuard;
+
 } // namespace
 
 std::int32_t CUpdateCheck::DelayMinutes(std::uint32_t nDrawn)
