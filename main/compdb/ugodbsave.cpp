@@ -52,6 +52,7 @@ void CUGODBSave::Connect(bool /*bAsk: the database dialog is not part of the lib
     const QString sConnection = ConnectionString(settings, nIndex);
     if (!sConnection.isEmpty()) {
         m_db.SetConnectionParam(sConnection, static_cast<VX_DB::DatabaseType>(nIndex));
+        // Cancel is the default: an unanswered box must not retry for ever.
         for (;;) {
             try {
                 m_db.Open();
@@ -59,7 +60,7 @@ void CUGODBSave::Connect(bool /*bAsk: the database dialog is not part of the lib
             } catch (const CVXError& error) {
                 if (VXWin::CMessageBoxService::Show(
                         error.Message(), QStringLiteral("Ошибка"), VXWin::EMsgButtons::RetryCancel,
-                        VXWin::EMsgIcon::Error) != VXWin::EMsgResult::Retry)
+                        VXWin::EMsgIcon::Error, 1) != VXWin::EMsgResult::Retry)
                     break;
             }
         }

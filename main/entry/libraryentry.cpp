@@ -6,6 +6,7 @@
 #include "main/entry/commandtable.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/entry/librarymessages.h"
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/specpoint.h"
@@ -201,6 +202,23 @@ void RestartRunningCommand()
     LIBRARYENTRY(g_nRunningCommand);
     if (IProjectManagerWindow* pManager = CVXApp::Instance().ProjectManager())
         pManager->Show(5);
+}
+
+std::int32_t LibraryAttach()
+{
+    RegisterLibraryMessages();
+    CVXApp& app = CVXApp::Instance();
+    if (app.InitInstance())
+        return 1;
+    app.ExitInstance();
+    return 0;
+}
+
+void LibraryDetach()
+{
+    CVXApp::Instance().ExitInstance();
+    // The unload ends the connection while the host's toolkit still runs.
+    CUGODBSave::Instance().Close();
 }
 
 const char* LIBRARYNAME()

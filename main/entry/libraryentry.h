@@ -10,6 +10,9 @@ class IApplication;
 
 #define VX_LIBRARY_API extern "C" __attribute__((visibility("default")))
 
+// Start-up and shut-down of the library in the host's process; 0: the host unloads it again.
+VX_LIBRARY_API std::int32_t LibraryAttach();
+VX_LIBRARY_API void LibraryDetach();
 VX_LIBRARY_API const char* LIBRARYNAME();
 VX_LIBRARY_API const char* DisplayLibraryName();
 VX_LIBRARY_API std::int32_t LIBRARYID();

@@ -129,7 +129,7 @@ QString FolderAbove(const QString& sProgramFile)
     QString s = sProgramFile;
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const qsizetype nFile = s.lastIndexOf(QLatin1Char('/'));
-    if (nFile < 0)
+    if (nFile <= 0)
         return {};
     const qsizetype nFolder = s.lastIndexOf(QLatin1Char('/'), nFile - 1);
     if (nFolder < 0)
