@@ -30,6 +30,22 @@ public:
     virtual CProject* GetSelectedProject() const = 0;
     // Whether its PLC documentation editor is open for the project.
     virtual bool IsPlcEditorOpen(const CProject* pProject) const = 0;
+    // The kind of the selected tree item (1 project, 5 document); 0 when nothing is selected.
+    virtual int SelectedItemKind() const = 0;
+    virtual int TreeItemCount() const = 0;
+    // Focuses the tree and selects its first item.
+    virtual void SelectRootItem() = 0;
+    // Selects the item of the active sheet; nothing without one.
+    virtual void SelectActiveSheet() = 0;
+    virtual void SelectProject(CProject* pProject) = 0;
+    // The project's save, with hOwner as the owner of what it asks.
+    virtual void SaveProject(CProject* pProject, VXWin::HWnd hOwner) = 0;
+    virtual bool IsButtonEnabled(int nId) const = 0;
+    // While blocked, the self-test shortcut is ignored.
+    virtual bool IsTestBlocked() const = 0;
+    // Toggles switch 1 or 2 (2: the extended menu).
+    virtual void ToggleSwitch(int nSwitch) = 0;
+    virtual void RunUpdateCheck() = 0;
     // False once the user has closed the window.
     virtual bool IsOpen() const = 0;
     virtual void Destroy() = 0;

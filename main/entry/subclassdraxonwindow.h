@@ -33,11 +33,16 @@ public:
 
 private:
     std::int64_t OnCommand(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
+    void BeginPreview();
+    void EndPreview();
+    std::int64_t OnSaveAll(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
     std::int64_t OnClose(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
     std::int64_t OnRegisteredMessage(const VXWin::SMessage& msg, bool& bHandled);
 
     bool m_bAttached = false;
     bool m_bPreview = false;
+    // Whether the preview took the autosave lock (it did when the project manager was open).
+    bool m_bPreviewLocked = false;
     VXWin::HWnd m_hWnd = 0;
     std::uint64_t m_nSubclassId = 0;
 };

@@ -67,6 +67,7 @@ public:
     // The project-manager window (null while it is closed).
     IProjectManagerWindow* ProjectManager() const { return m_pProjectManager; }
     VXWin::HWnd ProjectManagerWindow() const;
+    void SetProjectManager(IProjectManagerWindow* pWindow) { m_pProjectManager = pWindow; }
 
     QString m_sAttributeLibraryPath; // "VX.nxq" beside the library
     std::uint32_t m_nClipboardFormat = 0;
