@@ -1,12 +1,22 @@
 // The exports and the gates of the command dispatch, against the real host in this process.
 
 #include "main/entry/commandtable.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/entry/hostmessagehook.h"
 #include "main/entry/libraryentry.h"
 #include "main/entry/namedevents.h"
+#include "main/entry/projectmanagerwindow.h"
 #include "main/entry/tests/framefixture.h"
+#include "main/entry/vxapilib.h"
+#include "main/entry/vxapp.h"
+#include "main/project/projectcontainer.h"
+#include "platform/vxapi/vxapi.h"
 #include "platform/win/namedevent.h"
 
 #include <QFile>
+#include <QLibrary>
+
+#include <set>
 
 namespace {
 
@@ -178,4 +188,83 @@ TEST_F(LibraryEntryTest, CommandTableRowsAreUniquePerTable)
     std::set<std::pair<std::int32_t, bool>> seen;
     for (const SCommand& row : CommandTable())
         EXPECT_TRUE(seen.insert({row.nCommand, row.bDatabaseTable}).second) << row.nCommand;
+}
+
+TEST_F(LibraryEntryTest, FirstCallRemovesStaleAttributesEvenWhenBusy)
+{
+    constexpr std::int32_t kDocumentIdentity = 9; // the key of a document's library identifier
+    Draxon::IDocument* pOld = App().AddDocument(Draxon::EDocKind::Sheet);
+    SetLibraryAttribute(pOld->Reference(), kDocumentIdentity, 0, 77, false);
+    ASSERT_EQ(GetDocumentLibraryID(pOld->Reference()), 77u);
+    auto pBusy = VXWin::CNamedEvent::Create(QLatin1String(kBusyEventName), true, false);
+    ASSERT_TRUE(pBusy);
+
+    g_bFirstCall = true;
+    LIBRARYENTRY(19);
+    EXPECT_EQ(GetDocumentLibraryID(pOld->Reference()), 0u);
+    EXPECT_FALSE(g_bFirstCall);
+
+    // Later calls leave new attributes alone.
+    SetLibraryAttribute(pOld->Reference(), kDocumentIdentity, 0, 78, false);
+    LIBRARYENTRY(19);
+    EXPECT_EQ(GetDocumentLibraryID(pOld->Reference()), 78u);
+}
+
+TEST_F(LibraryEntryTest, ObjectInterfacesOnlyForProjectDocumentsButTheUncheckedType)
+{
+    NewSheetWithFrame();
+    const QString sRefusal = QStringLiteral("Текущий документ не принадлежит проекту Voltrix. Для "
+                                            "продолжения работы откройте документ проекта.");
+    int nDummy = 0;
+    void* pObject = &nDummy;
+    LibObjInterfaceEntry(1, 8015, &pObject);
+    EXPECT_EQ(pObject, nullptr);
+    EXPECT_EQ(BoxCount(sRefusal), 1);
+    LibObjInterfaceEntry(1, 8022, &pObject);
+    EXPECT_EQ(BoxCount(sRefusal), 1);
+    LibObjInterfaceEntry(1, 8015, nullptr); // no place to answer: only the message
+    EXPECT_EQ(BoxCount(sRefusal), 2);
+}
+
+TEST_F(LibraryEntryTest, TimerOfTheMainWindowOpensTheProjectManager)
+{
+    int nMade = 0;
+    SetProjectManagerFactory([&nMade]() -> std::unique_ptr<IProjectManagerWindow> {
+        ++nMade;
+        return nullptr; // counted only: the hosting itself is tested elsewhere
+    });
+    const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
+    QObject other;
+    const VXWin::HWnd hOther = VXWin::CreateWindowHandle(
+        &other, [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return std::int64_t(0); });
+    VXWin::PostMessage(hOther, VXWin::kWmTimer, kShowProjectManagerTimer, 0);
+    Pump();
+    EXPECT_EQ(nMade, 0); // another window's timer passes untouched
+    VXWin::PostMessage(m_hMain, VXWin::kWmTimer, kShowProjectManagerTimer, 0);
+    Pump();
+    EXPECT_EQ(nMade, 1);
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmTimer, kShowProjectManagerTimer), 1);
+    VXWin::RemoveMessageHook(nHook);
+    SetProjectManagerFactory(nullptr);
+}
+
+TEST_F(LibraryEntryTest, OutsideServerBesideTheLibraryIsToldOfTheLibraryAndCreatedObjects)
+{
+    EXPECT_EQ(LibInterfaceNotifyEntry(&App()), 0);
+    EXPECT_EQ(g_pHostApplicationObject, &App());
+    ASSERT_TRUE(IsVXApiLibRunning());
+    QLibrary server(QCoreApplication::applicationDirPath() + "/" + VXApi::kFileName);
+    ASSERT_TRUE(server.load());
+    const auto fnPath = reinterpret_cast<VXApi::FnLibraryPath>(server.resolve(VXApi::kLibraryPath));
+    const auto fnCount =
+        reinterpret_cast<VXApi::FnCreatedCount>(server.resolve(VXApi::kCreatedCount));
+    const auto fnObject =
+        reinterpret_cast<VXApi::FnCreatedObject>(server.resolve(VXApi::kCreatedObject));
+    ASSERT_TRUE(fnPath && fnCount && fnObject);
+    EXPECT_EQ(QString::fromUtf16(fnPath()), CVXApp::Instance().ModulePath());
+    NotifyObjectCreated(42);
+    NotifyObjectCreated(7);
+    ASSERT_EQ(fnCount(), 2);
+    EXPECT_EQ(fnObject(0), 42);
+    EXPECT_EQ(fnObject(1), 7);
 }

@@ -59,6 +59,7 @@ public:
     std::uint8_t State() const override { return m_nState; }
     CProject* GetSelectedProject() const override { return pSelected; }
     bool IsPlcEditorOpen(const CProject*) const override { return false; }
+    // The tree and its buttons play no part in the hosting.
     int SelectedItemKind() const override { return 0; }
     int TreeItemCount() const override { return 0; }
     void SelectRootItem() override {}
