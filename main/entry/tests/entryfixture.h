@@ -20,6 +20,7 @@ protected:
     {
         CloseHostDocuments();
         ResetHostLibraryCache();
+        Host().Libraries().Remove("Voltrix"); // an earlier test may have left it attached
         Host().Libraries().AddLibrary("Voltrix", "libVX.so", {{10, "Менеджер проектов..."}},
                                       [this](std::int32_t n) { m_requested.push_back(n); });
     }

@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         CEntryTest::SetUp();
+        while (CAutoSave::GetLockCount() > 0)
+            CAutoSave::Unlock();
         ASSERT_TRUE(RegisterLibraryMessages());
         m_hMain = VXWin::CreateWindowHandle(
             &m_mainWindow, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
@@ -34,6 +36,7 @@ protected:
             });
         Host().SetMainWindow(m_hMain);
         VXWin::CMessageBoxService::Clear();
+        DestroyMainWindowSubclass(); // whatever an earlier test left attached
         ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
     }
     void TearDown() override
@@ -470,6 +473,7 @@ protected:
                 return std::int64_t(0);
             });
         Host().SetMainWindow(m_hMain);
+        DestroyMainWindowSubclass(); // whatever an earlier test left attached
         ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
     }
     void TearDown() override
@@ -516,6 +520,7 @@ TEST_F(SubclassSaveAll, ProjectsWithTheirFilesAreSavedAtOnce)
     const QByteArray second = ReadBytes(Path("Второй.vxp"));
     pFirst->SetDesignation("АБВГ.001");
     pSecond->SetDesignation("АБВГ.002");
+    const std::int32_t nLocks = CAutoSave::GetLockCount();
 
     VXWin::SendMessage(m_hMain, VXWin::kWmCommand, 2404, 0);
     EXPECT_EQ(m_reachedHost, std::vector<std::uint32_t>{VXWin::kWmCommand})
@@ -523,5 +528,5 @@ TEST_F(SubclassSaveAll, ProjectsWithTheirFilesAreSavedAtOnce)
     EXPECT_NE(ReadBytes(Path("Первый.vxp")), first);
     EXPECT_NE(ReadBytes(Path("Второй.vxp")), second);
     EXPECT_FALSE(g_bPendingSaveAll);
-    EXPECT_EQ(CAutoSave::GetLockCount(), 0);
+    EXPECT_EQ(CAutoSave::GetLockCount(), nLocks);
 }
