@@ -31,11 +31,7 @@ CVXApp::CVXApp(QString sModulePath)
 {
 }
 
-CVXApp::~CVXApp()
-{
-    if (m_bInitialized)
-        ExitInstance();
-}
+CVXApp::~CVXApp() = default;
 
 CVXApp& CVXApp::Instance()
 {
@@ -92,7 +88,6 @@ bool CVXApp::InitInstance()
     m_nUnitFlags[0] = 1;
     m_nUnitFlags[1] = 7;
     m_nUnitFlags[2] = 1;
-    m_bInitialized = true;
     return bResult;
 }
 
@@ -108,7 +103,6 @@ int CVXApp::ExitInstance()
     DestroyMainWindowSubclass();
     if (&Current() == this)
         SetCurrent(nullptr);
-    m_bInitialized = false;
     return 0;
 }
 

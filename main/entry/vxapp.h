@@ -38,7 +38,6 @@ public:
     bool InitInstance();
     // Shut-down in reverse order of start-up.
     int ExitInstance();
-    bool IsInitialized() const { return m_bInitialized; }
 
     // Shared routines of the library commands.
     // True when the host's active document belongs to an open project; else says so.
@@ -92,7 +91,6 @@ private:
     QString m_sSymbolHelpPath;
     QString m_sPlcHelpPath;
     std::uint64_t m_nMessageHook = 0;
-    bool m_bInitialized = false;
     IProjectManagerWindow* m_pProjectManager = nullptr;
 };
 

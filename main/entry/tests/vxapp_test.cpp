@@ -6,6 +6,8 @@
 #include "main/entry/tests/framefixture.h"
 #include "main/entry/vxapp.h"
 #include "platform/draxon/userfolder.h"
+#include "platform/win/batchmode.h"
+#include "platform/win/process.h"
 #include "platform/win/registry.h"
 
 #include <QDir>
@@ -178,4 +180,20 @@ TEST(WorkFolder, FolderAboveTheProgramFolder)
     };
     for (const auto& [sProgram, sFolder] : cases)
         EXPECT_EQ(FolderAbove(sProgram), sFolder) << sProgram.toStdString();
+}
+
+TEST_F(VXAppTest, SymbolHelpOpensTheTopicInTheLibrarysHelpFile)
+{
+    auto pApp = NewApp(true);
+    ASSERT_TRUE(pApp->InitInstance());
+    const bool bBatch = VXWin::IsBatchMode();
+    VXWin::SetBatchMode(true); // record the opening instead of starting a viewer
+    VXWin::CProcess::ClearOpenedDocuments();
+    pApp->ShowSymbolHelpTopic(QStringLiteral("::/ugo.htm"));
+    const QStringList opened = VXWin::CProcess::OpenedDocuments();
+    VXWin::SetBatchMode(bBatch);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("lib/symbase.chm::/ugo.htm")))
+        << opened[0].toStdString();
+    pApp->ExitInstance();
 }
