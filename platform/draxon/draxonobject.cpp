@@ -1,5 +1,8 @@
 #include "platform/draxon/draxonobject.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 namespace Draxon {
 
 namespace {
@@ -72,6 +75,14 @@ VXWin::EMsgResult CDraxonObject::Message(const QString& sText)
 bool CDraxonObject::EnableRedraw(std::int32_t nEnable)
 {
     return m_application.EnableRedraw(nEnable != 0);
+}
+
+std::int32_t CDraxonObject::ProcessEvents(const QString& /*sCaller*/)
+{
+    if (!VXWin::IsWindow(m_application.MainWindow()))
+        return 0;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return VXWin::IsWindow(m_application.MainWindow()) ? 1 : 0;
 }
 
 CDocument* CDraxonObject::DocumentOf(std::uint32_t nObject)

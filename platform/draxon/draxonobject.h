@@ -20,6 +20,7 @@ public:
     CHostVersion Version() override { return m_application.Version(); }
     VXWin::EMsgResult Message(const QString& sText) override;
     bool EnableRedraw(std::int32_t nEnable) override;
+    std::int32_t ProcessEvents(const QString& sCaller) override;
 
     std::uint32_t CreateAttribute(std::uint32_t nObject, const CAttrParams& params, double dType,
                                   const QString& sLibrary) override;

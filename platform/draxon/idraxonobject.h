@@ -31,6 +31,10 @@ public:
     // Shows the text in the host's message box.
     virtual VXWin::EMsgResult Message(const QString& sText) = 0;
     virtual bool EnableRedraw(std::int32_t nEnable) = 0;
+    // One turn of the host's event loop on behalf of a library window named sCaller: handles the
+    // pending events, waiting for one when none is pending. 1 while the host runs on; 0 once the
+    // host has no main window any more, so that the library's loop ends.
+    virtual std::int32_t ProcessEvents(const QString& sCaller) = 0;
 
     // Attributes on a drawing object or a document (nObject is its reference) of the active
     // document; the type number names the attribute type of the attribute library.

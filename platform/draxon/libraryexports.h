@@ -20,6 +20,10 @@ using FnLibraryId = std::int32_t (*)();  // LIBRARYID
 using FnLibToolBarId = std::int32_t (*)(std::int32_t nBar, std::int32_t nFlag); // LibToolBarId
 using FnLibraryBmpBeginId = std::int32_t (*)(std::int32_t nKind);               // LibraryBmpBeginID
 using FnLibraryEntry = void (*)(std::int32_t nCommand);                         // LIBRARYENTRY
+// LibraryAttach (optional): the library's start-up, called right after loading; 0 makes the host
+// unload the library again. LibraryDetach (optional): its shut-down, called before unloading.
+using FnLibraryAttach = std::int32_t (*)();
+using FnLibraryDetach = void (*)();
 // LibObjInterfaceEntry: the run-time object of a library object that the user edits by its hot
 // points; the library sets *ppObject (null when it refuses).
 using FnLibObjInterfaceEntry = void (*)(std::int32_t nReference, std::int32_t nType,

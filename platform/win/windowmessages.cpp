@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace VXWin {
@@ -66,6 +67,7 @@ struct SState
     std::uint32_t nNextHandle = 1;
     std::uint64_t nNextId = 1;
     std::uint32_t nNextTimer = 1;
+    std::set<std::uint32_t> keysDown;
 };
 
 SState& State()
@@ -97,6 +99,19 @@ std::int64_t Dispatch(const SMessage& msg)
     // A copy, so that procedures may subclass or unsubclass while they run.
     const CChain chain = ChainOf(msg.hWnd);
     return CallChain(chain, chain.size(), msg);
+}
+
+void NoteKeyState(const SMessage& msg)
+{
+    if (msg.nMessage != kWmKeyDown && msg.nMessage != kWmKeyUp)
+        return;
+    SState& state = State();
+    std::lock_guard lock(state.mutex);
+    const auto nKey = static_cast<std::uint32_t>(msg.wParam);
+    if (msg.nMessage == kWmKeyDown)
+        state.keysDown.insert(nKey);
+    else
+        state.keysDown.erase(nKey);
 }
 
 // Runs the hooks, newest first, on a message taken from the queue.
@@ -172,6 +187,7 @@ bool CWindowEntry::event(QEvent* pEvent)
     SMessage msg = static_cast<CMessageEvent*>(pEvent)->Message();
     if (!IsWindow(m_hWnd))
         return true; // destroyed while the message waited
+    NoteKeyState(msg);
     RunHooks(msg);
     Dispatch(msg);
     return true;
@@ -306,6 +322,13 @@ bool PostMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam, std::i
         return false;
     QCoreApplication::postEvent(it->second, new CMessageEvent({hWnd, nMessage, wParam, lParam}));
     return true;
+}
+
+bool IsKeyDown(std::uint32_t nVirtualKey)
+{
+    SState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.keysDown.contains(nVirtualKey);
 }
 
 std::uint64_t SetMessageHook(FnMessageHook hook)

@@ -22,6 +22,8 @@ using HWnd = std::uint64_t; // 0: no window
 // Message numbers with a fixed meaning.
 constexpr std::uint32_t kWmNull = 0x0000;
 constexpr std::uint32_t kWmClose = 0x0010;
+constexpr std::uint32_t kWmKeyDown = 0x0100;
+constexpr std::uint32_t kWmKeyUp = 0x0101;
 constexpr std::uint32_t kWmCommand = 0x0111;
 constexpr std::uint32_t kWmTimer = 0x0113;
 constexpr std::uint32_t kWmUser = 0x0400;
@@ -82,6 +84,11 @@ VX_WIN_EXPORT std::uint32_t SetTimer(HWnd hWnd, std::uint32_t nId, std::uint32_t
                                      FnTimerProc proc = {});
 // Stops a timer; false when there is no such timer.
 VX_WIN_EXPORT bool KillTimer(HWnd hWnd, std::uint32_t nId);
+
+// Whether a key (virtual-key code) is down, as the key messages delivered in this process so
+// far left it: a posted kWmKeyDown presses its key, a kWmKeyUp releases it, before the hooks see
+// the message.
+VX_WIN_EXPORT bool IsKeyDown(std::uint32_t nVirtualKey);
 
 // Number of a message registered by name (same name, ignoring case: same number in every
 // process of the user's session), in 0xC000..0xFFFF; 0 on failure.

@@ -2,7 +2,9 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostlibraryinfo.h"
+#include "platform/core/vxerror.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
+#include "platform/draxon/draxontypes.h"
 
 namespace {
 
@@ -78,6 +80,14 @@ Draxon::ILibrary* GetHostLibraryObject()
         }
     }
     return s_pLibrary;
+}
+
+void RequestLibraryCommand(std::int32_t nCommand)
+{
+    Draxon::ILibrary* pLibrary = GetHostLibraryObject();
+    if (!pLibrary || !pLibrary->RunCommand(nCommand))
+        throw CVXError(Draxon::errHostPointer,
+                       QStringLiteral("Draxon не выполнил команду %1 библиотеки").arg(nCommand));
 }
 
 std::optional<CHostCommand> GetProjectManagerCommand()

@@ -23,6 +23,11 @@ void MoveHostPolyline(std::uint32_t nReference, const double* pdx, const double*
 // host version 10 on, else by the product name), cached once found; null when absent.
 Draxon::ILibrary* GetHostLibraryObject();
 
+// Asks the host to run a command of the main library through its library object, so that the
+// command passes the library's entry gates. Throws CVXError when the host has no such library
+// or refuses the request.
+void RequestLibraryCommand(std::int32_t nCommand);
+
 // A menu command of a library that the host runs as if the user had chosen it.
 struct CHostCommand
 {

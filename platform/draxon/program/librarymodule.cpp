@@ -2,6 +2,7 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/draxontypes.h"
+#include "platform/win/messagebox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,9 +41,31 @@ std::unique_ptr<CLibraryModule> CLibraryModule::Load(const QString& sPath)
     if (!pModule->m_library.load())
         throw CVXError(errHostFile, QStringLiteral("Невозможно загрузить библиотеку %1: %2")
                                         .arg(sPath, pModule->m_library.errorString()));
+    pModule->Attach();
     pModule->Bind();
     pModule->ReadResources();
     return pModule;
+}
+
+CLibraryModule::~CLibraryModule()
+{
+    if (m_fnDetach)
+        m_fnDetach();
+}
+
+void CLibraryModule::Attach()
+{
+    const auto fnAttach = Resolve<FnLibraryAttach>(m_library, "LibraryAttach");
+    if (fnAttach && fnAttach() == 0) {
+        // The library leaves its reasons in message boxes; they go into the report.
+        QString sReasons;
+        for (const VXWin::SMessageBox& box : VXWin::CMessageBoxService::Shown())
+            sReasons += QStringLiteral("\n") + box.sText;
+        m_library.unload();
+        throw CVXError(errHostDamaged, QStringLiteral("Библиотека %1 отказалась работать%2")
+                                           .arg(m_library.fileName(), sReasons));
+    }
+    m_fnDetach = Resolve<FnLibraryDetach>(m_library, "LibraryDetach");
 }
 
 void CLibraryModule::Bind()

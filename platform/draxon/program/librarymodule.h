@@ -18,7 +18,11 @@ class CLibraryModule
 public:
     // Loads the library and binds its exports. Throws CVXError when the file cannot be loaded,
     // a required export is missing or a resource is malformed.
+    // A library that refuses its start-up is unloaded again and reported the same way.
     static std::unique_ptr<CLibraryModule> Load(const QString& sPath);
+    ~CLibraryModule();
+    CLibraryModule(const CLibraryModule&) = delete;
+    CLibraryModule& operator=(const CLibraryModule&) = delete;
 
     QString FileName() const { return m_library.fileName(); }
     QString Name() const { return m_sName; }
@@ -40,6 +44,7 @@ public:
 
 private:
     explicit CLibraryModule(const QString& sPath) : m_library(sPath) {}
+    void Attach();
     void Bind();
     void ReadResources();
     QString ResourcePath(const QString& sKind, std::int32_t nId, const QString& sSuffix) const;
@@ -48,6 +53,7 @@ private:
     QString m_sName;
     QString m_sDisplayName;
     FnLibraryEntry m_fnEntry = nullptr;
+    FnLibraryDetach m_fnDetach = nullptr; // set once the library has started up
     FnLibraryId m_fnLibraryId = nullptr;
     FnLibToolBarId m_fnToolBarId = nullptr;
     FnLibraryBmpBeginId m_fnBmpBeginId = nullptr;

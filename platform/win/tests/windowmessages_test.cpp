@@ -178,6 +178,33 @@ TEST(WindowMessagesTest, HooksSeePostedMessagesOnly)
     EXPECT_TRUE(RemoveMessageHook(nOlder));
 }
 
+TEST(WindowMessagesTest, DeliveredKeyMessagesSetTheKeyStateBeforeTheHooks)
+{
+    constexpr std::uint32_t kControl = 0x11;
+    constexpr std::uint32_t kKeyS = 'S';
+    CLoggingWindow window;
+    std::vector<bool> controlSeenByHook;
+    const auto nHook = SetMessageHook([&](SMessage& msg) {
+        if (msg.nMessage == kWmKeyDown && msg.wParam == kKeyS)
+            controlSeenByHook.push_back(IsKeyDown(kControl));
+        return true;
+    });
+    PostMessage(window.hWnd, kWmKeyDown, kControl, 0);
+    EXPECT_FALSE(IsKeyDown(kControl)) << "not delivered yet";
+    PostMessage(window.hWnd, kWmKeyDown, kKeyS, 0);
+    PostMessage(window.hWnd, kWmKeyUp, kControl, 0);
+    PostMessage(window.hWnd, kWmKeyDown, kKeyS, 0);
+    SendMessage(window.hWnd, kWmKeyDown, kControl, 0); // sent messages leave the state alone
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controlSeenByHook, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(IsKeyDown(kControl));
+    EXPECT_TRUE(IsKeyDown(kKeyS));
+    PostMessage(window.hWnd, kWmKeyUp, kKeyS, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IsKeyDown(kKeyS));
+    EXPECT_TRUE(RemoveMessageHook(nHook));
+}
+
 TEST(WindowMessagesTest, TimersTickThroughTheHooks)
 {
     CLoggingWindow window;

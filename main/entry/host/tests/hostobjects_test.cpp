@@ -1,5 +1,6 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/tests/hostfixture.h"
+#include "platform/core/vxerror.h"
 
 using namespace Draxon;
 
@@ -72,6 +73,27 @@ TEST_F(HostObjectsTest, ProjectManagerCommandRunsTheLibraryCommand)
     ASSERT_TRUE(command.has_value());
     EXPECT_TRUE(command->Execute());
     EXPECT_EQ(ran, std::vector<std::int32_t>{10});
+    App().Libraries().Remove("Voltrix");
+    ResetHostLibraryCache();
+}
+
+TEST_F(HostObjectsTest, LibraryCommandsAreRequestedThroughTheLibraryObject)
+{
+    ResetHostLibraryCache();
+    EXPECT_THROW(RequestLibraryCommand(30469), CVXError) << "no such library in the host";
+
+    std::vector<std::int32_t> ran;
+    App().Libraries().AddLibrary("Voltrix", "libVX.so", {},
+                                 [&](std::int32_t n) { ran.push_back(n); });
+    RequestLibraryCommand(30469);
+    RequestLibraryCommand(30471);
+    EXPECT_EQ(ran, (std::vector<std::int32_t>{30469, 30471}));
+    App().Libraries().Remove("Voltrix");
+    ResetHostLibraryCache();
+
+    // A library the host cannot run commands of refuses the request.
+    App().Libraries().AddLibrary("Voltrix", "libVX.so", {}, nullptr);
+    EXPECT_THROW(RequestLibraryCommand(30469), CVXError);
     App().Libraries().Remove("Voltrix");
     ResetHostLibraryCache();
 }

@@ -1,0 +1,80 @@
+#include "main/entry/commandhandlers.h"
+
+#include "main/compdb/ugodbsave.h"
+#include "main/entry/autosave.h"
+#include "main/entry/commandswitch.h"
+#include "main/entry/host/cda.h"
+#include "main/entry/projectmanagerwindow.h"
+#include "main/entry/updatecheck.h"
+#include "main/entry/vxapp.h"
+#include "main/project/projectcontainer.h"
+#include "platform/win/messagebox.h"
+
+using VXWin::CMessageBoxService;
+using VXWin::EMsgButtons;
+using VXWin::EMsgIcon;
+
+namespace {
+
+void EndCommand(bool bStop)
+{
+    g_bStopOnRepost = bStop;
+    g_bRestartPending = true;
+    RestartRunningCommand();
+}
+
+} // namespace
+
+std::optional<std::int32_t> RunJumperMessage()
+{
+    CMessageBoxService::Show(QStringLiteral("Функция использования перемычки недоступна."),
+                             QStringLiteral("Сообщение"), EMsgButtons::Ok, EMsgIcon::Information, 0,
+                             GetDraxonMainWindow());
+    EndCommand(true);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunDatabaseSelection()
+{
+    CUGODBSave& db = CUGODBSave::Instance();
+    const bool bWasOpen = db.IsConnected();
+    db.m_bReconnect = true;
+    db.Close();
+    db.m_bReconnect = true;
+    db.Connect(true);
+    if (!CVXApp::Instance().ProjectManager())
+        db.Close();
+    if (db.IsConnected() && bWasOpen)
+        db.Connect(false);
+    EndCommand(false);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunUndo()
+{
+    CVXApp& app = CVXApp::Instance();
+    if (IProjectManagerWindow* pManager = app.ProjectManager();
+        pManager && pManager->IsPlcEditorOpen(CProjectContainer::Instance().GetActiveProject())) {
+        CMessageBoxService::Show(QStringLiteral("Закройте Редактор документации ПЛК"),
+                                 QStringLiteral("Ощибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
+                                 GetDraxonMainWindow());
+        return std::nullopt;
+    }
+    if (!app.CheckProjectDocument())
+        return std::nullopt;
+    app.Undo(nullptr);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunAutoSave()
+{
+    CAutoSave::Run();
+    g_nRunningCommand = 0;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunUpdateCheckCommand()
+{
+    RunUpdateCheck();
+    return std::nullopt;
+}

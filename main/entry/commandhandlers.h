@@ -1,0 +1,17 @@
+#pragma once
+
+// The handlers of the library commands that belong to the dispatch itself.
+
+#include <cstdint>
+#include <optional>
+
+// 19: the jumper function is not offered.
+std::optional<std::int32_t> RunJumperMessage();
+// 42: the user chooses the component database again.
+std::optional<std::int32_t> RunDatabaseSelection();
+// 43: undo, unless the PLC documentation editor of the active project is open.
+std::optional<std::int32_t> RunUndo();
+// 30469: the autosave tick.
+std::optional<std::int32_t> RunAutoSave();
+// 30471: the update check.
+std::optional<std::int32_t> RunUpdateCheckCommand();

@@ -1,0 +1,270 @@
+// The exports and the gates of the command dispatch, against the real host in this process.
+
+#include "main/entry/commandtable.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/entry/hostmessagehook.h"
+#include "main/entry/libraryentry.h"
+#include "main/entry/namedevents.h"
+#include "main/entry/projectmanagerwindow.h"
+#include "main/entry/tests/framefixture.h"
+#include "main/entry/vxapilib.h"
+#include "main/entry/vxapp.h"
+#include "main/project/projectcontainer.h"
+#include "platform/vxapi/vxapi.h"
+#include "platform/win/namedevent.h"
+
+#include <QFile>
+#include <QLibrary>
+
+#include <set>
+
+namespace {
+
+const QString kJumperText = QStringLiteral("Функция использования перемычки недоступна.");
+
+class LibraryEntryTest : public CFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        CFrameTest::SetUp();
+        ChooseDatabase();
+    }
+};
+
+} // namespace
+
+TEST(LibraryExports, NamesAndResourceNumbers)
+{
+    EXPECT_STREQ(LIBRARYNAME(), "Voltrix");
+    EXPECT_STREQ(DisplayLibraryName(), "Voltrix");
+    EXPECT_EQ(LIBRARYID(), 8000);
+    struct SCase
+    {
+        int nBar, nFlag, nResult;
+    };
+    for (const SCase& c :
+         {SCase{0, 0, -1}, SCase{1, 1, -1}, SCase{0, 1, -1}, SCase{1, 0, 105}, SCase{2, 0, 105}})
+        EXPECT_EQ(LibToolBarId(c.nBar, c.nFlag), c.nResult) << c.nBar << ' ' << c.nFlag;
+    for (const auto& [nKind, nBase] : std::vector<std::pair<int, int>>{
+             {0, 1000}, {1, 2000}, {2, 3000}, {3, 4000}, {4, 0}, {-1, 0}})
+        EXPECT_EQ(LibraryBmpBeginID(nKind), nBase) << nKind;
+}
+
+// The gap that later work closes: every command whose handler is not part of the library yet.
+TEST(LibraryCommands, CommandsStillWithoutHandler)
+{
+    const std::vector<std::int32_t> expected = {
+        32768, 10,   47,   48,   32769, 32770, 32771, 32772, 1,    2,     3,     4,
+        5,     7,    14,   16,   17,    18,    20,    21,    22,   23,    24,    53,
+        54,    27,   28,   30,   32,    33,    34,    35,    36,   37,    38,    39,
+        40,    41,   44,   45,   46,    49,    50,    51,    52,   55,    56,    57,
+        8015,  8016, 8021, 8023, 8037,  8038,  8198,  8199,  8200, 30468, 30470, 32773};
+    EXPECT_EQ(CommandsWithoutHandler(), expected);
+}
+
+TEST_F(LibraryEntryTest, StartingACommandPostsItToTheFrame)
+{
+    NewSheetWithFrame();
+    LIBRARYENTRY(7);
+    Pump();
+    EXPECT_EQ(g_nRunningCommand, 7);
+    EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 7), 1);
+}
+
+TEST_F(LibraryEntryTest, AnotherCommandCancelsTheRunningOneAndDoesNotRun)
+{
+    NewSheetWithFrame();
+    for (const int nSecond : {7, 19}) { // the same command again switches it off, too
+        ResetSwitch();
+        m_frameMessages.clear();
+        VXWin::CMessageBoxService::Clear();
+        LIBRARYENTRY(7);
+        LIBRARYENTRY(nSecond);
+        Pump();
+        EXPECT_EQ(g_nRunningCommand, 0) << nSecond;
+        EXPECT_EQ(Count(m_frameMessages, kWmKeyDown, kVkEscape), 1) << nSecond;
+        EXPECT_EQ(Count(m_frameMessages, kWmKeyUp, kVkEscape), 1) << nSecond;
+        EXPECT_EQ(BoxCount(kJumperText), 0) << nSecond;
+    }
+}
+
+TEST_F(LibraryEntryTest, EndedCommandEchoIsSwallowed)
+{
+    NewSheetWithFrame();
+    LIBRARYENTRY(19);
+    Pump();
+    EXPECT_EQ(BoxCount(kJumperText), 1);
+    // The handler ended with stop: Escape and the command went to the main window.
+    EXPECT_EQ(Count(m_mainMessages, kWmKeyDown, kVkEscape), 1);
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 19), 1);
+    EXPECT_TRUE(g_bReposted);
+    EXPECT_EQ(g_nRepostedCommand, 19);
+
+    // The host hands the re-posted command back: it is the echo and runs nothing.
+    LIBRARYENTRY(19);
+    EXPECT_EQ(BoxCount(kJumperText), 1);
+    EXPECT_EQ(g_nRunningCommand, 0);
+    EXPECT_EQ(g_nRepostedCommand, 0);
+    EXPECT_FALSE(g_bStopOnRepost);
+}
+
+TEST_F(LibraryEntryTest, CommandEndingWithoutStopRunsAgainWhenHandedBack)
+{
+    NewSheetWithFrame();
+    LIBRARYENTRY(42);
+    Pump();
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 42), 1);
+    EXPECT_FALSE(g_bStopOnRepost);
+    LIBRARYENTRY(42); // continuous mode: the command starts again and ends again
+    Pump();
+    EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 42), 2);
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 42), 2);
+}
+
+TEST_F(LibraryEntryTest, SaveWizardsLeaveTheRunningCommandAlone)
+{
+    NewSheetWithFrame();
+    for (const int nWizard : {1, 22, 23}) {
+        ResetSwitch();
+        m_frameMessages.clear();
+        LIBRARYENTRY(7);
+        LIBRARYENTRY(nWizard);
+        Pump();
+        EXPECT_EQ(g_nRunningCommand, 7) << nWizard;
+        EXPECT_EQ(Count(m_frameMessages, kWmKeyDown, kVkEscape), 0) << nWizard;
+        EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, nWizard), 0) << nWizard;
+    }
+}
+
+TEST_F(LibraryEntryTest, WithoutSheetNoCommandIsRunning)
+{
+    LIBRARYENTRY(19);
+    Pump();
+    EXPECT_EQ(BoxCount(kJumperText), 1);
+    EXPECT_EQ(g_nRunningCommand, 0);
+}
+
+TEST_F(LibraryEntryTest, BusyEventDropsEveryCommandUntilSignalled)
+{
+    NewSheetWithFrame();
+    auto pBusy = VXWin::CNamedEvent::Create(QLatin1String(kBusyEventName), true, false);
+    ASSERT_TRUE(pBusy);
+    for (const int nCommand : {19, 7, kPdmCreateProject})
+        LIBRARYENTRY(nCommand);
+    Pump();
+    EXPECT_EQ(BoxCount(kJumperText), 0);
+    EXPECT_EQ(g_nRunningCommand, 0);
+    EXPECT_TRUE(m_frameMessages.empty());
+
+    pBusy->Set();
+    LIBRARYENTRY(19);
+    EXPECT_EQ(BoxCount(kJumperText), 1);
+}
+
+TEST_F(LibraryEntryTest, ProjectCreationRequestChangesNoSwitchState)
+{
+    NewSheetWithFrame();
+    LIBRARYENTRY(7);
+    LIBRARYENTRY(kPdmCreateProject);
+    Pump();
+    EXPECT_EQ(g_nRunningCommand, 7);
+    EXPECT_EQ(Count(m_frameMessages, kWmKeyDown, kVkEscape), 0);
+}
+
+TEST_F(LibraryEntryTest, WithoutDatabaseNoCommandRuns)
+{
+    CDBConnectionSettings settings;
+    settings.SetDBMSType(2);
+    settings.m_strDatabase.clear();
+    ASSERT_TRUE(settings.Save());
+    CUGODBSave::Instance().Close();
+    LIBRARYENTRY(19);
+    EXPECT_EQ(BoxCount(kJumperText), 0);
+}
+
+TEST_F(LibraryEntryTest, CommandTableRowsAreUniquePerTable)
+{
+    std::set<std::pair<std::int32_t, bool>> seen;
+    for (const SCommand& row : CommandTable())
+        EXPECT_TRUE(seen.insert({row.nCommand, row.bDatabaseTable}).second) << row.nCommand;
+}
+
+TEST_F(LibraryEntryTest, FirstCallRemovesStaleAttributesEvenWhenBusy)
+{
+    constexpr std::int32_t kDocumentIdentity = 9; // the key of a document's library identifier
+    Draxon::IDocument* pOld = App().AddDocument(Draxon::EDocKind::Sheet);
+    SetLibraryAttribute(pOld->Reference(), kDocumentIdentity, 0, 77, false);
+    ASSERT_EQ(GetDocumentLibraryID(pOld->Reference()), 77u);
+    auto pBusy = VXWin::CNamedEvent::Create(QLatin1String(kBusyEventName), true, false);
+    ASSERT_TRUE(pBusy);
+
+    g_bFirstCall = true;
+    LIBRARYENTRY(19);
+    EXPECT_EQ(GetDocumentLibraryID(pOld->Reference()), 0u);
+    EXPECT_FALSE(g_bFirstCall);
+
+    // Later calls leave new attributes alone.
+    SetLibraryAttribute(pOld->Reference(), kDocumentIdentity, 0, 78, false);
+    LIBRARYENTRY(19);
+    EXPECT_EQ(GetDocumentLibraryID(pOld->Reference()), 78u);
+}
+
+TEST_F(LibraryEntryTest, ObjectInterfacesOnlyForProjectDocumentsButTheUncheckedType)
+{
+    NewSheetWithFrame();
+    const QString sRefusal = QStringLiteral("Текущий документ не принадлежит проекту Voltrix. Для "
+                                            "продолжения работы откройте документ проекта.");
+    int nDummy = 0;
+    void* pObject = &nDummy;
+    LibObjInterfaceEntry(1, 8015, &pObject);
+    EXPECT_EQ(pObject, nullptr);
+    EXPECT_EQ(BoxCount(sRefusal), 1);
+    LibObjInterfaceEntry(1, 8022, &pObject);
+    EXPECT_EQ(BoxCount(sRefusal), 1);
+    LibObjInterfaceEntry(1, 8015, nullptr); // no place to answer: only the message
+    EXPECT_EQ(BoxCount(sRefusal), 2);
+}
+
+TEST_F(LibraryEntryTest, TimerOfTheMainWindowOpensTheProjectManager)
+{
+    int nMade = 0;
+    SetProjectManagerFactory([&nMade]() -> std::unique_ptr<IProjectManagerWindow> {
+        ++nMade;
+        return nullptr; // counted only: the hosting itself is tested elsewhere
+    });
+    const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
+    QObject other;
+    const VXWin::HWnd hOther = VXWin::CreateWindowHandle(
+        &other, [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return std::int64_t(0); });
+    VXWin::PostMessage(hOther, VXWin::kWmTimer, kShowProjectManagerTimer, 0);
+    Pump();
+    EXPECT_EQ(nMade, 0); // another window's timer passes untouched
+    VXWin::PostMessage(m_hMain, VXWin::kWmTimer, kShowProjectManagerTimer, 0);
+    Pump();
+    EXPECT_EQ(nMade, 1);
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmTimer, kShowProjectManagerTimer), 1);
+    VXWin::RemoveMessageHook(nHook);
+    SetProjectManagerFactory(nullptr);
+}
+
+TEST_F(LibraryEntryTest, OutsideServerBesideTheLibraryIsToldOfTheLibraryAndCreatedObjects)
+{
+    EXPECT_EQ(LibInterfaceNotifyEntry(&App()), 0);
+    EXPECT_EQ(g_pHostApplicationObject, &App());
+    ASSERT_TRUE(IsVXApiLibRunning());
+    QLibrary server(QCoreApplication::applicationDirPath() + "/" + VXApi::kFileName);
+    ASSERT_TRUE(server.load());
+    const auto fnPath = reinterpret_cast<VXApi::FnLibraryPath>(server.resolve(VXApi::kLibraryPath));
+    const auto fnCount =
+        reinterpret_cast<VXApi::FnCreatedCount>(server.resolve(VXApi::kCreatedCount));
+    const auto fnObject =
+        reinterpret_cast<VXApi::FnCreatedObject>(server.resolve(VXApi::kCreatedObject));
+    ASSERT_TRUE(fnPath && fnCount && fnObject);
+    EXPECT_EQ(QString::fromUtf16(fnPath()), CVXApp::Instance().ModulePath());
+    NotifyObjectCreated(42);
+    NotifyObjectCreated(7);
+    ASSERT_EQ(fnCount(), 2);
+    EXPECT_EQ(fnObject(0), 42);
+    EXPECT_EQ(fnObject(1), 7);
+}

@@ -1,0 +1,532 @@
+#include "main/entry/autosave.h"
+#include "main/entry/commandswitch.h"
+#include "main/entry/librarymessages.h"
+#include "main/entry/pendingwork.h"
+#include "main/entry/subclassdraxonwindow.h"
+#include "main/entry/tests/entryfixture.h"
+#include "main/entry/tests/testprojectmanager.h"
+#include "main/entry/vxapp.h"
+#include "main/project/graphsheet.h"
+#include "main/project/recoveryfile.h"
+#include "main/project/tests/sheetfixture.h"
+#include "main/settings/settingstable.h"
+#include "platform/win/messagebox.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+constexpr int kUndoSwitchSetting = 62;
+constexpr std::uint32_t kWmHelp = 0x0053;
+
+class SubclassDraxonWindow : public CEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        CEntryTest::SetUp();
+        while (CAutoSave::GetLockCount() > 0)
+            CAutoSave::Unlock();
+        ASSERT_TRUE(RegisterLibraryMessages());
+        m_hMain = VXWin::CreateWindowHandle(
+            &m_mainWindow, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
+                m_reachedHost.push_back(msg);
+                return std::int64_t(7);
+            });
+        Host().SetMainWindow(m_hMain);
+        VXWin::CMessageBoxService::Clear();
+        DestroyMainWindowSubclass(); // whatever an earlier test left attached
+        ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    }
+    void TearDown() override
+    {
+        DetachMainWindowSubclass(GetMainWindowSubclass());
+        DestroyMainWindowSubclass();
+        CVXApp::Instance().SetProjectManager(nullptr);
+        CVXApp::Instance().m_bSaveWizardRunning = false;
+        WriteSetting(kUndoSwitchSetting, 1);
+        CAutoSave::KillTimer();
+        while (CAutoSave::GetLockCount() > 0)
+            CAutoSave::Unlock();
+        g_bPendingClose = g_bPendingCloseDocument = g_bPendingProperties = false;
+        g_bPendingSaveAll = g_bPendingSave = g_bTrackViewScale = false;
+        Host().SetMainWindow(0);
+        VXWin::DestroyWindowHandle(m_hMain);
+        VXWin::CMessageBoxService::Clear();
+        CEntryTest::TearDown();
+    }
+
+    // Sends a host command to the main window; true when the host's own procedure received it.
+    bool Command(std::uint32_t nCommand)
+    {
+        m_reachedHost.clear();
+        VXWin::SendMessage(m_hMain, VXWin::kWmCommand, nCommand, 0);
+        return ReachedHost(VXWin::kWmCommand);
+    }
+    bool ReachedHost(std::uint32_t nMessage) const
+    {
+        for (const VXWin::SMessage& msg : m_reachedHost)
+            if (msg.nMessage == nMessage)
+                return true;
+        return false;
+    }
+    static void DeliverPosted() { QCoreApplication::sendPostedEvents(); }
+
+    void OpenProjectManager()
+    {
+        m_pManager = std::make_unique<CTestProjectManager>();
+        CVXApp::Instance().SetProjectManager(m_pManager.get());
+    }
+    void SetActiveSheet()
+    {
+        CProjectContainer& container = CProjectContainer::Instance();
+        CProject* pProject = container.GetProjects().empty()
+                                 ? container.AddProject()
+                                 : container.GetProjects().front().get();
+        m_pSheet = std::make_unique<CGraphSheet>(pProject, 1, "Лист 1");
+        container.SetActiveSheet(m_pSheet.get());
+    }
+    static QStringList HostMessages()
+    {
+        QStringList texts;
+        for (const VXWin::SMessageBox& box : VXWin::CMessageBoxService::Shown())
+            texts << box.sCaption + ": " + box.sText;
+        return texts;
+    }
+
+    QObject m_mainWindow;
+    VXWin::HWnd m_hMain = 0;
+    std::vector<VXWin::SMessage> m_reachedHost;
+    std::unique_ptr<CTestProjectManager> m_pManager;
+    std::unique_ptr<CGraphSheet> m_pSheet;
+};
+
+} // namespace
+
+TEST_F(SubclassDraxonWindow, AttachesOnceAndDetachesCleanly)
+{
+    CSubclassDraxonWindow* pSubclass = GetMainWindowSubclass();
+    EXPECT_EQ(GetMainWindowSubclass(), pSubclass);
+    EXPECT_TRUE(pSubclass->IsAttached());
+    EXPECT_TRUE(AttachMainWindowSubclass(pSubclass)) << "attached already";
+
+    SetActiveSheet();
+    EXPECT_FALSE(Command(5931)) << "the subclass sees the command first";
+    EXPECT_TRUE(DetachMainWindowSubclass(pSubclass));
+    EXPECT_FALSE(pSubclass->IsAttached());
+    EXPECT_TRUE(DetachMainWindowSubclass(pSubclass)) << "detached already";
+    EXPECT_TRUE(Command(5931)) << "without the subclass the host gets every command";
+
+    DestroyMainWindowSubclass();
+    EXPECT_FALSE(GetMainWindowSubclass()->IsAttached()) << "a new object starts detached";
+
+    // A main window that goes away takes the subclass with it; a new one can be subclassed.
+    ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    QObject otherWindow;
+    const VXWin::HWnd hOther = VXWin::CreateWindowHandle(
+        &otherWindow, [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return 0; });
+    VXWin::DestroyWindowHandle(m_hMain);
+    Host().SetMainWindow(hOther);
+    EXPECT_TRUE(DetachMainWindowSubclass(GetMainWindowSubclass()));
+    EXPECT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    m_hMain = hOther;
+    EXPECT_FALSE(Command(5931));
+    DetachMainWindowSubclass(GetMainWindowSubclass());
+}
+
+TEST_F(SubclassDraxonWindow, RefusesHostEditsOnProjectSheetsAndPassesTheRest)
+{
+    const QString sOnlyHost =
+        "Draxon: Команда может быть применена только к объектам Draxon-График.";
+    struct
+    {
+        std::uint32_t nCommand;
+        bool bSheet;
+        bool bLibraryObjectSelected;
+        bool bReachesHost;
+        QString sMessage;
+    } cases[] = {
+        {5931, true, false, false, "Draxon: Команда очистки заданной области запрещена в Voltrix."},
+        {5931, false, false, true, ""},
+        {5870, true, false, false,
+         "Draxon: Команда деформации масштабированием запрещена в Voltrix."},
+        {5869, true, false, false, "Draxon: Команда деформации поворотом запрещена в Voltrix."},
+        {5803, true, false, false, "Draxon: Команда деформации сдвигом запрещена в Voltrix."},
+        {5803, false, false, true, ""},
+        {5727, true, true, false, sOnlyHost},
+        {5871, true, true, false, sOnlyHost},
+        {5800, true, false, true, ""},
+        {5800, false, true, true, ""},
+        {7609, false, false, false, "VX: Нельзя отключить работающую библиотеку!"},
+        {1234, true, true, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nCommand << " sheet " << c.bSheet << " selected "
+                                        << c.bLibraryObjectSelected);
+        CloseHostDocuments();
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        if (c.bSheet)
+            SetActiveSheet();
+        Draxon::IDocument* pDoc = NewHostSheet(1);
+        Draxon::CObjectData data;
+        data.eType = Draxon::EObjType::Point;
+        data.points = {QPointF(1, 1)};
+        Draxon::IDrawingObject* pPlain = pDoc->AddObject(data);
+        Draxon::IDrawingObject* pLibrary = pDoc->AddObject(data);
+        SetLibraryAttribute(pLibrary->Reference(), 5, 1, 42, false);
+        pDoc->Select(pPlain, true);
+        if (c.bLibraryObjectSelected)
+            pDoc->Select(pLibrary, true);
+        VXWin::CMessageBoxService::Clear();
+
+        EXPECT_EQ(Command(c.nCommand), c.bReachesHost);
+        EXPECT_EQ(HostMessages(), c.sMessage.isEmpty() ? QStringList() : QStringList{c.sMessage});
+    }
+}
+
+TEST_F(SubclassDraxonWindow, UndoAndRedoPassOnlyWhenTheLibraryAllowsThem)
+{
+    struct
+    {
+        bool bSheet;
+        bool bWizard;
+        bool bUndoOn;
+        bool bPasses;
+    } cases[] = {
+        {false, false, false, true}, {false, true, false, false}, {false, true, true, true},
+        {true, false, true, true},   {true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "sheet " << c.bSheet << " wizard " << c.bWizard << " undo " << c.bUndoOn);
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        if (c.bSheet)
+            SetActiveSheet();
+        CVXApp::Instance().m_bSaveWizardRunning = c.bWizard;
+        WriteSetting(kUndoSwitchSetting, c.bUndoOn ? 1 : 0);
+        EXPECT_EQ(Command(57643), c.bPasses);
+        EXPECT_EQ(Command(57644), c.bPasses);
+    }
+}
+
+TEST_F(SubclassDraxonWindow, FindHelpAndPropertiesGoToTheProjectManager)
+{
+    const std::uint32_t nFind = VXWin::RegisterWindowMessage("WM_USER_EDIT_FIND");
+    EXPECT_FALSE(Command(57636)) << "no project manager: nothing happens";
+
+    OpenProjectManager();
+    EXPECT_FALSE(Command(57636));
+    DeliverPosted();
+    EXPECT_EQ(m_pManager->Received(nFind).size(), 1u);
+
+    // Help without a project sheet is the host's; with one, the project manager answers.
+    m_reachedHost.clear();
+    EXPECT_EQ(VXWin::SendMessage(m_hMain, kWmHelp, 0, 0), 7);
+    SetActiveSheet();
+    m_pManager->m_nAnswer = 3;
+    EXPECT_EQ(VXWin::SendMessage(m_hMain, kWmHelp, 0, 0), 3);
+    EXPECT_EQ(m_pManager->Received(kWmHelp).size(), 1u);
+
+    // Properties of the active sheet are shown by the project manager.
+    EXPECT_FALSE(Command(2440));
+    DeliverPosted();
+    ASSERT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 1u);
+    EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand)[0].wParam, 32785u);
+    EXPECT_EQ(m_pManager->m_calls, std::vector<std::string>{"active sheet"});
+}
+
+TEST_F(SubclassDraxonWindow, PropertiesWithoutASheetFollowTheSelectedItem)
+{
+    struct
+    {
+        int nKind;
+        bool bPosted;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {5, true}};
+    OpenProjectManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nKind);
+        m_pManager->m_received.clear();
+        m_pManager->m_nSelectedKind = c.nKind;
+        EXPECT_EQ(Command(2440), !c.bPosted);
+        DeliverPosted();
+        EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), c.bPosted ? 1u : 0u);
+    }
+}
+
+TEST_F(SubclassDraxonWindow, CommandsThatNeedTheProjectManagerOpenItThroughTheHost)
+{
+    SetActiveSheet();
+    const std::uint32_t nBeginClose = VXWin::RegisterWindowMessage("WM_VX_BEGINCLOSEDOCUMENT");
+    struct
+    {
+        const char* szName;
+        std::function<void()> send;
+        bool& bPending;
+    } cases[] = {
+        {"properties", [this] { Command(2440); }, g_bPendingProperties},
+        {"save all", [this] { Command(2404); }, g_bPendingSaveAll},
+        {"close document", [&] { VXWin::SendMessage(m_hMain, nBeginClose, 0, 0); },
+         g_bPendingCloseDocument},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.szName);
+        g_nRunningCommand = 12;
+        m_requested.clear();
+        c.send();
+        EXPECT_TRUE(c.bPending);
+        EXPECT_EQ(m_requested, std::vector<std::int32_t>{10}) << "the project-manager command";
+        EXPECT_EQ(g_nRunningCommand, 0);
+        c.bPending = false;
+
+        // A host without the library's command: the flag does not stay set.
+        Host().Libraries().Remove("Voltrix");
+        ResetHostLibraryCache();
+        c.send();
+        EXPECT_FALSE(c.bPending);
+        Host().Libraries().AddLibrary("Voltrix", "libVX.so", {{10, "Менеджер проектов..."}},
+                                      [this](std::int32_t n) { m_requested.push_back(n); });
+        ResetHostLibraryCache();
+    }
+}
+
+TEST_F(SubclassDraxonWindow, SaveAllSavesEveryProjectThroughTheProjectManager)
+{
+    EXPECT_TRUE(Command(2404)) << "no project open";
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pFirst = container.AddProject();
+    CProject* pSecond = container.AddProject();
+    OpenProjectManager();
+
+    EXPECT_TRUE(Command(2404)) << "the host saves its own documents too";
+    EXPECT_EQ(m_pManager->m_calls, (std::vector<std::string>{"project", "project"}));
+    EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 2u);
+    EXPECT_EQ(m_pManager->m_pSelectedProject, pSecond);
+    EXPECT_NE(pFirst, pSecond);
+    EXPECT_FALSE(g_bPendingSaveAll);
+}
+
+TEST_F(SubclassDraxonWindow, PrintPreviewHidesTheProjectManagerUnderTheLock)
+{
+    OpenProjectManager();
+    EXPECT_TRUE(Command(57609));
+    EXPECT_TRUE(GetMainWindowSubclass()->IsPreview());
+    EXPECT_EQ(CAutoSave::GetLockCount(), 1);
+    EXPECT_EQ(m_pManager->m_nShow, 0);
+    EXPECT_TRUE(Command(58112));
+    EXPECT_FALSE(GetMainWindowSubclass()->IsPreview());
+    EXPECT_EQ(CAutoSave::GetLockCount(), 0);
+    EXPECT_EQ(m_pManager->m_nShow, 5);
+
+    // A second preview command while the preview runs takes the lock no second time, and the
+    // lock is released even when the project manager closed meanwhile.
+    EXPECT_TRUE(Command(57609));
+    EXPECT_TRUE(Command(7184));
+    EXPECT_EQ(CAutoSave::GetLockCount(), 1);
+    CVXApp::Instance().SetProjectManager(nullptr);
+    EXPECT_TRUE(Command(58112));
+    EXPECT_EQ(CAutoSave::GetLockCount(), 0);
+    CVXApp::Instance().SetProjectManager(m_pManager.get());
+
+    // Closing the main window during a preview closes only the preview.
+    CProjectContainer::Instance().AddProject();
+    EXPECT_TRUE(Command(7184));
+    m_reachedHost.clear();
+    VXWin::SendMessage(m_hMain, VXWin::kWmClose, 0, 0);
+    EXPECT_TRUE(ReachedHost(VXWin::kWmClose));
+    EXPECT_FALSE(GetMainWindowSubclass()->IsPreview());
+    EXPECT_EQ(CAutoSave::GetLockCount(), 0);
+    EXPECT_EQ(m_pManager->m_nShow, 5);
+    EXPECT_TRUE(m_pManager->Received(VXWin::kWmCommand).empty()) << "no project was closed";
+    EXPECT_TRUE(GetMainWindowSubclass()->IsAttached());
+}
+
+TEST_F(SubclassDraxonWindow, CloseWithTheProjectManagerOpenClosesEveryProjectFirst)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    OpenProjectManager();
+    m_pManager->m_tree = {container.AddProject(), container.AddProject()};
+
+    m_pManager->m_bKeepProjects = true;
+    VXWin::SendMessage(m_hMain, VXWin::kWmClose, 0, 0);
+    EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 1u) << "the user kept one";
+    EXPECT_FALSE(g_bPendingClose);
+    DeliverPosted();
+    EXPECT_TRUE(m_pManager->Received(VXWin::kWmClose).empty());
+
+    m_pManager->m_bKeepProjects = false;
+    m_pManager->m_received.clear();
+    VXWin::SendMessage(m_hMain, VXWin::kWmClose, 0, 0);
+    EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 2u);
+    EXPECT_EQ(m_pManager->TreeItemCount(), 0);
+    EXPECT_TRUE(g_bPendingClose);
+    DeliverPosted();
+    EXPECT_EQ(m_pManager->Received(VXWin::kWmClose).size(), 1u);
+    EXPECT_FALSE(ReachedHost(VXWin::kWmClose)) << "the project manager closes the host later";
+}
+
+TEST_F(SubclassDraxonWindow, CloseWithoutTheProjectManager)
+{
+    // Projects open: the project manager is opened to close them.
+    CProjectContainer::Instance().AddProject();
+    VXWin::SendMessage(m_hMain, VXWin::kWmClose, 0, 0);
+    EXPECT_TRUE(g_bPendingClose);
+    EXPECT_EQ(m_requested, std::vector<std::int32_t>{10});
+    EXPECT_TRUE(GetMainWindowSubclass()->IsAttached());
+    g_bPendingClose = false;
+
+    // It cannot be opened: the library lets go of the host, which closes.
+    Host().Libraries().Remove("Voltrix");
+    ResetHostLibraryCache();
+    WriteSetting(15, 3);
+    CAutoSave::Start();
+    VXWin::SendMessage(m_hMain, VXWin::kWmClose, 0, 0);
+    EXPECT_FALSE(g_bPendingClose);
+    EXPECT_FALSE(CAutoSave::IsTimerRunning());
+    EXPECT_FALSE(GetMainWindowSubclass()->IsAttached()) << "the subclass was destroyed";
+    m_reachedHost.clear();
+    DeliverPosted();
+    EXPECT_TRUE(ReachedHost(VXWin::kWmClose));
+}
+
+TEST_F(SubclassDraxonWindow, CloseWithNothingOpenReachesTheHost)
+{
+    VXWin::SendMessage(m_hMain, VXWin::kWmClose, 0, 0);
+    EXPECT_FALSE(GetMainWindowSubclass()->IsAttached());
+    DeliverPosted();
+    EXPECT_TRUE(ReachedHost(VXWin::kWmClose));
+}
+
+TEST_F(SubclassDraxonWindow, ViewScaleIsPostedAsAWholeNumber)
+{
+    const std::uint32_t nViewScale = VXWin::RegisterWindowMessage("WM_UGO_TERMINAL_VIEW_SCALE");
+    struct
+    {
+        double dScale;
+        std::uint64_t nPosted;
+    } cases[] = {{2.75, 2}, {1, 1}, {0.5, 0}, {40, 40}};
+    SetActiveSheet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dScale);
+        CloseHostDocuments();
+        Draxon::IDocument* pDoc = NewHostSheet(1);
+        Draxon::CViewData view;
+        view.dScale = c.dScale;
+        pDoc->SetActiveView(pDoc->AddView(view));
+
+        EXPECT_TRUE(Command(3202));
+        DeliverPosted();
+        EXPECT_FALSE(ReachedHost(nViewScale)) << "only after the scale command";
+        EXPECT_TRUE(Command(5734));
+        EXPECT_TRUE(g_bTrackViewScale);
+        EXPECT_TRUE(Command(3202));
+        EXPECT_FALSE(g_bTrackViewScale);
+        m_reachedHost.clear();
+        DeliverPosted();
+        ASSERT_TRUE(ReachedHost(nViewScale));
+        EXPECT_EQ(m_reachedHost.back().wParam, c.nPosted);
+    }
+}
+
+TEST(PendingWork, EntriesAreTakenOnceAndOnlyAsTheirKind)
+{
+    CPendingWork table;
+    const std::uint64_t nList = table.Put(QStringList{"A1", "B2"});
+    const std::uint64_t nNumber = table.Put(std::uint32_t(5));
+    EXPECT_NE(nList, 0u);
+    EXPECT_NE(nList, nNumber);
+    EXPECT_FALSE(table.Take<std::uint32_t>(nList).has_value()) << "another kind";
+    EXPECT_EQ(table.Count(), 2u);
+    EXPECT_EQ(table.Take<QStringList>(nList), (QStringList{"A1", "B2"}));
+    EXPECT_FALSE(table.Take<QStringList>(nList).has_value()) << "taken already";
+    EXPECT_FALSE(table.Take<QStringList>(0).has_value());
+    EXPECT_EQ(table.Take<std::uint32_t>(nNumber), 5u);
+    EXPECT_EQ(table.Count(), 0u);
+}
+
+TEST_F(SubclassDraxonWindow, PostedDesignationListsEndWithTheirMessage)
+{
+    const std::uint32_t nXrefs = VXWin::RegisterWindowMessage("WM_XREFS_UPDATE");
+    CPendingWork& table = CPendingWork::Instance();
+    const std::size_t nBefore = table.Count();
+    const std::uint64_t nId = table.Put(QStringList{"A1", "A1", "B2"});
+    VXWin::PostMessage(m_hMain, nXrefs, nId, 0);
+    VXWin::PostMessage(m_hMain, nXrefs, 0, 0);
+    m_reachedHost.clear();
+    DeliverPosted();
+    EXPECT_EQ(table.Count(), nBefore);
+    EXPECT_FALSE(ReachedHost(nXrefs));
+}
+
+namespace {
+
+// Projects with files on disk, saved through the subclass.
+class SubclassSaveAll : public CProjectFileTest
+{
+protected:
+    void SetUp() override
+    {
+        CProjectFileTest::SetUp();
+        m_hMain = VXWin::CreateWindowHandle(
+            &m_mainWindow, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
+                m_reachedHost.push_back(msg.nMessage);
+                return std::int64_t(0);
+            });
+        Host().SetMainWindow(m_hMain);
+        DestroyMainWindowSubclass(); // whatever an earlier test left attached
+        ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+    }
+    void TearDown() override
+    {
+        DetachMainWindowSubclass(GetMainWindowSubclass());
+        DestroyMainWindowSubclass();
+        Host().SetMainWindow(0);
+        VXWin::DestroyWindowHandle(m_hMain);
+        CProjectContainer& container = CProjectContainer::Instance();
+        container.SetActiveSheet(nullptr);
+        while (!container.GetProjects().empty()) {
+            CProject* pProject = container.GetProjects().front().get();
+            pProject->GetProjectFile().Clear();
+            container.RemoveProject(pProject->GetProjectNumber());
+        }
+        CRecoveryFile::Instance().Write(container);
+        CProjectFileTest::TearDown();
+    }
+    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
+
+    CProject* NewProjectWithFile(const QString& sName)
+    {
+        CProject* pProject = CProjectContainer::Instance().AddProject();
+        pProject->SetName(sName);
+        EXPECT_TRUE(pProject->GetProjectFile().CreateNew(sName));
+        pProject->GetProjectFile().SetPath(Path(sName + ".vxp"));
+        EXPECT_TRUE(pProject->SaveToFile(false));
+        pProject->SetOpenedFromFile(true);
+        return pProject;
+    }
+
+    QObject m_mainWindow;
+    VXWin::HWnd m_hMain = 0;
+    std::vector<std::uint32_t> m_reachedHost;
+};
+
+} // namespace
+
+TEST_F(SubclassSaveAll, ProjectsWithTheirFilesAreSavedAtOnce)
+{
+    CProject* pFirst = NewProjectWithFile("Первый");
+    CProject* pSecond = NewProjectWithFile("Второй");
+    const QByteArray first = ReadBytes(Path("Первый.vxp"));
+    const QByteArray second = ReadBytes(Path("Второй.vxp"));
+    pFirst->SetDesignation("АБВГ.001");
+    pSecond->SetDesignation("АБВГ.002");
+    const std::int32_t nLocks = CAutoSave::GetLockCount();
+
+    VXWin::SendMessage(m_hMain, VXWin::kWmCommand, 2404, 0);
+    EXPECT_EQ(m_reachedHost, std::vector<std::uint32_t>{VXWin::kWmCommand})
+        << "the host saves its own documents too";
+    EXPECT_NE(ReadBytes(Path("Первый.vxp")), first);
+    EXPECT_NE(ReadBytes(Path("Второй.vxp")), second);
+    EXPECT_FALSE(g_bPendingSaveAll);
+    EXPECT_EQ(CAutoSave::GetLockCount(), nLocks);
+}

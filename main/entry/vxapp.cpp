@@ -1,0 +1,146 @@
+#include "main/entry/vxapp.h"
+
+#include "main/entry/autosave.h"
+#include "main/entry/fileassociation.h"
+#include "main/entry/host/hostlibraryinfo.h"
+#include "main/entry/hostmessagehook.h"
+#include "main/entry/namedevents.h"
+#include "main/entry/projectmanagerwindow.h"
+#include "main/entry/subclassdraxonwindow.h"
+#include "platform/win/messagebox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+using VXWin::CMessageBoxService;
+using VXWin::EMsgButtons;
+using VXWin::EMsgIcon;
+
+namespace {
+
+const QString kLibraryPathValue = QStringLiteral("Путь к файлу библиотеки");
+
+} // namespace
+
+CVXApp::CVXApp(QString sModulePath)
+    : CRegAppSettings(QStringLiteral("VX")), m_sModulePath(std::move(sModulePath))
+{
+}
+
+CVXApp::~CVXApp() = default;
+
+CVXApp& CVXApp::Instance()
+{
+    static CVXApp app(ModuleFileName());
+    return app;
+}
+
+QString CVXApp::ModuleFileName()
+{
+    // The file that holds this code: the main library in the host, the program in a test.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&CVXApp::ModuleFileName), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+}
+
+bool CVXApp::InitInstance()
+{
+    SetRegistryKey(QLatin1String(kVXRegistryKey));
+    SetCurrent(this);
+    CreateNamedEvents();
+    bool bResult = true;
+
+    CHostLibraryInfo::SetLibraryPath(m_sModulePath);
+    RegisterFileAssociation({QStringLiteral(".vxp"), QStringLiteral("Draxon.VXPFile"),
+                             QStringLiteral("Файл проекта Voltrix"),
+                             QStringLiteral("application/x-voltrix-project"),
+                             QStringLiteral("rundll32 VX_Vadazurore,UIEntry")});
+    if (!WriteProfileString(QString(), kLibraryPathValue, m_sModulePath))
+        CMessageBoxService::Show(QStringLiteral("Не удалось совершить запись в реестр!!!"),
+                                 QStringLiteral("Предупреждение"), EMsgButtons::Ok,
+                                 EMsgIcon::Warning);
+
+    const QFileInfo module(m_sModulePath);
+    m_sLibraryFolder = module.absolutePath() + QLatin1Char('/');
+    m_sLibraryFileName = module.fileName();
+    m_sAttributeLibraryPath = m_sLibraryFolder + QStringLiteral("VX.nxq");
+    m_sSymbolHelpPath = m_sLibraryFolder + QStringLiteral("symbase.chm");
+    m_sPlcHelpPath = m_sLibraryFolder + QStringLiteral("zozazize.chm");
+
+    QFile attributes(m_sAttributeLibraryPath);
+    if (!attributes.open(QIODevice::ReadOnly)) {
+        CMessageBoxService::Show(
+            QStringLiteral("Невозможно найти файл VX.nxq\nПродолжение работы невозможно."),
+            QStringLiteral("Voltrix"), EMsgButtons::Ok, EMsgIcon::Warning);
+        bResult = false; // the host unloads the library; start-up still completes
+    }
+    attributes.close();
+
+    CopyHostLibraryFiles();
+    m_nClipboardFormat = VXWin::RegisterWindowMessage(QStringLiteral("VX_RXQ_Clipboard_Format"));
+    m_nMessageHook = VXWin::SetMessageHook(&HostMessageHook);
+    // The host offers no library-manager event sink to attach to.
+    m_nUnitFlags[0] = 1;
+    m_nUnitFlags[1] = 7;
+    m_nUnitFlags[2] = 1;
+    return bResult;
+}
+
+int CVXApp::ExitInstance()
+{
+    if (m_nMessageHook) {
+        VXWin::RemoveMessageHook(m_nMessageHook);
+        m_nMessageHook = 0;
+    }
+    CloseNamedEvents();
+    CAutoSave::KillTimer();
+    DetachMainWindowSubclass(GetMainWindowSubclass());
+    DestroyMainWindowSubclass();
+    if (&Current() == this)
+        SetCurrent(nullptr);
+    return 0;
+}
+
+VXWin::HWnd CVXApp::ProjectManagerWindow() const
+{
+    return m_pProjectManager ? m_pProjectManager->Handle() : 0;
+}
+
+void CVXApp::SetFlipTarget(std::int32_t nId, std::int32_t nValue)
+{
+    m_nFlipTargetId = nId;
+    m_nFlipTargetValue = nValue;
+}
+
+QString FolderAbove(const QString& sProgramFile)
+{
+    // Both separators: the host may hand a path written either way.
+    QString s = sProgramFile;
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype nFile = s.lastIndexOf(QLatin1Char('/'));
+    if (nFile <= 0)
+        return {};
+    const qsizetype nFolder = s.lastIndexOf(QLatin1Char('/'), nFile - 1);
+    if (nFolder < 0)
+        return {};
+    return sProgramFile.left(nFolder + 1);
+}
+
+QString GetWorkFolder(int nKind)
+{
+    switch (nKind) {
+    case 0:
+        return QDir::tempPath() + QLatin1Char('/');
+    case 1:
+        return FolderAbove(QCoreApplication::applicationFilePath());
+    case 2:
+        return QFileInfo(CVXApp::Instance().ModulePath()).absolutePath() + QLatin1Char('/');
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The library's single application object: start-up and shut-down in the host's process, the
+// project-manager window, the clipboard format and the flags that the library commands share.
+
+#include "main/settings/regappsettings.h"
+#include "platform/win/windowmessages.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class CProject;
+class CSheetBase;
+class IProjectManagerWindow;
+
+class CVXApp : public CRegAppSettings
+{
+public:
+    // sModulePath: the library's own file.
+    explicit CVXApp(QString sModulePath);
+    ~CVXApp() override;
+
+    // The one application object of the library.
+    static CVXApp& Instance();
+    // The file that holds the library's code.
+    static QString ModuleFileName();
+    const QString& ModulePath() const { return m_sModulePath; }
+    // The library's folder with a trailing separator, and its file name.
+    const QString& LibraryFolder() const { return m_sLibraryFolder; }
+    const QString& LibraryFileName() const { return m_sLibraryFileName; }
+    const QString& SymbolHelpPath() const { return m_sSymbolHelpPath; }
+    const QString& PlcHelpPath() const { return m_sPlcHelpPath; }
+
+    // Start-up; false when the library must not stay loaded (the attribute library is missing).
+    bool InitInstance();
+    // Shut-down in reverse order of start-up.
+    int ExitInstance();
+
+    // Shared routines of the library commands.
+    // True when the host's active document belongs to an open project; else says so.
+    bool CheckProjectDocument();
+    // Has the project manager re-read the model into its tree (when it is open).
+    void NotifyProjectManager();
+    // Opens the symbol help at a topic.
+    void ShowSymbolHelpTopic(const QString& sTopic);
+    // Copies the host style and attribute libraries into the host's folder, once per user.
+    void CopyHostLibraryFiles();
+
+    // Project-manager hosting: shows (or creates hidden) the project manager and runs the host's
+    // event loop until it closes.
+    void ShowProjectManager(int nShow);
+    // Returns at once: a project's data is formed before any caller can wait for it.
+    void WaitForDataForming(CProject* pProject, int nDelayMs);
+    void SortReferenceDesignations();
+
+    // Undo of the last change (no sheet: the current one); nothing while a creating command runs.
+    void Undo(CSheetBase* pSheet);
+    // Records an undo state of the current sheet and project under the autosave lock.
+    void RecordUndoState();
+
+    void SetFlipTarget(std::int32_t nId, std::int32_t nValue);
+
+    // The project-manager window (null while it is closed).
+    IProjectManagerWindow* ProjectManager() const { return m_pProjectManager; }
+    VXWin::HWnd ProjectManagerWindow() const;
+    void SetProjectManager(IProjectManagerWindow* pWindow) { m_pProjectManager = pWindow; }
+
+    QString m_sAttributeLibraryPath; // "VX.nxq" beside the library
+    std::uint32_t m_nClipboardFormat = 0;
+    std::uint8_t m_nProjectManagerState = 1; // handed to each new project-manager window
+    std::int32_t m_nFlipTargetId = 0;
+    std::int32_t m_nFlipTargetValue = 0;
+    bool m_bRefuseHotPointObjects = false;
+    bool m_bSaveWizardRunning = false;
+    std::int32_t m_nRedrawAfterFlip = 1;
+    std::int32_t m_nUnitFlags[3] = {0, 0, 0};
+    QString m_sString1;
+    QString m_sString2;
+    QStringList m_strings21; // the record of 21 strings
+    QStringList m_stringList;
+
+private:
+    friend class CProjectManagerHost;
+
+    QString m_sModulePath;
+    QString m_sLibraryFolder;
+    QString m_sLibraryFileName;
+    QString m_sSymbolHelpPath;
+    QString m_sPlcHelpPath;
+    std::uint64_t m_nMessageHook = 0;
+    IProjectManagerWindow* m_pProjectManager = nullptr;
+};
+
+// Folders the library works with, each with a trailing separator: 0 the temporary folder, 1 the
+// folder above the host program's folder, 2 the library's own folder; any other kind: empty.
+QString GetWorkFolder(int nKind);
+// The folder above the folder of a program file, with a trailing separator; empty when the path
+// has no such folder.
+QString FolderAbove(const QString& sProgramFile);

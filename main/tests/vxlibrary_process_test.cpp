@@ -1,0 +1,108 @@
+// The main library loaded by the host program, run as a process in batch mode.
+
+#include "main/compdb/dbconnectionsettings.h"
+#include "platform/win/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QString BinaryPath(const QString& sName)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + sName;
+}
+
+struct SRun
+{
+    int nExitCode = -1;
+    QString sOut;
+};
+
+class VXLibraryProcessTest : public ::testing::Test
+{
+protected:
+    // The child runs as the same user: it sees the database chosen here.
+    void ChooseDatabase(bool bChosen = true)
+    {
+        CDBConnectionSettings settings;
+        settings.SetDBMSType(2);
+        if (bChosen) {
+            settings.m_strDatabase = m_dir.filePath(QStringLiteral("components.db"));
+            QFile database(settings.m_strDatabase); // an empty file is an empty database
+            ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(settings.Save());
+        auto key = VXWin::CRegKey::Open(VXWin::ERegHive::CurrentUser, settings.m_strRegKey);
+        ASSERT_TRUE(key && key->Flush());
+    }
+    SRun Run(const QString& sLibrary, const QString& sScript)
+    {
+        const QString sScriptPath = m_dir.filePath(QStringLiteral("script.vxs"));
+        QFile file(sScriptPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sScript.toUtf8());
+        file.close();
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), QCoreApplication::applicationDirPath());
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(BinaryPath(QStringLiteral("draxon")),
+                      {"--library", sLibrary, "--script", sScriptPath, "--out", OutPath()});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAll())};
+    }
+    QString OutPath(const QString& sName = {}) const { return m_dir.filePath("out/" + sName); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSheet)
+{
+    ChooseDatabase();
+    QFile demo(QStringLiteral(VX_SOURCE_DIR "/examples/vx-demo.vxs"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(demo.readAll()));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains(
+        "box \"Сообщение\" \"Функция использования перемычки недоступна.\" -> ok"))
+        << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("box \"Voltrix\" \"Текущий документ не принадлежит проекту "
+                                  "Voltrix. Для продолжения работы откройте документ проекта.\""))
+        << run.sOut.toStdString();
+    EXPECT_TRUE(QFile::exists(OutPath("demo.dxd")));
+    EXPECT_FALSE(QImage(OutPath("demo.png")).isNull());
+    QFile svg(OutPath("demo.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    EXPECT_GT(QFileInfo(OutPath("demo.pdf")).size(), 0);
+}
+
+TEST_F(VXLibraryProcessTest, WithoutDatabaseCommandsDoNothing)
+{
+    ChooseDatabase(false);
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\ncommand 19\n");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_FALSE(run.sOut.contains("box")) << run.sOut.toStdString();
+}
+
+TEST_F(VXLibraryProcessTest, LibraryWithoutAttributeLibraryRefusesToLoad)
+{
+    const QString sLink = m_dir.filePath(QStringLiteral("libVX.so"));
+    ASSERT_TRUE(QFile::link(BinaryPath(QStringLiteral("libVX.so")), sLink));
+    const SRun run = Run(sLink, "new sheet\n");
+    EXPECT_EQ(run.nExitCode, 2);
+    EXPECT_TRUE(run.sOut.contains(
+        QStringLiteral("Невозможно найти файл VX.nxq\nПродолжение работы невозможно.")))
+        << run.sOut.toStdString();
+}
