@@ -99,8 +99,8 @@ void CAutoSave::Run()
     for (const auto& pProject : container.GetProjects()) {
         CVXApp::Instance().WaitForDataForming(pProject.get(), kDataFormingWait);
         // Edits of the current sheet go into the working folder before the project is saved.
-        if (pCurrent && pCurrent->GetProject() == pProject.get() && pCurrent->IsModified())
-            pCurrent->Save();
+        if (pCurrent && pCurrent->GetProject() == pProject.get() && pCurrent->IsDocumentModified())
+            pCurrent->SaveSheet();
         pProject->SaveToFile(true);
     }
 }

@@ -129,8 +129,8 @@ void SaveProjectWithFile(CProject* pProject)
     const CAutoSave::CLock lock;
     CProjectContainer& container = CProjectContainer::Instance();
     CSheetBase* pCurrent = container.GetActiveSheet();
-    if (pCurrent && pCurrent->GetProject() == pProject && pCurrent->IsModified())
-        pCurrent->Save();
+    if (pCurrent && pCurrent->GetProject() == pProject && pCurrent->IsDocumentModified())
+        pCurrent->SaveSheet();
     if (pProject->SaveToFile(false))
         CRecoveryFile::Instance().Write(container);
 }

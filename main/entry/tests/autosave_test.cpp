@@ -235,10 +235,10 @@ TEST_F(AutoSaveRun, EveryProjectGoesIntoItsWorkingCopyAndTheCurrentSheetFirst)
     const QString sSheetPath = pFirst->GetProjectFile().GetSheetFilePath(*pSheet);
     pHostDoc->SaveAs(sSheetPath);
     pHostDoc->Close();
-    pSheet->SetPath(sSheetPath);
+    pSheet->SetFilePath(sSheetPath);
     pSheet->SetEdited(true);
     ASSERT_TRUE(pFirst->SaveToFile(false));
-    ASSERT_TRUE(pSheet->Open());
+    ASSERT_TRUE(pSheet->OpenSheet());
     pSheet->GetHostDocument()->SetStampCell(2, "Правка");
     pSheet->GetHostDocument()->SetModified(true);
     pSecond->SetDesignation("АБВГ.002");
@@ -257,8 +257,8 @@ TEST_F(AutoSaveRun, EveryProjectGoesIntoItsWorkingCopyAndTheCurrentSheetFirst)
     EXPECT_EQ(ReadBytes(Path("Второй.vxp")), secondFile);
 
     // The working copy holds the sheet's edit: a full save from it carries it into the file.
-    ASSERT_TRUE(pSheet->Close());
+    ASSERT_TRUE(pSheet->CloseSheet());
     ASSERT_TRUE(pFirst->SaveToFile(false));
-    ASSERT_TRUE(pSheet->Open());
+    ASSERT_TRUE(pSheet->OpenSheet());
     EXPECT_EQ(pSheet->GetHostDocument()->StampCell(2), "Правка");
 }
