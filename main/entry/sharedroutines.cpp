@@ -1,9 +1,14 @@
 // Routines of the application object that the library commands share.
 
+#include "main/entry/sharedroutines.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
+#include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/sheete4.h"
+#include "main/project/sheete5.h"
+#include "main/project/sheete6.h"
 #include "platform/draxon/userfolder.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/process.h"
@@ -12,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <typeinfo>
 
 namespace {
 
@@ -39,7 +46,18 @@ bool CVXApp::CheckProjectDocument()
             GetDraxonMainWindow());
         return false;
     }
+    // Scheme objects go into the sheet's working view only.
+    if (auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet()))
+        pSheet->GetLayers().EnsureSheetView(pSheet->GetHostDocument());
     return true;
+}
+
+bool IsSheetE4toE6(const CSheetBase* pSheet)
+{
+    if (!pSheet)
+        return false;
+    const std::type_info& type = typeid(*pSheet);
+    return type == typeid(CSheetE4) || type == typeid(CSheetE5) || type == typeid(CSheetE6);
 }
 
 void CVXApp::NotifyProjectManager()
