@@ -216,6 +216,9 @@ bool CUndoRecorder::RestoreUndoSnapshot(CProject* pProject, const UndoSnapshot& 
         return false;
     file.close();
     pNewSheet->SetFilePath(sPath);
+    // The restored drawing is in no project file yet: closing must not drop the working file.
+    pNewSheet->SetExtracted(true);
+    pNewSheet->SetEdited(true);
     const CBusy busy(m_bBusy);
     return pNewSheet->OpenSheet();
 }

@@ -305,3 +305,28 @@ TEST_F(SchemeDocuments, UndoBringsBackTheSheetsAndTheOpenDrawingOfAState)
     EXPECT_EQ(CProjectContainer::Instance().GetActiveSheet(), pRestored);
     EXPECT_TRUE(pRestored->CloseSheet());
 }
+
+TEST_F(SchemeDocuments, AnUndoneDrawingSurvivesClosingBeforeTheNextSave)
+{
+    CUndoRecorder recorder;
+    CDocumentBase* pDoc = m_pProject->GetDocuments().CreateDocument(0);
+    CGraphSheet* pSheet = GraphSheetOf(pDoc->AddSheet("Питание"));
+    ASSERT_TRUE(pSheet->CreateSheet());
+    pSheet->SaveSheet();
+    ASSERT_TRUE(m_pProject->SaveToFile(false)); // the file holds the empty drawing
+    const std::uint32_t nSheet = pSheet->GetID();
+    pSheet->GetHostDocument()->AddObject(Circle(0));
+    ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+    pSheet->GetHostDocument()->AddObject(Circle(20));
+    ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+    ASSERT_TRUE(recorder.Undo(m_pProject));
+    m_pProject = CProjectContainer::Instance().GetProjects().back().get();
+
+    // The restored drawing (one circle) is in no project file yet: closing must keep it.
+    auto* pRestored = GraphSheetOf(m_pProject->FindSheet(nSheet));
+    ASSERT_NE(pRestored, nullptr);
+    ASSERT_TRUE(pRestored->CloseSheet());
+    ASSERT_TRUE(pRestored->OpenSheet());
+    EXPECT_EQ(pRestored->GetHostDocument()->ObjectCount(), 1u);
+    EXPECT_TRUE(pRestored->CloseSheet());
+}
