@@ -30,13 +30,6 @@ void warn(const QString& sText)
                                     VXWin::EMsgIcon::Warning);
 }
 
-// Table documents are not drawings: the host's active document of any kind.
-Draxon::IDocument* activeDocument()
-{
-    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
-    return pHost ? pHost->ActiveDocument() : nullptr;
-}
-
 QString withExtension(const QString& sPath, const QString& sExtension)
 {
     const qsizetype nDot = sPath.lastIndexOf('.');
@@ -55,6 +48,9 @@ void CTableSheet::SetProjectManagerState(bool bOpen, bool bExport)
 bool CTableSheet::ExtractSheet()
 {
     CProject* pProject = GetProject();
+    // A working file that holds changes the project file does not have yet stays as it is.
+    if (IsExtracted() && IsDocumentChanged() && QFileInfo::exists(RecomputeFilePath()))
+        return true;
     QString sPath;
     if (!pProject || !pProject->GetProjectFile().PrepareSheetFile(*this, sPath))
         return false;
@@ -137,14 +133,27 @@ void CTableSheet::SaveSheet()
 
 bool CTableSheet::CloseSheet()
 {
-    SetOpen(false);
-    if (!GetHostDocument() && !BindHostDocument())
+    Draxon::IDocument* pDoc = FindOwnDocument();
+    if (!pDoc) {
+        SetOpen(false);
+        ReleaseDocuments();
         return false;
-    GetHostDocument()->Close();
+    }
+    // Unsaved changes go to the working file first; closing never drops them.
+    if (pDoc->IsModified() && !CProjectManagerState::Instance().IsHidden())
+        SaveSheet();
+    pDoc->Close();
+    if (pDoc->IsOpen())
+        return false;
+    SetOpen(false);
     ReleaseDocuments();
-    const QString sPath = RecomputeFilePath();
-    QFile::remove(sPath);
-    QFile::remove(sPath + '1');
+    // The working file goes once the project file holds what it holds.
+    if (!IsDocumentChanged()) {
+        const QString sPath = RecomputeFilePath();
+        QFile::remove(sPath);
+        QFile::remove(sPath + '1');
+        SetExtracted(false);
+    }
     CProjectContainer& container = CProjectContainer::Instance();
     if (container.GetActiveSheet() == this)
         container.SetActiveSheet(nullptr);
@@ -158,7 +167,7 @@ bool CTableSheet::IsDocumentModified() const
 
 bool CTableSheet::BindHostDocument()
 {
-    Draxon::IDocument* pDoc = activeDocument();
+    Draxon::IDocument* pDoc = FindOwnDocument();
     if (pDoc)
         BindDocuments(pDoc);
     return pDoc != nullptr;
@@ -167,7 +176,7 @@ bool CTableSheet::BindHostDocument()
 bool CTableSheet::WriteDocumentID(std::uint32_t nReference)
 {
     if (nReference == 0) {
-        Draxon::IDocument* pDoc = activeDocument();
+        Draxon::IDocument* pDoc = FindOwnDocument();
         nReference = pDoc ? pDoc->Reference() : 0;
     }
     if (nReference == 0)
@@ -180,7 +189,7 @@ bool CTableSheet::WriteDocumentID(std::uint32_t nReference)
 
 void CTableSheet::WriteStamp(omemstream& out)
 {
-    Draxon::IDocument* pDoc = activeDocument();
+    Draxon::IDocument* pDoc = FindOwnDocument();
     const auto cell = [pDoc](int nCell) {
         return pDoc ? UnescapeHostText(pDoc->StampCell(nCell)) : QString();
     };
@@ -207,7 +216,7 @@ void CTableSheet::ReadStamp(imemstream& in)
         ReadString(in, sText);
     if (in.fail())
         return;
-    Draxon::IDocument* pDoc = activeDocument();
+    Draxon::IDocument* pDoc = FindOwnDocument();
     QStringList lines;
     BuildStampLines(lines, sFirst, sSecond);
     SetStampCell(pDoc, 1, lines);

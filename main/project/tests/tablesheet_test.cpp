@@ -176,3 +176,34 @@ TEST_F(TableSheet, ASheetMissingFromTheFileIsNotOpened)
     // No active host document to bind.
     EXPECT_FALSE(pNew->WriteDocumentID(0));
 }
+
+TEST_F(TableSheet, ClosingKeepsUnsavedChangesUntilTheProjectFileHoldsThem)
+{
+    CTableSheet::SetProjectManagerState(true, false);
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    m_pSheet->GetHostDocument()->SetStampCell(2, "Правка");
+    m_pSheet->GetHostDocument()->SetModified(true);
+    // The sheet closes itself: nothing saved the edit before.
+    ASSERT_TRUE(m_pSheet->CloseSheet());
+    EXPECT_TRUE(QFileInfo::exists(m_pSheet->GetFilePath()));
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    EXPECT_EQ(m_pSheet->GetHostDocument()->StampCell(2), "Правка");
+    ASSERT_TRUE(m_pSheet->CloseSheet());
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    EXPECT_EQ(m_pSheet->GetHostDocument()->StampCell(2), "Правка");
+}
+
+TEST_F(TableSheet, StampRecordComesFromTheSheetsOwnDocument)
+{
+    ASSERT_TRUE(m_pSheet->OpenSheet());
+    ASSERT_TRUE(m_pOther->OpenSheet());
+    m_pOther->GetHostDocument()->Activate(); // the host shows the other sheet
+    omemstream out;
+    m_pSheet->WriteStamp(out);
+    imemstream in(out.bytes());
+    QString sText;
+    for (int i = 0; i < 3; ++i)
+        ReadString(in, sText);
+    EXPECT_EQ(sText, "Перечень 1");
+}
