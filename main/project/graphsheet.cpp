@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int32_t kDocumentAttributeKind = 9;
 // Pending entries of this kind have no drawing of their own to delete.
 constexpr std::int32_t kNoDrawingKind = 3;
 constexpr int kRecoverySetting = 61;
@@ -264,14 +263,9 @@ Draxon::IDocument* CGraphSheet::BoundDocument()
 
 bool CGraphSheet::WriteDocumentID(std::uint32_t nReference)
 {
-    if (nReference == 0) {
-        Draxon::IDocument* pOwn = FindOwnDocument();
-        nReference = pOwn ? pOwn->Reference() : 0;
-    }
+    nReference = MarkHostDocument(nReference);
     if (nReference == 0)
         return false;
-    DeleteAllAttributes(nReference);
-    SetLibraryAttribute(nReference, kDocumentAttributeKind, 0, GetDocumentID(), false);
     // Recorded in this sheet's own index, whichever sheet is current.
     GetStorage().SetEntry(nReference, kDocumentAttributeKind, 0, GetDocumentID());
     return true;

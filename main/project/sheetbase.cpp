@@ -2,6 +2,7 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hosthelpers.h"
+#include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
@@ -120,6 +121,19 @@ Draxon::IDocument* CSheetBase::FindOwnDocument() const
             return pDoc;
     }
     return nullptr;
+}
+
+std::uint32_t CSheetBase::MarkHostDocument(std::uint32_t nReference) const
+{
+    if (nReference == 0) {
+        Draxon::IDocument* pOwn = FindOwnDocument();
+        nReference = pOwn ? pOwn->Reference() : 0;
+    }
+    if (nReference == 0)
+        return 0;
+    DeleteAllAttributes(nReference);
+    SetLibraryAttribute(nReference, kDocumentAttributeKind, 0, GetDocumentID(), false);
+    return nReference;
 }
 
 QString CSheetBase::UpdateFormatName()

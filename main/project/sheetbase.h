@@ -136,6 +136,11 @@ protected:
     void SetStampSheet(int nSheet) { m_nStampSheet = nSheet; }
     // The host document of the sheet: the bound one, else the open host document of its file.
     Draxon::IDocument* FindOwnDocument() const;
+    // Marks a host document (0: the sheet's own) as this sheet's document's; the reference
+    // marked, 0 when there is none.
+    std::uint32_t MarkHostDocument(std::uint32_t nReference) const;
+    // The library attribute kind that binds a host document to a project document.
+    static constexpr std::int32_t kDocumentAttributeKind = 9;
 
 private:
     std::uint32_t m_nID;

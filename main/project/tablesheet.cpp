@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t kDocumentAttributeKind = 9;
 // The cells of the title-block record after cell 1 (0: reserved, written empty).
 constexpr std::array<int, 13> kStampCells = {2, 0, 0, 9, 40, 10, 110, 111, 112, 113, 114, 115, 130};
 constexpr int kUnrestoredCell = 112;
@@ -175,16 +174,7 @@ bool CTableSheet::BindHostDocument()
 
 bool CTableSheet::WriteDocumentID(std::uint32_t nReference)
 {
-    if (nReference == 0) {
-        Draxon::IDocument* pDoc = FindOwnDocument();
-        nReference = pDoc ? pDoc->Reference() : 0;
-    }
-    if (nReference == 0)
-        return false;
-    DeleteAllAttributes(nReference);
-    const CDocumentBase* pOwner = GetDocument();
-    SetLibraryAttribute(nReference, kDocumentAttributeKind, 0, pOwner ? pOwner->GetID() : 0, false);
-    return true;
+    return MarkHostDocument(nReference) != 0;
 }
 
 void CTableSheet::WriteStamp(omemstream& out)
