@@ -208,8 +208,6 @@ protected:
         CTableSheet::SetProjectManagerState(false, false);
         CProjectFileTest::TearDown();
     }
-    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
-
     CProject* NewSavedProject(const QString& sName)
     {
         CProject* pProject = CProjectContainer::Instance().AddProject();

@@ -492,8 +492,6 @@ protected:
         CRecoveryFile::Instance().Write(container);
         CProjectFileTest::TearDown();
     }
-    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
-
     CProject* NewProjectWithFile(const QString& sName)
     {
         CProject* pProject = CProjectContainer::Instance().AddProject();

@@ -10,30 +10,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-Draxon::IApplication& Host()
-{
-    return *CDA::GetDraxonApplication();
-}
-
-void CloseHostDocuments()
-{
-    while (Host().DocumentCount() > 0)
-        Host().Document(0)->Close();
-}
-
-Draxon::CObjectData Circle(double x)
-{
-    Draxon::CObjectData d;
-    d.eType = Draxon::EObjType::Circle;
-    d.points = {{x, 10}};
-    d.dRadius = 2;
-    return d;
-}
-
-} // namespace
-
 // A project with one document of two graphic sheets whose drawings are packed in the project
 // file on disk.
 class GraphSheet : public CProjectFileTest
@@ -522,7 +498,7 @@ TEST_F(GraphSheet, PendingDrawingsAreDeletedWhenTheSheetIsOpen)
 
 TEST(ViewLayers, LibraryLayersTakeTheFirstFreeNumberAndTheWorkingViewIsKept)
 {
-    Draxon::IApplication& host = Host();
+    Draxon::IApplication& host = *CDA::GetDraxonApplication();
     VXWin::CMessageBoxService::Clear();
     Draxon::IDocument* pDoc = host.AddDocument(Draxon::EDocKind::Sheet, false);
     CLayers layers;

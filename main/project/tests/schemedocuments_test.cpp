@@ -12,26 +12,6 @@
 
 namespace {
 
-Draxon::IApplication& Host()
-{
-    return *CDA::GetDraxonApplication();
-}
-
-void CloseHostDocuments()
-{
-    while (Host().DocumentCount() > 0)
-        Host().Document(0)->Close();
-}
-
-Draxon::CObjectData Circle(double x)
-{
-    Draxon::CObjectData d;
-    d.eType = Draxon::EObjType::Circle;
-    d.points = {{x, 10}};
-    d.dRadius = 2;
-    return d;
-}
-
 CGraphSheet* GraphSheetOf(CSheetBase* pSheet)
 {
     return dynamic_cast<CGraphSheet*>(pSheet);

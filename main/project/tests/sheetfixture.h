@@ -4,6 +4,7 @@
 // with real files in the working folder. The document kinds that store their sheets in the
 // model stream come with their own sheet records; the project file only needs the sheet list.
 
+#include "main/entry/host/cda.h"
 #include "main/project/graphsheet.h"
 #include "main/project/other3dsheet.h"
 #include "main/project/pendingdocument.h"
@@ -73,6 +74,21 @@ protected:
     {
         VXWin::CMessageBoxService::Clear();
         qputenv("TMPDIR", m_sOldTemp);
+    }
+
+    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
+    static void CloseHostDocuments()
+    {
+        while (Host().DocumentCount() > 0)
+            Host().Document(0)->Close();
+    }
+    static Draxon::CObjectData Circle(double x)
+    {
+        Draxon::CObjectData d;
+        d.eType = Draxon::EObjType::Circle;
+        d.points = {{x, 10}};
+        d.dRadius = 2;
+        return d;
     }
 
     QString Base() const { return m_dir.filePath("work") + '/'; }

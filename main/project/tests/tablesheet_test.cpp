@@ -81,12 +81,6 @@ protected:
         CTableSheet::SetProjectManagerState(false, false);
         CProjectFileTest::TearDown();
     }
-    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
-    static void CloseHostDocuments()
-    {
-        while (Host().DocumentCount() > 0)
-            Host().Document(0)->Close();
-    }
 
     CProject* m_pProject = nullptr;
     CSheetsDocument* m_pDoc = nullptr;
