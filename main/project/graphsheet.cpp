@@ -347,32 +347,7 @@ bool CGraphSheet::CloseSheet()
     Draxon::IDocument* pDoc = FindOwnDocument();
     if (pDoc)
         UpdateFormats();
-    if (!pDoc) {
-        SetOpen(false);
-        ReleaseDocuments();
-        return false;
-    }
-    // Unsaved changes go to the working file first; closing never drops them.
-    if (pDoc->IsModified() && !CProjectManagerState::Instance().IsHidden())
-        SaveSheet();
-    if (!pDoc->IsActive())
-        pDoc->Activate();
-    pDoc->Close();
-    if (pDoc->IsOpen())
-        return false;
-    SetOpen(false);
-    // The working file goes once the project file holds what it holds.
-    if (!IsDocumentChanged()) {
-        const QString sPath = RecomputeFilePath();
-        removeIfPresent(sPath);
-        removeIfPresent(sPath + '1');
-        SetExtracted(false);
-    }
-    ReleaseDocuments();
-    CProjectContainer& container = CProjectContainer::Instance();
-    if (container.GetActiveSheet() == this)
-        container.SetActiveSheet(nullptr);
-    return true;
+    return CloseOwnDocument(pDoc);
 }
 
 // ---- kinds ----

@@ -6,10 +6,13 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/projectmanagerstate.h"
 #include "main/project/tablesheet.h"
 #include "main/settings/fontsettings.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -134,6 +137,36 @@ std::uint32_t CSheetBase::MarkHostDocument(std::uint32_t nReference) const
     DeleteAllAttributes(nReference);
     SetLibraryAttribute(nReference, kDocumentAttributeKind, 0, GetDocumentID(), false);
     return nReference;
+}
+
+bool CSheetBase::CloseOwnDocument(Draxon::IDocument* pDoc)
+{
+    if (!pDoc) {
+        SetOpen(false);
+        ReleaseDocuments();
+        return false;
+    }
+    // Unsaved changes go to the working file first; closing never drops them.
+    if (pDoc->IsModified() && !CProjectManagerState::Instance().IsHidden())
+        SaveSheet();
+    if (!pDoc->IsActive())
+        pDoc->Activate();
+    pDoc->Close();
+    if (pDoc->IsOpen())
+        return false;
+    SetOpen(false);
+    ReleaseDocuments();
+    // The working file goes once the project file holds what it holds.
+    if (!IsDocumentChanged()) {
+        const QString sPath = RecomputeFilePath();
+        QFile::remove(sPath);
+        QFile::remove(sPath + '1');
+        SetExtracted(false);
+    }
+    CProjectContainer& container = CProjectContainer::Instance();
+    if (container.GetActiveSheet() == this)
+        container.SetActiveSheet(nullptr);
+    return true;
 }
 
 QString CSheetBase::UpdateFormatName()

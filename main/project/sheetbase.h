@@ -139,6 +139,9 @@ protected:
     // Marks a host document (0: the sheet's own) as this sheet's document's; the reference
     // marked, 0 when there is none.
     std::uint32_t MarkHostDocument(std::uint32_t nReference) const;
+    // Closes the sheet's host document, saving unsaved changes into the working file first;
+    // true only once the host no longer has it open.
+    bool CloseOwnDocument(Draxon::IDocument* pDocument);
     // The library attribute kind that binds a host document to a project document.
     static constexpr std::int32_t kDocumentAttributeKind = 9;
 

@@ -132,31 +132,7 @@ void CTableSheet::SaveSheet()
 
 bool CTableSheet::CloseSheet()
 {
-    Draxon::IDocument* pDoc = FindOwnDocument();
-    if (!pDoc) {
-        SetOpen(false);
-        ReleaseDocuments();
-        return false;
-    }
-    // Unsaved changes go to the working file first; closing never drops them.
-    if (pDoc->IsModified() && !CProjectManagerState::Instance().IsHidden())
-        SaveSheet();
-    pDoc->Close();
-    if (pDoc->IsOpen())
-        return false;
-    SetOpen(false);
-    ReleaseDocuments();
-    // The working file goes once the project file holds what it holds.
-    if (!IsDocumentChanged()) {
-        const QString sPath = RecomputeFilePath();
-        QFile::remove(sPath);
-        QFile::remove(sPath + '1');
-        SetExtracted(false);
-    }
-    CProjectContainer& container = CProjectContainer::Instance();
-    if (container.GetActiveSheet() == this)
-        container.SetActiveSheet(nullptr);
-    return true;
+    return CloseOwnDocument(FindOwnDocument());
 }
 
 bool CTableSheet::IsDocumentModified() const
