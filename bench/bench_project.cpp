@@ -2,9 +2,9 @@
 // of a free sheet id, and save and open of a project file of 200 sheets whose host documents
 // hold 2,000 objects each, beside a plain copy of the same bytes with cp.
 
+#include "bench/benchsheetsdocument.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/graphsheet.h"
-#include "main/project/pendingdocument.h"
 #include "main/project/project.h"
 #include "main/settings/settingstable.h"
 #include "platform/draxon/application.h"
@@ -127,41 +127,12 @@ void BM_ConstructProject(benchmark::State& state)
 constexpr int kSheets = 200;
 constexpr int kObjectsPerSheet = 2000;
 
-// A document that holds graphic sheets, as the multi-sheet documents do.
-class CSheetsDocument : public CPendingDocument
-{
-public:
-    explicit CSheetsDocument(CDocContainer* pContainer) : CPendingDocument(pContainer, 0) {}
-    CGraphSheet* Add(std::uint32_t nID, const QString& sName)
-    {
-        m_sheets.push_back(std::make_unique<CGraphSheet>(GetProject(), nID, sName));
-        return m_sheets.back().get();
-    }
-    int GetSheetCount() const override { return int(m_sheets.size()); }
-    void GetSheets(std::vector<CSheetBase*>& sheets) const override
-    {
-        for (const auto& p : m_sheets)
-            sheets.push_back(p.get());
-    }
-    CSheetBase* FindSheet(std::uint32_t nID) const override
-    {
-        for (const auto& p : m_sheets)
-            if (p->GetID() == nID)
-                return p.get();
-        return nullptr;
-    }
-    const std::vector<std::unique_ptr<CGraphSheet>>& Sheets() const { return m_sheets; }
-
-private:
-    std::vector<std::unique_ptr<CGraphSheet>> m_sheets;
-};
-
 // A project of 200 drawing sheets in a temporary folder, saved once as a project file.
 struct CSheetProject
 {
     QTemporaryDir dir;
     CProject project;
-    CSheetsDocument* pDoc = nullptr;
+    CBenchSheetsDocument* pDoc = nullptr;
 
     CSheetProject()
     {
@@ -169,8 +140,8 @@ struct CSheetProject
         QDir().mkpath(dir.filePath("work"));
         project.SetName("Стенд");
         project.GetProjectFile().CreateNew("Стенд");
-        pDoc = static_cast<CSheetsDocument*>(project.GetDocuments().AppendDocument(
-            std::make_unique<CSheetsDocument>(&project.GetDocuments())));
+        pDoc = static_cast<CBenchSheetsDocument*>(project.GetDocuments().AppendDocument(
+            std::make_unique<CBenchSheetsDocument>(&project.GetDocuments())));
         Draxon::CApplication& host = Draxon::CApplication::Instance();
         for (int nSheet = 0; nSheet < kSheets; ++nSheet) {
             CGraphSheet* pSheet =

@@ -1,10 +1,10 @@
 // Graphic sheets: the records of 1,000 sheets written to and read from a model stream, and one
 // sheet of 2,000 drawing objects opened from its project file, saved and closed in the host.
 
+#include "bench/benchsheetsdocument.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/graphsheet.h"
-#include "main/project/pendingdocument.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
@@ -21,34 +21,8 @@ namespace {
 constexpr int kSheets = 1000;
 constexpr int kObjects = 2000;
 
-class CSheetsDocument : public CPendingDocument
-{
-public:
-    explicit CSheetsDocument(CDocContainer* pContainer) : CPendingDocument(pContainer, 0) {}
-    CGraphSheet* Add(std::uint32_t nID, const QString& sName)
-    {
-        m_sheets.push_back(std::make_unique<CGraphSheet>(GetProject(), nID, sName));
-        m_sheets.back()->SetDocument(this);
-        return m_sheets.back().get();
-    }
-    int GetSheetCount() const override { return int(m_sheets.size()); }
-    void GetSheets(std::vector<CSheetBase*>& sheets) const override
-    {
-        for (const auto& p : m_sheets)
-            sheets.push_back(p.get());
-    }
-    CSheetBase* FindSheet(std::uint32_t nID) const override
-    {
-        for (const auto& p : m_sheets)
-            if (p->GetID() == nID)
-                return p.get();
-        return nullptr;
-    }
-    std::vector<std::unique_ptr<CGraphSheet>> m_sheets;
-};
-
 // Sheets with what a used sheet carries: pending deletions, two layout sheets, their numbers.
-void fillSheets(CSheetsDocument& doc)
+void fillSheets(CBenchSheetsDocument& doc)
 {
     for (int i = 0; i < kSheets; ++i) {
         CGraphSheet* pSheet = doc.Add(std::uint32_t(i + 1), QStringLiteral("Лист %1").arg(i + 1));
@@ -63,13 +37,13 @@ void fillSheets(CSheetsDocument& doc)
 void BM_SaveSheetRecords(benchmark::State& state)
 {
     CProject project;
-    auto* pDoc = static_cast<CSheetsDocument*>(project.GetDocuments().AppendDocument(
-        std::make_unique<CSheetsDocument>(&project.GetDocuments())));
+    auto* pDoc = static_cast<CBenchSheetsDocument*>(project.GetDocuments().AppendDocument(
+        std::make_unique<CBenchSheetsDocument>(&project.GetDocuments())));
     fillSheets(*pDoc);
     std::size_t nBytes = 0;
     for (auto _ : state) {
         omemstream out;
-        for (const auto& pSheet : pDoc->m_sheets)
+        for (const auto& pSheet : pDoc->Sheets())
             pSheet->Save(out);
         nBytes = out.size();
         benchmark::DoNotOptimize(out.data());
@@ -80,21 +54,21 @@ void BM_SaveSheetRecords(benchmark::State& state)
 void BM_LoadSheetRecords(benchmark::State& state)
 {
     CProject project;
-    auto* pDoc = static_cast<CSheetsDocument*>(project.GetDocuments().AppendDocument(
-        std::make_unique<CSheetsDocument>(&project.GetDocuments())));
+    auto* pDoc = static_cast<CBenchSheetsDocument*>(project.GetDocuments().AppendDocument(
+        std::make_unique<CBenchSheetsDocument>(&project.GetDocuments())));
     fillSheets(*pDoc);
     omemstream out;
-    for (const auto& pSheet : pDoc->m_sheets)
+    for (const auto& pSheet : pDoc->Sheets())
         pSheet->Save(out);
     const QByteArray bytes = out.bytes();
     for (auto _ : state) {
-        CSheetsDocument target(&project.GetDocuments());
+        CBenchSheetsDocument target(&project.GetDocuments());
         imemstream in(bytes);
         CProjectLoadStruct ls(in, CProject::kFormatVersion, &project);
         for (int i = 0; i < kSheets; ++i)
             if (!target.Add(0, QString())->Load(ls))
                 state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(target.m_sheets.data());
+        benchmark::DoNotOptimize(target.Sheets().data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
 }
@@ -113,8 +87,8 @@ struct CSheetFixture
         pProject = CProjectContainer::Instance().AddProject();
         pProject->SetName("Стенд");
         pProject->GetProjectFile().CreateNew("Стенд");
-        auto* pDoc = static_cast<CSheetsDocument*>(pProject->GetDocuments().AppendDocument(
-            std::make_unique<CSheetsDocument>(&pProject->GetDocuments())));
+        auto* pDoc = static_cast<CBenchSheetsDocument*>(pProject->GetDocuments().AppendDocument(
+            std::make_unique<CBenchSheetsDocument>(&pProject->GetDocuments())));
         pSheet = pDoc->Add(1, "Лист 1");
         pSheet->CreateSheet();
         Draxon::IDocument* pHostDoc = pSheet->GetHostDocument();
