@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -268,14 +267,3 @@ BENCHMARK(BM_SaveModelStream)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadModelStream)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddSheetReusingAnId)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstructProject)->Unit(benchmark::kMicrosecond);
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir config;
-    ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "main/settings/settingstable.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -130,15 +129,3 @@ void BM_OpenSaveCloseSheet(benchmark::State& state)
 BENCHMARK(BM_SaveSheetRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSheetRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSaveCloseSheet)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir config;
-    ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
