@@ -7,6 +7,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/project/projectcontainer.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +36,8 @@ protected:
         ResetHostLibraryCache();
     }
 
-    static Draxon::IApplication& Host()
-    {
-        Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-        if (!pApp)
-            throw std::runtime_error("host not reachable");
-        return *pApp;
-    }
-    static void CloseHostDocuments()
-    {
-        while (Host().DocumentCount() > 0)
-            Host().Document(0)->Close();
-    }
+    static Draxon::IApplication& Host() { return TestHost(); }
+    static void CloseHostDocuments() { CloseTestHostDocuments(); }
     // A host sheet; with nLibraryID it is bound to a project document as the library binds it.
     static Draxon::IDocument* NewHostSheet(std::uint32_t nLibraryID = 0)
     {

@@ -7,6 +7,7 @@
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/windowmessages.h"
@@ -47,18 +48,8 @@ protected:
         VXWin::CMessageBoxService::Clear();
     }
 
-    static Draxon::IApplication& App()
-    {
-        Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-        if (!pApp)
-            throw std::runtime_error("host not reachable");
-        return *pApp;
-    }
-    static void CloseAll()
-    {
-        while (App().DocumentCount() > 0)
-            App().Document(0)->Close();
-    }
+    static Draxon::IApplication& App() { return TestHost(); }
+    static void CloseAll() { CloseTestHostDocuments(); }
     static void ResetSwitch()
     {
         g_nRunningCommand = 0;

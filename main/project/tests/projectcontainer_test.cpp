@@ -1,5 +1,6 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -101,18 +102,8 @@ protected:
     void SetUp() override { CloseAll(); }
     void TearDown() override { CloseAll(); }
 
-    static Draxon::IApplication& App()
-    {
-        Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-        if (!pApp)
-            throw std::runtime_error("host not reachable");
-        return *pApp;
-    }
-    static void CloseAll()
-    {
-        while (App().DocumentCount() > 0)
-            App().Document(0)->Close();
-    }
+    static Draxon::IApplication& App() { return TestHost(); }
+    static void CloseAll() { CloseTestHostDocuments(); }
     static std::uint32_t AddSegment(Draxon::IDocument* pDoc)
     {
         Draxon::CObjectData data;

@@ -4,7 +4,7 @@
 // with real files in the working folder. The document kinds that store their sheets in the
 // model stream come with their own sheet records; the project file only needs the sheet list.
 
-#include "main/entry/host/cda.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/project/graphsheet.h"
 #include "main/project/other3dsheet.h"
 #include "main/project/pendingdocument.h"
@@ -76,12 +76,8 @@ protected:
         qputenv("TMPDIR", m_sOldTemp);
     }
 
-    static Draxon::IApplication& Host() { return *CDA::GetDraxonApplication(); }
-    static void CloseHostDocuments()
-    {
-        while (Host().DocumentCount() > 0)
-            Host().Document(0)->Close();
-    }
+    static Draxon::IApplication& Host() { return TestHost(); }
+    static void CloseHostDocuments() { CloseTestHostDocuments(); }
     static Draxon::CObjectData Circle(double x)
     {
         Draxon::CObjectData d;

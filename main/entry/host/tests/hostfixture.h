@@ -4,6 +4,7 @@
 // with no document open in the host.
 
 #include "main/entry/host/cda.h"
+#include "main/entry/host/tests/hosttesting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,8 @@ protected:
     void SetUp() override { CloseAll(); }
     void TearDown() override { CloseAll(); }
 
-    static Draxon::IApplication& App()
-    {
-        Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-        if (!pApp)
-            throw std::runtime_error("host not reachable");
-        return *pApp;
-    }
-    static void CloseAll()
-    {
-        while (App().DocumentCount() > 0)
-            App().Document(0)->Close();
-    }
+    static Draxon::IApplication& App() { return TestHost(); }
+    static void CloseAll() { CloseTestHostDocuments(); }
     static Draxon::IDocument* NewSheet() { return App().AddDocument(Draxon::EDocKind::Sheet); }
     static Draxon::IDrawingObject* Add(Draxon::IDocument* pDoc, Draxon::EObjType eType,
                                        std::vector<QPointF> points, double dRadius = 0)

@@ -1,0 +1,23 @@
+#pragma once
+
+// The in-process host as tests reach it, and a clean slate of its documents between tests.
+
+#include "main/entry/host/cda.h"
+#include "platform/draxon/iapplication.h"
+
+#include <stdexcept>
+
+inline Draxon::IApplication& TestHost()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    if (!pApp)
+        throw std::runtime_error("host not reachable");
+    return *pApp;
+}
+
+inline void CloseTestHostDocuments()
+{
+    Draxon::IApplication& host = TestHost();
+    while (host.DocumentCount() > 0)
+        host.Document(0)->Close();
+}
