@@ -17,13 +17,8 @@ void CheckFirebirdSchema(CDatabaseMng& db)
     CreateKeysAndIndexes(db);
     const SCatalogue actual = ReadFirebirdCatalogue(db);
     const SCatalogue expected = ExpectedCatalogue(VX_DB::DB_INTERBASE);
-    EXPECT_EQ(actual.tables.size(), 56u);
-    EXPECT_EQ(actual.tables, expected.tables);
-    EXPECT_EQ(actual.columnsNotNull, expected.columnsNotNull);
-    EXPECT_EQ(actual.keys.size(), 45u);
-    EXPECT_EQ(actual.keys, expected.keys);
+    ExpectCatalogue(actual, expected);
     EXPECT_EQ(actual.keyNames, expected.keyNames);
-    EXPECT_EQ(actual.indexes, expected.indexes);
     EXPECT_TRUE(actual.columnsNotNull.at("CLAMPS.WIRE_NUMBER"));
     EXPECT_FALSE(actual.columnsNotNull.at("UGO.TYPE_"));
     EXPECT_TRUE(actual.keys.count("FASTENER_IMAGES.UGO_REFERENCE>UGO:RESTRICT"));

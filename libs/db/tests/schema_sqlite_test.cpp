@@ -37,12 +37,7 @@ TEST_F(FileSchemaTest, CatalogueHoldsTheTablesKeysAndIndexes)
     CreateKeysAndIndexes(m_db);
     const SCatalogue actual = ReadSqliteCatalogue(m_db);
     const SCatalogue expected = ExpectedCatalogue(VX_DB::DB_ACCESS);
-    EXPECT_EQ(actual.tables.size(), 56u);
-    EXPECT_EQ(actual.tables, expected.tables);
-    EXPECT_EQ(actual.columnsNotNull, expected.columnsNotNull);
-    EXPECT_EQ(actual.keys.size(), 45u);
-    EXPECT_EQ(actual.keys, expected.keys);
-    EXPECT_EQ(actual.indexes, expected.indexes);
+    ExpectCatalogue(actual, expected);
     // Points of the file dialect that differ from the others.
     EXPECT_TRUE(actual.columnsNotNull.at("RECORDS.LENGTH_"));
     EXPECT_FALSE(actual.columnsNotNull.at("CLAMPS.WIRE_NUMBER"));

@@ -61,6 +61,16 @@ const QVariant kNull;
 
 } // namespace
 
+void ExpectCatalogue(const SCatalogue& actual, const SCatalogue& expected)
+{
+    EXPECT_EQ(actual.tables.size(), 56u);
+    EXPECT_EQ(actual.tables, expected.tables);
+    EXPECT_EQ(actual.columnsNotNull, expected.columnsNotNull);
+    EXPECT_EQ(actual.keys.size(), 45u);
+    EXPECT_EQ(actual.keys, expected.keys);
+    EXPECT_EQ(actual.indexes, expected.indexes);
+}
+
 SCatalogue ExpectedCatalogue(DatabaseType nType)
 {
     SCatalogue expected;

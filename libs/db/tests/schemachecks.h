@@ -20,6 +20,8 @@ struct SCatalogue
 };
 
 SCatalogue ExpectedCatalogue(VX_DB::DatabaseType nType);
+// The tables, columns, keys and indexes of a database read back against the expected ones.
+void ExpectCatalogue(const SCatalogue& actual, const SCatalogue& expected);
 SCatalogue ReadSqliteCatalogue(VX_DB::CDatabaseMng& db);
 SCatalogue ReadFirebirdCatalogue(VX_DB::CDatabaseMng& db);
 
