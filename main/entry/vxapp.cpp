@@ -7,6 +7,7 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,8 @@ bool CVXApp::InitInstance()
     attributes.close();
 
     CopyHostLibraryFiles();
-    m_nClipboardFormat = VXWin::RegisterWindowMessage(QStringLiteral("VX_RXQ_Clipboard_Format"));
+    m_nClipboardFormat =
+        VXWin::CClipboard::RegisterFormat(QStringLiteral("VX_RXQ_Clipboard_Format"));
     m_nMessageHook = VXWin::SetMessageHook(&HostMessageHook);
     // The host offers no library-manager event sink to attach to.
     m_nUnitFlags[0] = 1;

@@ -7,6 +7,7 @@
 #include "main/entry/vxapp.h"
 #include "platform/draxon/userfolder.h"
 #include "platform/win/batchmode.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/process.h"
 #include "platform/win/registry.h"
 
@@ -90,9 +91,12 @@ TEST_F(VXAppTest, StartUpCreatesEventsAndWritesRegistryAndAssociation)
     EXPECT_TRUE(sEntry.contains(QStringLiteral("MimeType=application/x-voltrix-project;")));
 
     EXPECT_EQ(pApp->m_sAttributeLibraryPath, pApp->LibraryFolder() + QStringLiteral("VX.nxq"));
-    EXPECT_NE(pApp->m_nClipboardFormat, 0u);
-    EXPECT_EQ(pApp->m_nClipboardFormat,
-              VXWin::RegisterWindowMessage(QStringLiteral("VX_RXQ_Clipboard_Format")));
+    // A fragment copied in the library's format comes back from the clipboard.
+    const QByteArray fragment("\x01\x00fragment\xFF", 11);
+    ASSERT_TRUE(VXWin::CClipboard::SetData({{pApp->m_nClipboardFormat, fragment}}));
+    EXPECT_TRUE(VXWin::CClipboard::IsFormatAvailable(pApp->m_nClipboardFormat));
+    EXPECT_EQ(VXWin::CClipboard::Data(pApp->m_nClipboardFormat), fragment);
+    VXWin::CClipboard::Clear();
     EXPECT_EQ(pApp->m_nUnitFlags[0], 1);
     EXPECT_EQ(pApp->m_nUnitFlags[1], 7);
     EXPECT_EQ(pApp->m_nUnitFlags[2], 1);
