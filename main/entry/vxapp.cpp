@@ -7,6 +7,7 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <dlfcn.h>
 
@@ -57,10 +59,7 @@ bool CVXApp::InitInstance()
     bool bResult = true;
 
     CHostLibraryInfo::SetLibraryPath(m_sModulePath);
-    RegisterFileAssociation({QStringLiteral(".vxp"), QStringLiteral("Draxon.VXPFile"),
-                             QStringLiteral("Файл проекта Voltrix"),
-                             QStringLiteral("application/x-voltrix-project"),
-                             QStringLiteral("rundll32 VX_Vadazurore,UIEntry")});
+    RegisterProjectFileAssociation();
     if (!WriteProfileString(QString(), kLibraryPathValue, m_sModulePath))
         CMessageBoxService::Show(QStringLiteral("Не удалось совершить запись в реестр!!!"),
                                  QStringLiteral("Предупреждение"), EMsgButtons::Ok,
@@ -108,6 +107,26 @@ int CVXApp::ExitInstance()
     return 0;
 }
 
+void CVXApp::RegisterProjectFileAssociation() const
+{
+    // A run without a user leaves the user's desktop alone.
+    if (VXWin::IsBatchMode())
+        return;
+    const QString sLibraryFolder = QFileInfo(m_sModulePath).absolutePath();
+    const QString sHost = HostProgramPath(sLibraryFolder);
+    if (sHost.isEmpty())
+        return; // a desktop entry must start something that exists
+    const QString sIcon = sLibraryFolder + QStringLiteral("/vx.svg");
+    // The host opens with this library; the project manager takes the file once it exists.
+    RegisterFileAssociation({QStringLiteral(".vxp"),
+                             QStringLiteral("Draxon.VXPFile"),
+                             QStringLiteral("Файл проекта Voltrix"),
+                             QStringLiteral("application/x-voltrix-project"),
+                             sHost,
+                             {QStringLiteral("--library"), m_sModulePath},
+                             QFileInfo::exists(sIcon) ? sIcon : QString()});
+}
+
 VXWin::HWnd CVXApp::ProjectManagerWindow() const
 {
     return m_pProjectManager ? m_pProjectManager->Handle() : 0;
@@ -131,6 +150,16 @@ QString FolderAbove(const QString& sProgramFile)
     if (nFolder < 0)
         return {};
     return sProgramFile.left(nFolder + 1);
+}
+
+QString HostProgramPath(const QString& sLibraryFolder)
+{
+    const QString kHost = QStringLiteral("draxon");
+    const QString sRunning = QCoreApplication::applicationFilePath();
+    if (QFileInfo(sRunning).fileName() == kHost)
+        return sRunning;
+    const QString sBeside = QStandardPaths::findExecutable(kHost, {sLibraryFolder});
+    return sBeside.isEmpty() ? QStandardPaths::findExecutable(kHost) : sBeside;
 }
 
 QString GetWorkFolder(int nKind)
