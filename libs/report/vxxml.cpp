@@ -259,7 +259,7 @@ QList<QDomElement> Children(const QDomNode& node, const QString& name)
 QString DateToText(const QDateTime& date)
 {
     if (!date.isValid())
-        return QStringLiteral("Invalid DateTime");
+        return QString(); // read back, the empty text gives the same date again
     return date.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 

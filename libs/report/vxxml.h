@@ -81,8 +81,10 @@ VX_REPORT_EXPORT QDomElement Child(const QDomNode& node, const QString& name);
 // All child elements of that name in document order.
 VX_REPORT_EXPORT QList<QDomElement> Children(const QDomNode& node, const QString& name);
 
-// Dates are stored as "dd.MM.yyyy HH:mm:ss" in local time; reading also takes the day alone
-// and hours:minutes without seconds. An unreadable text gives an invalid date.
+// Dates are stored in one fixed form, "dd.MM.yyyy HH:mm:ss" in local time, whatever the user's
+// locale: forms travel between users and machines. Reading also takes the day alone and
+// hours:minutes without seconds (the Russian short form). An unreadable text gives an invalid
+// date, which is written as the empty text.
 VX_REPORT_EXPORT QString DateToText(const QDateTime& date);
 VX_REPORT_EXPORT QDateTime TextToDate(const QString& text);
 VX_REPORT_EXPORT QDateTime Now();

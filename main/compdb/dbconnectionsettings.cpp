@@ -2,11 +2,13 @@
 
 #include "platform/core/cp1251.h"
 #include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/protecteddata.h"
 #include "platform/win/registry.h"
 
 #include <array>
 #include <optional>
+#include <set>
 
 using VXWin::CProtectedData;
 using VXWin::CRegKey;
@@ -56,6 +58,36 @@ QByteArray upToZero(const QByteArray& bytes)
 {
     const qsizetype nZero = bytes.indexOf('\0');
     return nZero < 0 ? bytes : bytes.left(nZero);
+}
+
+// The password in the form protected for this user; nullopt without the user's key, as it is
+// never written in the clear.
+std::optional<QByteArray> protectedPassword(const QString& sPassword)
+{
+    try {
+        return CProtectedData::Protect(sPassword.toUtf8());
+    } catch (const CVXError&) {
+        return std::nullopt;
+    }
+}
+
+// A stored password that cannot be read is dropped; the user hears of each such value once,
+// not at every connection.
+void reportUnreadablePassword(const char* szSystem, const QByteArray& stored, const CVXError& error)
+{
+    static std::set<QByteArray> told;
+    const QByteArray id =
+        QByteArray(szSystem) + '\0' + QByteArray::number(error.Code()) + '\0' + stored;
+    if (!told.insert(id).second)
+        return;
+    QString sReason = error.Message();
+    if (!sReason.endsWith(u'.'))
+        sReason += u'.';
+    VXWin::CMessageBoxService::Show(
+        QStringLiteral("Сохранённый пароль пользователя базы данных (%1) не прочитан и не будет "
+                       "использован. %2\nВведите пароль заново при подключении к базе данных.")
+            .arg(QString::fromLatin1(szSystem), sReason),
+        QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
 }
 
 } // namespace
@@ -112,8 +144,8 @@ int CDBConnectionSettings::SetDBMSType(int nIndex)
 
 int CDBConnectionSettings::SaveDBMSType()
 {
-    auto key = CRegKey::Create(ERegHive::CurrentUser, m_strRegKey);
-    return key && key->WriteString(kTypeValue, m_strDBMS) ? 1 : 0;
+    m_bWriteFailed = false;
+    return WriteDBMSType() ? 1 : 0;
 }
 
 int CDBConnectionSettings::SaveParams()
@@ -124,7 +156,24 @@ int CDBConnectionSettings::SaveParams()
 
 int CDBConnectionSettings::Save()
 {
-    return SaveDBMSType() && SaveParams() ? 1 : 0;
+    // Every value is ready before the first is written: a failure leaves the settings as they were.
+    m_bWriteFailed = false;
+    const int nIndex = GetDBMSIndex();
+    const std::optional<QByteArray> password =
+        nIndex < 0 ? std::nullopt : protectedPassword(m_strPassword);
+    if (!password)
+        return 0;
+    return WriteDBMSType() && WriteSystem(nIndex, *password) ? 1 : 0;
+}
+
+bool CDBConnectionSettings::WriteDBMSType()
+{
+    auto key = CRegKey::Create(ERegHive::CurrentUser, m_strRegKey);
+    if (!key)
+        return false;
+    const bool bWritten = key->WriteString(kTypeValue, m_strDBMS);
+    m_bWriteFailed = m_bWriteFailed || !bWritten;
+    return bWritten;
 }
 
 int CDBConnectionSettings::LoadSystem(int nIndex)
@@ -151,8 +200,9 @@ int CDBConnectionSettings::LoadSystem(int nIndex)
             m_strPassword = QString::fromUtf8(CProtectedData::Unprotect(*password));
         } catch (const CVXError& error) {
             if (error.Code() != CProtectedData::ErrorNotProtected) {
-                // Protected, but not for this user or damaged: no password rather than noise.
+                // Protected, but not for this user, damaged or without a usable key: no password.
                 m_strPassword.clear();
+                reportUnreadablePassword(system.szName, *password, error);
                 return 1;
             }
             // The older plain form: taken as it is and protected at once.
@@ -169,24 +219,26 @@ int CDBConnectionSettings::LoadSystem(int nIndex)
 
 int CDBConnectionSettings::SaveSystem(int nIndex)
 {
+    m_bWriteFailed = false;
+    const std::optional<QByteArray> password = protectedPassword(m_strPassword);
+    return password ? WriteSystem(nIndex, *password) : 0;
+}
+
+int CDBConnectionSettings::WriteSystem(int nIndex, const QByteArray& protectedPassword)
+{
     const SSystem& system = kSystems[size_t(nIndex)];
     auto key = CRegKey::Create(ERegHive::CurrentUser,
                                m_strRegKey + u'\\' + QString::fromLatin1(system.szName));
     if (!key)
         return 0;
-    QByteArray protectedPassword;
-    try {
-        protectedPassword = CProtectedData::Protect(m_strPassword.toUtf8());
-    } catch (const CVXError&) {
-        return 0; // never written in the clear
-    }
     bool bOk = true;
     if (system.szServerValue)
         bOk = key->WriteString(QString::fromUtf8(system.szServerValue), m_strServer) && bOk;
     bOk = key->WriteString(QString::fromUtf8(system.szDatabaseValue), m_strDatabase) && bOk;
     bOk = key->WriteBinary(kUserValue, VXText::toCp1251(m_strUser) + '\0') && bOk;
     bOk = key->WriteBinary(kPasswordValue, protectedPassword) && bOk;
-    return bOk ? 1 : 0;
+    m_bWriteFailed = m_bWriteFailed || !bOk;
+    return 1;
 }
 
 QString GetDBErrorText(int nCode)

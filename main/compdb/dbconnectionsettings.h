@@ -5,6 +5,7 @@
 // under "Software\Norvel\Voltrix\23.0\База данных"; the password only in the form protected for
 // the current user.
 
+#include <QByteArray>
 #include <QString>
 
 class CDBConnectionSettings
@@ -39,9 +40,17 @@ public:
     QString m_strDatabase; // database name, database file or database location
     QString m_strDBMS;
 
+    // Whether a value could not be written by the last save, though its key was open (such a
+    // save still answers 1).
+    bool HasWriteFailed() const { return m_bWriteFailed; }
+
 private:
     int LoadSystem(int nIndex);
     int SaveSystem(int nIndex);
+    bool WriteDBMSType();
+    int WriteSystem(int nIndex, const QByteArray& protectedPassword);
+
+    bool m_bWriteFailed = false;
 };
 
 // The user's message for a numbered database-access error of the main library.

@@ -195,6 +195,25 @@ void Dispatch(std::int32_t nCommand)
             RunRow(*pRow);
 }
 
+QString InternalErrorText(std::int32_t nCommand, const QString& sWhat)
+{
+    QString sText = QStringLiteral("Внутренняя ошибка при выполнении команды %1.").arg(nCommand);
+    if (!sWhat.isEmpty())
+        sText += u'\n' + sWhat;
+    return sText;
+}
+
+// The last word of a failed command; even a failure to say it stays in the library.
+void ShowCommandFailure(const QString& sText) noexcept
+{
+    try {
+        VXWin::CMessageBoxService::Show(sText, QStringLiteral("Voltrix"), VXWin::EMsgButtons::Ok,
+                                        VXWin::EMsgIcon::Error, 0, GetDraxonMainWindow());
+    } catch (...) {
+        qWarning() << "the failure of a command could not be shown";
+    }
+}
+
 } // namespace
 
 void RestartRunningCommand()
@@ -248,13 +267,19 @@ std::int32_t LibraryBmpBeginID(std::int32_t nKind)
 
 void LIBRARYENTRY(std::int32_t nCommand)
 {
-    // Nothing may escape into the host: a failure ends the command.
+    // Nothing may escape into the host: a failure ends the command and the user is told why.
     try {
         Dispatch(nCommand);
     } catch (const CVXError& error) {
-        qWarning().noquote() << "command" << nCommand << "failed:" << error.Message();
+        qWarning().noquote() << "command" << nCommand << "failed at" << error.Where() << ':'
+                             << error.Message();
+        ShowCommandFailure(error.Message());
     } catch (const std::exception& error) {
         qWarning().noquote() << "command" << nCommand << "failed:" << error.what();
+        ShowCommandFailure(InternalErrorText(nCommand, QString::fromLocal8Bit(error.what())));
+    } catch (...) {
+        qWarning().noquote() << "command" << nCommand << "failed with an unknown exception";
+        ShowCommandFailure(InternalErrorText(nCommand, QString()));
     }
 }
 

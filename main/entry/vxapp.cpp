@@ -7,12 +7,15 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "platform/win/batchmode.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <dlfcn.h>
 
@@ -56,10 +59,7 @@ bool CVXApp::InitInstance()
     bool bResult = true;
 
     CHostLibraryInfo::SetLibraryPath(m_sModulePath);
-    RegisterFileAssociation({QStringLiteral(".vxp"), QStringLiteral("Draxon.VXPFile"),
-                             QStringLiteral("Файл проекта Voltrix"),
-                             QStringLiteral("application/x-voltrix-project"),
-                             QStringLiteral("rundll32 VX_Vadazurore,UIEntry")});
+    RegisterProjectFileAssociation();
     if (!WriteProfileString(QString(), kLibraryPathValue, m_sModulePath))
         CMessageBoxService::Show(QStringLiteral("Не удалось совершить запись в реестр!!!"),
                                  QStringLiteral("Предупреждение"), EMsgButtons::Ok,
@@ -82,7 +82,8 @@ bool CVXApp::InitInstance()
     attributes.close();
 
     CopyHostLibraryFiles();
-    m_nClipboardFormat = VXWin::RegisterWindowMessage(QStringLiteral("VX_RXQ_Clipboard_Format"));
+    m_nClipboardFormat =
+        VXWin::CClipboard::RegisterFormat(QStringLiteral("VX_RXQ_Clipboard_Format"));
     m_nMessageHook = VXWin::SetMessageHook(&HostMessageHook);
     // The host offers no library-manager event sink to attach to.
     m_nUnitFlags[0] = 1;
@@ -104,6 +105,26 @@ int CVXApp::ExitInstance()
     if (&Current() == this)
         SetCurrent(nullptr);
     return 0;
+}
+
+void CVXApp::RegisterProjectFileAssociation() const
+{
+    // A run without a user leaves the user's desktop alone.
+    if (VXWin::IsBatchMode())
+        return;
+    const QString sLibraryFolder = QFileInfo(m_sModulePath).absolutePath();
+    const QString sHost = HostProgramPath(sLibraryFolder);
+    if (sHost.isEmpty())
+        return; // a desktop entry must start something that exists
+    const QString sIcon = sLibraryFolder + QStringLiteral("/vx.svg");
+    // The host opens with this library; the project manager takes the file once it exists.
+    RegisterFileAssociation({QStringLiteral(".vxp"),
+                             QStringLiteral("Draxon.VXPFile"),
+                             QStringLiteral("Файл проекта Voltrix"),
+                             QStringLiteral("application/x-voltrix-project"),
+                             sHost,
+                             {QStringLiteral("--library"), m_sModulePath},
+                             QFileInfo::exists(sIcon) ? sIcon : QString()});
 }
 
 VXWin::HWnd CVXApp::ProjectManagerWindow() const
@@ -129,6 +150,16 @@ QString FolderAbove(const QString& sProgramFile)
     if (nFolder < 0)
         return {};
     return sProgramFile.left(nFolder + 1);
+}
+
+QString HostProgramPath(const QString& sLibraryFolder)
+{
+    const QString kHost = QStringLiteral("draxon");
+    const QString sRunning = QCoreApplication::applicationFilePath();
+    if (QFileInfo(sRunning).fileName() == kHost)
+        return sRunning;
+    const QString sBeside = QStandardPaths::findExecutable(kHost, {sLibraryFolder});
+    return sBeside.isEmpty() ? QStandardPaths::findExecutable(kHost) : sBeside;
 }
 
 QString GetWorkFolder(int nKind)

@@ -85,6 +85,9 @@ public:
 private:
     friend class CProjectManagerHost;
 
+    // Project files open in the host program with this library, when that program is found.
+    void RegisterProjectFileAssociation() const;
+
     QString m_sModulePath;
     QString m_sLibraryFolder;
     QString m_sLibraryFileName;
@@ -97,6 +100,9 @@ private:
 // Folders the library works with, each with a trailing separator: 0 the temporary folder, 1 the
 // folder above the host program's folder, 2 the library's own folder; any other kind: empty.
 QString GetWorkFolder(int nKind);
+// The host program: the running program when it is the host, else the one beside the library or
+// on the search path; empty when there is none.
+QString HostProgramPath(const QString& sLibraryFolder);
 // The folder above the folder of a program file, with a trailing separator; empty when the path
 // has no such folder.
 QString FolderAbove(const QString& sProgramFile);

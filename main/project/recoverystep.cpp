@@ -54,7 +54,8 @@ bool reopen(CProjectContainer& projects, const CRecoveryInfo& info)
         projects.RemoveProject(nNumber);
         return false;
     }
-    pProject->SetOpenedFromFile(true);
+    // A project that was never saved has no file of its own yet: its save asks for one.
+    pProject->SetOpenedFromFile(!info.GetProjectPath().isEmpty());
     return true;
 }
 

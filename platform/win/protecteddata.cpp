@@ -52,7 +52,9 @@ bool ReadKey(const QString& sPath, CKey& key)
     if (!bStat || st.st_uid != ::getuid())
         ThrowKey(QStringLiteral("файл ключа принадлежит другому пользователю"));
     if ((st.st_mode & 077) != 0)
-        ThrowKey(QStringLiteral("файл ключа доступен другим пользователям"));
+        ThrowKey(
+            QStringLiteral("файл ключа %1 доступен другим пользователям (права %2, нужны 0600)")
+                .arg(sPath, QStringLiteral("0%1").arg(st.st_mode & 0777, 3, 8, QChar('0'))));
     if (nRead != static_cast<ssize_t>(key.size()))
         ThrowKey(QStringLiteral("файл ключа повреждён"));
     return true;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <random>
 
 using namespace VX_Report;
@@ -177,6 +179,40 @@ TEST(DataModel, TypesAreReplacedAndConstraintsMergedOnSecondRead)
     EXPECT_EQ(model.m_DataTypes.GetCount(), 1u);
     EXPECT_EQ(model.m_DataTypes.Find(3)->m_Specifies, QStringList{"x"}) << "no name adds nothing";
     EXPECT_EQ(model.m_DataConstraints.GetCount(), 2u);
+}
+
+TEST(DataModel, DatesAreWrittenInOneFixedFormAndReadInTheRussianShortFormToo)
+{
+    const QDateTime moment(QDate(2014, 6, 5), QTime(10, 25, 7));
+    const QString sRussianShort =
+        QLocale(QLocale::Russian, QLocale::Russia).toString(moment, QLocale::ShortFormat);
+    struct SCase
+    {
+        QString sStored;
+        QDateTime read;
+        QString sWritten;
+    };
+    const SCase cases[] = {
+        {"05.06.2014 10:25:07", moment, "05.06.2014 10:25:07"},
+        {sRussianShort, QDateTime(QDate(2014, 6, 5), QTime(10, 25)), "05.06.2014 10:25:00"},
+        {"5.6.2014", QDateTime(QDate(2014, 6, 5), QTime(0, 0)), "05.06.2014 00:00:00"},
+        {"", QDateTime(), ""},
+        {"Invalid DateTime", QDateTime(), ""},
+        {"31.02.2014 10:00", QDateTime(), ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.sStored.toStdString());
+        QDomDocument source;
+        QDomElement root = source.createElement("vxdatamodel");
+        root.setAttribute("date", c.sStored);
+        source.appendChild(root);
+        CDataModel model;
+        model.Load(root);
+        EXPECT_EQ(model.m_Date, c.read);
+        QDomDocument saved = Xml::NewDocument();
+        ASSERT_TRUE(model.Save(saved));
+        EXPECT_EQ(saved.documentElement().attribute("date", "missing"), c.sWritten);
+    }
 }
 
 TEST(DataModel, RoundTripKeepsTheWholeModel)

@@ -1,12 +1,15 @@
 #include "main/compdb/dbconnectionsettings.h"
 
 #include "platform/core/cp1251.h"
+#include "platform/win/messagebox.h"
 #include "platform/win/protecteddata.h"
 #include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -142,6 +145,86 @@ TEST_F(CDBConnectionSettingsTest, PasswordOfAnotherKeyIsDroppedNotMisread)
     loaded.m_strPassword = "previous";
     ASSERT_EQ(loaded.Load(), 1);
     EXPECT_TRUE(loaded.m_strPassword.isEmpty());
+}
+
+TEST_F(CDBConnectionSettingsTest, UnprotectablePasswordLeavesTheSettingsAsTheyWere)
+{
+    CDBConnectionSettings before;
+    before.SetDBMSType(2);
+    before.m_strDatabase = "/базы/старая.db";
+    ASSERT_EQ(before.Save(), 1);
+
+    // A key file that others can read is refused: the password cannot be protected.
+    const QString sKeyFile = VXWin::CProtectedData::KeyFile();
+    ASSERT_TRUE(QFile::setPermissions(sKeyFile, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+    CDBConnectionSettings settings;
+    settings.SetDBMSType(1);
+    settings.m_strServer = "localhost";
+    settings.m_strDatabase = "/базы/новая.fdb";
+    settings.m_strPassword = "masterkey";
+    EXPECT_EQ(settings.Save(), 0);
+    EXPECT_EQ(settings.SaveParams(), 0);
+    QFile::setPermissions(sKeyFile, QFile::ReadOwner | QFile::WriteOwner);
+
+    EXPECT_EQ(CRegKey::Open(ERegHive::CurrentUser, kKey)->ReadString(QString::fromUtf8("Тип СУБД")),
+              "Access");
+    EXPECT_FALSE(SubKey("InterBase"));
+    CDBConnectionSettings loaded;
+    ASSERT_EQ(loaded.Load(), 1);
+    EXPECT_EQ(loaded.m_strDatabase, before.m_strDatabase);
+}
+
+TEST_F(CDBConnectionSettingsTest, UnreadableStoredPasswordIsToldOnce)
+{
+    const QString sKeyFile = VXWin::CProtectedData::KeyFile();
+    struct SCase
+    {
+        const char* szName;
+        std::function<void(QByteArray&)> spoil; // what happens to the value or the key file
+        QString sReason;
+        std::function<void()> restore;
+    };
+    const SCase cases[] = {
+        {"foreign", [&](QByteArray&) { QFile::remove(sKeyFile); },
+         QString::fromUtf8("Данные защищены для другого пользователя."), [] {}},
+        {"damaged", [](QByteArray& raw) { raw[raw.size() - 1] = char(raw[raw.size() - 1] ^ 0x5A); },
+         QString::fromUtf8("Защищённые данные повреждены."), [] {}},
+        {"key file mode",
+         [&](QByteArray&) {
+             QFile::setPermissions(sKeyFile, QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadGroup | QFile::WriteGroup);
+         },
+         QString::fromUtf8("файл ключа %1 доступен другим пользователям (права 0660, нужны 0600).")
+             .arg(sKeyFile),
+         [&] { QFile::setPermissions(sKeyFile, QFile::ReadOwner | QFile::WriteOwner); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.szName);
+        VXWin::CMessageBoxService::Clear();
+        CDBConnectionSettings settings;
+        settings.SetDBMSType(0);
+        settings.m_strPassword = QString::fromLatin1(c.szName);
+        ASSERT_EQ(settings.Save(), 1);
+        auto key = SubKey("SQLServer");
+        QByteArray raw = *key->ReadBinary(QString::fromUtf8("Пароль пользователя"));
+        c.spoil(raw);
+        key->WriteBinary(QString::fromUtf8("Пароль пользователя"), raw);
+
+        for (int nLoad = 0; nLoad < 2; ++nLoad) {
+            CDBConnectionSettings loaded;
+            loaded.m_strPassword = "previous";
+            ASSERT_EQ(loaded.Load(), 1);
+            EXPECT_TRUE(loaded.m_strPassword.isEmpty());
+        }
+        c.restore();
+        const auto boxes = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].sText.contains(c.sReason)) << boxes[0].sText.toStdString();
+        EXPECT_TRUE(boxes[0].sText.contains("SQLServer"));
+        EXPECT_EQ(boxes[0].sCaption, QString::fromUtf8("Предупреждение"));
+        EXPECT_EQ(boxes[0].eIcon, VXWin::EMsgIcon::Warning);
+    }
 }
 
 TEST_F(CDBConnectionSettingsTest, SystemNamesAreExact)

@@ -7,16 +7,20 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/tests/framefixture.h"
+#include "main/entry/tests/testprojectmanager.h"
 #include "main/entry/vxapilib.h"
 #include "main/entry/vxapp.h"
 #include "main/project/projectcontainer.h"
+#include "platform/core/vxerror.h"
 #include "platform/vxapi/vxapi.h"
 #include "platform/win/namedevent.h"
 
 #include <QFile>
 #include <QLibrary>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -267,4 +271,41 @@ TEST_F(LibraryEntryTest, OutsideServerBesideTheLibraryIsToldOfTheLibraryAndCreat
     ASSERT_EQ(fnCount(), 2);
     EXPECT_EQ(fnObject(0), 42);
     EXPECT_EQ(fnObject(1), 7);
+}
+
+TEST_F(LibraryEntryTest, FailureInsideACommandIsShownAndNeverReachesTheHost)
+{
+    const QString sExhausted = QStringLiteral("CProject::GetNewID: исчерпан диапазон "
+                                              "идентификаторов.\nОбъект не создан; сохраните "
+                                              "проект.\nСообщите об этой ошибке разработчику");
+    struct SCase
+    {
+        const char* szName;
+        std::function<void()> fail;
+        QString sText;
+    };
+    const SCase cases[] = {
+        {"system error", [&] { throw CVXError(1, sExhausted); }, sExhausted},
+        {"standard exception", [] { throw std::runtime_error("vector::reserve"); },
+         QStringLiteral("Внутренняя ошибка при выполнении команды 30471.\nvector::reserve")},
+        {"anything else", [] { throw 42; },
+         QStringLiteral("Внутренняя ошибка при выполнении команды 30471.")},
+    };
+    // The update check runs inside the project manager, which fails here.
+    CTestProjectManager manager;
+    CVXApp::Instance().SetProjectManager(&manager);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.szName);
+        VXWin::CMessageBoxService::Clear();
+        manager.m_fnUpdateCheck = c.fail;
+        EXPECT_NO_THROW(LIBRARYENTRY(30471));
+        const auto boxes = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].sText, c.sText);
+        EXPECT_EQ(boxes[0].sCaption, QStringLiteral("Voltrix"));
+        EXPECT_EQ(boxes[0].eIcon, VXWin::EMsgIcon::Error);
+        EXPECT_EQ(boxes[0].hOwner, m_hMain);
+    }
+    EXPECT_EQ(manager.m_nUpdateChecks, 3);
+    CVXApp::Instance().SetProjectManager(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "main/entry/vxapp.h"
 #include "main/project/graphsheet.h"
 #include "main/project/recoveryfile.h"
+#include "main/project/recoverystep.h"
 #include "main/project/tests/sheetfixture.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
@@ -527,4 +528,52 @@ TEST_F(SubclassSaveAll, ProjectsWithTheirFilesAreSavedAtOnce)
     EXPECT_NE(ReadBytes(Path("Второй.vxp")), second);
     EXPECT_FALSE(g_bPendingSaveAll);
     EXPECT_EQ(CAutoSave::GetLockCount(), nLocks);
+}
+
+TEST_F(SubclassSaveAll, RecoveredProjectThatWasNeverSavedIsSavedThroughTheProjectManager)
+{
+    // The session that ended abnormally held a project that was never saved and a saved one.
+    CProjectContainer crashed;
+    CProject* pUnsaved = crashed.AddProject();
+    pUnsaved->SetName("Новый");
+    ASSERT_TRUE(pUnsaved->GetProjectFile().CreateNew("Новый"));
+    ASSERT_TRUE(pUnsaved->SaveToFile(true));
+    CProject* pSaved = crashed.AddProject();
+    pSaved->SetName("Сохранённый");
+    ASSERT_TRUE(pSaved->GetProjectFile().CreateNew("Сохранённый"));
+    pSaved->GetProjectFile().SetPath(Path("Сохранённый.vxp"));
+    ASSERT_TRUE(pSaved->SaveToFile(false));
+    pSaved->SetDesignation("АБВГ.003");
+    ASSERT_TRUE(pSaved->SaveToFile(true));
+    const QByteArray saved = ReadBytes(Path("Сохранённый.vxp"));
+    CRecoveryFile(Path("vxrecovery.tmp")).Write(crashed);
+    crashed.RemoveProject(pUnsaved->GetProjectNumber());
+    crashed.RemoveProject(pSaved->GetProjectNumber());
+
+    CRecoveryFile recovery(Path("vxrecovery.tmp"));
+    CProjectContainer& container = CProjectContainer::Instance();
+    ASSERT_EQ(RecoverProjects(recovery, container, [](const CRecoveryDlgRules&) { return true; }),
+              2);
+    CProject* pRecoveredUnsaved = nullptr;
+    for (const auto& pProject : container.GetProjects()) {
+        EXPECT_EQ(pProject->IsOpenedFromFile(), !pProject->GetProjectFile().GetPath().isEmpty())
+            << pProject->GetName().toStdString();
+        if (pProject->GetName() == "Новый")
+            pRecoveredUnsaved = pProject.get();
+    }
+    ASSERT_TRUE(pRecoveredUnsaved);
+
+    // Save all writes the project that has its file; the other goes to the project manager's
+    // save, which asks where to put it, instead of failing to write it again and again.
+    CTestProjectManager manager;
+    CVXApp::Instance().SetProjectManager(&manager);
+    VXWin::SendMessage(m_hMain, VXWin::kWmCommand, 2404, 0);
+    CVXApp::Instance().SetProjectManager(nullptr);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty())
+        << VXWin::CMessageBoxService::Shown().front().sText.toStdString();
+    EXPECT_NE(ReadBytes(Path("Сохранённый.vxp")), saved);
+    const auto commands = manager.Received(VXWin::kWmCommand);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, 32786u);
+    EXPECT_EQ(manager.m_pSelectedProject, pRecoveredUnsaved);
 }

@@ -8,8 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
 #include <string>
-
 #include <vector>
 
 class CTestProjectManager final : public IProjectManagerWindow
@@ -60,7 +60,12 @@ public:
     }
     bool IsTestBlocked() const override { return m_bTestBlocked; }
     void ToggleSwitch(int nSwitch) override { ++m_switches[nSwitch == 2 ? 1 : 0]; }
-    void RunUpdateCheck() override { ++m_nUpdateChecks; }
+    void RunUpdateCheck() override
+    {
+        ++m_nUpdateChecks;
+        if (m_fnUpdateCheck)
+            m_fnUpdateCheck();
+    }
     bool IsOpen() const override { return true; }
     void Destroy() override {}
 
@@ -89,5 +94,6 @@ public:
     bool m_bTestBlocked = false;
     int m_switches[2] = {0, 0};
     int m_nUpdateChecks = 0;
+    std::function<void()> m_fnUpdateCheck; // what the check does beyond being counted
     std::int64_t m_nAnswer = 0;
 };

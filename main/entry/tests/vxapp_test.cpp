@@ -7,9 +7,11 @@
 #include "main/entry/vxapp.h"
 #include "platform/draxon/userfolder.h"
 #include "platform/win/batchmode.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/process.h"
 #include "platform/win/registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,9 +37,9 @@ class VXAppTest : public CFrameTest
 {
 protected:
     // A library in a folder of its own, with or without its attribute library.
-    std::unique_ptr<CVXApp> NewApp(bool bWithAttributes)
+    std::unique_ptr<CVXApp> NewApp(bool bWithAttributes, const QString& sName = "lib")
     {
-        const QString sFolder = m_dir.filePath(QStringLiteral("lib"));
+        const QString sFolder = m_dir.filePath(sName);
         QDir().mkpath(sFolder);
         if (bWithAttributes)
             WriteFile(sFolder + QStringLiteral("/VX.nxq"), "attributes");
@@ -79,20 +81,18 @@ TEST_F(VXAppTest, StartUpCreatesEventsAndWritesRegistryAndAssociation)
     EXPECT_EQ(key->ReadString(QStringLiteral("Путь к файлу библиотеки")).value_or(QString()),
               pApp->ModulePath());
 
-    const SFileAssociation vxp{
-        QStringLiteral(".vxp"), QStringLiteral("Draxon.VXPFile"), {}, {}, {}};
-    const QString sMime = ReadFile(MimePackagePath(vxp));
-    EXPECT_TRUE(sMime.contains(QStringLiteral("pattern=\"*.vxp\""))) << sMime.toStdString();
-    EXPECT_TRUE(sMime.contains(QStringLiteral("Файл проекта Voltrix")));
-    const QString sEntry = ReadFile(DesktopEntryPath(vxp));
-    EXPECT_TRUE(sEntry.contains(QStringLiteral("Exec=rundll32 VX_Vadazurore,UIEntry %f\n")))
-        << sEntry.toStdString();
-    EXPECT_TRUE(sEntry.contains(QStringLiteral("MimeType=application/x-voltrix-project;")));
+    // A batch run or a test leaves the user's desktop alone.
+    const SFileAssociation vxp{QStringLiteral(".vxp"), QStringLiteral("Draxon.VXPFile")};
+    EXPECT_FALSE(QFileInfo::exists(MimePackagePath(vxp)));
+    EXPECT_FALSE(QFileInfo::exists(DesktopEntryPath(vxp)));
 
     EXPECT_EQ(pApp->m_sAttributeLibraryPath, pApp->LibraryFolder() + QStringLiteral("VX.nxq"));
-    EXPECT_NE(pApp->m_nClipboardFormat, 0u);
-    EXPECT_EQ(pApp->m_nClipboardFormat,
-              VXWin::RegisterWindowMessage(QStringLiteral("VX_RXQ_Clipboard_Format")));
+    // A fragment copied in the library's format comes back from the clipboard.
+    const QByteArray fragment("\x01\x00fragment\xFF", 11);
+    ASSERT_TRUE(VXWin::CClipboard::SetData({{pApp->m_nClipboardFormat, fragment}}));
+    EXPECT_TRUE(VXWin::CClipboard::IsFormatAvailable(pApp->m_nClipboardFormat));
+    EXPECT_EQ(VXWin::CClipboard::Data(pApp->m_nClipboardFormat), fragment);
+    VXWin::CClipboard::Clear();
     EXPECT_EQ(pApp->m_nUnitFlags[0], 1);
     EXPECT_EQ(pApp->m_nUnitFlags[1], 7);
     EXPECT_EQ(pApp->m_nUnitFlags[2], 1);
@@ -103,6 +103,67 @@ TEST_F(VXAppTest, StartUpCreatesEventsAndWritesRegistryAndAssociation)
 
     pApp->ExitInstance();
     EXPECT_FALSE(VXWin::CNamedEvent::Open(QStringLiteral("VXRotateEvent")));
+}
+
+TEST_F(VXAppTest, ProjectFilesOpenInTheHostProgramOnlyWhenItIsFound)
+{
+    const SFileAssociation vxp{QStringLiteral(".vxp"),
+                               QStringLiteral("Draxon.VXPFile"),
+                               {},
+                               QStringLiteral("application/x-voltrix-project")};
+    const QString sHost = QCoreApplication::applicationDirPath() + QStringLiteral("/draxon");
+    ASSERT_TRUE(QFileInfo(sHost).isExecutable()) << "the host program is built beside the tests";
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("empty"))));
+    const bool bBatch = VXWin::IsBatchMode();
+    VXWin::SetBatchMode(false);
+
+    // No host program beside the library nor on the search path: nothing is written.
+    auto pAlone = NewApp(true, QStringLiteral("alone"));
+    ASSERT_TRUE(pAlone->InitInstance());
+    pAlone->ExitInstance();
+    EXPECT_FALSE(QFileInfo::exists(MimePackagePath(vxp)));
+    EXPECT_FALSE(QFileInfo::exists(DesktopEntryPath(vxp)));
+
+    // The host program beside the library, in a folder whose name needs quoting.
+    const QString sFolder = m_dir.filePath(QStringLiteral("Проекты \"VX\" $1"));
+    QDir().mkpath(sFolder);
+    ASSERT_TRUE(QFile::link(sHost, sFolder + QStringLiteral("/draxon")));
+    WriteFile(sFolder + QStringLiteral("/vx.svg"), "<svg/>");
+    auto pApp = NewApp(true, QFileInfo(sFolder).fileName());
+    ASSERT_TRUE(pApp->InitInstance());
+    pApp->ExitInstance();
+    VXWin::SetBatchMode(bBatch);
+    qputenv("PATH", path);
+
+    const QString sMime = ReadFile(MimePackagePath(vxp));
+    EXPECT_TRUE(sMime.contains(QStringLiteral("pattern=\"*.vxp\""))) << sMime.toStdString();
+    EXPECT_TRUE(sMime.contains(QStringLiteral("Файл проекта Voltrix")));
+    EXPECT_TRUE(sMime.contains(QStringLiteral("<icon name=\"application-x-voltrix-project\"/>")));
+    EXPECT_EQ(ReadFile(MimeIconPath(vxp)), QStringLiteral("<svg/>"));
+    const QString sQuoted = QStringLiteral("\"") + m_dir.path() + QStringLiteral("/") +
+                            QStringLiteral("Проекты \\\\\"VX\\\\\" \\\\$1/");
+    const QString sEntry = ReadFile(DesktopEntryPath(vxp));
+    EXPECT_TRUE(sEntry.contains(QStringLiteral("Exec=") + sQuoted +
+                                QStringLiteral("draxon\" --library ") + sQuoted +
+                                QStringLiteral("libVX.so\" %f\n")))
+        << sEntry.toStdString();
+    EXPECT_TRUE(sEntry.contains(QStringLiteral("MimeType=application/x-voltrix-project;")));
+    EXPECT_TRUE(sEntry.contains(QStringLiteral("Icon=") + MimeIconPath(vxp) + '\n'));
+}
+
+TEST(FileAssociation, ExecWordsAreQuotedOnlyWhenTheyNeedIt)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"/opt/vx/draxon", "--library", "/opt/vx/libVX.so"},
+         "/opt/vx/draxon --library /opt/vx/libVX.so %f"},
+        {{"/opt/my vx/draxon", "100%"}, R"("/opt/my vx/draxon" 100%% %f)"},
+        {{"/opt/draxon", "a\\b", "`x`", ""}, R"(/opt/draxon "a\\\\b" "\\`x\\`" "" %f)"},
+        {{"/opt/draxon", "line\nbreak"}, ""},
+    };
+    for (const auto& [words, sExec] : cases)
+        EXPECT_EQ(DesktopExecValue(words.front(), words.mid(1)), sExec)
+            << words.join('|').toStdString();
 }
 
 TEST_F(VXAppTest, MissingAttributeLibraryIsShownAndRefused)
