@@ -8,6 +8,7 @@
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,6 +104,10 @@ int CVXApp::ExitInstance()
     DestroyMainWindowSubclass();
     if (&Current() == this)
         SetCurrent(nullptr);
+    // The registry is written while the host's toolkit still runs: this object lives until the
+    // process ends, after the toolkit is gone.
+    CloseKeys();
+    VXWin::CRegKey::FlushAll();
     return 0;
 }
 

@@ -100,7 +100,7 @@ int Run(int argc, char** argv)
                                  options.parser.value(options.out))
                       : RunWindow(sLibrary);
     } catch (const CVXError& error) {
-        err << "draxon: " << VXText::Printable(error.Message()) << Qt::endl;
+        err << "draxon: " << error.Message() << Qt::endl;
         return kExitUsage;
     }
 }
