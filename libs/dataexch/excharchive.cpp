@@ -38,6 +38,14 @@ bool CExchArchive::Fail(const QString& sReason)
     return false;
 }
 
+bool CExchArchive::EnterNested()
+{
+    if (m_nNesting >= kMaxNesting)
+        return Fail(QStringLiteral("boxes are nested deeper than %1").arg(kMaxNesting));
+    ++m_nNesting;
+    return true;
+}
+
 bool CExchArchive::IsLoading() const
 {
     return m_pStream && m_pStream->IsLoading();

@@ -29,6 +29,8 @@ public:
     static constexpr std::uint32_t kBufferSize = 8192;
     // Upper bound of a string's length and of a list's count.
     static constexpr std::uint32_t kMaxCount = 102400;
+    // Upper bound of boxes within boxes; real models nest a few levels.
+    static constexpr int kMaxNesting = 64;
 
     CExchArchive();
     CExchArchive(const CExchArchive&) = delete;
@@ -62,6 +64,11 @@ public:
     // Records a failure reason (the first one wins) and returns false.
     bool Fail(const QString& sReason);
 
+    // Brackets a record that holds records of its own kind: false, with the reason, when the
+    // nesting would pass kMaxNesting, so that damaged data cannot exhaust the stack.
+    bool EnterNested();
+    void LeaveNested() { --m_nNesting; }
+
 private:
     bool ReadExact(void* pBuffer, std::uint32_t nSize, const char* pWhat);
     bool WriteInt(std::int32_t nValue);
@@ -74,6 +81,7 @@ private:
     std::uint32_t m_nCount = 0;
     bool m_bFilled = false; // a refill has been attempted
     bool m_bAtEnd = false;
+    int m_nNesting = 0;
     QString m_sError;
 };
 

@@ -11,6 +11,15 @@ bool CExchDataBox::SerializeFields(CExchArchive& ar)
 
 bool CExchDataBox::Serialize(CExchArchive& ar)
 {
+    if (!ar.EnterNested())
+        return false;
+    const bool bOk = SerializeNested(ar);
+    ar.LeaveNested();
+    return bOk;
+}
+
+bool CExchDataBox::SerializeNested(CExchArchive& ar)
+{
     if (!ar.IsLoading())
         return SerializeFields(ar);
     CExchDataBox loaded;

@@ -16,7 +16,8 @@ namespace VX_DataExch {
 class VX_DATAEXCH_EXPORT CExchDataBox : public CExchDataBase
 {
 public:
-    // The two user flags are never serialised; loading keeps their values.
+    // The two user flags are never serialised; loading keeps their values. Boxes nest at most
+    // CExchArchive::kMaxNesting deep, in both directions.
     bool Serialize(CExchArchive& ar) override;
 
     // The title; the prefix is not used.
@@ -41,6 +42,7 @@ public:
     CExchList<CExchDataComponent> lstComponents;
 
 private:
+    bool SerializeNested(CExchArchive& ar);
     bool SerializeFields(CExchArchive& ar);
 };
 

@@ -2,6 +2,22 @@
 
 namespace VX_Report {
 
+namespace {
+
+bool IsField(const QDomNode& node)
+{
+    return node.isElement() && node.nodeName() == QLatin1String("datafield");
+}
+
+[[noreturn]] void FailNesting()
+{
+    throw CVXError(
+        eReportXmlValue,
+        QStringLiteral("Поля данных вложены глубже %1 уровней").arg(CDataField::kMaxNesting));
+}
+
+} // namespace
+
 CDataField::CDataField() : m_pDataFields(std::make_unique<CDataFields>()) {}
 
 CDataField::CDataField(const CDataField& other)
@@ -30,6 +46,10 @@ bool CDataField::Load(const QDomNode& node)
 {
     if (node.isNull())
         return false;
+    int nDepth = 1;
+    for (QDomNode p = node.parentNode(); !p.isNull(); p = p.parentNode())
+        if (IsField(p) && ++nDepth > kMaxNesting)
+            FailNesting();
     const QDomElement e = node.toElement();
     m_nType = Xml::Int(e, "type", 0);
     m_strName = Xml::Text(e, "name");
@@ -42,6 +62,32 @@ bool CDataField::Load(const QDomNode& node)
         m_pDataFields->Load(sub);
     }
     return true;
+}
+
+void CDataField::CheckNesting(const QDomNode& node)
+{
+    // Walks the tree without recursion, counting the fields open on the way down.
+    int nDepth = 0;
+    QDomNode n = node.firstChild();
+    while (!n.isNull()) {
+        const bool bField = IsField(n);
+        if (bField && ++nDepth > kMaxNesting)
+            FailNesting();
+        if (n.hasChildNodes()) {
+            n = n.firstChild();
+            continue;
+        }
+        if (bField)
+            --nDepth;
+        while (n.nextSibling().isNull()) {
+            n = n.parentNode();
+            if (n == node)
+                return;
+            if (IsField(n))
+                --nDepth;
+        }
+        n = n.nextSibling();
+    }
 }
 
 bool CDataField::Save(QDomNode node)

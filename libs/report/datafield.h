@@ -1,6 +1,7 @@
 #pragma once
 
-// Data fields of a data type of the report data model; a field may hold sub-fields to any depth.
+// Data fields of a data type of the report data model; a field may hold sub-fields, at most
+// kMaxNesting fields deep.
 
 #include "libs/report/mapptr.h"
 #include "libs/report/vxxml.h"
@@ -20,8 +21,15 @@ public:
     CDataField& operator=(const CDataField&) = delete;
     ~CDataField() override;
 
+    // Far more than a real model nests; deeper input would exhaust the stack.
+    static constexpr int kMaxNesting = 64;
+
     QString GetNode() const override { return QStringLiteral("datafield"); }
+    // Throws CVXError when the field lies deeper than kMaxNesting fields.
     bool Load(const QDomNode& node) override;
+    // Throws CVXError when a field below node lies deeper than kMaxNesting fields; a reader
+    // checks first, so that it changes nothing when it refuses.
+    static void CheckNesting(const QDomNode& node);
     bool Save(QDomNode node) override;
 
     CDataFields& GetDataFields();

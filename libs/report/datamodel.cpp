@@ -12,6 +12,7 @@ bool CDataModel::Load(const QDomNode& node)
 {
     if (node.isNull())
         return false;
+    CDataField::CheckNesting(node);
     const QDomElement e = node.toElement();
     m_nVersion = Xml::Int(e, "version", 3);
     m_Date = e.hasAttribute("date") ? Xml::TextToDate(e.attribute("date")) : Xml::Now();

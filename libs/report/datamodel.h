@@ -17,6 +17,7 @@ public:
     ~CDataModel() override;
 
     QString GetNode() const override { return QStringLiteral("vxdatamodel"); }
+    // Throws CVXError, changing nothing, when data fields nest too deep.
     bool Load(const QDomNode& node) override;
     // node must be the document itself: the model is always the root element.
     bool Save(QDomNode node) override;

@@ -10,6 +10,7 @@
 #include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +105,10 @@ int CVXApp::ExitInstance()
     DestroyMainWindowSubclass();
     if (&Current() == this)
         SetCurrent(nullptr);
+    // The registry is written while the host's toolkit still runs: this object lives until the
+    // process ends, after the toolkit is gone.
+    CloseKeys();
+    VXWin::CRegKey::FlushAll();
     return 0;
 }
 

@@ -46,6 +46,9 @@ public:
     std::optional<QByteArray> GetProfileBinary(const QString& sSection, const QString& sName);
     bool WriteProfileBinary(const QString& sSection, const QString& sName, const QByteArray& data);
 
+    // Closes the section keys kept open: their changes are written now, not when the object goes.
+    void CloseKeys() { m_sectionKeys.clear(); }
+
     const QString& GetProfileName() const { return m_sProfileName; }
     // The profile file used while no key path is set.
     QString GetProfileFile() const;

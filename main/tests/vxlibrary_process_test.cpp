@@ -88,6 +88,35 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_GT(QFileInfo(OutPath("demo.pdf")).size(), 0);
 }
 
+TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
+{
+    const QString sHive = VXWin::CRegKey::HiveFile(VXWin::ERegHive::CurrentUser);
+    ChooseDatabase(false);
+    const QByteArray good = [&] {
+        QFile file(sHive);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(good.isEmpty());
+    // A read-only file, then a folder where the file belongs: neither can be written.
+    ASSERT_TRUE(QFile::setPermissions(sHive, QFile::ReadOwner));
+    SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\nsave a.dxd\n");
+    EXPECT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(QFile::exists(OutPath("a.dxd")));
+    QFile file(sHive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), good);
+    file.close();
+
+    ASSERT_TRUE(QFile::setPermissions(sHive, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::remove(sHive));
+    ASSERT_TRUE(QDir().mkdir(sHive));
+    run = Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\nsave b.dxd\n");
+    EXPECT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(QFile::exists(OutPath("b.dxd")));
+    EXPECT_TRUE(QFileInfo(sHive).isDir());
+    ASSERT_TRUE(QDir().rmdir(sHive));
+}
+
 TEST_F(VXLibraryProcessTest, WithoutDatabaseCommandsDoNothing)
 {
     ChooseDatabase(false);

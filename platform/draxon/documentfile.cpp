@@ -11,9 +11,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Draxon {
 
@@ -739,6 +744,96 @@ private:
     std::vector<CDrawObject*> m_objects;
 };
 
+// The file being loaded: only a regular file is read (a pipe would block, a device never end),
+// and its header comes first so that its sizes are checked before the payload is allocated.
+class CInputFile
+{
+public:
+    explicit CInputFile(const QString& sPath) : m_sPath(sPath)
+    {
+        // Non-blocking, so that opening a FIFO without a writer does not wait.
+        m_fd.n = ::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (m_fd.n < 0)
+            FailFile(QString::fromLocal8Bit(std::strerror(errno)));
+        struct stat st = {};
+        if (::fstat(m_fd.n, &st) != 0)
+            FailFile(QString::fromLocal8Bit(std::strerror(errno)));
+        if (!S_ISREG(st.st_mode))
+            FailFile(QStringLiteral("это не обычный файл"));
+        m_nSize = static_cast<std::uint64_t>(st.st_size);
+        if (m_nSize < CDocumentFile::kHeaderSize)
+            FailDamaged(QStringLiteral("это не файл документа"));
+        m_header = Read(CDocumentFile::kHeaderSize);
+        if (std::memcmp(m_header.constData(), CDocumentFile::kSignature, 4) != 0)
+            FailDamaged(QStringLiteral("это не файл документа"));
+    }
+
+    const QByteArray& Header() const { return m_header; }
+    std::uint64_t Size() const { return m_nSize; }
+    // Exactly nSize bytes, and the end of the file after them.
+    QByteArray ReadPayload(std::size_t nSize)
+    {
+        QByteArray payload = Read(nSize);
+        char c = 0;
+        if (ReadSome(&c, 1) != 0)
+            FailDamaged(QStringLiteral("размер файла не совпадает с записанным"));
+        return payload;
+    }
+
+private:
+    [[noreturn]] void FailFile(const QString& sWhy) const
+    {
+        throw CVXError(
+            errHostFile,
+            QStringLiteral("Не удаётся открыть файл документа %1: %2").arg(m_sPath, sWhy));
+    }
+    [[noreturn]] void FailDamaged(const QString& sWhat) const
+    {
+        CReader(nullptr, 0, m_sPath).Fail(sWhat);
+    }
+    std::size_t ReadSome(char* pData, std::size_t nSize)
+    {
+        for (;;) {
+            const ssize_t n = ::read(m_fd.n, pData, nSize);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                throw CVXError(errHostFile,
+                               QStringLiteral("Не удаётся прочитать файл документа %1: %2")
+                                   .arg(m_sPath, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+    QByteArray Read(std::size_t nSize)
+    {
+        QByteArray data(static_cast<qsizetype>(nSize), Qt::Uninitialized);
+        for (std::size_t nDone = 0; nDone < nSize;) {
+            const std::size_t n = ReadSome(data.data() + nDone, nSize - nDone);
+            if (n == 0) // the file shrank meanwhile
+                FailDamaged(QStringLiteral("данные обрываются"));
+            nDone += n;
+        }
+        return data;
+    }
+
+    struct SFd
+    {
+        int n = -1;
+        SFd() = default;
+        SFd(const SFd&) = delete;
+        SFd& operator=(const SFd&) = delete;
+        ~SFd()
+        {
+            if (n >= 0)
+                ::close(n);
+        }
+    };
+
+    QString m_sPath;
+    SFd m_fd; // closed also when the constructor throws
+    std::uint64_t m_nSize = 0;
+    QByteArray m_header;
+};
+
 } // namespace
 
 void CDocumentFile::Save(const CDocument& document, const QString& sPath)
@@ -747,7 +842,7 @@ void CDocumentFile::Save(const CDocument& document, const QString& sPath)
     data.reserve(static_cast<qsizetype>(4096 + document.ObjectCount() * 96));
     CPayloadWriter(document, data).Write();
     const std::size_t nPayload = static_cast<std::size_t>(data.size()) - kHeaderSize;
-    if (nPayload > 0xFFFFFFFFu)
+    if (nPayload > kMaxPayloadSize)
         throw CVXError(errHostFile, QStringLiteral("Документ слишком велик для записи"));
     auto* pHeader = reinterpret_cast<unsigned char*>(data.data());
     std::memcpy(pHeader, kSignature, 4);
@@ -764,24 +859,21 @@ void CDocumentFile::Save(const CDocument& document, const QString& sPath)
 
 std::unique_ptr<CDocument> CDocumentFile::Load(CApplication& application, const QString& sPath)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CVXError(errHostFile, QStringLiteral("Не удаётся открыть файл документа %1: %2")
-                                        .arg(sPath, file.errorString()));
-    const QByteArray data = file.readAll();
-    CReader header(data.constData(), static_cast<std::size_t>(data.size()), sPath);
-    if (data.size() < kHeaderSize || std::memcmp(data.constData(), kSignature, 4) != 0)
-        header.Fail(QStringLiteral("это не файл документа"));
-    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    CInputFile file(sPath);
+    CReader header(file.Header().constData(), kHeaderSize, sPath);
+    const auto* p = reinterpret_cast<const unsigned char*>(file.Header().constData());
     const auto nVersion = VXBytes::loadLE<std::uint16_t>(p + 4);
     if (nVersion == 0 || nVersion > kVersion)
         header.Fail(QStringLiteral("неизвестная версия формата %1").arg(nVersion));
     const auto nPayload = VXBytes::loadLE<std::uint32_t>(p + 8);
-    if (static_cast<std::size_t>(data.size()) - kHeaderSize != nPayload)
+    if (nPayload > kMaxPayloadSize)
+        header.Fail(QStringLiteral("данные больше %1 байт").arg(kMaxPayloadSize));
+    if (file.Size() - kHeaderSize != nPayload)
         header.Fail(QStringLiteral("размер файла не совпадает с записанным"));
-    if (Crc32(data.constData() + kHeaderSize, nPayload) != VXBytes::loadLE<std::uint32_t>(p + 12))
+    const QByteArray payload = file.ReadPayload(nPayload);
+    if (Crc32(payload.constData(), nPayload) != VXBytes::loadLE<std::uint32_t>(p + 12))
         header.Fail(QStringLiteral("контрольная сумма не совпадает"));
-    CReader reader(data.constData() + kHeaderSize, nPayload, sPath);
+    CReader reader(payload.constData(), nPayload, sPath);
     auto pDocument = CPayloadReader(application, reader, nVersion).Read();
     pDocument->SetPathName(sPath);
     return pDocument;

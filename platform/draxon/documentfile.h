@@ -23,6 +23,8 @@ public:
     // layers and the information text; version 1 files are still read.
     static constexpr std::uint16_t kVersion = 2;
     static constexpr int kHeaderSize = 16;
+    // Far above any real drawing; a larger file is refused before it is read.
+    static constexpr std::uint32_t kMaxPayloadSize = 1u << 30;
 
     // Writes a new file beside the target and renames it over the target. Throws CVXError.
     static void Save(const CDocument& document, const QString& sPath);

@@ -77,12 +77,19 @@ std::optional<CRegKey> CRegKey::Create(ERegHive eHive, const QString& sPath, boo
         return std::nullopt;
     auto pHandle = std::make_shared<CRegHandle>(HiveOf(eHive));
     bool bCreated = false;
-    QStringList stored = pHandle->Hive().Create(SplitPath(sPath), bCreated);
+    std::optional<QStringList> stored = pHandle->Hive().Create(SplitPath(sPath), bCreated);
+    if (!stored)
+        return std::nullopt;
     if (bCreated)
         pHandle->Changed();
     if (pbCreated)
         *pbCreated = bCreated;
-    return CRegKey(eHive, std::move(stored), std::move(pHandle));
+    return CRegKey(eHive, std::move(*stored), std::move(pHandle));
+}
+
+void CRegKey::FlushAll()
+{
+    CRegHive::FlushAll();
 }
 
 bool CRegKey::DeleteKey(ERegHive eHive, const QString& sPath)
@@ -108,12 +115,15 @@ std::optional<CRegKey> CRegKey::CreateSubKey(const QString& sName, bool* pbCreat
         return std::nullopt;
     auto pHandle = std::make_shared<CRegHandle>(m_pHandle->SharedHive());
     bool bCreated = false;
-    QStringList stored = pHandle->Hive().Create(m_parts + SplitPath(sName), bCreated);
+    std::optional<QStringList> stored =
+        pHandle->Hive().Create(m_parts + SplitPath(sName), bCreated);
+    if (!stored)
+        return std::nullopt;
     if (bCreated)
         pHandle->Changed();
     if (pbCreated)
         *pbCreated = bCreated;
-    return CRegKey(m_eHive, std::move(stored), std::move(pHandle));
+    return CRegKey(m_eHive, std::move(*stored), std::move(pHandle));
 }
 
 QStringList CRegKey::SubKeyNames() const

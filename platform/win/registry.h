@@ -42,12 +42,16 @@ class VX_WIN_EXPORT CRegKey
 public:
     // Opens an existing key; nullopt when it does not exist.
     static std::optional<CRegKey> Open(ERegHive eHive, const QString& sPath);
-    // Opens the key or creates it with its missing parents; nullopt on a read-only hive.
+    // Opens the key or creates it with its missing parents; nullopt on a read-only hive or when
+    // the key would lie more than 512 levels deep.
     static std::optional<CRegKey> Create(ERegHive eHive, const QString& sPath,
                                          bool* pbCreated = nullptr);
     // Deletes a key that has no subkeys, with its values, and writes the hive; false when missing,
     // not empty, read-only or when the file cannot be written.
     static bool DeleteKey(ERegHive eHive, const QString& sPath);
+    // Writes the pending changes of every hive now, while the application still runs; what
+    // cannot be written is dropped with a warning. A program calls it on its way out.
+    static void FlushAll();
     // The file that holds a hive (the machine hive's file may not exist).
     static QString HiveFile(ERegHive eHive);
 

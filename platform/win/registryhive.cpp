@@ -1,10 +1,12 @@
 #include "platform/win/registryhive.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMetaObject>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -56,24 +58,10 @@ QString FoldedValueName(const QString& sEntry)
     return UnescapeValueName(sEntry).toCaseFolded();
 }
 
-// Index path of a key: the folded names from the root, the root itself being empty.
-QString ChildPath(const QString& sFolded, const QString& sName)
+void Warn(const QString& sFile, const QString& sReason)
 {
-    const QString sFoldedName = sName.toCaseFolded();
-    return sFolded.isEmpty() ? sFoldedName : sFolded + '\\' + sFoldedName;
-}
-
-QString FoldedPath(const QStringList& parts)
-{
-    QString sFolded;
-    for (const QString& sPart : parts)
-        sFolded = ChildPath(sFolded, sPart);
-    return sFolded;
-}
-
-void Warn(const QString& sFile)
-{
-    qWarning("Registry changes could not be written to %s", qUtf8Printable(sFile));
+    qWarning("Registry changes could not be written to %s: %s", qUtf8Printable(sFile),
+             qUtf8Printable(sReason));
 }
 
 struct SHiveTable
@@ -88,22 +76,36 @@ SHiveTable& Table()
     return table;
 }
 
-void FlushAll()
+// Set by the last flush at exit: from then on the toolkit may be gone, and no file is touched.
+std::atomic<bool> g_bEnding = false;
+
+void FlushAtExitNow()
 {
-    SHiveTable& table = Table();
-    QMutexLocker lock(&table.mutex);
-    for (const auto& [sFile, pHive] : table.hives) {
-        if (!pHive->Flush())
-            Warn(sFile);
-    }
+    CRegHive::FlushAll();
+    g_bEnding = true;
 }
 
-// Changes still pending when the process ends normally reach the file. Registered once QSettings
-// has been used, so that it runs while QSettings still works.
+// Changes still pending when the process ends normally reach the file. Registered after the
+// first read of a file, so that it runs while the toolkit's INI reader still works.
 void FlushAtExit()
 {
-    static const bool bRegistered = std::atexit(FlushAll) == 0;
+    static const bool bRegistered = std::atexit(FlushAtExitNow) == 0;
     Q_UNUSED(bRegistered);
+}
+
+// Applies the changes to the file's entries as the INI file takes them: a removal takes the
+// entry and every entry below it.
+void ApplyTo(RegEntries& entries, const QString& sKey, const std::optional<QString>& raw)
+{
+    if (raw) {
+        entries.insert(sKey, *raw);
+        return;
+    }
+    entries.remove(sKey);
+    const QString sPrefix = sKey + '/';
+    auto it = entries.lowerBound(sPrefix);
+    while (it != entries.end() && it.key().startsWith(sPrefix))
+        it = entries.erase(it);
 }
 
 } // namespace
@@ -113,6 +115,21 @@ bool CRegHive::SStamp::operator==(const SStamp& other) const
     return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode &&
            nSize == other.nSize && modified.tv_sec == other.modified.tv_sec &&
            modified.tv_nsec == other.modified.tv_nsec;
+}
+
+void CRegHive::FlushAll()
+{
+    SHiveTable& table = Table();
+    QMutexLocker lock(&table.mutex);
+    for (const auto& [sFile, pHive] : table.hives) {
+        QMutexLocker hiveLock(&pHive->m_mutex);
+        if (!pHive->FlushLocked()) {
+            pHive->m_bDropWarned = true;
+            qWarning("Registry changes that could not be written to %s are dropped",
+                     qUtf8Printable(sFile));
+            pHive->m_changes.clear();
+        }
+    }
 }
 
 std::shared_ptr<CRegHive> CRegHive::Of(const QString& sFile, const QString& sRootGroup)
@@ -134,27 +151,31 @@ std::optional<QStringList> CRegHive::Find(const QStringList& parts)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const SNode* pNode = NodeOf(parts);
-    return pNode ? std::optional<QStringList>(pNode->parts) : std::nullopt;
+    const NodeId nNode = NodeOf(parts);
+    return nNode < 0 ? std::nullopt : std::optional<QStringList>(PartsOf(nNode));
 }
 
-QStringList CRegHive::Create(const QStringList& parts, bool& bCreated)
+std::optional<QStringList> CRegHive::Create(const QStringList& parts, bool& bCreated)
 {
+    if (parts.size() > kMaxDepth)
+        return std::nullopt;
     QMutexLocker lock(&m_mutex);
     Refresh();
-    QString sFolded;
+    NodeId nNode = 0;
     qsizetype i = 0;
     for (; i < parts.size(); ++i) {
-        const QString sChild = ChildPath(sFolded, parts[i]);
-        if (!m_nodes.contains(sChild))
+        const NodeId nChild = m_nodes[nNode].childNames.value(parts[i].toCaseFolded(), -1);
+        if (nChild < 0)
             break;
-        sFolded = sChild;
+        nNode = nChild;
     }
     bCreated = i < parts.size();
-    QStringList stored = m_nodes.value(sFolded).parts;
+    QStringList stored = PartsOf(nNode);
+    QString sGroup = GroupOf(stored);
     for (; i < parts.size(); ++i) {
         stored << parts[i];
-        Record({GroupOf(stored) + '/' + kKeyMarker, QString()});
+        sGroup += '/' + EscapeName(parts[i]);
+        Record({sGroup + '/' + kKeyMarker, QString()});
     }
     return stored;
 }
@@ -163,10 +184,10 @@ bool CRegHive::DeleteKey(const QStringList& parts)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const SNode* pNode = parts.isEmpty() ? nullptr : NodeOf(parts);
-    if (!pNode || !pNode->children.isEmpty())
+    const NodeId nNode = parts.isEmpty() ? -1 : NodeOf(parts);
+    if (nNode < 0 || !m_nodes[nNode].children.isEmpty())
         return false;
-    Record({GroupOf(pNode->parts), std::nullopt});
+    Record({GroupOf(PartsOf(nNode)), std::nullopt});
     return true;
 }
 
@@ -175,9 +196,10 @@ QStringList CRegHive::SubKeyNames(const QStringList& parts)
     QMutexLocker lock(&m_mutex);
     Refresh();
     QStringList names;
-    if (const SNode* pNode = NodeOf(parts)) {
-        for (auto it = pNode->children.cbegin(); it != pNode->children.cend(); ++it)
-            names << UnescapeName(it.key());
+    if (const NodeId nNode = NodeOf(parts); nNode >= 0) {
+        const SNode& node = m_nodes[nNode];
+        for (auto it = node.children.cbegin(); it != node.children.cend(); ++it)
+            names << m_nodes[*it].sName;
     }
     return names;
 }
@@ -187,8 +209,9 @@ QStringList CRegHive::ValueNames(const QStringList& parts)
     QMutexLocker lock(&m_mutex);
     Refresh();
     QStringList names;
-    if (const SNode* pNode = NodeOf(parts)) {
-        for (auto it = pNode->values.cbegin(); it != pNode->values.cend(); ++it)
+    if (const NodeId nNode = NodeOf(parts); nNode >= 0) {
+        const SNode& node = m_nodes[nNode];
+        for (auto it = node.values.cbegin(); it != node.values.cend(); ++it)
             names << UnescapeValueName(it.key());
     }
     return names;
@@ -198,24 +221,26 @@ std::optional<QString> CRegHive::Value(const QStringList& parts, const QString& 
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const SNode* pNode = NodeOf(parts);
-    if (!pNode)
+    const NodeId nNode = NodeOf(parts);
+    if (nNode < 0)
         return std::nullopt;
-    const auto entry = pNode->valueEntries.constFind(sName.toCaseFolded());
-    if (entry == pNode->valueEntries.cend())
+    const SNode& node = m_nodes[nNode];
+    const auto entry = node.valueEntries.constFind(sName.toCaseFolded());
+    if (entry == node.valueEntries.cend())
         return std::nullopt;
-    return pNode->values.value(*entry);
+    return node.values.value(*entry);
 }
 
 bool CRegHive::SetValue(const QStringList& parts, const QString& sName, const QString& sRaw)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const SNode* pNode = NodeOf(parts);
-    if (!pNode)
+    const NodeId nNode = NodeOf(parts);
+    if (nNode < 0)
         return false;
-    const QString sEntry = pNode->valueEntries.value(sName.toCaseFolded(), EscapeValueName(sName));
-    Record({GroupOf(pNode->parts) + '/' + sEntry, sRaw});
+    const QString sEntry =
+        m_nodes[nNode].valueEntries.value(sName.toCaseFolded(), EscapeValueName(sName));
+    Record({GroupOf(PartsOf(nNode)) + '/' + sEntry, sRaw});
     return true;
 }
 
@@ -223,13 +248,13 @@ bool CRegHive::RemoveValue(const QStringList& parts, const QString& sName)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const SNode* pNode = NodeOf(parts);
-    if (!pNode)
+    const NodeId nNode = NodeOf(parts);
+    if (nNode < 0)
         return false;
-    const auto entry = pNode->valueEntries.constFind(sName.toCaseFolded());
-    if (entry == pNode->valueEntries.cend())
+    const auto entry = m_nodes[nNode].valueEntries.constFind(sName.toCaseFolded());
+    if (entry == m_nodes[nNode].valueEntries.cend())
         return false;
-    const QString sGroup = GroupOf(pNode->parts);
+    const QString sGroup = GroupOf(PartsOf(nNode));
     const QString sEntry = *entry;
     Record({sGroup + '/' + sEntry, std::nullopt});
     // A key that loses its last value keeps existing.
@@ -259,54 +284,65 @@ CRegHive::SStamp CRegHive::StampOf(const QString& sFile)
 
 void CRegHive::Refresh()
 {
+    if (g_bEnding && m_bLoaded)
+        return;
     // Taken before the read: a change made while reading is read the next time.
     const SStamp stamp = StampOf(m_sFile);
     if (m_bLoaded && stamp == m_stamp)
         return;
-    QSettings settings(m_sFile, QSettings::IniFormat);
-    settings.setFallbacksEnabled(false);
+    std::optional<RegEntries> entries = CRegFile::Read(m_sFile, nullptr);
+    FlushAtExit();
+    if (!entries && m_bLoaded)
+        return; // what was read last stays in force
     m_stamp = stamp;
-    Load(settings);
+    Load(entries.value_or(RegEntries()));
     // Changes not yet written stay in force over what another process wrote.
     for (const SChange& change : m_changes)
         Apply(change);
 }
 
-void CRegHive::Load(QSettings& settings)
+void CRegHive::Load(const RegEntries& entries)
 {
-    FlushAtExit();
     m_nodes.clear();
-    m_nodes.insert(QString(), SNode());
+    m_nodes.emplace_back();
     m_bLoaded = true;
-    const QStringList keys = settings.allKeys();
-    for (const QString& sKey : keys) {
-        const QVariant value = settings.value(sKey);
-        // A hand-written machine hive may hold an unquoted text with commas.
-        Insert(sKey, value.typeId() == QMetaType::QStringList
-                         ? value.toStringList().join(QLatin1String(", "))
-                         : value.toString());
-    }
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        Insert(it.key(), it.value());
 }
 
 bool CRegHive::FlushLocked()
 {
     if (m_changes.empty())
         return true;
-    QSettings settings(m_sFile, QSettings::IniFormat);
-    settings.setFallbacksEnabled(false);
-    for (const SChange& change : m_changes) {
-        if (change.raw)
-            settings.setValue(change.sKey, *change.raw);
-        else
-            settings.remove(change.sKey);
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (g_bEnding) {
+        if (!m_bDropWarned)
+            qWarning("Registry changes made while the process ends are dropped: %s",
+                     qUtf8Printable(m_sFile));
+        m_bDropWarned = true;
+        m_changes.clear();
         return false;
+    }
+    // One writer at a time; the write merges what other processes wrote meanwhile.
+    QLockFile fileLock(m_sFile + QStringLiteral(".lock"));
+    if (!QDir().mkpath(QFileInfo(m_sFile).absolutePath()) || !fileLock.lock()) {
+        Warn(m_sFile, QStringLiteral("the lock file cannot be made"));
+        return false;
+    }
+    QString sError;
+    std::optional<RegEntries> entries = CRegFile::Read(m_sFile, &sError);
+    if (!entries) {
+        Warn(m_sFile, sError);
+        return false;
+    }
+    for (const SChange& change : m_changes)
+        ApplyTo(*entries, change.sKey, change.raw);
+    if (!CRegFile::Write(m_sFile, *entries, &sError)) {
+        Warn(m_sFile, sError);
+        return false;
+    }
     m_changes.clear();
     m_stamp = StampOf(m_sFile);
-    // The write merged what other processes wrote meanwhile.
-    Load(settings);
+    Load(*entries);
     return true;
 }
 
@@ -327,8 +363,7 @@ void CRegHive::Record(SChange change)
                 return;
             QMutexLocker lock(&pHive->m_mutex);
             pHive->m_bFlushQueued = false;
-            if (!pHive->FlushLocked())
-                Warn(pHive->m_sFile);
+            pHive->FlushLocked();
         },
         Qt::QueuedConnection);
 }
@@ -343,54 +378,56 @@ void CRegHive::Apply(const SChange& change)
 
 void CRegHive::Insert(const QString& sKey, const QString& sRaw)
 {
+    // Deeper keys are left alone: they stay in the file but are not read.
+    if (sKey.count('/') > kMaxDepth + 1)
+        return;
     const QStringList segments = sKey.split('/');
     if (segments.size() < 2 || segments.front() != m_sRootGroup)
         return;
-    QString sFolded;
+    NodeId nNode = 0;
     for (qsizetype i = 1; i + 1 < segments.size(); ++i) {
-        SNode& node = m_nodes[sFolded];
         const QString& sEntry = segments[i];
-        if (const auto child = node.children.constFind(sEntry); child != node.children.cend()) {
-            sFolded = *child;
+        if (const NodeId nChild = m_nodes[nNode].children.value(sEntry, -1); nChild >= 0) {
+            nNode = nChild;
             continue;
         }
         const QString sName = UnescapeName(sEntry);
-        const QString sChild = ChildPath(sFolded, sName);
+        const QString sFolded = sName.toCaseFolded();
         // Another spelling of the name came first; a lookup never reaches this one.
-        if (m_nodes.contains(sChild))
+        if (m_nodes[nNode].childNames.contains(sFolded))
             return;
-        node.children.insert(sEntry, sChild);
-        SNode newNode;
-        newNode.parts = node.parts;
-        newNode.parts << sName;
-        m_nodes.insert(sChild, std::move(newNode));
-        sFolded = sChild;
+        const auto nChild = static_cast<NodeId>(m_nodes.size());
+        SNode child;
+        child.nParent = nNode;
+        child.sName = sName;
+        m_nodes.push_back(std::move(child));
+        m_nodes[nNode].children.insert(sEntry, nChild);
+        m_nodes[nNode].childNames.insert(sFolded, nChild);
+        nNode = nChild;
     }
     const QString& sEntry = segments.back();
     if (sEntry == kKeyMarker)
         return;
-    SNode& node = m_nodes[sFolded];
+    SNode& node = m_nodes[nNode];
     node.values.insert(sEntry, sRaw);
     const QString sName = FoldedValueName(sEntry);
     if (!node.valueEntries.contains(sName))
         node.valueEntries.insert(sName, sEntry);
 }
 
-// Removes as QSettings does: the entry named by the key and every entry below it.
+// Removes as the INI file does: the entry named by the key and every entry below it.
 void CRegHive::Remove(const QString& sKey)
 {
     const QStringList segments = sKey.split('/');
     if (segments.size() < 2 || segments.front() != m_sRootGroup)
         return;
-    QString sFolded;
+    NodeId nNode = 0;
     for (qsizetype i = 1; i + 1 < segments.size(); ++i) {
-        const SNode& node = m_nodes[sFolded];
-        const auto child = node.children.constFind(segments[i]);
-        if (child == node.children.cend())
+        nNode = m_nodes[nNode].children.value(segments[i], -1);
+        if (nNode < 0)
             return;
-        sFolded = *child;
     }
-    SNode& parent = m_nodes[sFolded];
+    SNode& parent = m_nodes[nNode];
     const QString& sEntry = segments.back();
     if (parent.values.remove(sEntry) > 0) {
         const QString sName = FoldedValueName(sEntry);
@@ -405,26 +442,45 @@ void CRegHive::Remove(const QString& sKey)
             }
         }
     }
-    const QString sChild = parent.children.take(sEntry);
-    if (!sChild.isNull())
-        RemoveNode(sChild);
-}
-
-void CRegHive::RemoveNode(const QString& sFolded)
-{
-    const auto node = m_nodes.find(sFolded);
-    if (node == m_nodes.end())
+    const NodeId nChild = parent.children.take(sEntry);
+    if (nChild <= 0)
         return;
-    const QStringList children = node->children.values();
-    m_nodes.erase(node);
-    for (const QString& sChild : children)
-        RemoveNode(sChild);
+    const QString sFolded = m_nodes[nChild].sName.toCaseFolded();
+    if (parent.childNames.value(sFolded) == nChild)
+        parent.childNames.remove(sFolded);
+    RemoveNode(nChild);
 }
 
-CRegHive::SNode* CRegHive::NodeOf(const QStringList& parts)
+void CRegHive::RemoveNode(NodeId nNode)
 {
-    const auto node = m_nodes.find(FoldedPath(parts));
-    return node == m_nodes.end() ? nullptr : &node.value();
+    // Without recursion: a subtree may be deep.
+    std::vector<NodeId> pending{nNode};
+    while (!pending.empty()) {
+        SNode& node = m_nodes[pending.back()];
+        pending.pop_back();
+        for (const NodeId nChild : std::as_const(node.children))
+            pending.push_back(nChild);
+        node = SNode(); // unreachable from now on
+    }
+}
+
+CRegHive::NodeId CRegHive::NodeOf(const QStringList& parts) const
+{
+    NodeId nNode = 0;
+    for (const QString& sPart : parts) {
+        nNode = m_nodes[nNode].childNames.value(sPart.toCaseFolded(), -1);
+        if (nNode < 0)
+            return -1;
+    }
+    return nNode;
+}
+
+QStringList CRegHive::PartsOf(NodeId nNode) const
+{
+    QStringList parts;
+    for (; nNode > 0; nNode = m_nodes[nNode].nParent)
+        parts.prepend(m_nodes[nNode].sName);
+    return parts;
 }
 
 QString CRegHive::GroupOf(const QStringList& parts) const
@@ -437,8 +493,8 @@ QString CRegHive::GroupOf(const QStringList& parts) const
 
 CRegHandle::~CRegHandle()
 {
-    if (m_bChanged && !m_pHive->Flush())
-        Warn(m_pHive->File());
+    if (m_bChanged)
+        m_pHive->Flush();
 }
 
 } // namespace VXWin

@@ -4,7 +4,11 @@
 // hive. Names are looked up without regard to case through an index; changes are seen at once by
 // every key of the process and reach the file when a key that made them is closed or flushed, at
 // the next turn of the application's event loop, or at exit. A change of the file by another
-// process is read back before the next operation.
+// process is read back before the next operation. A key lies at most kMaxDepth levels below the
+// root; memory stays in proportion to the file: a node holds its own name and its parent, never
+// its whole path.
+
+#include "platform/win/registryfile.h"
 
 #include <QHash>
 #include <QMap>
@@ -19,8 +23,6 @@
 #include <sys/types.h>
 #include <vector>
 
-class QSettings;
-
 namespace VXWin {
 
 class CRegHive : public std::enable_shared_from_this<CRegHive>
@@ -29,6 +31,12 @@ public:
     // The hive kept in sFile, whose keys lie below the INI group sRootGroup; it stays in the
     // process once used.
     static std::shared_ptr<CRegHive> Of(const QString& sFile, const QString& sRootGroup);
+    // Writes the pending changes of every hive of the process; what cannot be written is
+    // dropped with a warning, so that nothing is left to write when the process ends.
+    static void FlushAll();
+
+    // The deepest key below the root, as on the original platform.
+    static constexpr qsizetype kMaxDepth = 512;
 
     CRegHive(QString sFile, QString sRootGroup);
     CRegHive(const CRegHive&) = delete;
@@ -36,8 +44,9 @@ public:
 
     // Stored spelling of an existing key; nullopt when it does not exist.
     std::optional<QStringList> Find(const QStringList& parts);
-    // Stored spelling of the key, created with its missing parents when needed.
-    QStringList Create(const QStringList& parts, bool& bCreated);
+    // Stored spelling of the key, created with its missing parents when needed; nullopt when it
+    // would lie deeper than kMaxDepth.
+    std::optional<QStringList> Create(const QStringList& parts, bool& bCreated);
     // Deletes a key without subkeys; false when it is missing or has subkeys.
     bool DeleteKey(const QStringList& parts);
 
@@ -50,19 +59,23 @@ public:
     // False when the key or the value does not exist.
     bool RemoveValue(const QStringList& parts, const QString& sName);
 
-    // Writes the pending changes to the file; false when it cannot be written, in which case the
-    // changes stay pending.
+    // Writes the pending changes to the file; false, with a warning, when it cannot be written,
+    // in which case the changes stay pending and the file as it was. Once the process has begun
+    // to end, nothing is written any more: pending changes are dropped with one warning.
     bool Flush();
 
     const QString& File() const { return m_sFile; }
 
 private:
+    using NodeId = qsizetype;
     struct SNode
     {
-        QStringList parts;                    // stored spelling from the hive's root
+        NodeId nParent = -1;
+        QString sName;                        // stored spelling
+        QMap<QString, NodeId> children;       // stored entry of a subkey -> its node
+        QHash<QString, NodeId> childNames;    // folded name of a subkey -> its node
         QMap<QString, QString> values;        // stored entry -> raw value
         QHash<QString, QString> valueEntries; // folded value name -> stored entry
-        QMap<QString, QString> children;      // stored entry of a subkey -> its folded path
     };
     // A change not yet in the file: a value set, or a value or whole group removed.
     struct SChange
@@ -83,24 +96,26 @@ private:
     static SStamp StampOf(const QString& sFile);
     // Reads the file again when it changed since it was last read or written.
     void Refresh();
-    void Load(QSettings& settings);
+    void Load(const RegEntries& entries);
     bool FlushLocked();
     void Record(SChange change);
     void Apply(const SChange& change);
     void Insert(const QString& sKey, const QString& sRaw);
     void Remove(const QString& sKey);
-    void RemoveNode(const QString& sFolded);
-    SNode* NodeOf(const QStringList& parts);
+    void RemoveNode(NodeId nNode);
+    NodeId NodeOf(const QStringList& parts) const;
+    QStringList PartsOf(NodeId nNode) const;
     QString GroupOf(const QStringList& parts) const;
 
     const QString m_sFile;
     const QString m_sRootGroup;
     QMutex m_mutex;
-    QHash<QString, SNode> m_nodes; // by folded path; the root is the empty path
+    std::vector<SNode> m_nodes; // the root is node 0
     std::vector<SChange> m_changes;
     SStamp m_stamp;
     bool m_bLoaded = false;
     bool m_bFlushQueued = false;
+    bool m_bDropWarned = false;
 };
 
 // An open key with its copies. Closing it writes the hive's pending changes when it made any, as

@@ -272,6 +272,45 @@ TEST(ExchRecords, ListCountAboveTheLimitIsRefused)
     }
 }
 
+TEST(ExchRecords, BoxesNestedBeyondTheLimitAreRefusedBothWays)
+{
+    // A box holding one box, nDepth boxes in all, written out by hand as another process could.
+    const auto nestedBytes = [](int nDepth) {
+        CExchBytes b;
+        b.header();
+        for (int i = 1; i < nDepth; ++i)
+            boxHead(b, "outer").i32(1);
+        boxHead(b, "inner").i32(0).i32(0);
+        for (int i = 1; i < nDepth; ++i)
+            b.i32(0);
+        return b.bytes();
+    };
+    const int nLimit = CExchArchive::kMaxNesting;
+    CExchDataBox deepest;
+    ASSERT_TRUE(CExchDataManager::FromBytes(deepest, nestedBytes(nLimit)));
+    EXPECT_NE(deepest.FindInBox(QStringLiteral("inner")), nullptr);
+    EXPECT_EQ(bytesOf(deepest), nestedBytes(nLimit));
+
+    for (int nDepth : {nLimit + 1, 20000}) {
+        CExchDataBox target;
+        target.Title = QStringLiteral("kept");
+        QString sError;
+        EXPECT_FALSE(CExchDataManager::FromBytes(target, nestedBytes(nDepth), &sError)) << nDepth;
+        EXPECT_TRUE(sError.contains(QStringLiteral("nested deeper than 64")))
+            << sError.toStdString();
+        EXPECT_EQ(target.Title, QStringLiteral("kept"));
+        EXPECT_TRUE(target.lstBoxes.empty());
+    }
+
+    // Nor is a tree written that no reader would accept.
+    CExchDataBox tooDeep;
+    tooDeep.lstBoxes.Add(deepest);
+    QByteArray bytes;
+    QString sError;
+    EXPECT_FALSE(CExchDataManager::ToBytes(tooDeep, bytes, &sError));
+    EXPECT_TRUE(sError.contains(QStringLiteral("nested deeper than 64"))) << sError.toStdString();
+}
+
 TEST(ExchRecords, ForeignBytesAreRefused)
 {
     CExchDataProject project;

@@ -315,3 +315,49 @@ TEST(DataModel, MutatedModelsAreReadOrRefusedWhole)
     }
     EXPECT_GT(nRefused, 30);
 }
+
+TEST(DataModel, FieldsNestedBeyondTheLimitAreRefusedAndChangeNothing)
+{
+    // A data type whose first field holds a field, and so on, nDepth fields in all.
+    const auto nestedModel = [](int nDepth) {
+        QByteArray xml = "<vxdatamodel><datatypes><datatype type=\"5\"><datafields>";
+        for (int i = 0; i < nDepth; ++i)
+            xml += "<datafield type=\"" + QByteArray::number(i) + "\"><datafields>";
+        for (int i = 0; i < nDepth; ++i)
+            xml += "</datafields></datafield>";
+        return xml + "</datafields></datatype></datatypes></vxdatamodel>";
+    };
+    const int nLimit = CDataField::kMaxNesting;
+    QDomDocument deepest;
+    ASSERT_TRUE(deepest.setContent(nestedModel(nLimit)));
+    CDataModel model;
+    ASSERT_TRUE(model.Load(deepest.documentElement()));
+    const CDataField* pField = model.m_DataTypes.Find(5)->m_DataFields.Find(0);
+    for (int i = 1; i < nLimit; ++i)
+        pField = pField->GetDataFields().Find(i);
+    ASSERT_NE(pField, nullptr);
+    EXPECT_TRUE(pField->GetDataFields().IsEmpty());
+
+    for (int nDepth : {nLimit + 1, 5000}) {
+        SCOPED_TRACE(nDepth);
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(nestedModel(nDepth)));
+        CDataModel target;
+        target.LoadFile(ModelPath());
+        try {
+            target.Load(document.documentElement());
+            ADD_FAILURE() << "loaded";
+        } catch (const CVXError& e) {
+            EXPECT_EQ(e.Code(), eReportXmlValue);
+            EXPECT_TRUE(e.Message().contains("64")) << e.Message().toStdString();
+        }
+        EXPECT_EQ(target.m_DataTypes.GetCount(), 76u);
+        EXPECT_EQ(target.m_DataTypes.Find(5), nullptr);
+
+        // A field read on its own is bounded as well.
+        const QDomElement node = document.elementsByTagName("datafield").item(nLimit).toElement();
+        ASSERT_EQ(node.attribute("type"), QString::number(nLimit));
+        CDataField field;
+        EXPECT_THROW(field.Load(node), CVXError);
+    }
+}

@@ -1,6 +1,7 @@
 // draxon: the host program. Window mode shows the library's menu, toolbar and the active sheet;
 // with --script it runs a batch script without a user.
 
+#include "platform/core/printable.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/mainwindow.h"
@@ -12,21 +13,33 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
 constexpr int kExitUsage = 2;
 
-bool HasOption(int argc, char** argv, const char* szOption)
+struct SOptions
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], szOption) == 0 ||
-            (std::strncmp(argv[i], szOption, std::strlen(szOption)) == 0 &&
-             argv[i][std::strlen(szOption)] == '='))
-            return true;
-    return false;
-}
+    QCommandLineParser parser;
+    QCommandLineOption library{QStringLiteral("library"),
+                               QStringLiteral("The application library to load."),
+                               QStringLiteral("path")};
+    QCommandLineOption script{QStringLiteral("script"),
+                              QStringLiteral("Run this batch script instead of a window."),
+                              QStringLiteral("file")};
+    QCommandLineOption out{QStringLiteral("out"),
+                           QStringLiteral("Folder for the files the script writes."),
+                           QStringLiteral("dir")};
+    QCommandLineOption help = parser.addHelpOption();
+
+    SOptions()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Draxon: the host of application libraries"));
+        parser.addOptions({library, script, out});
+    }
+};
 
 int RunBatch(const QString& sLibrary, const QString& sScript, const QString& sOut)
 {
@@ -53,42 +66,55 @@ int RunWindow(const QString& sLibrary)
     return nStatus;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    SOptions options;
+    const bool bParsed = options.parser.parse(arguments);
+    // Usage needs no window system: it is answered before the application is made.
+    if (!bParsed || options.parser.isSet(options.help)) {
+        const QCoreApplication application(argc, argv);
+        QTextStream stream(bParsed ? stdout : stderr);
+        if (!bParsed)
+            stream << "draxon: " << VXText::Printable(options.parser.errorText()) << "\n\n";
+        stream << options.parser.helpText();
+        return bParsed ? 0 : kExitUsage;
+    }
+    QTextStream err(stderr);
+    if (!options.parser.isSet(options.library)) {
+        err << "draxon: --library PATH is required" << Qt::endl;
+        return kExitUsage;
+    }
     // A batch run needs no display.
-    const bool bBatch = HasOption(argc, argv, "--script");
+    const bool bBatch = options.parser.isSet(options.script);
     if (bBatch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("draxon"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draxon: the host of application libraries"));
-    parser.addHelpOption();
-    const QCommandLineOption library(QStringLiteral("library"),
-                                     QStringLiteral("The application library to load."),
-                                     QStringLiteral("path"));
-    const QCommandLineOption script(QStringLiteral("script"),
-                                    QStringLiteral("Run this batch script instead of a window."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("Folder for the files the script writes."),
-                                 QStringLiteral("dir"));
-    parser.addOptions({library, script, out});
-    parser.process(application);
-    QTextStream err(stderr);
-    if (!parser.isSet(library)) {
-        err << "draxon: --library PATH is required" << Qt::endl;
-        return kExitUsage;
-    }
     VXWin::SetBatchMode(bBatch);
     try {
-        return bBatch ? RunBatch(parser.value(library), parser.value(script), parser.value(out))
-                      : RunWindow(parser.value(library));
+        const QString sLibrary = options.parser.value(options.library);
+        return bBatch ? RunBatch(sLibrary, options.parser.value(options.script),
+                                 options.parser.value(options.out))
+                      : RunWindow(sLibrary);
     } catch (const CVXError& error) {
         err << "draxon: " << error.Message() << Qt::endl;
         return kExitUsage;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        // Out of memory and the like: a clear failure, never an abort.
+        std::fprintf(stderr, "draxon: %s\n",
+                     qUtf8Printable(VXText::Printable(QString::fromLocal8Bit(error.what()))));
+        return 1;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/draxon/program/script.h"
 
+#include "platform/core/printable.h"
 #include "platform/core/vxerror.h"
 
 #include <QFile>
@@ -56,8 +57,10 @@ public:
 
     [[noreturn]] void Fail(const QString& sWhat) const
     {
-        throw CVXError(errHostArgument,
-                       QStringLiteral("%1:%2: %3").arg(m_sFile).arg(m_nLine).arg(sWhat));
+        // The words quoted come from the script as they stand.
+        throw CVXError(
+            errHostArgument,
+            VXText::Printable(QStringLiteral("%1:%2: %3").arg(m_sFile).arg(m_nLine).arg(sWhat)));
     }
     void Count(qsizetype nMin, qsizetype nMax) const
     {
@@ -166,11 +169,12 @@ std::vector<SStep> CScript::Load(const QString& sPath)
 {
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw CVXError(
-            errHostFile,
-            QStringLiteral("Невозможно открыть сценарий %1: %2").arg(sPath, file.errorString()));
+        throw CVXError(errHostFile,
+                       VXText::Printable(QStringLiteral("Невозможно открыть сценарий %1: %2")
+                                             .arg(sPath, file.errorString())));
     if (file.size() > kMaxScriptSize)
-        throw CVXError(errHostFile, QStringLiteral("Слишком большой сценарий %1").arg(sPath));
+        throw CVXError(errHostFile,
+                       VXText::Printable(QStringLiteral("Слишком большой сценарий %1").arg(sPath)));
     return Parse(QString::fromUtf8(file.readAll()), QFileInfo(sPath).fileName());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/draxon/program/scriptrunner.h"
 
+#include "platform/core/printable.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/hostsession.h"
@@ -38,9 +39,10 @@ QString AnswerName(VXWin::EMsgResult eAnswer)
     return QString();
 }
 
+// Texts of the library and the script are printed as they stand, save what does not print.
 QString Quoted(const QString& s)
 {
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') + VXText::Printable(s) + QLatin1Char('"');
 }
 
 IDocument& ActiveDocument(CApplication& application)
@@ -122,6 +124,9 @@ void CScriptRunner::OnIdle()
         Execute(step);
     } catch (const CVXError& error) {
         Fail(step.nLine, error.Message());
+    } catch (const std::exception& error) {
+        // Out of memory and the like end the script, never the program.
+        Fail(step.nLine, QStringLiteral("сбой: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     PostIdleCheck();
 }
@@ -170,7 +175,7 @@ void CScriptRunner::Execute(const SStep& step)
             m_outDir.mkpath(QFileInfo(PathOf(step.sText)).absolutePath());
             ActiveDocument(application).SaveAs(PathOf(step.sText));
         }
-        m_out << "saved " << ActiveDocument(application).PathName() << Qt::endl;
+        m_out << "saved " << VXText::Printable(ActiveDocument(application).PathName()) << Qt::endl;
         break;
     case EStep::Close:
         ActiveDocument(application).Close();
@@ -187,7 +192,7 @@ void CScriptRunner::Execute(const SStep& step)
             document.RenderPng(sPath);
         else
             document.RenderPdf(sPath);
-        m_out << "rendered " << sPath << Qt::endl;
+        m_out << "rendered " << VXText::Printable(sPath) << Qt::endl;
         break;
     }
     }
@@ -215,7 +220,7 @@ void CScriptRunner::ReportBoxes()
 
 void CScriptRunner::Fail(int nLine, const QString& sWhat)
 {
-    m_out << "error " << nLine << ": " << sWhat << Qt::endl;
+    m_out << "error " << nLine << ": " << VXText::Printable(sWhat) << Qt::endl;
     m_nStatus = 1;
     m_bStopping = true;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 using namespace Draxon;
@@ -339,6 +340,47 @@ TEST_F(DocumentFileTest, MissingFileIsReportedAsUnreadable)
         ADD_FAILURE() << "opened";
     } catch (const CVXError& e) {
         EXPECT_EQ(e.Code(), errHostFile);
+    }
+}
+
+TEST_F(DocumentFileTest, OnlyARegularFileOfTheRecordedSizeIsRead)
+{
+    const QString sFifo = TempPath("pipe.dxd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+    // Sparse files: their sizes cost no disk. One claims the largest payload its header can
+    // name, the other is far longer than the small payload its header names.
+    QByteArray huge = WithHeader(QByteArray());
+    VXBytes::storeLE(std::uint32_t{0xFFFFFFF0}, reinterpret_cast<unsigned char*>(huge.data()) + 8);
+    const QString sHuge = TempPath("huge.dxd");
+    WriteAll(sHuge, huge);
+    ASSERT_TRUE(QFile::resize(sHuge, 16 + qint64{0xFFFFFFF0}));
+    const QString sLong = TempPath("long.dxd");
+    WriteAll(sLong, ReadAll(SaveRichSheet()));
+    m_original->Close();
+    ASSERT_TRUE(QFile::resize(sLong, qint64{5} << 30));
+
+    const struct
+    {
+        const char* szName;
+        QString sPath;
+        int nCode;
+    } cases[] = {
+        {"pipe without a writer", sFifo, errHostFile},
+        {"endless device", "/dev/zero", errHostFile},
+        {"folder", m_dir.path(), errHostFile},
+        {"payload above the limit", sHuge, errHostDamaged},
+        {"file longer than its header says", sLong, errHostDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.szName);
+        try {
+            App().OpenDocument(c.sPath);
+            ADD_FAILURE() << "opened";
+        } catch (const CVXError& e) {
+            EXPECT_EQ(e.Code(), c.nCode) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(c.sPath));
+        }
+        EXPECT_EQ(App().DocumentCount(), 0);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "platform/win/registry.h"
+#include "platform/win/registryfile.h"
+#include "platform/win/registryhive.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace VXWin;
 
@@ -286,4 +291,171 @@ TEST_F(RegistryTest, AFailedWriteIsReportedByTheFlushAndKept)
     ASSERT_TRUE(QDir().rmdir(sFile));
     ASSERT_TRUE(key->Flush());
     EXPECT_EQ(ReadElsewhere(kAppKey, QStringLiteral("Kept")), QStringLiteral("yes"));
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Files beside the hive other than the hive and its lock: a temporary file left behind.
+QStringList Leftovers(const QString& sHive)
+{
+    const QFileInfo hive(sHive);
+    QStringList names = hive.dir().entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(hive.fileName());
+    names.removeAll(hive.fileName() + QStringLiteral(".lock"));
+    return names;
+}
+
+} // namespace
+
+TEST_F(RegistryTest, AFailingStepOfTheWriteKeepsTheLastGoodFile)
+{
+    const QString sFile = CRegKey::HiveFile(ERegHive::CurrentUser);
+    auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("good")));
+    ASSERT_TRUE(key->Flush());
+    const QByteArray good = FileBytes(sFile);
+    ASSERT_TRUE(good.contains("sz:good"));
+
+    for (ERegWriteStep eStep : {ERegWriteStep::Open, ERegWriteStep::Write, ERegWriteStep::Sync,
+                                ERegWriteStep::Close, ERegWriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(eStep));
+        ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("lost")));
+        CRegFile::FailStepForTesting(eStep);
+        EXPECT_FALSE(key->Flush());
+        CRegFile::FailStepForTesting(std::nullopt);
+        EXPECT_EQ(FileBytes(sFile), good);
+        EXPECT_EQ(Leftovers(sFile), QStringList());
+        EXPECT_EQ(key->ReadString(QStringLiteral("Value")), QStringLiteral("lost"));
+        ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("good")));
+    }
+
+    // The file is already whole when only the folder's sync fails; the failure is still told,
+    // and the changes stay pending until a write succeeds.
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("new")));
+    CRegFile::FailStepForTesting(ERegWriteStep::SyncFolder);
+    EXPECT_FALSE(key->Flush());
+    CRegFile::FailStepForTesting(std::nullopt);
+    EXPECT_TRUE(FileBytes(sFile).contains("sz:new"));
+    EXPECT_TRUE(key->Flush());
+    EXPECT_EQ(ReadElsewhere(kAppKey, QStringLiteral("Value")), QStringLiteral("new"));
+}
+
+TEST_F(RegistryTest, AFullDiskOrAReadOnlyFileKeepsTheLastGoodFile)
+{
+    const QString sFile = CRegKey::HiveFile(ERegHive::CurrentUser);
+    auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("good")));
+    ASSERT_TRUE(key->Flush());
+    const QByteArray good = FileBytes(sFile);
+
+    // A file size limit fails the write as a full disk does.
+    ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QString(64 * 1024, QChar('x'))));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = static_cast<rlim_t>(good.size() + 1024);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool bFlushed = key->Flush();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(bFlushed);
+    EXPECT_EQ(FileBytes(sFile), good);
+    EXPECT_EQ(Leftovers(sFile), QStringList());
+
+    // A file without write permission is left alone, whoever runs the test.
+    ASSERT_TRUE(QFile::setPermissions(sFile, QFile::ReadOwner | QFile::ReadGroup));
+    EXPECT_FALSE(key->Flush());
+    EXPECT_EQ(FileBytes(sFile), good);
+    ASSERT_TRUE(QFile::setPermissions(sFile, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_TRUE(key->Flush());
+    EXPECT_TRUE(FileBytes(sFile).contains(QByteArray(64 * 1024, 'x')));
+}
+
+TEST_F(RegistryTest, AnyTextOfNamesAndValuesComesBackFromTheFile)
+{
+    const QString sFolder = QFileInfo(CRegKey::HiveFile(ERegHive::CurrentUser)).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(sFolder));
+    const QString sFile = sFolder + QStringLiteral("/texts.ini");
+    RegEntries entries;
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("plain"),
+        QStringLiteral(" edge blanks "),
+        QStringLiteral("a,b;c=d"),
+        QStringLiteral("\"quoted\" \\back\\slash"),
+        QStringLiteral("@Invalid()"),
+        QStringLiteral("@@twice"),
+        QStringLiteral("Кириллица ёЁ №"),
+        QString::fromUcs4(U"\U0001F600 beyond the plane"),
+        QStringLiteral("line\nbreak\ttab\r\x01\x1f"
+                       "1f digits after an escape"),
+        QString(QChar(0)) + QStringLiteral("0 after a null"),
+        QStringLiteral("#; not a comment"),
+    };
+    int n = 0;
+    for (const QString& s : texts) {
+        entries.insert(QStringLiteral("HKEY_CURRENT_USER/Key %1/").arg(n++) + s + "x", s);
+        entries.insert(QStringLiteral("HKEY_CURRENT_USER/%1 ").arg(n++) + s, s);
+    }
+    entries.insert(QStringLiteral("General/in a group named General"), QStringLiteral("g"));
+    entries.insert(QStringLiteral("outside any group"), QStringLiteral("o"));
+    entries.insert(QStringLiteral("HKEY_LOCAL_MACHINE/a/b"), QStringLiteral("m"));
+    QString sError;
+    ASSERT_TRUE(CRegFile::Write(sFile, entries, &sError)) << sError.toStdString();
+    const std::optional<RegEntries> read = CRegFile::Read(sFile, &sError);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->keys(), entries.keys());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        EXPECT_EQ(read->value(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(RegistryTest, KeysDeeperThanTheLimitAreNeitherReadNorMade)
+{
+    const QString sFile = CRegKey::HiveFile(ERegHive::CurrentUser);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sFile).absolutePath()));
+    {
+        // 40 KB: one key path 20,000 levels deep, and one a level short of the limit.
+        QByteArray deep = "[HKEY_CURRENT_USER]\n";
+        for (int i = 0; i < 20000; ++i)
+            deep += "a\\";
+        deep += "Value=sz:deep\n";
+        for (int i = 0; i < CRegHive::kMaxDepth; ++i)
+            deep += "b\\";
+        deep += "Value=sz:deepest\nTop\\Value=sz:top\n";
+        QFile file(sFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(deep);
+    }
+    rusage before = {};
+    ::getrusage(RUSAGE_SELF, &before);
+    auto top = CRegKey::Open(ERegHive::CurrentUser, QStringLiteral("Top"));
+    rusage after = {};
+    ::getrusage(RUSAGE_SELF, &after);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->ReadString(QStringLiteral("Value")), QStringLiteral("top"));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024) << "kilobytes";
+
+    QStringList path(CRegHive::kMaxDepth, QStringLiteral("b"));
+    auto deepest = CRegKey::Open(ERegHive::CurrentUser, path.join('\\'));
+    ASSERT_TRUE(deepest);
+    EXPECT_EQ(deepest->ReadString(QStringLiteral("Value")), QStringLiteral("deepest"));
+    EXPECT_FALSE(deepest->CreateSubKey(QStringLiteral("c")));
+    EXPECT_FALSE(CRegKey::Open(ERegHive::CurrentUser, QStringList(20000, "a").join('\\')));
+    EXPECT_FALSE(CRegKey::Create(ERegHive::CurrentUser, QStringList(513, "a").join('\\')));
+
+    // What is not read is kept in the file all the same.
+    ASSERT_TRUE(top->WriteString(QStringLiteral("Value"), QStringLiteral("changed")));
+    ASSERT_TRUE(top->Flush());
+    const QByteArray written = FileBytes(sFile);
+    EXPECT_TRUE(written.contains("Value=sz:deep\n"));
+    EXPECT_TRUE(written.contains("Top\\Value=sz:changed\n"));
 }

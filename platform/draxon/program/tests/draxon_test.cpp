@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Draxon;
 
 namespace {
@@ -130,9 +132,15 @@ TEST_F(DraxonTest, FailuresEndWithAClearErrorAndNonZeroStatus)
         {"save without a document", "save a.dxd", TestLibraryPath(), "нет активного документа"},
         {"library command that throws", "new sheet\ncommand 5", TestLibraryPath(),
          "box \"Draxon\" \"Сбой команды 5 библиотеки DraxonTest: сбой команды\" -> ok"},
+        {"pipe opened as a document", "open " + m_dir.filePath("pipe.dxd"), TestLibraryPath(),
+         "pipe.dxd: это не обычный файл"},
+        {"command text with escape sequences", "command \"\x1b]0;x\x07\x1b[2J\"", TestLibraryPath(),
+         "нет команды \"\\x1b]0;x\\x07\\x1b[2J\""},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("pipe.dxd")).constData(), 0600), 0);
     for (const auto& c : cases) {
         const SRun run = Run(c.sScript, c.sLibrary);
+        EXPECT_FALSE((run.sOut + run.sErr).contains(QChar(0x1b))) << c.szName;
         EXPECT_GT(run.nExitCode, 0) << c.szName;
         EXPECT_TRUE((run.sOut + run.sErr).contains(c.sExpected))
             << c.szName << "\n"
@@ -160,4 +168,52 @@ TEST_F(DraxonTest, WindowModeRefusesAMissingLibraryBeforeShowingAWindow)
         EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(c.sExpected))
             << c.sExpected.toStdString();
     }
+}
+
+TEST_F(DraxonTest, UsageNeedsNoDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* szName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(szName);
+    const struct
+    {
+        QStringList arguments;
+        int nExitCode;
+        bool bOnStdout;
+    } cases[] = {
+        {{"--help"}, 0, true},
+        {{"--no-such-option"}, 2, false},
+        {{"--library"}, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(BinaryPath("draxon"), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.nExitCode);
+        const QString sUsage = QString::fromUtf8(c.bOnStdout ? process.readAllStandardOutput()
+                                                             : process.readAllStandardError());
+        EXPECT_TRUE(sUsage.contains("--script <file>")) << sUsage.toStdString();
+    }
+}
+
+TEST_F(DraxonTest, BatchRunNeedsNoDisplay)
+{
+    QFile file(m_dir.filePath("script.vxs"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("new sheet\nsave a.dxd\n");
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* szName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(szName);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(BinaryPath("draxon"), {"--library", TestLibraryPath(), "--script",
+                                         file.fileName(), "--out", OutPath()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(OutPath("a.dxd")));
 }

@@ -58,6 +58,9 @@ TEST(ScriptTest, BadStepsNameTheirFileAndLine)
         {"new drawing", "demo.vxs:1: неизвестное значение «drawing»"},
         {"\n\nescape now", "demo.vxs:3: неверное число аргументов шага «escape»"},
         {"render sheet.bmp", "demo.vxs:1: рисунок бывает только SVG, PNG или PDF"},
+        // What the script quotes reaches a terminal only with its control characters escaped.
+        {"\x1b[2J\x1b]0;x\x07 1", "demo.vxs:1: неизвестный шаг «\\x1b[2J\\x1b]0;x\\x07»"},
+        {"point 1 \x1b[31m", "demo.vxs:1: «\\x1b[31m» не число"},
     };
     for (const auto& c : cases) {
         try {
