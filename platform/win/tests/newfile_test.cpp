@@ -65,8 +65,7 @@ TEST_F(NewFileTest, CommitReplacesTheTargetWholeWithItsPermissions)
 {
     CNewFile file(Path("target"));
     ASSERT_TRUE(WriteNew(file, Path("source")));
-    EXPECT_EQ(ReadFile(Path("target")),
-              "HEAD" + QByteArray(70000, 'b') + QByteArray(150000, 's'));
+    EXPECT_EQ(ReadFile(Path("target")), "HEAD" + QByteArray(70000, 'b') + QByteArray(150000, 's'));
     EXPECT_EQ(file.Size(), 4 + 70000 + 150000);
     EXPECT_EQ(ModeOf(Path("target")), 0640u);
     EXPECT_EQ(Entries(), (QStringList{"source", "target"}));
