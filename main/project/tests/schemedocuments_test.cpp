@@ -393,3 +393,39 @@ TEST_F(SchemeDocuments, AKeptDrawingThatCannotBeWrittenLeavesTheProjectAndItsOpe
     EXPECT_EQ(pRestored->GetHostDocument()->ObjectCount(), nObjects - 1);
     EXPECT_TRUE(pRestored->CloseSheet());
 }
+
+TEST_F(SchemeDocuments, ADrawingTheHostCannotSaveStopsTheSwitchAndTheUndoState)
+{
+    CUndoRecorder recorder;
+    CDocumentBase* pDoc = m_pProject->GetDocuments().CreateDocument(0);
+    CGraphSheet* pOther = AddDrawnSheet(*pDoc, "Управление", 2);
+    CGraphSheet* pSheet = GraphSheetOf(pDoc->AddSheet("Питание"));
+    ASSERT_TRUE(pSheet->CreateSheet());
+    pSheet->GetHostDocument()->AddObject(Circle(0));
+    pSheet->SaveSheet();
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    const QString sCopy = m_pProject->GetProjectFile().GetWorkingCopyPath();
+    const QByteArray copy = ReadBytes(sCopy);
+    const QByteArray drawing = ReadBytes(pSheet->GetFilePath());
+    pSheet->GetHostDocument()->AddObject(Circle(20));
+
+    for (const VXWin::EFileStep eStep : {VXWin::EFileStep::Write, VXWin::EFileStep::Sync}) {
+        SCOPED_TRACE(int(eStep));
+        VXWin::CNewFile::InjectFault(eStep, 1);
+        EXPECT_THROW(recorder.TakeUndoSnapshot(m_pProject), CVXError);
+        EXPECT_EQ(recorder.GetList().GetCount(), 0u);
+        VXWin::CNewFile::InjectFault(eStep, 1);
+        EXPECT_THROW(m_pProject->CloseDocument(pOther), CVXError);
+        // Nothing of the failed save reached the working copy or the sheet's file.
+        EXPECT_EQ(ReadBytes(sCopy), copy);
+        EXPECT_EQ(ReadBytes(pSheet->GetFilePath()), drawing);
+        EXPECT_TRUE(pSheet->IsOpen());
+        EXPECT_TRUE(pSheet->IsDocumentModified());
+        EXPECT_FALSE(pOther->IsOpen());
+    }
+    VXWin::CNewFile::ClearFault();
+    ASSERT_TRUE(m_pProject->CloseDocument(pOther));
+    EXPECT_FALSE(pSheet->IsOpen());
+    EXPECT_TRUE(pOther->IsOpen());
+    EXPECT_TRUE(pOther->CloseSheet());
+}
