@@ -13,6 +13,7 @@
 #include "main/settings/settingstable.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/newfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -122,16 +123,12 @@ void CGraphSheet::TakeReplacementFile()
     CProjectManagerState& state = CProjectManagerState::Instance();
     if (state.m_sReplacementFile.isEmpty())
         return;
-    // The replacement is copied beside the working file first: the working file goes only
-    // once its replacement is in place.
-    const QString sTarget = GetFilePath();
-    const QString sCopy = sTarget + QStringLiteral(".new");
-    removeIfPresent(sCopy);
-    if (QFile::copy(state.m_sReplacementFile, sCopy)) {
-        removeIfPresent(sTarget);
-        if (!QFile::rename(sCopy, sTarget))
-            QFile::remove(sCopy);
-    }
+    // The replacement is copied beside the working file and renamed over it in one step:
+    // whatever fails, the working file or its whole replacement is there.
+    VXWin::CNewFile file(GetFilePath());
+    if (!file.Open() || !file.CopyFrom(state.m_sReplacementFile) || !file.Commit())
+        warn(QStringLiteral("Невозможно заменить файл листа \"%1\".\n%2")
+                 .arg(GetFilePath(), file.ErrorString()));
     state.m_sReplacementFile.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/newfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,17 +43,11 @@ bool readU32(QFile& file, std::uint32_t& nValue)
     return true;
 }
 
-bool writeU32(QFile& file, std::uint32_t nValue)
+QByteArray u32Bytes(std::uint32_t nValue)
 {
     unsigned char bytes[4];
     VXBytes::storeLE(nValue, bytes);
-    return file.write(reinterpret_cast<const char*>(bytes), 4) == 4;
-}
-
-// The data reach the disk before the file is renamed into place.
-bool flushToDisk(QFile& file)
-{
-    return file.flush() && ::fsync(file.handle()) == 0;
+    return QByteArray(reinterpret_cast<const char*>(bytes), 4);
 }
 
 // Replaces the target in one step; the old file stays whole until then.
@@ -65,18 +60,13 @@ bool renameOver(const QString& sFrom, const QString& sTo, int& nError)
 }
 
 // The kernel copies the bytes; the target is replaced when it exists.
-bool copyFile(const QString& sFrom, const QString& sTo, bool bDurable)
+bool copyFile(const QString& sFrom, const QString& sTo)
 {
     std::error_code error;
     const std::filesystem::path from(QFile::encodeName(sFrom).toStdString());
     const std::filesystem::path to(QFile::encodeName(sTo).toStdString());
-    if (!std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
-                                    error))
-        return false;
-    if (!bDurable)
-        return true;
-    QFile out(sTo);
-    return out.open(QIODevice::ReadWrite) && flushToDisk(out);
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
+                                      error);
 }
 
 // The backup shares the old file's data: the old file is replaced by a rename, never rewritten.
@@ -84,7 +74,7 @@ bool makeBackup(const QString& sFrom, const QString& sTo)
 {
     QFile::remove(sTo);
     return ::link(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0 ||
-           copyFile(sFrom, sTo, false);
+           copyFile(sFrom, sTo);
 }
 
 // A file name made from a model text: it names one entry in the working folder and nothing else.
@@ -104,6 +94,15 @@ QString stemOf(const QString& sPath)
 {
     const QString sFile = QFileInfo(sPath).fileName();
     return sFile.size() > 4 && sFile[sFile.size() - 4] == '.' ? sFile.chopped(4) : sFile;
+}
+
+QString renameErrorText(const VXWin::CNewFile& file)
+{
+    return QStringLiteral("Невозможно переименовать файл проекта!\n Возможно проблема связана с "
+                          "правами доступа к файлу проекта.\n id = %1\n mes = %2\n Новый файл "
+                          "проекта находится в \"%3\"")
+        .arg(file.Error())
+        .arg(file.ErrorString(), file.NewPath());
 }
 
 bool isReadOnly(const QString& sPath)
@@ -242,7 +241,7 @@ int CProjectFile::OpenAndCopy(const QString& sPath)
     // Through a file of its own, so that a failed copy leaves no half working copy behind.
     const QString sTarget = WriteTargetPath(m_sWorkingCopyPath);
     int nError = 0;
-    if (!copyFile(sPath, sTarget, false) || !renameOver(sTarget, m_sWorkingCopyPath, nError)) {
+    if (!copyFile(sPath, sTarget) || !renameOver(sTarget, m_sWorkingCopyPath, nError)) {
         QFile::remove(sTarget);
         m_projectFile.close();
         return kReadCannotOpen;
@@ -390,39 +389,43 @@ CProjectFile::Directory CProjectFile::ReadOldDirectory(std::uint32_t nCount)
     return directory;
 }
 
-bool CProjectFile::CopyOldRecord(QFile& target, std::uint32_t nOffset, QString& sError)
+bool CProjectFile::CopyOldRecord(VXWin::CNewFile& target, std::uint32_t nOffset, QString& sError)
 {
+    const auto damaged = [&] {
+        sError = QStringLiteral("Рабочая копия проекта \"%1\" повреждена.").arg(m_sWorkingCopyPath);
+        return false;
+    };
     std::uint32_t nLength = 0;
     const qint64 nSize = m_workingCopy.size();
     if (nOffset > nSize - 4 || !m_workingCopy.seek(nOffset) || !readU32(m_workingCopy, nLength) ||
-        nLength > std::uint64_t(nSize - m_workingCopy.pos())) {
-        sError = QStringLiteral("Рабочая копия проекта \"%1\" повреждена.").arg(m_sWorkingCopyPath);
-        return false;
-    }
+        nLength > std::uint64_t(nSize - m_workingCopy.pos()))
+        return damaged();
     const QByteArray record = m_workingCopy.read(nLength);
-    if (record.size() != qsizetype(nLength) || !writeU32(target, nLength) ||
-        target.write(record) != record.size()) {
-        sError = target.errorString();
+    if (record.size() != qsizetype(nLength))
+        return damaged();
+    if (!target.Write(u32Bytes(nLength) + record)) {
+        sError = target.ErrorString();
         return false;
     }
     return true;
 }
 
-bool CProjectFile::WriteImage(QFile& target, const QByteArray& modelStream, QString& sError)
+bool CProjectFile::WriteImage(VXWin::CNewFile& target, const QByteArray& modelStream,
+                              QString& sError)
 {
     const QByteArray name = VXText::toCp1251(m_pProject ? m_pProject->GetName() : QString());
     const std::uint32_t nBlock = std::uint32_t(name.size() + 1 + modelStream.size());
-    bool bOk = target.write(kSignature, 4) == 4 && writeU32(target, kHeaderSize) &&
-               writeU32(target, CProject::kFormatVersion) && writeU32(target, kHeaderValue3) &&
-               writeU32(target, nBlock) &&
-               target.write(name.constData(), name.size() + 1) == name.size() + 1 &&
-               target.write(modelStream) == modelStream.size();
+    const bool bHeader = target.Write(QByteArray(kSignature, 4) + u32Bytes(kHeaderSize) +
+                                      u32Bytes(CProject::kFormatVersion) + u32Bytes(kHeaderValue3) +
+                                      u32Bytes(nBlock)) &&
+                         target.Write(name.constData(), name.size() + 1) &&
+                         target.Write(modelStream);
     std::memcpy(m_signature, kSignature, 4);
     m_nHeaderSize = kHeaderSize;
     m_nVersion = CProject::kFormatVersion;
     m_nHeaderValue3 = kHeaderValue3;
-    if (!bOk) {
-        sError = target.errorString();
+    if (!bHeader) {
+        sError = target.ErrorString();
         return false;
     }
 
@@ -442,17 +445,17 @@ bool CProjectFile::WriteImage(QFile& target, const QByteArray& modelStream, QStr
     }
     const std::size_t nSheets = groups[0].size() + groups[1].size() + groups[2].size();
 
-    m_nDirectoryOffset = std::uint32_t(target.pos());
+    m_nDirectoryOffset = std::uint32_t(target.Size());
     const Directory old = ReadOldDirectory(nPreviousCount);
-    if (target.write(QByteArray(qsizetype(16 * nSheets), '\0')) != qsizetype(16 * nSheets)) {
-        sError = target.errorString();
+    if (!target.Write(QByteArray(qsizetype(16 * nSheets), '\0'))) {
+        sError = target.ErrorString();
         return false;
     }
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> entries;
-    entries.reserve(nSheets);
+    QByteArray directory;
+    directory.reserve(qsizetype(8 * nSheets));
     for (const auto& group : groups) {
         for (CSheetBase* pSheet : group) {
-            entries.emplace_back(pSheet->GetID(), std::uint32_t(target.pos()));
+            directory += u32Bytes(pSheet->GetID()) + u32Bytes(std::uint32_t(target.Size()));
             const auto itOld = old.find(pSheet->GetID());
             if (itOld != old.end() && !pSheet->IsDocumentChanged()) {
                 if (!CopyOldRecord(target, itOld->second, sError))
@@ -462,26 +465,22 @@ bool CProjectFile::WriteImage(QFile& target, const QByteArray& modelStream, QStr
             // Always the working-folder path: a path kept by the sheet never steers this.
             const QString sPath = GetSheetFilePath(*pSheet);
             QFile sheetFile(sPath);
-            if (!sheetFile.open(QIODevice::ReadOnly)) {
+            const QByteArray document =
+                sheetFile.open(QIODevice::ReadOnly) ? sheetFile.readAll() : QByteArray();
+            if (!sheetFile.isOpen() || document.size() != sheetFile.size()) {
                 sError = QStringLiteral("Невозможно открыть файл листа \"%1\".\n%2")
                              .arg(sPath, sheetFile.errorString());
                 return false;
             }
-            const QByteArray document = sheetFile.readAll();
-            if (document.size() != sheetFile.size() ||
-                !writeU32(target, std::uint32_t(document.size())) ||
-                target.write(document) != document.size()) {
-                sError = target.errorString();
+            if (!target.Write(u32Bytes(std::uint32_t(document.size())) + document)) {
+                sError = target.ErrorString();
                 return false;
             }
         }
     }
-    const qint64 nEnd = target.pos();
-    target.seek(m_nDirectoryOffset);
-    for (const auto& [nID, nOffset] : entries)
-        bOk = bOk && writeU32(target, nID) && writeU32(target, nOffset);
-    if (!bOk || !target.seek(nEnd)) {
-        sError = target.errorString();
+    // The directory goes in its place only once every record behind it is written.
+    if (!target.WriteAt(m_nDirectoryOffset, directory)) {
+        sError = target.ErrorString();
         return false;
     }
     return true;
@@ -503,33 +502,27 @@ bool CProjectFile::Write(const QByteArray& modelStream, bool bInterim)
         if (!m_workingCopy.open(QIODevice::ReadOnly))
             return false;
     }
-    QFile target(sTarget);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString sOldCopy = m_sWorkingCopyPath;
+    const QString sNewCopy = bInterim ? sOldCopy : WorkingCopyBeside(m_sPath);
+    VXWin::CNewFile target(sNewCopy, sTarget);
+    if (!target.Open())
         return false;
     m_nPreviousDirectoryOffset = m_nDirectoryOffset;
     QString sError;
-    if (!WriteImage(target, modelStream, sError) || !flushToDisk(target)) {
+    if (!WriteImage(target, modelStream, sError) || !target.Finish()) {
         if (sError.isEmpty())
-            sError = target.errorString();
-        target.close();
+            sError = target.ErrorString();
         m_nDirectoryOffset = m_nPreviousDirectoryOffset;
         VXWin::CMessageBoxService::Show(sError, QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok,
                                         VXWin::EMsgIcon::Error);
         return false;
     }
-    target.close();
-
-    const QString sOldCopy = m_sWorkingCopyPath;
-    const QString sNewCopy = bInterim ? sOldCopy : WorkingCopyBeside(m_sPath);
-    int nError = 0;
-    if (!renameOver(sTarget, sNewCopy, nError)) {
-        // The previous working copy is still in place and open.
+    if (!target.Replace()) {
+        // The previous working copy is still in place and open; the new image stays where the
+        // message says.
+        target.Keep();
         m_nDirectoryOffset = m_nPreviousDirectoryOffset;
-        ShowSaveError(QStringLiteral("Невозможно переименовать файл проекта!\n Возможно проблема "
-                                     "связана с правами доступа к файлу проекта.\n id = %1\n mes "
-                                     "= %2\n Новый файл проекта находится в \"%3\"")
-                          .arg(nError)
-                          .arg(systemText(nError), sTarget));
+        ShowSaveError(renameErrorText(target));
         return false;
     }
     m_workingCopy.close();
@@ -569,20 +562,18 @@ bool CProjectFile::ReplaceProjectFile(QString& sError)
             return false;
         }
     }
-    const QString sTarget = WriteTargetPath(m_sPath);
-    int nError = 0;
-    if (!copyFile(m_sWorkingCopyPath, sTarget, true) || !renameOver(sTarget, m_sPath, nError)) {
-        sError = QStringLiteral("Невозможно переименовать файл проекта!\n Возможно проблема "
-                                "связана с правами доступа к файлу проекта.\n id = %1\n mes = "
-                                "%2\n Новый файл проекта находится в \"%3\"")
-                     .arg(nError)
-                     .arg(systemText(nError), sTarget);
-        m_projectFile.setFileName(m_sPath);
-        m_projectFile.open(QIODevice::ReadOnly);
-        return false;
+    VXWin::CNewFile target(m_sPath, WriteTargetPath(m_sPath));
+    const bool bWritten = target.Open() && target.CopyFrom(m_sWorkingCopyPath) && target.Finish();
+    const bool bReplaced = bWritten && target.Replace();
+    if (!bWritten)
+        sError = QStringLiteral("Невозможно записать файл \"%1\".\n%2")
+                     .arg(m_sPath, target.ErrorString());
+    else if (!bReplaced) {
+        target.Keep();
+        sError = renameErrorText(target);
     }
     m_projectFile.setFileName(m_sPath);
-    return m_projectFile.open(QIODevice::ReadOnly);
+    return m_projectFile.open(QIODevice::ReadOnly) && bReplaced;
 }
 
 QString CProjectFile::GetSheetFilePath(const CSheetBase& sheet) const

@@ -14,6 +14,9 @@
 
 class CProject;
 class CSheetBase;
+namespace VXWin {
+class CNewFile;
+}
 
 class CProjectFile
 {
@@ -108,8 +111,8 @@ private:
     void CloseAll();
     bool ChooseWorkingFolder();
     Directory ReadOldDirectory(std::uint32_t nCount);
-    bool WriteImage(QFile& target, const QByteArray& modelStream, QString& sError);
-    bool CopyOldRecord(QFile& target, std::uint32_t nOffset, QString& sError);
+    bool WriteImage(VXWin::CNewFile& target, const QByteArray& modelStream, QString& sError);
+    bool CopyOldRecord(VXWin::CNewFile& target, std::uint32_t nOffset, QString& sError);
     bool ReplaceProjectFile(QString& sError);
     void ShowSaveError(const QString& sText) const;
 

@@ -6,6 +6,8 @@
 #include "main/settings/settingstable.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/newfile.h"
 
 #include <QFile>
 
@@ -53,6 +55,17 @@ private:
     Draxon::IApplication* m_pHost;
     bool m_bWas = true;
 };
+
+bool writeSheetFile(const QString& sPath, const QByteArray& document)
+{
+    VXWin::CNewFile file(sPath);
+    if (file.Open() && file.Write(document) && file.Commit())
+        return true;
+    VXWin::CMessageBoxService::Show(
+        QStringLiteral("Невозможно записать файл листа \"%1\".\n%2").arg(sPath, file.ErrorString()),
+        QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Error);
+    return false;
+}
 
 } // namespace
 
@@ -182,6 +195,8 @@ bool CUndoRecorder::RestoreUndoSnapshot(CProject* pProject, const UndoSnapshot& 
     const auto reopenOld = [&] {
         if (bSheetOpen) {
             const CBusy busy(m_bBusy);
+            // Closing dropped the working file when the project file held the same drawing.
+            pSheet->ExtractSheet();
             pSheet->OpenSheet();
         }
         return false;
@@ -197,24 +212,20 @@ bool CUndoRecorder::RestoreUndoSnapshot(CProject* pProject, const UndoSnapshot& 
         return reopenOld();
     CProjectFile& newFile = pNew->GetProjectFile();
     newFile.CopyLocationFrom(pProject->GetProjectFile());
-    if (!newFile.ReopenFiles()) {
+    CSheetBase* pNewSheet = state.m_bHasSheet
+                                ? pNew->FindSheet(state.m_nSheetID ? state.m_nSheetID : nSheetID)
+                                : nullptr;
+    const QString sPath = pNewSheet ? newFile.GetSheetFilePath(*pNewSheet) : QString();
+    // The kept drawing takes the working file's place in one step, before the project is
+    // replaced: a drawing that cannot be written leaves the sheet and the project as they were.
+    if (!newFile.ReopenFiles() || (pNewSheet && !writeSheetFile(sPath, state.m_sheetDocument))) {
         container.RemoveProject(pNew->GetProjectNumber());
         return reopenOld();
     }
     pNew->SetOpenedFromFile(true);
     container.RemoveProject(pProject->GetProjectNumber());
-
-    if (!state.m_bHasSheet)
-        return true;
-    CSheetBase* pNewSheet = pNew->FindSheet(state.m_nSheetID ? state.m_nSheetID : nSheetID);
     if (!pNewSheet)
         return true;
-    const QString sPath = newFile.GetSheetFilePath(*pNewSheet);
-    QFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(state.m_sheetDocument) != state.m_sheetDocument.size())
-        return false;
-    file.close();
     pNewSheet->SetFilePath(sPath);
     // The restored drawing is in no project file yet: closing must not drop the working file.
     pNewSheet->SetExtracted(true);

@@ -4,9 +4,9 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
+#include "platform/win/newfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -851,10 +851,10 @@ void CDocumentFile::Save(const CDocument& document, const QString& sPath)
     VXBytes::storeLE(static_cast<std::uint32_t>(nPayload), pHeader + 8);
     VXBytes::storeLE(Crc32(data.constData() + kHeaderSize, nPayload), pHeader + 12);
 
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    VXWin::CNewFile file(sPath);
+    if (!file.Open() || !file.Write(data) || !file.Commit())
         throw CVXError(errHostFile, QStringLiteral("Не удаётся записать файл документа %1: %2")
-                                        .arg(sPath, file.errorString()));
+                                        .arg(sPath, file.ErrorString()));
 }
 
 std::unique_ptr<CDocument> CDocumentFile::Load(CApplication& application, const QString& sPath)

@@ -7,6 +7,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/projectmanagerstate.h"
+#include "platform/win/newfile.h"
 
 #include <QFileInfo>
 
@@ -199,6 +200,39 @@ TEST_F(GraphSheet, ReplacementFileIsCopiedBeforeTheWorkingFileGoes)
     EXPECT_EQ(m_pSheet->GetHostDocument()->ObjectCount(), 3u);
     EXPECT_TRUE(state.m_sReplacementFile.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(Path("replacement.dxq")));
+}
+
+TEST_F(GraphSheet, AReplacementThatFailsAtAnyStepLosesNoFile)
+{
+    Draxon::IDocument* pOther = Host().AddDocument(Draxon::EDocKind::Sheet, false);
+    pOther->AddObject(Circle(1));
+    pOther->AddObject(Circle(2));
+    pOther->SaveAs(Path("replacement.dxq"));
+    pOther->Close();
+    const QByteArray replacement = ReadBytes(Path("replacement.dxq"));
+    CProjectManagerState& state = CProjectManagerState::Instance();
+    state.m_bExists = true;
+    using VXWin::EFileStep;
+    for (const EFileStep eStep : {EFileStep::Open, EFileStep::Write, EFileStep::Sync,
+                                  EFileStep::Close, EFileStep::Rename}) {
+        SCOPED_TRACE(int(eStep));
+        VXWin::CMessageBoxService::Clear();
+        state.m_sReplacementFile = Path("replacement.dxq");
+        VXWin::CNewFile::InjectFault(eStep, 1);
+        // The sheet opens its own drawing, whole.
+        ASSERT_TRUE(m_pSheet->OpenSheet());
+        EXPECT_TRUE(VXWin::CNewFile::FaultHappened());
+        EXPECT_EQ(m_pSheet->GetHostDocument()->ObjectCount(), 1u);
+        const auto shown = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].sText.startsWith("Невозможно заменить файл листа \"" +
+                                              WorkingPath(*m_pSheet) + "\"."));
+        EXPECT_TRUE(state.m_sReplacementFile.isEmpty());
+        EXPECT_EQ(ReadBytes(Path("replacement.dxq")), replacement);
+        EXPECT_EQ(QDir(m_pProject->GetProjectFile().GetWorkingFolder()).entryList(QDir::Files),
+                  QStringList{"Лист 1.dxq"});
+        ASSERT_TRUE(m_pSheet->CloseSheet());
+    }
 }
 
 TEST_F(GraphSheet, ClosingKeepsUnsavedChanges)

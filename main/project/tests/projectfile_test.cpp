@@ -3,6 +3,8 @@
 #include "main/project/recoveryfile.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
+#include "platform/win/newfile.h"
+#include "testing/filesizelimit.h"
 
 #include <QFileInfo>
 
@@ -307,6 +309,92 @@ TEST_F(ProjectFile, AnInterruptedSaveLeavesTheLastGoodFiles)
         EXPECT_FALSE(file.IsModified());
         EXPECT_EQ(ReadBytes(Path("Схема.bak")), good);
     }
+}
+
+TEST_F(ProjectFile, AFullDiskAtAnyPointOfTheImageFailsTheSaveAndKeepsTheLastGoodFiles)
+{
+    MakeProject();
+    CProjectFile& file = m_project.GetProjectFile();
+    file.SetPath(Path("Схема.vxp"));
+    ASSERT_TRUE(Save(false));
+    const QByteArray good = ReadBytes(Path("Схема.vxp"));
+    const std::uint32_t nDirectory = file.GetDirectoryOffset();
+    // A changed model and a changed sheet too large for one buffered write.
+    m_project.SetDesignation("changed model");
+    PutSheetFile(m_project, *m_pTable, QByteArray(40000, 't'));
+    for (rlim_t nLimit = 0; nLimit < rlim_t(good.size() + 40000); nLimit += 997) {
+        SCOPED_TRACE(nLimit);
+        VXWin::CMessageBoxService::Clear();
+        for (const bool bInterim : {true, false}) {
+            const CFileSizeLimit limit(nLimit);
+            EXPECT_FALSE(Save(bInterim));
+        }
+        EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), 2u);
+        EXPECT_EQ(ReadBytes(Path("Схема.vxp")), good);
+        EXPECT_EQ(ReadBytes(Path("Схема.tmp")), good);
+        EXPECT_EQ(file.GetDirectoryOffset(), nDirectory);
+    }
+    ASSERT_TRUE(Save(false));
+    EXPECT_TRUE(ReadBytes(Path("Схема.vxp"))
+                    .endsWith(QByteArray(40000, 't') + u32(8) + QByteArray("3d\0model", 8)));
+}
+
+TEST_F(ProjectFile, EveryFailingStepOfASaveIsReportedAndLeavesWholeFiles)
+{
+    MakeProject();
+    CProjectFile& file = m_project.GetProjectFile();
+    file.SetPath(Path("Схема.vxp"));
+    ASSERT_TRUE(Save(false));
+    using VXWin::EFileStep;
+    int nTable = 0;
+    for (const bool bInterim : {true, false}) {
+        for (const EFileStep eStep : {EFileStep::Open, EFileStep::Write, EFileStep::Sync,
+                                      EFileStep::Close, EFileStep::Rename}) {
+            for (int nCall = 1;; ++nCall) {
+                SCOPED_TRACE(testing::Message() << "interim " << bInterim << ", step " << int(eStep)
+                                                << ", call " << nCall);
+                const QByteArray project = ReadBytes(Path("Схема.vxp"));
+                const QByteArray copy = ReadBytes(Path("Схема.tmp"));
+                CTableSheet table(&m_project, 5, "Таблица");
+                QString sExtracted;
+                ASSERT_TRUE(file.ExtractSheet(table, sExtracted));
+                const QByteArray oldTable = ReadBytes(sExtracted);
+                const QByteArray newTable = "table " + QByteArray::number(++nTable);
+                PutSheetFile(m_project, *m_pTable, newTable);
+                m_project.SetDesignation(newTable);
+                VXWin::CMessageBoxService::Clear();
+                VXWin::CNewFile::InjectFault(eStep, nCall);
+                const bool bSaved = m_project.SaveToFile(bInterim);
+                if (!VXWin::CNewFile::FaultHappened()) {
+                    // Every step is taken at least once, on every kind of save.
+                    EXPECT_GT(nCall, 1);
+                    EXPECT_TRUE(bSaved);
+                    break;
+                }
+                EXPECT_FALSE(bSaved);
+                const auto shown = VXWin::CMessageBoxService::Shown();
+                ASSERT_FALSE(shown.empty());
+                EXPECT_TRUE(shown.back().sText.startsWith("Произошла ошибка при записи"));
+                // The project file is the last good one; the working copy is the last good
+                // one too, or the complete new image when only the project file failed.
+                EXPECT_EQ(ReadBytes(Path("Схема.vxp")), project);
+                ASSERT_TRUE(file.ExtractSheet(table, sExtracted));
+                const QByteArray nowCopy = ReadBytes(Path("Схема.tmp"));
+                if (nowCopy == copy) {
+                    EXPECT_EQ(ReadBytes(sExtracted), oldTable);
+                } else {
+                    EXPECT_FALSE(bInterim);
+                    EXPECT_EQ(ReadBytes(sExtracted), newTable);
+                    EXPECT_TRUE(file.IsModified());
+                }
+                PutSheetFile(m_project, *m_pTable, newTable);
+            }
+        }
+    }
+    VXWin::CNewFile::ClearFault();
+    ASSERT_TRUE(Save(false));
+    EXPECT_FALSE(file.IsModified());
+    EXPECT_EQ(ReadBytes(Path("Схема.vxp")), ReadBytes(Path("Схема.tmp")));
 }
 
 TEST_F(ProjectFile, AFailedRenameKeepsTheNewProjectsWorkingCopy)

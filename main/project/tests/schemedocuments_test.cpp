@@ -7,8 +7,12 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/projectmanagerstate.h"
 #include "main/project/undorecorder.h"
+#include "platform/win/newfile.h"
+#include "testing/filesizelimit.h"
 
 #include <QDateTime>
+
+#include <optional>
 
 namespace {
 
@@ -309,4 +313,119 @@ TEST_F(SchemeDocuments, AnUndoneDrawingSurvivesClosingBeforeTheNextSave)
     ASSERT_TRUE(pRestored->OpenSheet());
     EXPECT_EQ(pRestored->GetHostDocument()->ObjectCount(), 1u);
     EXPECT_TRUE(pRestored->CloseSheet());
+}
+
+TEST_F(SchemeDocuments, AKeptDrawingThatCannotBeWrittenLeavesTheProjectAndItsOpenSheet)
+{
+    // The library's own recorder: the sheets know a restore by it.
+    CUndoRecorder& recorder = CUndoRecorder::Instance();
+    CDocumentBase* pDoc = m_pProject->GetDocuments().CreateDocument(0);
+    CGraphSheet* pSheet = GraphSheetOf(pDoc->AddSheet("Питание"));
+    ASSERT_TRUE(pSheet->CreateSheet());
+    pSheet->SaveSheet();
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    const QString sWorking = pSheet->GetFilePath();
+    const QString sFolder = m_pProject->GetProjectFile().GetWorkingFolder();
+    const QStringList files = QDir(sFolder).entryList(QDir::Files);
+    // Two states a circle apart: undo would bring back the drawing of the first.
+    const auto takeTwoStates = [&] {
+        recorder.Clear();
+        m_pProject->SetDesignation("до");
+        ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+        pSheet->GetHostDocument()->AddObject(Circle(0));
+        m_pProject->SetDesignation("после");
+        ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+    };
+    using VXWin::EFileStep;
+    // No step: the disk is full.
+    const std::optional<EFileStep> failures[] = {std::nullopt,     EFileStep::Open,
+                                                 EFileStep::Write, EFileStep::Sync,
+                                                 EFileStep::Close, EFileStep::Rename};
+    for (const std::optional<EFileStep>& failure : failures) {
+        SCOPED_TRACE(failure ? int(*failure) : -1);
+        takeTwoStates();
+        const std::size_t nObjects = pSheet->GetHostDocument()->ObjectCount();
+        const QByteArray drawing = ReadBytes(sWorking);
+        VXWin::CMessageBoxService::Clear();
+        if (failure) {
+            VXWin::CNewFile::InjectFault(*failure, 1);
+            EXPECT_FALSE(recorder.Undo(m_pProject));
+            EXPECT_TRUE(VXWin::CNewFile::FaultHappened());
+        } else {
+            const CFileSizeLimit limit(16);
+            EXPECT_FALSE(recorder.Undo(m_pProject));
+        }
+        const auto shown = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].sText.startsWith("Невозможно записать файл листа \"" + sWorking));
+        ASSERT_EQ(CProjectContainer::Instance().GetProjects().size(), 1u);
+        EXPECT_EQ(CProjectContainer::Instance().GetProjects().front().get(), m_pProject);
+        EXPECT_EQ(m_pProject->GetDesignation(), "после");
+        ASSERT_TRUE(pSheet->IsOpen());
+        EXPECT_EQ(pSheet->GetHostDocument()->ObjectCount(), nObjects);
+        EXPECT_EQ(ReadBytes(sWorking), drawing);
+        EXPECT_EQ(QDir(sFolder).entryList(QDir::Files), files);
+    }
+
+    {
+        SCOPED_TRACE("a sheet whose drawing the project file holds");
+        ASSERT_TRUE(m_pProject->SaveToFile(false));
+        recorder.Clear();
+        ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+        m_pProject->SetDesignation("без чертежа");
+        ASSERT_TRUE(recorder.TakeUndoSnapshot(m_pProject));
+        const std::size_t nObjects = pSheet->GetHostDocument()->ObjectCount();
+        VXWin::CNewFile::InjectFault(EFileStep::Write, 1);
+        EXPECT_FALSE(recorder.Undo(m_pProject));
+        EXPECT_EQ(m_pProject->GetDesignation(), "без чертежа");
+        ASSERT_TRUE(pSheet->IsOpen());
+        EXPECT_EQ(pSheet->GetHostDocument()->ObjectCount(), nObjects);
+    }
+
+    VXWin::CNewFile::ClearFault();
+    takeTwoStates();
+    const std::size_t nObjects = pSheet->GetHostDocument()->ObjectCount();
+    ASSERT_TRUE(recorder.Undo(m_pProject));
+    m_pProject = CProjectContainer::Instance().GetProjects().back().get();
+    EXPECT_EQ(m_pProject->GetDesignation(), "до");
+    CSheetBase* pRestored = CProjectContainer::Instance().GetActiveSheet();
+    ASSERT_NE(pRestored, nullptr);
+    EXPECT_EQ(pRestored->GetHostDocument()->ObjectCount(), nObjects - 1);
+    EXPECT_TRUE(pRestored->CloseSheet());
+}
+
+TEST_F(SchemeDocuments, ADrawingTheHostCannotSaveStopsTheSwitchAndTheUndoState)
+{
+    CUndoRecorder recorder;
+    CDocumentBase* pDoc = m_pProject->GetDocuments().CreateDocument(0);
+    CGraphSheet* pOther = AddDrawnSheet(*pDoc, "Управление", 2);
+    CGraphSheet* pSheet = GraphSheetOf(pDoc->AddSheet("Питание"));
+    ASSERT_TRUE(pSheet->CreateSheet());
+    pSheet->GetHostDocument()->AddObject(Circle(0));
+    pSheet->SaveSheet();
+    ASSERT_TRUE(m_pProject->SaveToFile(false));
+    const QString sCopy = m_pProject->GetProjectFile().GetWorkingCopyPath();
+    const QByteArray copy = ReadBytes(sCopy);
+    const QByteArray drawing = ReadBytes(pSheet->GetFilePath());
+    pSheet->GetHostDocument()->AddObject(Circle(20));
+
+    for (const VXWin::EFileStep eStep : {VXWin::EFileStep::Write, VXWin::EFileStep::Sync}) {
+        SCOPED_TRACE(int(eStep));
+        VXWin::CNewFile::InjectFault(eStep, 1);
+        EXPECT_THROW(recorder.TakeUndoSnapshot(m_pProject), CVXError);
+        EXPECT_EQ(recorder.GetList().GetCount(), 0u);
+        VXWin::CNewFile::InjectFault(eStep, 1);
+        EXPECT_THROW(m_pProject->CloseDocument(pOther), CVXError);
+        // Nothing of the failed save reached the working copy or the sheet's file.
+        EXPECT_EQ(ReadBytes(sCopy), copy);
+        EXPECT_EQ(ReadBytes(pSheet->GetFilePath()), drawing);
+        EXPECT_TRUE(pSheet->IsOpen());
+        EXPECT_TRUE(pSheet->IsDocumentModified());
+        EXPECT_FALSE(pOther->IsOpen());
+    }
+    VXWin::CNewFile::ClearFault();
+    ASSERT_TRUE(m_pProject->CloseDocument(pOther));
+    EXPECT_FALSE(pSheet->IsOpen());
+    EXPECT_TRUE(pOther->IsOpen());
+    EXPECT_TRUE(pOther->CloseSheet());
 }

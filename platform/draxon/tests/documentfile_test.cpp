@@ -3,6 +3,8 @@
 #include "platform/draxon/documentfile.h"
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/tests/hostfixture.h"
+#include "platform/win/newfile.h"
+#include "testing/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -404,6 +406,55 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile)
 
     IDocument* pUntitled = NewSheet();
     EXPECT_THROW(pUntitled->Save(), CVXError);
+}
+
+TEST_F(DocumentFileTest, AFullDiskFailsTheSaveAndKeepsTheLastGoodFile)
+{
+    IDocument* pDoc = NewSheet();
+    pDoc->AddObject(Make(EObjType::Point, {{1, 1}}));
+    const QString sPath = TempPath("sheet.dxd");
+    pDoc->SaveAs(sPath);
+    const QByteArray good = ReadAll(sPath);
+    pDoc->AddObject(Make(EObjType::Circle, {{2, 2}}, 5));
+    {
+        const CFileSizeLimit limit(rlim_t(good.size()));
+        EXPECT_THROW(pDoc->Save(), CVXError);
+    }
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_EQ(ReadAll(sPath), good);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"sheet.dxd"});
+}
+
+TEST_F(DocumentFileTest, EveryFailingStepOfTheSaveIsReportedAndKeepsTheLastGoodFile)
+{
+    IDocument* pDoc = NewSheet();
+    pDoc->AddObject(Make(EObjType::Point, {{1, 1}}));
+    const QString sPath = TempPath("sheet.dxd");
+    pDoc->SaveAs(sPath);
+    const QByteArray good = ReadAll(sPath);
+    pDoc->AddObject(Make(EObjType::Circle, {{2, 2}}, 5));
+    using VXWin::EFileStep;
+    for (const EFileStep eStep : {EFileStep::Open, EFileStep::Write, EFileStep::Sync,
+                                  EFileStep::Close, EFileStep::Rename}) {
+        SCOPED_TRACE(int(eStep));
+        VXWin::CNewFile::InjectFault(eStep, 1);
+        try {
+            pDoc->Save();
+            ADD_FAILURE() << "saved";
+        } catch (const CVXError& e) {
+            EXPECT_EQ(e.Code(), errHostFile);
+            EXPECT_TRUE(e.Message().startsWith("Не удаётся записать файл документа " + sPath));
+        }
+        EXPECT_TRUE(VXWin::CNewFile::FaultHappened());
+        EXPECT_TRUE(pDoc->IsModified());
+        EXPECT_EQ(ReadAll(sPath), good);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"sheet.dxd"});
+    }
+    VXWin::CNewFile::ClearFault();
+    pDoc->Save();
+    EXPECT_FALSE(pDoc->IsModified());
+    pDoc->Close();
+    EXPECT_EQ(App().OpenDocument(sPath)->ObjectCount(), 2u);
 }
 
 TEST_F(DocumentFileTest, OpeningAnOpenFileActivatesTheOpenDocument)
