@@ -228,10 +228,9 @@ HRESULT CBitmapCtrl::DrawImg(QPainter& painter, const QRect& rect, int x, int y,
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect, Qt::white);
-    const QRect target(rect.left() - static_cast<int>(ox * dScale),
-                       rect.top() - static_cast<int>(oy * dScale),
-                       static_cast<int>(m_nImageWidth * dScale),
-                       static_cast<int>(m_nImageHeight * dScale));
+    const QRect target(
+        rect.left() - static_cast<int>(ox * dScale), rect.top() - static_cast<int>(oy * dScale),
+        static_cast<int>(m_nImageWidth * dScale), static_cast<int>(m_nImageHeight * dScale));
     painter.setClipRect(rect);
     painter.drawImage(target, m_image);
     painter.restore();

@@ -21,7 +21,8 @@ void Put(QByteArray& data, int nOffset, std::int32_t nValue)
 
 std::int32_t Get(const QByteArray& data, int nOffset)
 {
-    return VXBytes::loadLE<std::int32_t>(reinterpret_cast<const unsigned char*>(data.constData()) + nOffset);
+    return VXBytes::loadLE<std::int32_t>(reinterpret_cast<const unsigned char*>(data.constData()) +
+                                         nOffset);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "libs/shared/ui/sheettabcontrol.h"
 #include "platform/win/windowmessages.h"
 
-
 namespace VX_Shared {
 
 namespace {
@@ -28,9 +27,8 @@ CPropertySheetEx2::CPropertySheetEx2(const QString& sCaption, QWidget* pParent, 
     SetControlId(m_pToolBar, kIdToolBar);
     m_pStatusBar->resize(m_pStatusBar->sizeHint());
     m_pToolBar->resize(m_pToolBar->sizeHint());
-    VXWin::CreateWindowHandle(this, [](const VXWin::SMessage&, const VXWin::FnPrevious&) {
-        return std::int64_t{0};
-    });
+    VXWin::CreateWindowHandle(
+        this, [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return std::int64_t{0}; });
     connect(GetTabControl(), &QTabBar::currentChanged, this,
             [this](int nPage) { OnTabCtrlSelChange(nPage); });
 }
@@ -65,17 +63,15 @@ std::optional<QString> CPropertySheetEx2::LoadString(std::uint32_t nId) const
 }
 
 bool CPropertySheetEx2::InitPropertySheetEx2(bool bToolTips, bool bStatusBar,
-                                             const std::uint32_t* pIndicators,
-                                             std::uint32_t nCount,
+                                             const std::uint32_t* pIndicators, std::uint32_t nCount,
                                              const std::vector<std::uint32_t>& toolBar)
 {
     if (bToolTips)
         m_bToolTips = true;
     if (bStatusBar) {
-        if (pIndicators && !m_pStatusBar->SetIndicators(pIndicators, nCount,
-                                                        [this](std::uint32_t nId) {
-                                                            return LoadString(nId);
-                                                        }))
+        if (pIndicators &&
+            !m_pStatusBar->SetIndicators(pIndicators, nCount,
+                                         [this](std::uint32_t nId) { return LoadString(nId); }))
             return false;
         m_bStatusBarShown = true;
     } else {

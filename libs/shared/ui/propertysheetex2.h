@@ -27,8 +27,7 @@ public:
     // After OnInitDialog: shows the bars that are wanted and makes room for them. False when the
     // status bar refuses its indicators.
     bool InitPropertySheetEx2(bool bToolTips, bool bStatusBar, const std::uint32_t* pIndicators,
-                              std::uint32_t nCount,
-                              const std::vector<std::uint32_t>& toolBar = {});
+                              std::uint32_t nCount, const std::vector<std::uint32_t>& toolBar = {});
     const CDlgStatusBar& GetStatusBar() const { return *m_pStatusBar; }
     const CDlgToolBar& GetToolBar() const { return *m_pToolBar; }
     int GetModal() const { return m_nModal; }

@@ -2,7 +2,6 @@
 
 #include "libs/shared/ui/controlid.h"
 
-
 #include <algorithm>
 
 namespace VX_Shared {
@@ -49,7 +48,8 @@ void CResize::SetResize(int nId, const REALRECT& fractions)
     pItem->fractions = fractions;
     pItem->rect = CRealRect(0, 0, 0, 0);
     if (m_pParent) {
-        pItem->pWindow = nId == kIdSizeGrip && m_pGrip ? m_pGrip.data() : FindControl(m_pParent, nId);
+        pItem->pWindow =
+            nId == kIdSizeGrip && m_pGrip ? m_pGrip.data() : FindControl(m_pParent, nId);
         if (pItem->pWindow)
             pItem->rect = RectInParent(*pItem->pWindow);
     }
@@ -125,9 +125,8 @@ void CResize::Size(const QRect* pMinimum)
     if (m_items.empty())
         return;
     const QRect current = WindowRect();
-    const int dx = pMinimum && pMinimum->width() > current.width()
-                       ? 0
-                       : current.width() - m_applied.width();
+    const int dx =
+        pMinimum && pMinimum->width() > current.width() ? 0 : current.width() - m_applied.width();
     const int dy = pMinimum && pMinimum->height() > current.height()
                        ? 0
                        : current.height() - m_applied.height();

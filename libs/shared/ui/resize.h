@@ -23,9 +23,9 @@ namespace VX_Shared {
 // Tracking limits of a window, as the window manager asks for them.
 struct SMinMaxInfo
 {
-    QSize maxSize;       // maximised size
-    QSize minTrackSize;  // smallest size
-    QSize maxTrackSize;  // largest size
+    QSize maxSize;      // maximised size
+    QSize minTrackSize; // smallest size
+    QSize maxTrackSize; // largest size
 };
 
 class VX_SHAREDUI_EXPORT CResize : public CLoadSavePlacement
@@ -66,6 +66,8 @@ public:
 
     const std::vector<std::unique_ptr<CItem>>& Items() const { return m_items; }
     const QRect& AppliedRect() const { return m_applied; }
+    // The size grip, once Init made it.
+    QSizeGrip* Grip() const { return m_pGrip; }
 
 protected:
     // Starts the layout once the parent's controls exist.
@@ -81,7 +83,6 @@ protected:
     // Takes the control's current rectangle into its first registration.
     void RecalcRect(int nId);
     void Clear();
-    QSizeGrip* Grip() const { return m_pGrip; }
 
 private:
     QRect WindowRect() const;
@@ -94,8 +95,8 @@ private:
     std::uint32_t m_nFlags;
     std::vector<std::unique_ptr<CItem>> m_items;
     QRect m_applied; // the parent's rectangle at which the layout was last applied
-    QSize m_minSize;
-    QSize m_maxSize;
+    QSize m_minSize{0, 0};
+    QSize m_maxSize{0, 0};
     QPointer<QSizeGrip> m_pGrip;
 };
 

@@ -11,7 +11,8 @@ void CResizeFormView::OnInitialUpdate()
 {
     // The form is as large as its controls with the same margin on every side.
     const QRect controls = childrenRect();
-    const QSize form(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top());
+    const QSize form(controls.right() + 1 + controls.left(),
+                     controls.bottom() + 1 + controls.top());
     QWidget* pFrame = window();
     if (pFrame != this && !controls.isEmpty())
         pFrame->resize(pFrame->size() + form - size());

@@ -20,8 +20,8 @@ class CSheetTabControl;
 class VX_SHAREDUI_EXPORT CResizePropertySheet : public QDialog, public CResize
 {
 public:
-    CResizePropertySheet(const QString& sCaption, QWidget* pParent = nullptr,
-                         int nSelectPage = 0, std::uint32_t nFlags = 0);
+    CResizePropertySheet(const QString& sCaption, QWidget* pParent = nullptr, int nSelectPage = 0,
+                         std::uint32_t nFlags = 0);
     ~CResizePropertySheet() override;
 
     // Adds a page (the sheet takes it as a child) before the sheet is initialised.

@@ -39,11 +39,9 @@ void CSplitterBar::SetPanes(QWidget* pFirst, QWidget* pSecond)
     const QRect first = m_pFirst->geometry();
     constexpr int nHalf = kSplitterFrame / 2;
     if (m_bHorizontal)
-        setGeometry(first.left(), first.top() + first.height() - nHalf, first.width(),
-                    2 * nHalf);
+        setGeometry(first.left(), first.top() + first.height() - nHalf, first.width(), 2 * nHalf);
     else
-        setGeometry(first.left() + first.width() - nHalf, first.top(), 2 * nHalf,
-                    first.height());
+        setGeometry(first.left() + first.width() - nHalf, first.top(), 2 * nHalf, first.height());
     MovePanes();
     RecalcOffset();
 }
@@ -63,11 +61,9 @@ void CSplitterBar::MovePanes()
                                nSecondBottom - nBarBottom);
     } else {
         const int nSecondRight = second.left() + second.width();
-        m_pFirst->setGeometry(first.left(), first.top(), bar.left() - first.left(),
-                              first.height());
+        m_pFirst->setGeometry(first.left(), first.top(), bar.left() - first.left(), first.height());
         const int nBarRight = bar.left() + bar.width();
-        m_pSecond->setGeometry(nBarRight, second.top(), nSecondRight - nBarRight,
-                               second.height());
+        m_pSecond->setGeometry(nBarRight, second.top(), nSecondRight - nBarRight, second.height());
     }
     update();
     m_pFirst->update();
@@ -176,14 +172,11 @@ void CSplitterBar::mouseReleaseEvent(QMouseEvent* pEvent)
         const QPoint inParent = mapToParent(point);
         QRect bar = m_startRect;
         if (m_bHorizontal) {
-            int y = std::max(inParent.y(), m_nMin);
-            if (y > m_nMax)
-                y = m_nMax - bar.height();
+            // The bar never reaches past the second pane's far edge.
+            const int y = std::min(std::max(inParent.y(), m_nMin), m_nMax - bar.height());
             bar.moveTop(y);
         } else {
-            int x = std::max(inParent.x(), m_nMin);
-            if (x > m_nMax)
-                x = m_nMax - bar.width();
+            const int x = std::min(std::max(inParent.x(), m_nMin), m_nMax - bar.width());
             bar.moveLeft(x);
         }
         setGeometry(bar);
