@@ -7,6 +7,7 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "main/settings/appprofile.h"
 #include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ bool CVXApp::InitInstance()
 {
     SetRegistryKey(QLatin1String(kVXRegistryKey));
     SetCurrent(this);
+    VX_Shared::SetProfile(&CAppProfile::Instance()); // dialog placements go to our key
     CreateNamedEvents();
     bool bResult = true;
 
@@ -101,6 +103,7 @@ int CVXApp::ExitInstance()
     CAutoSave::KillTimer();
     DetachMainWindowSubclass(GetMainWindowSubclass());
     DestroyMainWindowSubclass();
+    VX_Shared::SetProfile(nullptr);
     if (&Current() == this)
         SetCurrent(nullptr);
     return 0;
