@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -210,4 +211,22 @@ TEST_F(DialogServiceTest, ExecTakesTheAnswerOfItsCaptionAndRecordsEveryRun)
     EXPECT_EQ(runs[2].sError,
               QStringLiteral("диалог «Новый проект»: кнопка «ok» не закрыла диалог"));
     EXPECT_EQ(CDialogService::PendingAnswers(), 1u); // "Другой" was never shown
+}
+
+TEST_F(DialogServiceTest, OutsideBatchModeTheUserAnswers)
+{
+    SetBatchMode(false);
+    CDialogService::QueueAnswer({QStringLiteral("Новый проект"), {}, {"cancel"}}); // not used
+    CSampleDialog dialog;
+    // The user types a name and presses OK once the dialog is up.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.m_pName->setText(QStringLiteral("Пульт"));
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_EQ(CDialogService::Exec(dialog), QDialog::Accepted);
+    SetBatchMode(true);
+    ASSERT_EQ(CDialogService::Shown().size(), 1u);
+    EXPECT_TRUE(CDialogService::Shown()[0].bAccepted);
+    EXPECT_FALSE(CDialogService::Shown()[0].bAnswered);
+    EXPECT_EQ(CDialogService::PendingAnswers(), 1u);
 }
