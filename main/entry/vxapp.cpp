@@ -7,6 +7,7 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "main/settings/appprofile.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
@@ -56,6 +57,7 @@ bool CVXApp::InitInstance()
 {
     SetRegistryKey(QLatin1String(kVXRegistryKey));
     SetCurrent(this);
+    VX_Shared::SetProfile(&CAppProfile::Instance()); // dialog placements go to our key
     CreateNamedEvents();
     bool bResult = true;
 
@@ -103,6 +105,7 @@ int CVXApp::ExitInstance()
     CAutoSave::KillTimer();
     DetachMainWindowSubclass(GetMainWindowSubclass());
     DestroyMainWindowSubclass();
+    VX_Shared::SetProfile(nullptr);
     if (&Current() == this)
         SetCurrent(nullptr);
     // The registry is written while the host's toolkit still runs: this object lives until the

@@ -19,9 +19,10 @@ constexpr qint64 kMaxScriptSize = 16 << 20;
 const std::map<QString, EStep>& StepNames()
 {
     static const std::map<QString, EStep> names{
-        {"command", EStep::Command}, {"point", EStep::Point}, {"escape", EStep::Escape},
-        {"answer", EStep::Answer},   {"new", EStep::New},     {"open", EStep::Open},
-        {"save", EStep::Save},       {"close", EStep::Close}, {"render", EStep::Render},
+        {"command", EStep::Command}, {"point", EStep::Point},   {"escape", EStep::Escape},
+        {"answer", EStep::Answer},   {"dialog", EStep::Dialog}, {"new", EStep::New},
+        {"open", EStep::Open},       {"save", EStep::Save},     {"close", EStep::Close},
+        {"render", EStep::Render},
     };
     return names;
 }
@@ -93,6 +94,29 @@ private:
     QStringList m_words;
 };
 
+// dialog "Caption" name=value "Label text"="value" ... ok|cancel|"button text"
+VXWin::SDialogAnswer ParseDialog(const CLineReader& line)
+{
+    if (line.Arguments() < 2)
+        line.Fail(QStringLiteral("шагу «dialog» нужны заголовок и кнопка"));
+    VXWin::SDialogAnswer answer{line.Word(1), {}, {}};
+    for (qsizetype i = 2; i <= line.Arguments(); ++i) {
+        const QString& sWord = line.Word(i);
+        const qsizetype nEqual = sWord.indexOf(QLatin1Char('='));
+        if (nEqual < 0) {
+            const QString sKey = sWord.toLower();
+            answer.buttons.push_back(sKey == "ok" || sKey == "cancel" ? sKey : sWord);
+        } else if (!answer.buttons.empty() || nEqual == 0) {
+            line.Fail(QStringLiteral("«%1»: значения идут до кнопок, имя перед «=»").arg(sWord));
+        } else {
+            answer.values.emplace_back(sWord.left(nEqual), sWord.mid(nEqual + 1));
+        }
+    }
+    if (answer.buttons.empty())
+        line.Fail(QStringLiteral("шагу «dialog» нужна кнопка, которая закроет диалог"));
+    return answer;
+}
+
 SStep ParseStep(const CLineReader& line, int nLine)
 {
     SStep step;
@@ -116,6 +140,9 @@ SStep ParseStep(const CLineReader& line, int nLine)
     case EStep::Answer:
         line.Count(1, 1);
         step.eAnswer = line.Named(1, AnswerNames());
+        break;
+    case EStep::Dialog:
+        step.dialog = ParseDialog(line);
         break;
     case EStep::New:
         line.Count(1, 1);

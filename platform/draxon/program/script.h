@@ -5,6 +5,7 @@
 
 #include "platform/draxon/draxontypes.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/ui/dialogservice.h"
 
 #include <QPointF>
 #include <QString>
@@ -19,6 +20,7 @@ enum class EStep
     Point,   // answers the waiting point request
     Escape,  // presses Escape
     Answer,  // the answer to the next message box
+    Dialog,  // the answer to a dialog of that caption
     New,     // a new document
     Open,    // opens a document file
     Save,    // saves the active document, under a new name when one is given
@@ -35,6 +37,7 @@ struct SStep
     QPointF point;
     VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;
     EDocKind eDocKind = EDocKind::Sheet;
+    VXWin::SDialogAnswer dialog;
 };
 
 class CScript

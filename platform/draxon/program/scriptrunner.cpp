@@ -74,6 +74,7 @@ CScriptRunner::~CScriptRunner()
 int CScriptRunner::Run()
 {
     VXWin::CMessageBoxService::Clear();
+    VXWin::CDialogService::Clear();
     PostIdleCheck();
     m_loop.exec();
     return m_nStatus;
@@ -103,6 +104,9 @@ void CScriptRunner::OnIdle()
         if (!m_answers.empty())
             Fail(m_steps.back().nLine,
                  QStringLiteral("не понадобилось ответов на сообщения: %1").arg(m_answers.size()));
+        if (VXWin::CDialogService::PendingAnswers() > 0)
+            Fail(m_steps.back().nLine, QStringLiteral("не понадобилось ответов на диалоги: %1")
+                                           .arg(VXWin::CDialogService::PendingAnswers()));
         m_bStopping = true;
     }
     if (m_bStopping) {
@@ -160,6 +164,9 @@ void CScriptRunner::Execute(const SStep& step)
         VXWin::CMessageBoxService::QueueAnswer(step.eAnswer);
         m_answers.push_back(step.eAnswer);
         break;
+    case EStep::Dialog:
+        VXWin::CDialogService::QueueAnswer(step.dialog);
+        break;
     case EStep::New:
         application.AddDocument(step.eDocKind);
         m_session.Changed();
@@ -200,6 +207,7 @@ void CScriptRunner::Execute(const SStep& step)
 
 void CScriptRunner::ReportBoxes()
 {
+    ReportDialogs();
     const std::vector<VXWin::SMessageBox> shown = VXWin::CMessageBoxService::Shown();
     for (; m_nBoxesSeen < shown.size(); ++m_nBoxesSeen) {
         const VXWin::SMessageBox& box = shown[m_nBoxesSeen];
@@ -215,6 +223,18 @@ void CScriptRunner::ReportBoxes()
         if (eGiven != box.eAnswer)
             Fail(nLine,
                  QStringLiteral("ответ %1 не кнопка этого сообщения").arg(AnswerName(eGiven)));
+    }
+}
+
+void CScriptRunner::ReportDialogs()
+{
+    const std::vector<VXWin::SDialogRun> shown = VXWin::CDialogService::Shown();
+    for (; m_nDialogsSeen < shown.size(); ++m_nDialogsSeen) {
+        const VXWin::SDialogRun& run = shown[m_nDialogsSeen];
+        m_out << "dialog " << Quoted(run.sCaption) << " -> " << (run.bAccepted ? "ok" : "cancel")
+              << Qt::endl;
+        if (!run.sError.isEmpty())
+            Fail(m_nNext == 0 ? 0 : m_steps[m_nNext - 1].nLine, run.sError);
     }
 }
 

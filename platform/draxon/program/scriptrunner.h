@@ -36,6 +36,7 @@ private:
     void OnIdle();
     void Execute(const SStep& step);
     void ReportBoxes();
+    void ReportDialogs();
     void Fail(int nLine, const QString& sWhat);
     QString PathOf(const QString& sPath) const;
 
@@ -46,6 +47,7 @@ private:
     QEventLoop m_loop;
     std::size_t m_nNext = 0;
     std::size_t m_nBoxesSeen = 0;
+    std::size_t m_nDialogsSeen = 0;
     std::deque<VXWin::EMsgResult> m_answers; // given by the script, not yet used by a box
     int m_nStatus = 0;
     bool m_bStopping = false;

@@ -81,3 +81,24 @@ TEST(ScriptTest, MissingScriptFileIsAClearError)
         EXPECT_TRUE(error.Message().contains("/nonexistent/demo.vxs"));
     }
 }
+
+TEST(ScriptTest, DialogStepTakesValuesThenButtons)
+{
+    const auto steps = CScript::Parse(
+        R"(dialog "Новый проект" name="Стенд А" "Папка проекта:"="~/a=b" #8019=3 "Подробно..." OK)",
+        "demo.vxs");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].eKind, EStep::Dialog);
+    const VXWin::SDialogAnswer& answer = steps[0].dialog;
+    EXPECT_EQ(answer.sCaption, "Новый проект");
+    using SValue = std::pair<QString, QString>;
+    EXPECT_EQ(
+        answer.values,
+        (std::vector<SValue>{{"name", "Стенд А"}, {"Папка проекта:", "~/a=b"}, {"#8019", "3"}}));
+    EXPECT_EQ(answer.buttons, (std::vector<QString>{"Подробно...", "ok"}));
+
+    for (const char* szBad : {"dialog \"Новый проект\"", "dialog \"Новый проект\" name=a",
+                              "dialog \"Новый проект\" ok name=a", "dialog X =a ok"}) {
+        EXPECT_THROW(CScript::Parse(QString::fromUtf8(szBad), "demo.vxs"), CVXError) << szBad;
+    }
+}
