@@ -59,7 +59,7 @@ bool CContourObject::Read(imemstream& in)
 }
 
 #define VX_CONTOUR_CLONE(T)                                                                        \
-    std::unique_ptr<CContourObject> T::Clone() const                                              \
+    std::unique_ptr<CContourObject> T::Clone() const                                               \
     {                                                                                              \
         return std::make_unique<T>(*this);                                                         \
     }

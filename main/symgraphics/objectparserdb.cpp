@@ -82,9 +82,8 @@ QString CObjectParserDB::GetTextFieldText(const QString& sName, std::uint32_t nN
                                           const QString& sDefault)
 {
     if (nNumber == 0) {
-        std::erase_if(m_fields, [&](const CTextFieldDef& f) {
-            return f.sName == sName && f.nNumber != 0;
-        });
+        std::erase_if(m_fields,
+                      [&](const CTextFieldDef& f) { return f.sName == sName && f.nNumber != 0; });
         return sDefault;
     }
     for (const CTextFieldDef& f : m_fields)

@@ -46,8 +46,7 @@ public:
     std::uint32_t GetFieldNumber(const QString& sName) const;
     // The text of the field of that name tied to the number; a missing tie is made with the
     // default text. Number 0 removes the name's ties and answers the default.
-    QString GetTextFieldText(const QString& sName, std::uint32_t nNumber,
-                             const QString& sDefault);
+    QString GetTextFieldText(const QString& sName, std::uint32_t nNumber, const QString& sDefault);
     // Removes the text fields tied to a clamp number.
     void RemoveTextFieldsOfNumber(std::uint32_t nNumber);
     // (name, position) of every text field for an orientation code.

@@ -32,8 +32,7 @@ CObjectParserE7& CObjectParserE7::operator=(const CObjectParserE7& other)
     return *this;
 }
 
-bool CObjectParserE7::LoadFromApparatus(CObjectParserE7&, const void*, std::uint32_t,
-                                        std::int32_t)
+bool CObjectParserE7::LoadFromApparatus(CObjectParserE7&, const void*, std::uint32_t, std::int32_t)
 {
     return false;
 }

@@ -23,8 +23,8 @@ public:
 
     // Filling a view from an apparatus or terminal strip needs their images; not yet built, so
     // the answer is always false.
-    static bool LoadFromApparatus(CObjectParserE7& parser, const void* pObject,
-                                  std::uint32_t nView, std::int32_t nFlag);
+    static bool LoadFromApparatus(CObjectParserE7& parser, const void* pObject, std::uint32_t nView,
+                                  std::int32_t nFlag);
 
     std::uint32_t GetViewKind() const { return m_nView; }
     bool IsGenerated() const { return (static_cast<std::uint32_t>(m_nFlags) & kGeneratedBit) != 0; }

@@ -14,8 +14,8 @@ std::int32_t FindRepeatedTextFields(const CObjectParser& parser, QString& sNames
     for (const CTextObject* pText : parser.Texts())
         for (const CTextLine& line : pText->m_lines)
             for (const CTextItem& item : line) {
-                if (item.sFieldName.isEmpty() || allowed.contains(item.sFieldName,
-                                                                  Qt::CaseInsensitive))
+                if (item.sFieldName.isEmpty() ||
+                    allowed.contains(item.sFieldName, Qt::CaseInsensitive))
                     continue;
                 const QString sKey = item.sFieldName.toUpper();
                 holders[sKey].push_back(pText);

@@ -125,5 +125,6 @@ bool CTextObject::ReadTail(imemstream& in, std::uint32_t)
 bool CTextObject::IsEqualTail(const COneTypeObject& other) const
 {
     const auto& o = static_cast<const CTextObject&>(other);
-    return m_lines == o.m_lines && SameFont(m_font, o.m_font) && SamePlacements(m_placements, o.m_placements);
+    return m_lines == o.m_lines && SameFont(m_font, o.m_font) &&
+           SamePlacements(m_placements, o.m_placements);
 }

@@ -4,10 +4,10 @@
 #include "platform/draxon/document.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPageSize>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>

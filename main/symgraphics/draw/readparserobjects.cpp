@@ -128,8 +128,7 @@ std::int32_t ReadParserObjects(CObjectParser& parser, IDocument* pDocument)
                 ++nTexts;
             if (pView)
                 SetLibraryAttribute(pObject->Reference(), kGraphicsAttributeKey,
-                                    static_cast<std::int32_t>(pView->m_nView), added.m_nId,
-                                    false);
+                                    static_cast<std::int32_t>(pView->m_nView), added.m_nId, false);
         }
     }
     return nTexts;

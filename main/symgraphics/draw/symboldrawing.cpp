@@ -75,8 +75,7 @@ bool CarriesField(const CTextObject& text)
 }
 
 // The host objects of one primitive: their data, in sheet coordinates.
-std::vector<CObjectData> HostData(const COneTypeObject& o, std::int32_t nCode,
-                                  const CDPoint& base)
+std::vector<CObjectData> HostData(const COneTypeObject& o, std::int32_t nCode, const CDPoint& base)
 {
     auto make = [&](EObjType eType, const std::vector<CDPoint>& points) {
         CObjectData d;
@@ -255,7 +254,8 @@ void DrawParser(CObjectParserDB& parser, IDocument* pDocument, CPointPairRecord&
                 CarriesField(static_cast<const CTextObject&>(*pObject)))
                 continue; // the field pass shows it with its value
             pObject->m_nReference = 0;
-            for (const CObjectData& d : HostData(*pObject, request.nOrientation, request.basePoint)) {
+            for (const CObjectData& d :
+                 HostData(*pObject, request.nOrientation, request.basePoint)) {
                 const std::uint32_t nRef = pDocument->AddObject(d, pParent)->Reference();
                 if (pObject->m_nReference == 0)
                     pObject->m_nReference = nRef;
@@ -266,10 +266,9 @@ void DrawParser(CObjectParserDB& parser, IDocument* pDocument, CPointPairRecord&
     if (request.bDrawTexts) {
         const auto nCode = static_cast<std::size_t>(std::clamp(request.nOrientation, 0, 15));
         for (const CTextFieldDef& field : parser.TextFields()) {
-            CTextFieldValuePoint value(request.pValues ? ComposeFieldText(*request.pValues,
-                                                                          field.sName)
-                                                       : field.sText,
-                                       true);
+            CTextFieldValuePoint value(
+                request.pValues ? ComposeFieldText(*request.pValues, field.sName) : field.sText,
+                true);
             if (request.font)
                 value.SetStyle(*request.font);
             CDPoint position = field.placements[nCode].position;
@@ -279,10 +278,9 @@ void DrawParser(CObjectParserDB& parser, IDocument* pDocument, CPointPairRecord&
             value.SetPosition(CDPoint::TransformByOrientation(position, request.nOrientation,
                                                               CDPoint(), false, 0) +
                               request.basePoint + request.textOffset);
-            const std::uint32_t nRef =
-                DrawTextFieldValue(pDocument, value, field.placements[nCode].dAngle,
-                                   field.placements[nCode].nAlign,
-                                   pParent ? pParent->Reference() : 0);
+            const std::uint32_t nRef = DrawTextFieldValue(
+                pDocument, value, field.placements[nCode].dAngle, field.placements[nCode].nAlign,
+                pParent ? pParent->Reference() : 0);
             if (request.pValues) {
                 auto [first, last] = request.pValues->equal_range(field.sName);
                 for (auto it = first; it != last; ++it)
@@ -332,10 +330,10 @@ CTextLineStruct ReadTextLine(const CStampLine& line)
         copy.dHeight = item.dHeight;
         copy.dNarrowing = item.dNarrowing;
         copy.nColour = item.nColour;
-        copy.nStyle = static_cast<std::uint16_t>((item.bBold ? CTextLineItem::STYLE_BOLD : 0) |
-                                                 (item.bItalic ? CTextLineItem::STYLE_ITALIC : 0) |
-                                                 (item.bUnderline ? CTextLineItem::STYLE_UNDERLINE
-                                                                  : 0));
+        copy.nStyle =
+            static_cast<std::uint16_t>((item.bBold ? CTextLineItem::STYLE_BOLD : 0) |
+                                       (item.bItalic ? CTextLineItem::STYLE_ITALIC : 0) |
+                                       (item.bUnderline ? CTextLineItem::STYLE_UNDERLINE : 0));
         snapshot.AddItem(copy);
     }
     return snapshot;

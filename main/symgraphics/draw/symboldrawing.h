@@ -49,8 +49,8 @@ std::int32_t ReadParserObjects(CObjectParser& parser, Draxon::IDocument* pDocume
 // Hidden graphics: marked in the parser and highlighted in the document.
 void MarkHidden(CObjectParserDB& parser, Draxon::IDocument* pDocument, std::uint32_t nReference,
                 COneTypeObject& object);
-void UnmarkHidden(CObjectParserDB& parser, Draxon::IDocument* pDocument,
-                  std::uint32_t nReference, COneTypeObject& object);
+void UnmarkHidden(CObjectParserDB& parser, Draxon::IDocument* pDocument, std::uint32_t nReference,
+                  COneTypeObject& object);
 void HighlightHidden(CObjectParserDB& parser, Draxon::IDocument* pDocument, bool bOn);
 void ClearHidden(CObjectParserDB& parser, Draxon::IDocument* pDocument);
 // Highlights every object of the parser, each found by its library attribute (8, slot).

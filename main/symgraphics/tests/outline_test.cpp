@@ -6,8 +6,7 @@ namespace {
 
 COutline Square(double x, double y, double size)
 {
-    return {CDPoint(x, y), CDPoint(x + size, y), CDPoint(x + size, y + size),
-            CDPoint(x, y + size)};
+    return {CDPoint(x, y), CDPoint(x + size, y), CDPoint(x + size, y + size), CDPoint(x, y + size)};
 }
 
 } // namespace
@@ -54,7 +53,7 @@ TEST(OutlineTest, InsideContourKeepsTheOffsetFromTheBorder)
     EXPECT_FALSE(OutlineInsideContour(contour, Square(8, 8, 5), 0));
     // An L-shaped contour whose notch cuts between the outline's corners.
     const COutline ell = {CDPoint(0, 0), CDPoint(10, 0), CDPoint(10, 4),
-                          CDPoint(4, 4),  CDPoint(4, 10), CDPoint(0, 10)};
+                          CDPoint(4, 4), CDPoint(4, 10), CDPoint(0, 10)};
     EXPECT_FALSE(OutlineInsideContour(ell, {CDPoint(1, 9), CDPoint(9, 1), CDPoint(9, 3)}, 0));
     EXPECT_FALSE(OutlineInsideContour({CDPoint(0, 0), CDPoint(1, 1)}, Square(0, 0, 1), 0));
 }

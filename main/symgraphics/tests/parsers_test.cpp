@@ -59,7 +59,8 @@ CObjectParserE7 FilledView()
 
 TEST(ParsersTest, FrameOfAnEmptyAndAOneSegmentParserIsExact)
 {
-    EXPECT_EQ(Saved(CObjectParser()).toHex(), QByteArray("05000000" "00000000"));
+    EXPECT_EQ(Saved(CObjectParser()).toHex(), QByteArray("05000000"
+                                                         "00000000"));
     CObjectParser parser;
     auto seg = std::make_unique<CLineSegObject>();
     seg->m_nFlag = 1;
@@ -69,8 +70,12 @@ TEST(ParsersTest, FrameOfAnEmptyAndAOneSegmentParserIsExact)
     b.U32(2).F64(0).F64(0).F64(0).F64(0).U32(0);
     EXPECT_EQ(Saved(parser).toHex(), b.Bytes().toHex());
     // A DB parser follows with its three empty lists, an E3 parser with its ties.
-    EXPECT_EQ(Saved(CObjectParserE3()).toHex(),
-              QByteArray("05000000" "00000000" "00000000" "00000000" "00000000" "00000000"));
+    EXPECT_EQ(Saved(CObjectParserE3()).toHex(), QByteArray("05000000"
+                                                           "00000000"
+                                                           "00000000"
+                                                           "00000000"
+                                                           "00000000"
+                                                           "00000000"));
 }
 
 TEST(ParsersTest, EveryParserRoundTripsWithAllItsData)

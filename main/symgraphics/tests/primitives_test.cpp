@@ -84,10 +84,16 @@ TEST(PrimitivesTest, GoldenBytesOfTheSimpleKinds)
     // A segment spelled out.
     CLineSegObject seg;
     seg.m_points = {CDPoint(1, 2), CDPoint(3, 4)};
-    EXPECT_EQ(Written(seg).toHex(), QByteArray("00" "00000000" "01000000" "00000000" "00"
+    EXPECT_EQ(Written(seg).toHex(), QByteArray("00"
+                                               "00000000"
+                                               "01000000"
+                                               "00000000"
+                                               "00"
                                                "02000000"
-                                               "000000000000f03f" "0000000000000040"
-                                               "0000000000000840" "0000000000001040"
+                                               "000000000000f03f"
+                                               "0000000000000040"
+                                               "0000000000000840"
+                                               "0000000000001040"
                                                "00000000"));
 }
 
@@ -139,8 +145,7 @@ TEST(PrimitivesTest, MalformedRecordsAreRefused)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"circle without its radius", GO_CIRCLE,
-         Head().U32(1).F64(0).F64(0).U32(0).Bytes()},
+        {"circle without its radius", GO_CIRCLE, Head().U32(1).F64(0).F64(0).U32(0).Bytes()},
         {"segment with three points", GO_LINESEG,
          Head().U32(3).F64(0).F64(0).F64(0).F64(0).F64(0).F64(0).U32(0).Bytes()},
         {"count beyond the data", GO_POLYLINE, Head().U32(0x10000000).Bytes()},

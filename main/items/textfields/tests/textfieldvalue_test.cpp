@@ -39,17 +39,16 @@ TEST(TextFieldValueTest, SettersRaiseChangedOnlyOnARealChange)
     const Case cases[] = {
         {"same text", CTextFieldValue("A", true), [](auto& v) { v.SetText("A"); }, false},
         {"new text", CTextFieldValue("A", true), [](auto& v) { v.SetText("a"); }, true},
-        {"same visibility", CTextFieldValue("A", true), [](auto& v) { v.SetVisible(true); },
-         false},
+        {"same visibility", CTextFieldValue("A", true), [](auto& v) { v.SetVisible(true); }, false},
         {"hidden", CTextFieldValue("A", true), [](auto& v) { v.SetVisible(false); }, true},
-        {"font of a shown text", CTextFieldValue("A", true),
-         [&](auto& v) { v.SetStyle(bigger); }, true},
-        {"font of a hidden text", CTextFieldValue("A", false),
-         [&](auto& v) { v.SetStyle(bigger); }, false},
-        {"font of an empty text", CTextFieldValue("", true),
-         [&](auto& v) { v.SetStyle(bigger); }, false},
-        {"same font", CTextFieldValue("A", true),
-         [](auto& v) { v.SetStyle(CFontSettings()); }, false},
+        {"font of a shown text", CTextFieldValue("A", true), [&](auto& v) { v.SetStyle(bigger); },
+         true},
+        {"font of a hidden text", CTextFieldValue("A", false), [&](auto& v) { v.SetStyle(bigger); },
+         false},
+        {"font of an empty text", CTextFieldValue("", true), [&](auto& v) { v.SetStyle(bigger); },
+         false},
+        {"same font", CTextFieldValue("A", true), [](auto& v) { v.SetStyle(CFontSettings()); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
