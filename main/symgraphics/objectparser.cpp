@@ -134,6 +134,7 @@ bool ReadGraphicObject(CObjectParser& parser, imemstream& in)
     std::uint32_t nCount = 0;
     if (!VXSymGraphics::ReadCount(in, kMinPrimitiveSize, nCount))
         return false;
+    parser.Reserve(nCount);
     for (std::uint32_t i = 0; i < nCount; ++i) {
         std::uint32_t nType = 0;
         ReadValue(in, nType);

@@ -22,6 +22,7 @@ public:
     // flag is set also of the flagged ones. A primitive without a number gets the next one.
     virtual void AddObject(std::unique_ptr<COneTypeObject> pObject);
     COneTypeObject* FindObject(std::uint32_t nId) const;
+    void Reserve(std::size_t nMore) { m_objects.reserve(m_objects.size() + nMore); }
     // Removes every primitive that equals an earlier one; the first stays.
     void RemoveDuplicateObjects();
     virtual void Clear();
