@@ -98,6 +98,7 @@ bool CDocument::Close()
     m_objects.clear();
     m_deleted.clear();
     m_selection.clear();
+    m_highlighted.clear();
     m_attributes.Clear();
     m_storages.Clear();
     m_bOpen = false;
@@ -411,6 +412,7 @@ void CDocument::Unregister(CDrawObject* pObject)
     m_attributes.RemoveOwner(nRef);
     m_storages.RemoveOwner(nRef);
     m_selection.erase(nRef);
+    m_highlighted.erase(nRef);
     m_pApplication->UnregisterObject(nRef);
     pObject->MarkGone();
 }
@@ -450,6 +452,25 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
         m_selection.insert(pObject->Reference());
     else
         m_selection.erase(pObject->Reference());
+}
+
+void CDocument::Highlight(IDrawingObject* pObject, bool bOn)
+{
+    if (!pObject || !FindObject(pObject->Reference()))
+        throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
+    if (bOn)
+        m_highlighted.insert(pObject->Reference());
+    else
+        m_highlighted.erase(pObject->Reference());
+}
+
+std::vector<IDrawingObject*> CDocument::HighlightedObjects()
+{
+    std::vector<IDrawingObject*> result;
+    for (std::uint32_t nRef : m_highlighted)
+        if (CDrawObject* pObject = FindObject(nRef))
+            result.push_back(pObject);
+    return result;
 }
 
 bool CDocument::RequestPoint(const QString& sPrompt, QPointF& point)

@@ -78,6 +78,12 @@ public:
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;
     void ClearSelection() override { m_selection.clear(); }
+    void Highlight(IDrawingObject* pObject, bool bOn) override;
+    bool IsHighlighted(std::uint32_t nReference) const override
+    {
+        return m_highlighted.contains(nReference);
+    }
+    std::vector<IDrawingObject*> HighlightedObjects() override;
 
     bool RequestPoint(const QString& sPrompt, QPointF& point) override;
 
@@ -161,6 +167,7 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    std::set<std::uint32_t> m_highlighted;
     CAttributeTable m_attributes;
     CStorageCollection m_storages;
     std::vector<std::vector<QString>> m_table;

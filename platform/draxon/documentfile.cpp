@@ -113,13 +113,20 @@ enum EObjectFlag : std::uint16_t
     flLibrary = 1 << 7,
     flProps = 1 << 8,
     flChildren = 1 << 9,
-    flAll = (1 << 10) - 1,
+    flTextStyle = 1 << 10, // from version 3 on
+    flAll = (1 << 11) - 1,
 };
 
 // Polylines and hatches store their vertex count; other types have a fixed number of points.
 bool HasVertexCount(EObjType eType)
 {
     return eType == EObjType::Polyline || eType == EObjType::Hatch;
+}
+
+bool HasTextStyle(const CObjectData& d)
+{
+    return !d.sFont.isEmpty() || d.dNarrowing != 1.0 || d.nAlign != 0 || d.bBold || d.bItalic ||
+           d.bUnderline;
 }
 
 std::size_t FixedPointCount(EObjType eType)
@@ -301,6 +308,7 @@ private:
         nFlags |= d.sLibrary.isEmpty() ? 0 : flLibrary;
         nFlags |= d.props == std::array<std::int32_t, 4>{} ? 0 : flProps;
         nFlags |= object.ChildList().empty() ? 0 : flChildren;
+        nFlags |= HasTextStyle(d) ? flTextStyle : 0;
         m_w.Put(static_cast<std::uint8_t>(d.eType));
         m_w.Put(nFlags);
         if (nFlags & flStyle) {
@@ -327,6 +335,13 @@ private:
         if (nFlags & flProps)
             for (std::int32_t n : d.props)
                 m_w.Put(n);
+        if (nFlags & flTextStyle) {
+            m_w.PutText(d.sFont);
+            m_w.Put(d.dNarrowing);
+            m_w.Put(d.nAlign);
+            m_w.Put(static_cast<std::uint8_t>((d.bBold ? 1 : 0) | (d.bItalic ? 2 : 0) |
+                                              (d.bUnderline ? 4 : 0)));
+        }
         if (nFlags & flChildren) {
             m_w.PutCount(object.ChildList().size());
             for (const auto& pChild : object.ChildList())
@@ -598,7 +613,7 @@ private:
             m_r.Fail(QStringLiteral("неизвестный тип объекта"));
         d.eType = static_cast<EObjType>(nType);
         const auto nFlags = m_r.Get<std::uint16_t>();
-        if (nFlags & ~flAll)
+        if ((nFlags & ~flAll) || (m_nVersion < 3 && (nFlags & flTextStyle)))
             m_r.Fail(QStringLiteral("неизвестные признаки объекта"));
         if (nFlags & flStyle) {
             d.style.nLineStyle = m_r.Get<std::int32_t>();
@@ -620,6 +635,17 @@ private:
         if (nFlags & flProps)
             for (std::int32_t& n : d.props)
                 n = m_r.Get<std::int32_t>();
+        if (nFlags & flTextStyle) {
+            d.sFont = m_r.GetText();
+            d.dNarrowing = m_r.GetDouble();
+            d.nAlign = m_r.Get<std::int32_t>();
+            const auto nStyle = m_r.Get<std::uint8_t>();
+            if (nStyle > 7)
+                m_r.Fail(QStringLiteral("неизвестный стиль текста"));
+            d.bBold = nStyle & 1;
+            d.bItalic = nStyle & 2;
+            d.bUnderline = nStyle & 4;
+        }
         try {
             ValidateObjectData(d);
         } catch (const CVXError& e) {

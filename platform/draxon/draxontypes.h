@@ -86,6 +86,13 @@ struct CObjectData
     QString sText;                       // text content; macro object's name
     QString sLibrary;                    // macro object's library file name
     std::array<std::int32_t, 4> props{}; // macro object's numeric properties
+    // Text style; an empty font name draws in the host's default font.
+    QString sFont;
+    double dNarrowing = 1.0;
+    std::int32_t nAlign = 0; // 0 left, 1 centre, 2 right of the insertion point
+    bool bBold = false;
+    bool bItalic = false;
+    bool bUnderline = false;
     bool operator==(const CObjectData&) const = default;
 };
 

@@ -84,6 +84,12 @@ public:
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
     virtual void ClearSelection() = 0;
 
+    // Highlighting marks objects for the user (drawn in the highlight colour); it is a state of
+    // the open document and not saved.
+    virtual void Highlight(IDrawingObject* pObject, bool bOn) = 0;
+    virtual bool IsHighlighted(std::uint32_t nReference) const = 0;
+    virtual std::vector<IDrawingObject*> HighlightedObjects() = 0;
+
     // Asks the user (or the script in batch mode) for a point; false when cancelled.
     virtual bool RequestPoint(const QString& sPrompt, QPointF& point) = 0;
 

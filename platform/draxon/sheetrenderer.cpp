@@ -4,6 +4,7 @@
 #include "platform/draxon/document.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QPageSize>
@@ -23,6 +24,7 @@ namespace {
 constexpr double kLineWidth = 0.25;       // mm
 constexpr double kFontPixels = 100.0;     // texts are drawn large and scaled down
 constexpr double kDefaultHatchStep = 2.0; // mm
+const QColor kHighlightColour(Qt::red);
 
 QPen PenOf(const CHostStyle& style)
 {
@@ -87,10 +89,17 @@ void PaintText(QPainter& painter, const CObjectData& d)
     const double k = d.dHeight / kFontPixels;
     // The sheet has y upwards; text must read upright.
     painter.scale(k, -k);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    painter.scale(d.dNarrowing > 0 ? d.dNarrowing : 1.0, 1.0);
+    QFont font(d.sFont.isEmpty() ? QStringLiteral("DejaVu Sans") : d.sFont);
     font.setPixelSize(static_cast<int>(kFontPixels));
+    font.setBold(d.bBold);
+    font.setItalic(d.bItalic);
+    font.setUnderline(d.bUnderline);
     painter.setFont(font);
-    painter.drawText(QPointF(0, 0), d.sText);
+    // Alignment 1 centres the text on its point, 2 ends it there.
+    const double dWidth = QFontMetricsF(font).horizontalAdvance(d.sText);
+    const double dShift = d.nAlign == 1 ? -dWidth / 2 : (d.nAlign == 2 ? -dWidth : 0.0);
+    painter.drawText(QPointF(dShift, 0), d.sText);
     painter.restore();
 }
 
@@ -124,7 +133,10 @@ void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object) c
     const CObjectData& d = object.Data();
     if (!m_doc.IsLayerVisible(d.style.nLayer))
         return;
-    painter.setPen(PenOf(d.style));
+    QPen pen = PenOf(d.style);
+    if (m_doc.IsHighlighted(object.Reference()))
+        pen.setColor(kHighlightColour);
+    painter.setPen(pen);
     switch (d.eType) {
     case EObjType::Point:
         painter.drawEllipse(d.points[0], kLineWidth, kLineWidth);

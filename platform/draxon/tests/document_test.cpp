@@ -260,3 +260,29 @@ TEST_F(DocumentTest, TheGridSwitchWorksOnDrawingsOnly)
     EXPECT_NE(App().IsCommandOn(35746), bOn);
     EXPECT_FALSE(App().IsCommandEnabled(1));
 }
+
+TEST_F(DocumentTest, HighlightFollowsTheObjectAndIsNotSaved)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pA = pDoc->AddObject(Make(EObjType::Point, {{0, 0}}));
+    IDrawingObject* pB = pDoc->AddObject(Make(EObjType::Segment, {{0, 0}, {1, 1}}));
+    pDoc->Highlight(pA, true);
+    pDoc->Highlight(pB, true);
+    pDoc->Highlight(pB, false);
+    EXPECT_TRUE(pDoc->IsHighlighted(pA->Reference()));
+    EXPECT_FALSE(pDoc->IsHighlighted(pB->Reference()));
+    EXPECT_EQ(pDoc->HighlightedObjects(), std::vector<IDrawingObject*>{pA});
+    pA->Delete();
+    EXPECT_TRUE(pDoc->HighlightedObjects().empty());
+
+    IDocument* pOther = NewSheet();
+    IDrawingObject* pForeign = pOther->AddObject(Make(EObjType::Point, {{0, 0}}));
+    EXPECT_THROW(pDoc->Highlight(pForeign, true), CVXError);
+
+    pDoc->Highlight(pB, true);
+    const QString sPath = TempPath("highlight.dxd");
+    pDoc->SaveAs(sPath);
+    pDoc->Close();
+    IDocument* pReopened = App().OpenDocument(sPath);
+    EXPECT_TRUE(pReopened->HighlightedObjects().empty());
+}

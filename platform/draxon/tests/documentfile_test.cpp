@@ -71,7 +71,12 @@ protected:
         macro.sLibrary = "libVX.so";
         macro.props = {7, 1, 0, -4};
         IDrawingObject* pMacro = pDoc->AddObject(macro);
-        pDoc->AddObject(Make(EObjType::Text, {{1, 1}}, 0, "-K1 «реле»", 3.5), pMacro);
+        CObjectData text = Make(EObjType::Text, {{1, 1}}, 0, "-K1 «реле»", 3.5);
+        text.sFont = "GOST Type A";
+        text.dNarrowing = 0.8;
+        text.nAlign = 2;
+        text.bItalic = text.bUnderline = true;
+        pDoc->AddObject(text, pMacro);
         IDrawingObject* pGroup = pDoc->AddObject(Make(EObjType::Group, {{0, 0}}), pMacro);
         pDoc->AddObject(Make(EObjType::Circle, {{2, 2}}, 1), pGroup);
 
@@ -156,7 +161,12 @@ TEST_F(DocumentFileTest, EverythingSurvivesSaveAndLoad)
     IDrawingObject* pMacro = objects[4];
     EXPECT_EQ(pMacro->BoundingBox(), macroBox);
     ASSERT_EQ(pMacro->Children().size(), 2u);
-    EXPECT_EQ(pMacro->Children()[0]->Data().sText, "-K1 «реле»");
+    const CObjectData& styled = pMacro->Children()[0]->Data();
+    EXPECT_EQ(styled.sText, "-K1 «реле»");
+    EXPECT_EQ(styled.sFont, "GOST Type A");
+    EXPECT_EQ(styled.dNarrowing, 0.8);
+    EXPECT_EQ(styled.nAlign, 2);
+    EXPECT_TRUE(!styled.bBold && styled.bItalic && styled.bUnderline);
     IDrawingObject* pGroup = pMacro->Children()[1];
     ASSERT_EQ(pGroup->Children().size(), 1u);
     EXPECT_EQ(pGroup->Children()[0]->Data().dRadius, 1);

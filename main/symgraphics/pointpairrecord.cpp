@@ -1,0 +1,6 @@
+#include "main/symgraphics/pointpairrecord.h"
+
+void InitPointPairRecord(CPointPairRecord& request)
+{
+    request = CPointPairRecord();
+}
