@@ -1,6 +1,7 @@
 #include "platform/win/newfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -184,6 +185,21 @@ bool CNewFile::Replace()
         return Fail(errno);
     m_bReplaced = true;
     return true;
+}
+
+bool CNewFile::SyncFolder()
+{
+    if (!Good() || !m_bReplaced)
+        return Fail(EBADF);
+    const QByteArray folder = nativePath(QFileInfo(m_sTarget).absolutePath());
+    const int fdFolder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdFolder < 0)
+        return Fail(errno);
+    const bool bFault = faultNow(EFileStep::SyncFolder);
+    const int nSynced = bFault ? -1 : ::fsync(fdFolder);
+    const int nError = bFault ? EIO : errno;
+    ::close(fdFolder);
+    return nSynced == 0 || Fail(nError);
 }
 
 QString CNewFile::ErrorString() const

@@ -22,6 +22,7 @@ enum class EFileStep
     Sync,
     Close,
     Rename,
+    SyncFolder,
 };
 
 class VX_WIN_EXPORT CNewFile
@@ -47,6 +48,8 @@ public:
     // Renames the finished file over the target.
     bool Replace();
     bool Commit() { return Finish() && Replace(); }
+    // Makes the rename itself last: syncs the target's folder.
+    bool SyncFolder();
     // The new file stays on the disk whatever happened to it.
     void Keep() { m_bKeep = true; }
 

@@ -1,35 +1,19 @@
 #include "platform/win/registryfile.h"
 
+#include "platform/win/newfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace VXWin {
 
 namespace {
-
-std::atomic<int> g_nFailingStep = -1;
-
-// False, with errno set as an I/O error sets it, when a test made this step fail.
-bool StepAllowed(ERegWriteStep eStep)
-{
-    if (g_nFailingStep.load() != static_cast<int>(eStep))
-        return true;
-    errno = EIO;
-    return false;
-}
-
-QString ErrnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
 
 bool IsPlainKeyChar(char16_t c)
 {
@@ -128,24 +112,6 @@ void AppendValue(QByteArray& out, const QString& sValue)
         out += text;
 }
 
-bool WriteAll(int nFd, const QByteArray& data)
-{
-    const char* p = data.constData();
-    qsizetype nLeft = data.size();
-    while (nLeft > 0) {
-        if (!StepAllowed(ERegWriteStep::Write))
-            return false;
-        const ssize_t n = ::write(nFd, p, static_cast<size_t>(nLeft));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        nLeft -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<RegEntries> CRegFile::Read(const QString& sFile, QString* pError)
@@ -204,66 +170,30 @@ QByteArray CRegFile::Format(const RegEntries& entries)
 
 bool CRegFile::Write(const QString& sFile, const RegEntries& entries, QString* pError)
 {
-    const auto fail = [&](const QString& sWhat) {
+    const auto fail = [&](const QString& sWhat, const QString& sReason) {
         if (pError)
-            *pError = sWhat + QStringLiteral(": ") + ErrnoText();
+            *pError = sWhat + QStringLiteral(": ") + sReason;
         return false;
     };
-    const QString sFolder = QFileInfo(sFile).absolutePath();
     struct stat old = {};
-    const bool bExists = ::stat(QFile::encodeName(sFile).constData(), &old) == 0;
+    const QByteArray path = QFile::encodeName(sFile);
     // A file without any write permission stays as it is, even for the superuser.
-    if (bExists && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                    ::access(QFile::encodeName(sFile).constData(), W_OK) != 0)) {
-        errno = EACCES;
-        return fail(QStringLiteral("the file is read-only"));
-    }
+    if (::stat(path.constData(), &old) == 0 &&
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         ::access(path.constData(), W_OK) != 0))
+        return fail(QStringLiteral("the file is read-only"),
+                    QString::fromLocal8Bit(std::strerror(EACCES)));
 
-    QByteArray tempName = QFile::encodeName(sFile) + ".XXXXXX";
-    const int nFd = StepAllowed(ERegWriteStep::Open) ? ::mkostemp(tempName.data(), O_CLOEXEC) : -1;
-    if (nFd < 0)
-        return fail(QStringLiteral("cannot create a new file"));
-    const auto discard = [&](const QString& sWhat) {
-        const int nErrno = errno;
-        ::unlink(tempName.constData());
-        errno = nErrno;
-        return fail(sWhat);
-    };
-    if (bExists)
-        ::fchmod(nFd, old.st_mode & 07777);
-    if (!WriteAll(nFd, Format(entries))) {
-        const int nErrno = errno;
-        ::close(nFd);
-        errno = nErrno;
-        return discard(QStringLiteral("cannot write"));
-    }
-    if (!StepAllowed(ERegWriteStep::Sync) || ::fsync(nFd) != 0) {
-        const int nErrno = errno;
-        ::close(nFd);
-        errno = nErrno;
-        return discard(QStringLiteral("cannot sync"));
-    }
-    // A delayed write error may come only with the close.
-    if (!StepAllowed(ERegWriteStep::Close) || ::close(nFd) != 0)
-        return discard(QStringLiteral("cannot close"));
-    if (!StepAllowed(ERegWriteStep::Rename) ||
-        ::rename(tempName.constData(), QFile::encodeName(sFile).constData()) != 0)
-        return discard(QStringLiteral("cannot replace the file"));
-    // The rename itself lasts only once the folder is synced.
-    const int nFolder =
-        ::open(QFile::encodeName(sFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (nFolder < 0)
-        return fail(QStringLiteral("cannot open the folder"));
-    const bool bSynced = StepAllowed(ERegWriteStep::SyncFolder) && ::fsync(nFolder) == 0;
-    const int nErrno = errno;
-    ::close(nFolder);
-    errno = nErrno;
-    return bSynced || fail(QStringLiteral("cannot sync the folder"));
-}
-
-void CRegFile::FailStepForTesting(std::optional<ERegWriteStep> eStep)
-{
-    g_nFailingStep = eStep ? static_cast<int>(*eStep) : -1;
+    CNewFile file(sFile);
+    if (!file.Open())
+        return fail(QStringLiteral("cannot create a new file"), file.ErrorString());
+    if (!file.Write(Format(entries)) || !file.Finish())
+        return fail(QStringLiteral("cannot write"), file.ErrorString());
+    if (!file.Replace())
+        return fail(QStringLiteral("cannot replace the file"), file.ErrorString());
+    if (!file.SyncFolder())
+        return fail(QStringLiteral("cannot sync the folder"), file.ErrorString());
+    return true;
 }
 
 } // namespace VXWin

@@ -17,31 +17,17 @@ namespace VXWin {
 // Full INI key ("HKEY_CURRENT_USER/Software/...") -> raw value text.
 using RegEntries = QMap<QString, QString>;
 
-enum class ERegWriteStep
-{
-    Open,
-    Write,
-    Sync,
-    Close,
-    Rename,
-    SyncFolder,
-};
-
 class VX_WIN_EXPORT CRegFile
 {
 public:
     // Every entry of the file; nullopt with *pError when it exists but cannot be read.
     static std::optional<RegEntries> Read(const QString& sFile, QString* pError);
     // Replaces the file, in an existing folder, by one holding exactly the entries; false with
-    // *pError when any step
-    // failed, in which case the file is as it was (or, when only the folder's sync failed,
-    // already whole with the new entries).
+    // *pError when any step failed, in which case the file is as it was (or, when only the folder's
+    // sync failed, already whole with the new entries).
     static bool Write(const QString& sFile, const RegEntries& entries, QString* pError);
     // The entries in the INI form, grouped by their first key segment.
     static QByteArray Format(const RegEntries& entries);
-
-    // For tests: the step that fails from now on, as a full disk or an I/O error would make it.
-    static void FailStepForTesting(std::optional<ERegWriteStep> eStep);
 };
 
 } // namespace VXWin

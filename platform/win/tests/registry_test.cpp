@@ -1,3 +1,4 @@
+#include "platform/win/newfile.h"
 #include "platform/win/registry.h"
 #include "platform/win/registryfile.h"
 #include "platform/win/registryhive.h"
@@ -323,13 +324,14 @@ TEST_F(RegistryTest, AFailingStepOfTheWriteKeepsTheLastGoodFile)
     const QByteArray good = FileBytes(sFile);
     ASSERT_TRUE(good.contains("sz:good"));
 
-    for (ERegWriteStep eStep : {ERegWriteStep::Open, ERegWriteStep::Write, ERegWriteStep::Sync,
-                                ERegWriteStep::Close, ERegWriteStep::Rename}) {
+    for (EFileStep eStep : {EFileStep::Open, EFileStep::Write, EFileStep::Sync, EFileStep::Close,
+                            EFileStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(eStep));
         ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("lost")));
-        CRegFile::FailStepForTesting(eStep);
+        CNewFile::InjectFault(eStep, 1);
         EXPECT_FALSE(key->Flush());
-        CRegFile::FailStepForTesting(std::nullopt);
+        EXPECT_TRUE(CNewFile::FaultHappened());
+        CNewFile::ClearFault();
         EXPECT_EQ(FileBytes(sFile), good);
         EXPECT_EQ(Leftovers(sFile), QStringList());
         EXPECT_EQ(key->ReadString(QStringLiteral("Value")), QStringLiteral("lost"));
@@ -339,9 +341,10 @@ TEST_F(RegistryTest, AFailingStepOfTheWriteKeepsTheLastGoodFile)
     // The file is already whole when only the folder's sync fails; the failure is still told,
     // and the changes stay pending until a write succeeds.
     ASSERT_TRUE(key->WriteString(QStringLiteral("Value"), QStringLiteral("new")));
-    CRegFile::FailStepForTesting(ERegWriteStep::SyncFolder);
+    CNewFile::InjectFault(EFileStep::SyncFolder, 1);
     EXPECT_FALSE(key->Flush());
-    CRegFile::FailStepForTesting(std::nullopt);
+    EXPECT_TRUE(CNewFile::FaultHappened());
+    CNewFile::ClearFault();
     EXPECT_TRUE(FileBytes(sFile).contains("sz:new"));
     EXPECT_TRUE(key->Flush());
     EXPECT_EQ(ReadElsewhere(kAppKey, QStringLiteral("Value")), QStringLiteral("new"));
