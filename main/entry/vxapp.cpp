@@ -7,6 +7,8 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "main/settings/ui/messagedialog.h"
+#include "main/settings/ui/simpleprogressdlg.h"
 #include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
@@ -52,6 +54,8 @@ bool CVXApp::InitInstance()
 {
     SetRegistryKey(QLatin1String(kVXRegistryKey));
     SetCurrent(this);
+    CMessageDialog::Install();
+    CSimpleProgressDlg::Install();
     CreateNamedEvents();
     bool bResult = true;
 
