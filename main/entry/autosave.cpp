@@ -6,6 +6,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
 #include "main/settings/settingstable.h"
+#include "main/settings/simpleprogressex.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -95,13 +96,18 @@ bool CAutoSave::Start()
 void CAutoSave::Run()
 {
     CProjectContainer& container = CProjectContainer::Instance();
+    CSimpleProgressEx progress(true);
+    progress.Start(0, std::int32_t(container.GetProjects().size()),
+                   QStringLiteral("Автосохранение проектов Voltrix ..."));
     CSheetBase* pCurrent = container.GetActiveSheet();
+    std::int32_t nSaved = 0;
     for (const auto& pProject : container.GetProjects()) {
         CVXApp::Instance().WaitForDataForming(pProject.get(), kDataFormingWait);
         // Edits of the current sheet go into the working folder before the project is saved.
         if (pCurrent && pCurrent->GetProject() == pProject.get() && pCurrent->IsDocumentModified())
             pCurrent->SaveSheet();
         pProject->SaveToFile(true);
+        progress.SetPos(++nSaved, QString(), false);
     }
 }
 

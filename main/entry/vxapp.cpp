@@ -8,6 +8,8 @@
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/settings/appprofile.h"
+#include "main/settings/ui/messagedialog.h"
+#include "main/settings/ui/simpleprogressdlg.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
@@ -58,6 +60,8 @@ bool CVXApp::InitInstance()
     SetRegistryKey(QLatin1String(kVXRegistryKey));
     SetCurrent(this);
     VX_Shared::SetProfile(&CAppProfile::Instance()); // dialog placements go to our key
+    CMessageDialog::Install();
+    CSimpleProgressDlg::Install();
     CreateNamedEvents();
     bool bResult = true;
 

@@ -11,6 +11,7 @@
 #include "main/project/projectmanagerstate.h"
 #include "main/project/undorecorder.h"
 #include "main/settings/settingstable.h"
+#include "main/settings/simpleprogress.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/newfile.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -280,8 +282,24 @@ bool CGraphSheet::ConvertDocument()
     auto pIterator =
         pApi->CreateAttrIterator(0, {kLibraryAttributeKey, 0, 0, 0}, kLibraryAttributeType);
     std::uint32_t nOwner = 0;
+    std::int32_t nCount = 0;
+    for (std::uint32_t nAttr = pIterator->Move(QStringLiteral("F"), &nOwner); nAttr != 0;
+         nAttr = pIterator->Move(QStringLiteral("N"), &nOwner))
+        ++nCount;
+    // An old document may hold many objects: the window shows how far the conversion got.
+    std::optional<CSimpleProgress> progress;
+    if (nCount > 0) {
+        progress.emplace(pApp ? pApp->MainWindow() : 0);
+        progress->SetText(progress->GetCaption(),
+                          QStringLiteral("Преобразование документа Voltrix ..."));
+        progress->SetRange(nCount);
+        progress->Show();
+    }
+    std::int32_t nDone = 0;
     for (std::uint32_t nAttr = pIterator->Move(QStringLiteral("F"), &nOwner); nAttr != 0;
          nAttr = pIterator->Move(QStringLiteral("N"), &nOwner)) {
+        if (progress)
+            progress->SetPos(++nDone);
         Draxon::IDrawingObject* pOwner = pDoc->Object(nOwner);
         std::vector<QVariant> values;
         if (!pOwner || pOwner->Type() != Draxon::EObjType::Macro ||

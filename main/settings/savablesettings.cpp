@@ -31,6 +31,22 @@ void readList(imemstream& in, std::vector<T>& values, ReadOne readOne)
     }
 }
 
+template <class Container>
+bool holds(const Container& values, int nSlot)
+{
+    return nSlot >= 0 && std::size_t(nSlot) < values.size();
+}
+
+template <class Container>
+auto valueAt(const Container& values, int nSlot) -> typename Container::value_type
+{
+    return holds(values, nSlot) ? values[std::size_t(nSlot)] : typename Container::value_type{};
+}
+
+const QUuid g_nullGuid;
+const CFontSettings g_defaultFont;
+const QString g_emptySymbol;
+
 } // namespace
 
 CSavableSettings& CSavableSettings::operator=(const CSavableSettings& other)
@@ -84,8 +100,35 @@ void CSavableSettings::CopyValues(const CSavableSettings& other)
     copy(m_fontValues, other.m_fontValues);
 }
 
+std::int32_t CSavableSettings::GetIntID(int nSlot) const
+{
+    return valueAt(m_intIDs, nSlot);
+}
+
+std::int32_t CSavableSettings::GetStringID(int nSlot) const
+{
+    return valueAt(m_stringIDs, nSlot);
+}
+
+std::int32_t CSavableSettings::GetBinaryID(int nSlot) const
+{
+    return valueAt(m_binaryIDs, nSlot);
+}
+
+std::int32_t CSavableSettings::GetFontID(int nSlot) const
+{
+    return valueAt(m_fontIDs, nSlot);
+}
+
+std::int32_t CSavableSettings::GetIntValue(int nSlot) const
+{
+    return valueAt(m_intValues, nSlot);
+}
+
 void CSavableSettings::SetIntValue(int nSlot, std::int32_t nValue)
 {
+    if (!holds(m_intValues, nSlot))
+        return;
     std::int32_t& nStored = m_intValues[std::size_t(nSlot)];
     if (nStored != nValue) {
         nStored = nValue;
@@ -93,14 +136,28 @@ void CSavableSettings::SetIntValue(int nSlot, std::int32_t nValue)
     }
 }
 
+QString CSavableSettings::GetStringValue(int nSlot) const
+{
+    return valueAt(m_stringValues, nSlot);
+}
+
 void CSavableSettings::SetStringValue(int nSlot, const QString& sValue)
 {
+    if (!holds(m_stringValues, nSlot))
+        return;
     m_stringValues[std::size_t(nSlot)] = sValue;
     m_bModified = true;
 }
 
+const QUuid& CSavableSettings::GetBinaryValue(int nSlot) const
+{
+    return holds(m_binaryValues, nSlot) ? m_binaryValues[std::size_t(nSlot)] : g_nullGuid;
+}
+
 void CSavableSettings::SetBinaryValue(int nSlot, const QUuid& value)
 {
+    if (!holds(m_binaryValues, nSlot))
+        return;
     QUuid& stored = m_binaryValues[std::size_t(nSlot)];
     if (stored != value) {
         stored = value;
@@ -108,10 +165,51 @@ void CSavableSettings::SetBinaryValue(int nSlot, const QUuid& value)
     }
 }
 
+const CFontSettings& CSavableSettings::GetFontValue(int nSlot) const
+{
+    return holds(m_fontValues, nSlot) ? m_fontValues[std::size_t(nSlot)] : g_defaultFont;
+}
+
+CFontSettings& CSavableSettings::FontValue(int nSlot)
+{
+    if (holds(m_fontValues, nSlot))
+        return m_fontValues[std::size_t(nSlot)];
+    m_outsideFont = CFontSettings();
+    return m_outsideFont;
+}
+
 void CSavableSettings::SetFontValue(int nSlot, const CFontSettings& value)
 {
+    if (!holds(m_fontValues, nSlot))
+        return;
     m_fontValues[std::size_t(nSlot)] = value;
     m_bModified = true;
+}
+
+QString& CSavableSettings::SymbolBefore(int nIndex)
+{
+    if (holds(m_symbolsBefore, nIndex))
+        return m_symbolsBefore[std::size_t(nIndex)];
+    m_outsideSymbol.clear();
+    return m_outsideSymbol;
+}
+
+QString& CSavableSettings::SymbolAfter(int nIndex)
+{
+    if (holds(m_symbolsAfter, nIndex))
+        return m_symbolsAfter[std::size_t(nIndex)];
+    m_outsideSymbol.clear();
+    return m_outsideSymbol;
+}
+
+const QString& CSavableSettings::SymbolBefore(int nIndex) const
+{
+    return holds(m_symbolsBefore, nIndex) ? m_symbolsBefore[std::size_t(nIndex)] : g_emptySymbol;
+}
+
+const QString& CSavableSettings::SymbolAfter(int nIndex) const
+{
+    return holds(m_symbolsAfter, nIndex) ? m_symbolsAfter[std::size_t(nIndex)] : g_emptySymbol;
 }
 
 void CSavableSettings::WriteValues(omemstream& out) const

@@ -39,29 +39,33 @@ public:
     int GetStringCount() const { return int(m_stringValues.size()); }
     int GetBinaryCount() const { return int(m_binaryValues.size()); }
     int GetFontCount() const { return int(m_fontValues.size()); }
-    std::int32_t GetIntID(int nSlot) const { return m_intIDs[std::size_t(nSlot)]; }
-    std::int32_t GetStringID(int nSlot) const { return m_stringIDs[std::size_t(nSlot)]; }
-    std::int32_t GetBinaryID(int nSlot) const { return m_binaryIDs[std::size_t(nSlot)]; }
-    std::int32_t GetFontID(int nSlot) const { return m_fontIDs[std::size_t(nSlot)]; }
 
-    std::int32_t GetIntValue(int nSlot) const { return m_intValues[std::size_t(nSlot)]; }
+    // A slot outside its list reads as the empty value (0, "", the null GUID, the default
+    // style); setting it changes nothing.
+    std::int32_t GetIntID(int nSlot) const;
+    std::int32_t GetStringID(int nSlot) const;
+    std::int32_t GetBinaryID(int nSlot) const;
+    std::int32_t GetFontID(int nSlot) const;
+
+    std::int32_t GetIntValue(int nSlot) const;
     // Marks the object changed only when the value differs.
     void SetIntValue(int nSlot, std::int32_t nValue);
-    QString GetStringValue(int nSlot) const { return m_stringValues[std::size_t(nSlot)]; }
+    QString GetStringValue(int nSlot) const;
     void SetStringValue(int nSlot, const QString& sValue);
-    const QUuid& GetBinaryValue(int nSlot) const { return m_binaryValues[std::size_t(nSlot)]; }
+    const QUuid& GetBinaryValue(int nSlot) const;
     // Marks the object changed only when the value differs.
     void SetBinaryValue(int nSlot, const QUuid& value);
-    const CFontSettings& GetFontValue(int nSlot) const { return m_fontValues[std::size_t(nSlot)]; }
-    CFontSettings& FontValue(int nSlot) { return m_fontValues[std::size_t(nSlot)]; }
+    const CFontSettings& GetFontValue(int nSlot) const;
+    // Outside the list: a default style of its own that no read sees.
+    CFontSettings& FontValue(int nSlot);
     void SetFontValue(int nSlot, const CFontSettings& value);
 
     // The symbols written before and after the parts of a reference designation: device,
-    // functional group, location, function, contact, address.
-    QString& SymbolBefore(int nIndex) { return m_symbolsBefore[std::size_t(nIndex)]; }
-    QString& SymbolAfter(int nIndex) { return m_symbolsAfter[std::size_t(nIndex)]; }
-    const QString& SymbolBefore(int nIndex) const { return m_symbolsBefore[std::size_t(nIndex)]; }
-    const QString& SymbolAfter(int nIndex) const { return m_symbolsAfter[std::size_t(nIndex)]; }
+    // functional group, location, function, contact, address. Outside 0 to 5 as the slots.
+    QString& SymbolBefore(int nIndex);
+    QString& SymbolAfter(int nIndex);
+    const QString& SymbolBefore(int nIndex) const;
+    const QString& SymbolAfter(int nIndex) const;
 
     bool IsModified() const { return m_bModified; }
     bool IsLoaded() const { return m_bLoaded; }
@@ -89,4 +93,9 @@ protected:
     std::vector<CFontSettings> m_fontValues;
     bool m_bModified = false;
     bool m_bLoaded = false;
+
+private:
+    // What the writable accessors hand out for a slot outside its list.
+    CFontSettings m_outsideFont;
+    QString m_outsideSymbol;
 };

@@ -213,6 +213,15 @@ const std::array<const char16_t*, kTextStyleCount> g_textStyleNames = {
     u"УГО клеммника: Номер яруса",
 };
 
+// A row number outside a table names no setting: it reads as empty and is never written.
+const CIntSettingRow g_noIntSetting{u"", u"", 0};
+const CStringSettingRow g_noStringSetting{u"", u"", u""};
+
+bool isRow(int nIndex, int nCount)
+{
+    return nIndex >= 0 && nIndex < nCount;
+}
+
 QString text(const char16_t* psz)
 {
     return QString::fromUtf16(psz);
@@ -247,16 +256,18 @@ void writeRaw(const QString& sSection, const QString& sName, T value)
 
 const CIntSettingRow& IntSettingRow(int nIndex)
 {
-    return g_intSettings[nIndex];
+    return isRow(nIndex, kIntSettingCount) ? g_intSettings[nIndex] : g_noIntSetting;
 }
 
 const CStringSettingRow& StringSettingRow(int nIndex)
 {
-    return g_stringSettings[nIndex];
+    return isRow(nIndex, kStringSettingCount) ? g_stringSettings[nIndex] : g_noStringSetting;
 }
 
 std::int32_t GetSetting(int nIndex)
 {
+    if (!isRow(nIndex, kIntSettingCount))
+        return 0;
     const CIntSettingRow& row = g_intSettings[nIndex];
     return CRegAppSettings::Current().GetProfileInt(text(row.m_pszSection), text(row.m_pszKey),
                                                     row.m_nDefault);
@@ -264,6 +275,8 @@ std::int32_t GetSetting(int nIndex)
 
 int WriteSetting(int nIndex, std::int32_t nValue)
 {
+    if (!isRow(nIndex, kIntSettingCount))
+        return 0;
     const CIntSettingRow& row = g_intSettings[nIndex];
     CRegAppSettings::Current().WriteProfileInt(text(row.m_pszSection), text(row.m_pszKey), nValue);
     return 0;
@@ -271,6 +284,8 @@ int WriteSetting(int nIndex, std::int32_t nValue)
 
 QString GetStringSetting(int nIndex)
 {
+    if (!isRow(nIndex, kStringSettingCount))
+        return QString();
     const CStringSettingRow& row = g_stringSettings[nIndex];
     return CRegAppSettings::Current().GetProfileString(text(row.m_pszSection), text(row.m_pszKey),
                                                        text(row.m_pszDefault));
@@ -278,6 +293,8 @@ QString GetStringSetting(int nIndex)
 
 void WriteStringSetting(int nIndex, const QString& sValue)
 {
+    if (!isRow(nIndex, kStringSettingCount))
+        return;
     const CStringSettingRow& row = g_stringSettings[nIndex];
     CRegAppSettings::Current().WriteProfileString(text(row.m_pszSection), text(row.m_pszKey),
                                                   sValue);
@@ -285,6 +302,8 @@ void WriteStringSetting(int nIndex, const QString& sValue)
 
 QString GetDesignationPrefix(int nIndex)
 {
+    if (!isRow(nIndex, kSeparatorCount))
+        return QString();
     return CRegAppSettings::Current().GetProfileString(kDesignationSection,
                                                        text(g_prefixKeys[std::size_t(nIndex)]),
                                                        text(g_prefixDefaults[std::size_t(nIndex)]));
@@ -292,24 +311,32 @@ QString GetDesignationPrefix(int nIndex)
 
 void WriteDesignationPrefix(int nIndex, const QString& sValue)
 {
+    if (!isRow(nIndex, kSeparatorCount))
+        return;
     CRegAppSettings::Current().WriteProfileString(kDesignationSection,
                                                   text(g_prefixKeys[std::size_t(nIndex)]), sValue);
 }
 
 QString GetDesignationSuffix(int nIndex)
 {
+    if (!isRow(nIndex, kSeparatorCount))
+        return QString();
     return CRegAppSettings::Current().GetProfileString(
         kDesignationSection, text(g_suffixKeys[std::size_t(nIndex)]), QString());
 }
 
 void WriteDesignationSuffix(int nIndex, const QString& sValue)
 {
+    if (!isRow(nIndex, kSeparatorCount))
+        return;
     CRegAppSettings::Current().WriteProfileString(kDesignationSection,
                                                   text(g_suffixKeys[std::size_t(nIndex)]), sValue);
 }
 
-QUuid GetBinarySetting(int /*nIndex*/)
+QUuid GetBinarySetting(int nIndex)
 {
+    if (nIndex != 0)
+        return QUuid();
     const std::optional<QByteArray> data = CRegAppSettings::Current().GetProfileBinary(
         QStringLiteral("Клеммники"), QStringLiteral("Тип перемычки(GUID)"));
     QUuid guid;
@@ -320,8 +347,10 @@ QUuid GetBinarySetting(int /*nIndex*/)
     return guid;
 }
 
-void WriteBinarySetting(int /*nIndex*/, const QUuid& value)
+void WriteBinarySetting(int nIndex, const QUuid& value)
 {
+    if (nIndex != 0)
+        return;
     omemstream out;
     WriteValue(out, value);
     CRegAppSettings::Current().WriteProfileBinary(
@@ -330,6 +359,10 @@ void WriteBinarySetting(int /*nIndex*/, const QUuid& value)
 
 void GetTextStyle(int nKind, CTextStyle& style)
 {
+    if (!isRow(nKind, kTextStyleCount)) {
+        style = CTextStyle();
+        return;
+    }
     CRegAppSettings& app = CRegAppSettings::Current();
     const QString sSection = textStyleSection(nKind);
     const CTextStyle defaults;
@@ -348,6 +381,8 @@ void GetTextStyle(int nKind, CTextStyle& style)
 
 void WriteTextStyle(int nKind, const CTextStyle& style)
 {
+    if (!isRow(nKind, kTextStyleCount))
+        return;
     CRegAppSettings& app = CRegAppSettings::Current();
     const QString sSection = textStyleSection(nKind);
     app.WriteProfileString(sSection, QStringLiteral("Имя шрифта"), style.m_sFontName);

@@ -29,6 +29,8 @@ inline constexpr int kStringSettingCount = 37;
 inline constexpr int kTextStyleCount = 28;
 inline constexpr int kSeparatorCount = 3;
 
+// A row outside its table names no setting: it reads as 0, an empty text, the null GUID or the
+// default style, and writing it changes nothing.
 const CIntSettingRow& IntSettingRow(int nIndex);
 const CStringSettingRow& StringSettingRow(int nIndex);
 

@@ -143,6 +143,39 @@ void CApplication::CloseAllDocuments()
     m_pointSource = nullptr;
     m_bRedraw = true;
     m_states.clear();
+    m_statusProgress = SStatusProgress();
+}
+
+void CApplication::StartStatusProgress(std::int32_t nMinimum, std::int32_t nMaximum,
+                                       const QString& sText, bool bReplaceText)
+{
+    m_statusProgress.bShown = true;
+    m_statusProgress.nMinimum = nMinimum;
+    m_statusProgress.nMaximum = std::max(nMinimum, nMaximum);
+    m_statusProgress.nPos = nMinimum;
+    StatusChanged(sText, bReplaceText);
+}
+
+void CApplication::SetStatusProgress(std::int32_t nPos, const QString& sText, bool bReplaceText)
+{
+    if (!m_statusProgress.bShown)
+        return;
+    m_statusProgress.nPos = std::clamp(nPos, m_statusProgress.nMinimum, m_statusProgress.nMaximum);
+    StatusChanged(sText, bReplaceText);
+}
+
+void CApplication::StopStatusProgress(const QString& sText, bool bReplaceText)
+{
+    m_statusProgress.bShown = false;
+    StatusChanged(sText, bReplaceText);
+}
+
+void CApplication::StatusChanged(const QString& sText, bool bReplaceText)
+{
+    if (bReplaceText || !sText.isEmpty())
+        m_statusProgress.sText = sText;
+    if (m_statusObserver)
+        m_statusObserver();
 }
 
 namespace {

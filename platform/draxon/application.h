@@ -51,6 +51,16 @@ public:
     void SetState(std::int32_t nState, std::int32_t nValue) override { m_states[nState] = nValue; }
     std::int32_t State(std::int32_t nState) const override;
 
+    void StartStatusProgress(std::int32_t nMinimum, std::int32_t nMaximum, const QString& sText,
+                             bool bReplaceText) override;
+    void SetStatusProgress(std::int32_t nPos, const QString& sText, bool bReplaceText) override;
+    void StopStatusProgress(const QString& sText, bool bReplaceText) override;
+    SStatusProgress StatusProgress() const override { return m_statusProgress; }
+    void SetStatusObserver(std::function<void()> observer) override
+    {
+        m_statusObserver = std::move(observer);
+    }
+
     // For the model: references, the index of objects and attributes, point input.
     std::uint32_t NewReference() { return m_nNextReference++; }
     void RegisterObject(IHostObject* pObject) { m_objects[pObject->Reference()] = pObject; }
@@ -76,6 +86,7 @@ public:
 private:
     CApplication() = default;
     CDocument* Insert(std::unique_ptr<CDocument> pDocument);
+    void StatusChanged(const QString& sText, bool bReplaceText);
 
     std::vector<std::unique_ptr<CDocument>> m_documents;
     // Closed documents stay answerable (IsOpen() false) for pointers still held by callers.
@@ -92,6 +103,8 @@ private:
     bool m_bRedraw = true;
     bool m_bGrid = false;
     std::map<std::int32_t, std::int32_t> m_states;
+    SStatusProgress m_statusProgress;
+    std::function<void()> m_statusObserver;
 };
 
 } // namespace Draxon

@@ -39,6 +39,17 @@ public:
     virtual bool Remove(const QString& sName) = 0;
 };
 
+// The progress indicator of the status bar and the text beside it. A stopped indicator is hidden
+// and keeps the range and position it had.
+struct SStatusProgress
+{
+    bool bShown = false;
+    std::int32_t nMinimum = 0;
+    std::int32_t nMaximum = 0;
+    std::int32_t nPos = 0;
+    QString sText;
+};
+
 class IApplication
 {
 public:
@@ -85,6 +96,17 @@ public:
     // Numbered 2D states that libraries switch around their edits.
     virtual void SetState(std::int32_t nState, std::int32_t nValue) = 0;
     virtual std::int32_t State(std::int32_t nState) const = 0;
+
+    // The status bar's progress indicator. Start shows it at the minimum of its range; SetPos
+    // moves a shown indicator, held within the range; Stop hides it. A text replaces the status
+    // text when it is not empty, or always when bReplaceText is set.
+    virtual void StartStatusProgress(std::int32_t nMinimum, std::int32_t nMaximum,
+                                     const QString& sText, bool bReplaceText) = 0;
+    virtual void SetStatusProgress(std::int32_t nPos, const QString& sText, bool bReplaceText) = 0;
+    virtual void StopStatusProgress(const QString& sText, bool bReplaceText) = 0;
+    virtual SStatusProgress StatusProgress() const = 0;
+    // Told after every change of the status bar (the window layer shows it); null: nobody.
+    virtual void SetStatusObserver(std::function<void()> observer) = 0;
 };
 
 } // namespace Draxon

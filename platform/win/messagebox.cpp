@@ -10,11 +10,17 @@ namespace VXWin {
 
 namespace {
 
+struct SAnswer
+{
+    EMsgResult eAnswer;
+    bool bApplyToAll;
+};
+
 struct SService
 {
     std::mutex mutex;
     FnMessageBoxPresenter presenter;
-    std::deque<EMsgResult> answers;
+    std::deque<SAnswer> answers;
     std::vector<SMessageBox> shown;
 };
 
@@ -49,35 +55,47 @@ EMsgResult CMessageBoxService::Show(const QString& sText, const QString& sCaptio
                                     EMsgButtons eButtons, EMsgIcon eIcon, int nDefaultButton,
                                     HWnd hOwner)
 {
-    const std::vector<EMsgResult> buttons = Buttons(eButtons);
-    if (nDefaultButton < 0 || nDefaultButton >= static_cast<int>(buttons.size()))
-        nDefaultButton = 0;
-    SMessageBox box{sText,
-                    sCaption,
-                    eButtons,
-                    eIcon,
-                    nDefaultButton,
-                    hOwner,
-                    buttons[static_cast<std::size_t>(nDefaultButton)]};
-    FnMessageBoxPresenter presenter;
+    SMessageBox box;
+    box.sText = sText;
+    box.sCaption = sCaption;
+    box.eButtons = eButtons;
+    box.eIcon = eIcon;
+    box.nDefaultButton = nDefaultButton;
+    box.hOwner = hOwner;
+    return Ask(std::move(box)).eAnswer;
+}
+
+SMessageBox CMessageBoxService::Ask(SMessageBox box, const FnMessageBoxDialog& dialog)
+{
+    const std::vector<EMsgResult> buttons = Buttons(box.eButtons);
+    if (box.nDefaultButton < 0 || box.nDefaultButton >= static_cast<int>(buttons.size()))
+        box.nDefaultButton = 0;
+    box.eAnswer = buttons[static_cast<std::size_t>(box.nDefaultButton)];
+    box.bApplyToAll = false;
+    FnMessageBoxDialog shown;
     SService& service = Service();
     {
         std::lock_guard lock(service.mutex);
-        if (!IsBatchMode())
-            presenter = service.presenter;
-        if (!presenter && !service.answers.empty()) {
-            const EMsgResult eQueued = service.answers.front();
+        if (!IsBatchMode()) {
+            if (dialog)
+                shown = dialog;
+            else if (const FnMessageBoxPresenter presenter = service.presenter)
+                shown = [presenter](SMessageBox& asked) { asked.eAnswer = presenter(asked); };
+        }
+        if (!shown && !service.answers.empty()) {
+            const SAnswer queued = service.answers.front();
             service.answers.pop_front();
-            if (std::find(buttons.begin(), buttons.end(), eQueued) != buttons.end())
-                box.eAnswer = eQueued;
+            if (std::find(buttons.begin(), buttons.end(), queued.eAnswer) != buttons.end())
+                box.eAnswer = queued.eAnswer;
+            box.bApplyToAll = box.bOfferApplyToAll && queued.bApplyToAll;
         }
     }
     // The dialog runs without the lock: it may show another box.
-    if (presenter)
-        box.eAnswer = presenter(box);
+    if (shown)
+        shown(box);
     std::lock_guard lock(service.mutex);
     service.shown.push_back(box);
-    return box.eAnswer;
+    return box;
 }
 
 void CMessageBoxService::SetPresenter(FnMessageBoxPresenter presenter)
@@ -87,11 +105,11 @@ void CMessageBoxService::SetPresenter(FnMessageBoxPresenter presenter)
     service.presenter = std::move(presenter);
 }
 
-void CMessageBoxService::QueueAnswer(EMsgResult eAnswer)
+void CMessageBoxService::QueueAnswer(EMsgResult eAnswer, bool bApplyToAll)
 {
     SService& service = Service();
     std::lock_guard lock(service.mutex);
-    service.answers.push_back(eAnswer);
+    service.answers.push_back({eAnswer, bApplyToAll});
 }
 
 std::vector<SMessageBox> CMessageBoxService::Shown()

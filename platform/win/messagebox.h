@@ -54,10 +54,15 @@ struct SMessageBox
     int nDefaultButton = 0; // index among the buttons
     HWnd hOwner = 0;
     EMsgResult eAnswer = EMsgResult::Ok; // filled when the box was answered
+    QString sHelpTopic;                  // the help address its help button opens; empty: none
+    bool bOfferApplyToAll = false;       // it offers to apply the answer to all following questions
+    bool bApplyToAll = false;            // filled when the box was answered
 };
 
 // Shows a box to the user and returns the button pressed.
 using FnMessageBoxPresenter = std::function<EMsgResult(const SMessageBox&)>;
+// Shows a box to the user and fills in its answer (and the apply-to-all tick).
+using FnMessageBoxDialog = std::function<void(SMessageBox&)>;
 
 class VX_WIN_EXPORT CMessageBoxService
 {
@@ -67,12 +72,16 @@ public:
     static EMsgResult Show(const QString& sText, const QString& sCaption,
                            EMsgButtons eButtons = EMsgButtons::Ok, EMsgIcon eIcon = EMsgIcon::None,
                            int nDefaultButton = 0, HWnd hOwner = 0);
+    // Asks the question of a filled-in box and returns it answered. Outside batch mode a given
+    // dialog shows it instead of the installed one.
+    static SMessageBox Ask(SMessageBox box, const FnMessageBoxDialog& dialog = {});
     // The buttons of a kind of box, in their order.
     static std::vector<EMsgResult> Buttons(EMsgButtons eButtons);
     // Installs the dialog used outside batch mode (nullptr: none).
     static void SetPresenter(FnMessageBoxPresenter presenter);
-    // Adds an answer for the next box answered without a dialog.
-    static void QueueAnswer(EMsgResult eAnswer);
+    // Adds an answer for the next box answered without a dialog; bApplyToAll ticks
+    // "apply to all" on a box that offers it.
+    static void QueueAnswer(EMsgResult eAnswer, bool bApplyToAll = false);
     // Every box asked for so far, oldest first, with its answer.
     static std::vector<SMessageBox> Shown();
     // Forgets the recorded boxes and the queued answers.

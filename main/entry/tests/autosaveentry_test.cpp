@@ -70,3 +70,33 @@ TEST_F(AutoSaveThroughEntry, TheTickSavesTheProjectThroughTheLibraryEntry)
     EXPECT_EQ(CAutoSave::GetLockCount(), 0) << "the command gave its lock back";
     EXPECT_EQ(CAutoSave::GetCurrentPeriod(), 180000);
 }
+
+TEST_F(AutoSaveThroughEntry, TheStatusBarCountsTheSavedProjectsAndIsClearedAfterwards)
+{
+    for (const char* szName : {"Первый", "Второй"}) {
+        CProject* pProject = CProjectContainer::Instance().AddProject();
+        pProject->SetName(szName);
+        ASSERT_TRUE(pProject->GetProjectFile().CreateNew(szName));
+        pProject->GetProjectFile().SetPath(m_dir.filePath(QString::fromUtf8(szName) + ".vxp"));
+    }
+    // What the host's status bar shows at each change.
+    std::vector<Draxon::SStatusProgress> seen;
+    App().SetStatusObserver([&] { seen.push_back(App().StatusProgress()); });
+    ASSERT_TRUE(CAutoSave::Start());
+    AutoSaveTimerProc(0, 0);
+    App().SetStatusObserver(nullptr);
+
+    ASSERT_EQ(seen.size(), 4u) << "start, two projects, stop";
+    EXPECT_TRUE(seen[0].bShown);
+    EXPECT_EQ(seen[0].nMinimum, 0);
+    EXPECT_EQ(seen[0].nMaximum, 2);
+    EXPECT_EQ(seen[0].nPos, 0);
+    EXPECT_EQ(seen[0].sText, "Автосохранение проектов Voltrix ...");
+    EXPECT_EQ(seen[1].nPos, 1);
+    EXPECT_EQ(seen[2].nPos, 2);
+    EXPECT_EQ(seen[2].sText, "Автосохранение проектов Voltrix ...");
+    const Draxon::SStatusProgress after = App().StatusProgress();
+    EXPECT_FALSE(after.bShown);
+    EXPECT_EQ(after.nPos, 2);
+    EXPECT_TRUE(after.sText.isEmpty());
+}

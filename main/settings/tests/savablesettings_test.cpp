@@ -299,3 +299,97 @@ TEST(GDSettings, CopyFromProjectKeepsItsOwnSlots)
     EXPECT_EQ(doc.SymbolAfter(3), "@");
     EXPECT_TRUE(doc.IsLoaded());
 }
+
+TEST(SavableSettings, SlotsOutsideTheirListsReadEmptyAndChangeNothing)
+{
+    CSavableSettings settings;
+    settings.SetLists(kIDs, kIDs, kIDs, kIDs);
+    settings.SetIntValue(0, 7);
+    settings.SetStringValue(0, "значение");
+    settings.SetBinaryValue(0, QUuid::createUuid());
+    settings.SetFontValue(0, oddFont());
+    settings.Save();
+    const CSavableSettings before = settings;
+    for (const int nSlot : {-1, 3, 1 << 30}) {
+        SCOPED_TRACE(nSlot);
+        EXPECT_EQ(settings.GetIntValue(nSlot), 0);
+        EXPECT_EQ(settings.GetIntID(nSlot), 0);
+        EXPECT_EQ(settings.GetStringID(nSlot), 0);
+        EXPECT_EQ(settings.GetBinaryID(nSlot), 0);
+        EXPECT_EQ(settings.GetFontID(nSlot), 0);
+        EXPECT_TRUE(settings.GetStringValue(nSlot).isNull());
+        EXPECT_TRUE(settings.GetBinaryValue(nSlot).isNull());
+        EXPECT_EQ(settings.GetFontValue(nSlot), CFontSettings());
+        settings.SetIntValue(nSlot, 5);
+        settings.SetStringValue(nSlot, "x");
+        settings.SetBinaryValue(nSlot, QUuid::createUuid());
+        settings.SetFontValue(nSlot, oddFont());
+        settings.FontValue(nSlot) = oddFont();
+        EXPECT_EQ(settings.FontValue(nSlot), CFontSettings()) << "a write went nowhere";
+        EXPECT_FALSE(settings.IsModified());
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(settings.GetIntValue(i), before.GetIntValue(i));
+        EXPECT_EQ(settings.GetStringValue(i), before.GetStringValue(i));
+        EXPECT_EQ(settings.GetBinaryValue(i), before.GetBinaryValue(i));
+        EXPECT_EQ(settings.GetFontValue(i), before.GetFontValue(i));
+    }
+}
+
+TEST(SavableSettings, SymbolsOutsideTheSixReadEmptyAndChangeNothing)
+{
+    CSavableSettings settings;
+    const CSavableSettings& constSettings = settings;
+    for (const int nIndex : {-1, 6}) {
+        settings.SymbolBefore(nIndex) = "!";
+        settings.SymbolAfter(nIndex) = "!";
+        EXPECT_TRUE(constSettings.SymbolBefore(nIndex).isEmpty());
+        EXPECT_TRUE(constSettings.SymbolAfter(nIndex).isEmpty());
+        EXPECT_TRUE(settings.SymbolBefore(nIndex).isEmpty());
+    }
+    const char* const before[] = {"=", "#", "+", "", ":", "("};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(constSettings.SymbolBefore(i), before[i]);
+    EXPECT_EQ(constSettings.SymbolAfter(5), ")");
+}
+
+TEST_F(RegistrySettings, RowsOutsideTheTablesReadEmptyAndAreNeverWritten)
+{
+    for (const int nRow : {-1, 115, 1000}) {
+        SCOPED_TRACE(nRow);
+        EXPECT_EQ(GetSetting(nRow), 0);
+        EXPECT_EQ(QString::fromUtf16(IntSettingRow(nRow).m_pszKey), "");
+        WriteSetting(nRow, 9);
+        EXPECT_EQ(GetSetting(nRow), 0);
+    }
+    for (const int nRow : {-1, 37}) {
+        EXPECT_TRUE(GetStringSetting(nRow).isEmpty());
+        EXPECT_EQ(QString::fromUtf16(StringSettingRow(nRow).m_pszSection), "");
+        WriteStringSetting(nRow, "x");
+        EXPECT_TRUE(GetStringSetting(nRow).isEmpty());
+    }
+    for (const int nIndex : {-1, 3}) {
+        WriteDesignationPrefix(nIndex, "x");
+        WriteDesignationSuffix(nIndex, "x");
+        EXPECT_TRUE(GetDesignationPrefix(nIndex).isEmpty());
+        EXPECT_TRUE(GetDesignationSuffix(nIndex).isEmpty());
+    }
+    WriteBinarySetting(1, QUuid::createUuid());
+    EXPECT_TRUE(GetBinarySetting(1).isNull());
+    EXPECT_TRUE(GetBinarySetting(0).isNull()) << "row 1 must not land on row 0";
+    for (const int nKind : {-1, 28}) {
+        WriteTextStyle(nKind, oddFont());
+        CTextStyle style = oddFont();
+        GetTextStyle(nKind, style);
+        EXPECT_EQ(style, CTextStyle());
+    }
+    // A registry object whose ids lie outside the tables loads and saves without touching them.
+    CRegSavableSettings settings;
+    constexpr std::int32_t kOutside[] = {200};
+    settings.SetLists(kOutside, kOutside, kOutside, kOutside);
+    settings.SetIntValue(0, 4);
+    settings.Save();
+    settings.Load();
+    EXPECT_EQ(settings.GetIntValue(0), 0);
+    EXPECT_EQ(settings.GetFontValue(0), CFontSettings());
+}

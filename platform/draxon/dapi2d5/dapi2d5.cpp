@@ -26,4 +26,21 @@ void dr2dSetState(std::int32_t nState, std::int32_t nValue)
 {
     Draxon::CApplication::Instance().SetState(nState, nValue);
 }
+
+void dr2dStartProgress(std::int32_t nMinimum, std::int32_t nMaximum, const QString* pText,
+                       std::int32_t nShowText)
+{
+    Draxon::CApplication::Instance().StartStatusProgress(
+        nMinimum, nMaximum, pText ? *pText : QString(), nShowText != 0);
+}
+
+void dr2dSetProgressPos(std::int32_t nPos, const QString* pText, bool bShowText)
+{
+    Draxon::CApplication::Instance().SetStatusProgress(nPos, pText ? *pText : QString(), bShowText);
+}
+
+void dr2dStopProgress(const QString* pText, std::int32_t nShowText)
+{
+    Draxon::CApplication::Instance().StopStatusProgress(pText ? *pText : QString(), nShowText != 0);
+}
 }

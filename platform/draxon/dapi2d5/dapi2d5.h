@@ -20,4 +20,14 @@ DAPI2D5_EXPORT bool dr2dGetMacroLibrary(std::uint32_t nReference, QString* pLibr
 
 // 1011: sets one of the host's numbered 2D states.
 DAPI2D5_EXPORT void dr2dSetState(std::int32_t nState, std::int32_t nValue);
+
+// 781: shows the status bar's progress indicator at nMinimum of nMinimum..nMaximum with a text;
+// nShowText 1 puts the text in the status bar even when it is empty.
+DAPI2D5_EXPORT void dr2dStartProgress(std::int32_t nMinimum, std::int32_t nMaximum,
+                                      const QString* pText, std::int32_t nShowText);
+// 782: moves the indicator; a text that is not empty (or any text with bShowText) replaces the
+// status text.
+DAPI2D5_EXPORT void dr2dSetProgressPos(std::int32_t nPos, const QString* pText, bool bShowText);
+// 784: hides the indicator and shows the text as with 781.
+DAPI2D5_EXPORT void dr2dStopProgress(const QString* pText, std::int32_t nShowText);
 }

@@ -138,8 +138,11 @@ SStep ParseStep(const CLineReader& line, int nLine)
         step.point = QPointF(line.Number(1), line.Number(2));
         break;
     case EStep::Answer:
-        line.Count(1, 1);
+        line.Count(1, 2);
         step.eAnswer = line.Named(1, AnswerNames());
+        step.bApplyToAll = line.Arguments() == 2;
+        if (step.bApplyToAll && line.Word(2).toLower() != QLatin1String("all"))
+            line.Fail(QStringLiteral("после ответа допускается только «all»"));
         break;
     case EStep::Dialog:
         step.dialog = ParseDialog(line);

@@ -19,7 +19,7 @@ enum class EStep
     Command, // a library command by number or by menu text
     Point,   // answers the waiting point request
     Escape,  // presses Escape
-    Answer,  // the answer to the next message box
+    Answer,  // the answer to the next message box, with "all": applied to all that follow
     Dialog,  // the answer to a dialog of that caption
     New,     // a new document
     Open,    // opens a document file
@@ -36,6 +36,7 @@ struct SStep
     QString sText;             // Command by menu text; the path of Open, Save, Render
     QPointF point;
     VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;
+    bool bApplyToAll = false; // Answer: ticks "apply to all" on a box that offers it
     EDocKind eDocKind = EDocKind::Sheet;
     VXWin::SDialogAnswer dialog;
 };

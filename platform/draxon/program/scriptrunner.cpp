@@ -161,8 +161,8 @@ void CScriptRunner::Execute(const SStep& step)
         m_session.Windows().PostEscape();
         break;
     case EStep::Answer:
-        VXWin::CMessageBoxService::QueueAnswer(step.eAnswer);
-        m_answers.push_back(step.eAnswer);
+        VXWin::CMessageBoxService::QueueAnswer(step.eAnswer, step.bApplyToAll);
+        m_answers.push_back(&step);
         break;
     case EStep::Dialog:
         VXWin::CDialogService::QueueAnswer(step.dialog);
@@ -211,18 +211,22 @@ void CScriptRunner::ReportBoxes()
     const std::vector<VXWin::SMessageBox> shown = VXWin::CMessageBoxService::Shown();
     for (; m_nBoxesSeen < shown.size(); ++m_nBoxesSeen) {
         const VXWin::SMessageBox& box = shown[m_nBoxesSeen];
-        m_out << "box " << Quoted(box.sCaption) << ' ' << Quoted(box.sText) << " -> "
-              << AnswerName(box.eAnswer) << Qt::endl;
+        m_out << "box " << Quoted(box.sCaption) << ' ' << Quoted(box.sText);
+        if (!box.sHelpTopic.isEmpty())
+            m_out << " help " << Quoted(box.sHelpTopic);
+        m_out << " -> " << AnswerName(box.eAnswer) << (box.bApplyToAll ? " all" : "") << Qt::endl;
         const int nLine = m_nNext == 0 ? 0 : m_steps[m_nNext - 1].nLine;
         if (m_answers.empty()) {
             Fail(nLine, QStringLiteral("сообщение без ответа в сценарии"));
             continue;
         }
-        const VXWin::EMsgResult eGiven = m_answers.front();
+        const SStep& given = *m_answers.front();
         m_answers.pop_front();
-        if (eGiven != box.eAnswer)
-            Fail(nLine,
-                 QStringLiteral("ответ %1 не кнопка этого сообщения").arg(AnswerName(eGiven)));
+        if (given.eAnswer != box.eAnswer)
+            Fail(nLine, QStringLiteral("ответ %1 не кнопка этого сообщения")
+                            .arg(AnswerName(given.eAnswer)));
+        else if (given.bApplyToAll != box.bApplyToAll)
+            Fail(nLine, QStringLiteral("в этом сообщении нет «Применить ко всем»"));
     }
 }
 

@@ -48,7 +48,7 @@ private:
     std::size_t m_nNext = 0;
     std::size_t m_nBoxesSeen = 0;
     std::size_t m_nDialogsSeen = 0;
-    std::deque<VXWin::EMsgResult> m_answers; // given by the script, not yet used by a box
+    std::deque<const SStep*> m_answers; // given by the script, not yet used by a box
     int m_nStatus = 0;
     bool m_bStopping = false;
     int m_nCancels = 0;

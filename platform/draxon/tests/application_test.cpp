@@ -1,4 +1,5 @@
 #include "platform/core/vxerror.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/tests/hostfixture.h"
 
@@ -57,4 +58,50 @@ TEST_F(ApplicationTest, MessagesGoThroughTheMessageBoxServiceOwnedByTheMainWindo
     EXPECT_EQ(shown[1].sText, "Команда запрещена");
     App().SetMainWindow(0);
     CMessageBoxService::Clear();
+}
+
+TEST_F(ApplicationTest, StatusBarProgressRunsThroughThe2DCalls)
+{
+    int nChanges = 0;
+    App().SetStatusObserver([&] { ++nChanges; });
+    const QString sText = "Автосохранение проектов Voltrix ...";
+    const QString sEmpty;
+    dr2dSetProgressPos(5, &sEmpty, false); // nothing runs yet
+    EXPECT_FALSE(App().StatusProgress().bShown);
+    EXPECT_EQ(App().StatusProgress().nPos, 0);
+
+    dr2dStartProgress(0, 3, &sText, 1);
+    SStatusProgress status = App().StatusProgress();
+    EXPECT_TRUE(status.bShown);
+    EXPECT_EQ(status.nMaximum, 3);
+    EXPECT_EQ(status.nPos, 0);
+    EXPECT_EQ(status.sText, sText);
+
+    dr2dSetProgressPos(2, &sEmpty, false); // an empty text keeps the status text
+    EXPECT_EQ(App().StatusProgress().nPos, 2);
+    EXPECT_EQ(App().StatusProgress().sText, sText);
+    dr2dSetProgressPos(9, nullptr, false); // held within the range
+    EXPECT_EQ(App().StatusProgress().nPos, 3);
+    const QString sStep = "Проект 2";
+    dr2dSetProgressPos(-4, &sStep, false);
+    EXPECT_EQ(App().StatusProgress().nPos, 0);
+    EXPECT_EQ(App().StatusProgress().sText, sStep);
+
+    dr2dStopProgress(&sEmpty, 1);
+    status = App().StatusProgress();
+    EXPECT_FALSE(status.bShown);
+    EXPECT_EQ(status.nMaximum, 3);
+    EXPECT_TRUE(status.sText.isEmpty());
+    EXPECT_EQ(nChanges, 5);
+    App().SetStatusObserver(nullptr);
+}
+
+TEST_F(ApplicationTest, AStatusRangeBelowItsMinimumIsEmpty)
+{
+    const QString sText = "Формирование данных Voltrix";
+    dr2dStartProgress(10, 2, &sText, 1);
+    EXPECT_EQ(App().StatusProgress().nMinimum, 10);
+    EXPECT_EQ(App().StatusProgress().nMaximum, 10);
+    dr2dSetProgressPos(11, nullptr, false);
+    EXPECT_EQ(App().StatusProgress().nPos, 10);
 }

@@ -91,3 +91,46 @@ TEST_F(MessageBoxTest, PresenterIsUsedOnlyOutsideBatchMode)
     ASSERT_EQ(CMessageBoxService::Shown().size(), 2u);
     EXPECT_EQ(CMessageBoxService::Shown()[1].eAnswer, EMsgResult::No);
 }
+
+TEST_F(MessageBoxTest, ApplyToAllIsTickedOnlyOnBoxesThatOfferIt)
+{
+    CMessageBoxService::QueueAnswer(EMsgResult::Yes, true);
+    CMessageBoxService::QueueAnswer(EMsgResult::Ok, true);
+    SMessageBox offering;
+    offering.sText = QStringLiteral("Удалить аппарат?");
+    offering.eButtons = EMsgButtons::YesNo;
+    offering.sHelpTopic = QStringLiteral("/opt/vx/vx.chm::/Projects/a.htm");
+    offering.bOfferApplyToAll = true;
+    const SMessageBox answered = CMessageBoxService::Ask(offering);
+    EXPECT_EQ(answered.eAnswer, EMsgResult::Yes);
+    EXPECT_TRUE(answered.bApplyToAll);
+    SMessageBox plain;
+    plain.sText = QStringLiteral("Готово");
+    EXPECT_FALSE(CMessageBoxService::Ask(plain).bApplyToAll);
+    const auto shown = CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].sHelpTopic, offering.sHelpTopic);
+    EXPECT_TRUE(shown[0].bApplyToAll);
+    EXPECT_FALSE(shown[1].bApplyToAll);
+}
+
+TEST_F(MessageBoxTest, AGivenDialogReplacesThePresenterOutsideBatchMode)
+{
+    CMessageBoxService::SetPresenter([](const SMessageBox&) { return EMsgResult::Cancel; });
+    const auto dialog = [](SMessageBox& box) {
+        box.eAnswer = EMsgResult::Ok;
+        box.bApplyToAll = true;
+    };
+    SMessageBox box;
+    box.eButtons = EMsgButtons::OkCancel;
+    box.nDefaultButton = 1;
+    box.bOfferApplyToAll = true;
+    // In batch mode neither the dialog nor the presenter is asked.
+    EXPECT_EQ(CMessageBoxService::Ask(box, dialog).eAnswer, EMsgResult::Cancel);
+    SetBatchMode(false);
+    const SMessageBox answered = CMessageBoxService::Ask(box, dialog);
+    EXPECT_EQ(answered.eAnswer, EMsgResult::Ok);
+    EXPECT_TRUE(answered.bApplyToAll);
+    EXPECT_EQ(CMessageBoxService::Show(QString(), QString(), EMsgButtons::OkCancel),
+              EMsgResult::Cancel);
+}

@@ -15,6 +15,7 @@ point 10.5 -20
 
 escape
 answer YES
+answer no All
 open "in put/a.dxd"
 save
 save out.dxd
@@ -22,7 +23,7 @@ render sheet.PNG
 close
 )",
                                       "demo.vxs");
-    ASSERT_EQ(steps.size(), 11u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[0].eKind, EStep::New);
     EXPECT_EQ(steps[0].eDocKind, EDocKind::Sheet);
     EXPECT_EQ(steps[0].nLine, 2);
@@ -33,11 +34,14 @@ close
     EXPECT_EQ(steps[4].eKind, EStep::Escape);
     EXPECT_EQ(steps[4].nLine, 7);
     EXPECT_EQ(steps[5].eAnswer, VXWin::EMsgResult::Yes);
-    EXPECT_EQ(steps[6].sText, "in put/a.dxd");
-    EXPECT_TRUE(steps[7].sText.isEmpty());
-    EXPECT_EQ(steps[8].sText, "out.dxd");
-    EXPECT_EQ(steps[9].eKind, EStep::Render);
-    EXPECT_EQ(steps[10].eKind, EStep::Close);
+    EXPECT_FALSE(steps[5].bApplyToAll);
+    EXPECT_EQ(steps[6].eAnswer, VXWin::EMsgResult::No);
+    EXPECT_TRUE(steps[6].bApplyToAll);
+    EXPECT_EQ(steps[7].sText, "in put/a.dxd");
+    EXPECT_TRUE(steps[8].sText.isEmpty());
+    EXPECT_EQ(steps[9].sText, "out.dxd");
+    EXPECT_EQ(steps[10].eKind, EStep::Render);
+    EXPECT_EQ(steps[11].eKind, EStep::Close);
 }
 
 TEST(ScriptTest, BadStepsNameTheirFileAndLine)
@@ -55,6 +59,8 @@ TEST(ScriptTest, BadStepsNameTheirFileAndLine)
         {"command 70000", "demo.vxs:1: номер команды вне 1..65535"},
         {"command a b", "demo.vxs:1: неверное число аргументов шага «command»"},
         {"answer maybe", "demo.vxs:1: неизвестное значение «maybe»"},
+        {"answer ok some", "demo.vxs:1: после ответа допускается только «all»"},
+        {"answer ok all now", "demo.vxs:1: неверное число аргументов шага «answer»"},
         {"new drawing", "demo.vxs:1: неизвестное значение «drawing»"},
         {"\n\nescape now", "demo.vxs:3: неверное число аргументов шага «escape»"},
         {"render sheet.bmp", "demo.vxs:1: рисунок бывает только SVG, PNG или PDF"},
