@@ -1,5 +1,5 @@
-#include "main/settings/regappsettings.h"
 #include "main/settings/settingstable.h"
+#include "main/settings/tests/appsettingsfixture.h"
 
 #include <QFile>
 #include <QSettings>
@@ -11,27 +11,8 @@ using VXWin::ERegHive;
 
 namespace {
 
-// Each test works on its own key path so that values written by one never reach another.
-class SettingsTable : public ::testing::Test
+class SettingsTable : public CAppSettingsTest
 {
-protected:
-    void SetUp() override
-    {
-        const auto* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_sKeyPath = QStringLiteral("Test\\%1").arg(QString::fromLatin1(pInfo->name()));
-        m_app.SetRegistryKey(m_sKeyPath);
-        CRegAppSettings::SetCurrent(&m_app);
-    }
-    void TearDown() override { CRegAppSettings::SetCurrent(nullptr); }
-
-    std::optional<CRegKey> SectionKey(const QString& sSection) const
-    {
-        return CRegKey::Open(ERegHive::CurrentUser,
-                             QStringLiteral("software\\%1\\VX\\%2").arg(m_sKeyPath, sSection));
-    }
-
-    QString m_sKeyPath;
-    CRegAppSettings m_app{QStringLiteral("VX")};
 };
 
 } // namespace

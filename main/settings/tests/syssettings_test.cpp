@@ -1,37 +1,16 @@
-#include "main/settings/regappsettings.h"
 #include "main/settings/settingstable.h"
 #include "main/settings/syssettings.h"
+#include "main/settings/tests/appsettingsfixture.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-using VXWin::CRegKey;
-using VXWin::ERegHive;
 
 namespace {
 
-// Each test works on its own key path (and each test process on a fresh registry).
-class SysSettings : public ::testing::Test
+class SysSettings : public CAppSettingsTest
 {
-protected:
-    void SetUp() override
-    {
-        const auto* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_sKeyPath = QStringLiteral("Test\\%1").arg(QString::fromLatin1(pInfo->name()));
-        m_app.SetRegistryKey(m_sKeyPath);
-        CRegAppSettings::SetCurrent(&m_app);
-    }
-    void TearDown() override { CRegAppSettings::SetCurrent(nullptr); }
-
-    std::optional<CRegKey> Section(const QString& sSection) const
-    {
-        return CRegKey::Create(ERegHive::CurrentUser,
-                               QStringLiteral("software\\%1\\VX\\%2").arg(m_sKeyPath, sSection));
-    }
-
-    QString m_sKeyPath;
-    CRegAppSettings m_app{QStringLiteral("VX")};
 };
 
 struct SRow
@@ -89,9 +68,10 @@ TEST_F(SysSettings, SlotsAreReadFromTheirExactRegistryValues)
 {
     // Written by another program under the exact names, then read by a new object.
     for (std::size_t i = 0; i < std::size(kRows); ++i)
-        ASSERT_TRUE(Section(QString::fromUtf8(kRows[i].szSection))
+        ASSERT_TRUE(SectionKey(QString::fromUtf8(kRows[i].szSection), true)
                         ->WriteDword(QString::fromUtf8(kRows[i].szKey), 100 + std::uint32_t(i)));
-    Section("Сохранение")->WriteString("Каталог временных файлов", "/var/tmp/Временные файлы");
+    SectionKey("Сохранение", true)
+        ->WriteString("Каталог временных файлов", "/var/tmp/Временные файлы");
     const CSysSettings settings;
     for (int i = 0; i < settings.GetIntCount(); ++i)
         EXPECT_EQ(settings.GetIntValue(i), 100 + i) << kRows[i].szKey;
@@ -111,8 +91,8 @@ TEST_F(SysSettings, ASavedChangeIsReadByTheNextObject)
     const CSysSettings reread;
     EXPECT_EQ(reread.GetIntValue(CSysSettings::kUndo), 0);
     EXPECT_EQ(reread.GetIntValue(CSysSettings::kUndoSteps), 10);
-    EXPECT_EQ(Section("Общие")->ReadDword("Отмена действий"), 0u);
-    EXPECT_EQ(Section("Сохранение")->ReadString("Каталог временных файлов"), "/tmp/Проекты");
+    EXPECT_EQ(SectionKey("Общие")->ReadDword("Отмена действий"), 0u);
+    EXPECT_EQ(SectionKey("Сохранение")->ReadString("Каталог временных файлов"), "/tmp/Проекты");
 }
 
 TEST_F(SysSettings, TwoObjectsAreIndependentUntilOneSaves)
