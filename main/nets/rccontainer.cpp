@@ -6,7 +6,9 @@
 #include "main/terminals/clamp.h"
 #include "platform/core/vxerror.h"
 
+#include <limits>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -59,6 +61,8 @@ void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
 {
     if (&other == this)
         return;
+    // The lists are emptied in place below.
+    InvalidateLookups();
     if (!m_bProjectOwned)
         m_bBulkCopy = true;
     const auto fill = [&](auto& mine, const auto& theirs, auto add) {
@@ -74,7 +78,6 @@ void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
     fill(m_AT, other.m_AT, &CRCContainer::AddAT);
     fill(m_TT, other.m_TT, &CRCContainer::AddTT);
     fill(m_User, other.m_User, &CRCContainer::AddUser);
-    InvalidateLookups();
 }
 
 CRCContainer& CRCContainer::CopyFrom(const CRCContainer& other)
@@ -95,11 +98,12 @@ CRCContainer& CRCContainer::Assign(const CRCContainer& other)
 }
 
 template <typename T>
-T* CRCContainer::AddWire(std::list<T>& list, const T& c)
+T* CRCContainer::AddWire(std::list<T>& list, const T& c, EList eList)
 {
     T& added = list.emplace_back(this);
     added = c;
-    InvalidateLookups();
+    if (m_bLookupsValid)
+        Register(added, eList, m_nNextSeq++);
     if (CPU* pNode = c.GetPU(); pNode && m_pProject)
         ApplyCircuitCable(
             &added, nullptr,
@@ -111,24 +115,25 @@ CRealConnectionAA* CRCContainer::AddAA(const CRealConnectionAA& c)
 {
     if (!m_bBulkCopy && c.IsSelfLoop())
         return nullptr;
-    return AddWire(m_AA, c);
+    return AddWire(m_AA, c, EList::kAA);
 }
 
 CRealConnectionAT* CRCContainer::AddAT(const CRealConnectionAT& c)
 {
-    return AddWire(m_AT, c);
+    return AddWire(m_AT, c, EList::kAT);
 }
 
 CRealConnectionTT* CRCContainer::AddTT(const CRealConnectionTT& c)
 {
-    return AddWire(m_TT, c);
+    return AddWire(m_TT, c, EList::kTT);
 }
 
 CRealConnectionUser* CRCContainer::AddUser(const CRealConnectionUser& c)
 {
     CRealConnectionUser& added = m_User.emplace_back(this);
     added = c;
-    InvalidateLookups();
+    if (m_bLookupsValid)
+        Register(added, EList::kUser, m_nNextSeq++);
     return &added;
 }
 
@@ -204,8 +209,8 @@ void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::i
     ReleaseCableCore(*pos);
     pos->ReleaseLug1();
     pos->ReleaseLug2();
+    Unregister(KeyPtr(*pos));
     list.erase(pos);
-    InvalidateLookups();
 }
 
 CRCContainer::ClampKey CRCContainer::KeyOf(const CRealConnectionBase::CCOA& end)
@@ -335,10 +340,156 @@ bool CRCContainer::Load(CProjectLoadStruct& ls)
     return true;
 }
 
+namespace {
+
+// The end slot's rank among the wires at one clamp: AA end 1, AA end 2, then the AT end (and TT
+// end 1, TT end 2, then the AT end at a terminal clamp).
+int EndRank(bool bAT, std::size_t nSlot)
+{
+    return bAT ? 2 : int(nSlot);
+}
+
+template <class K, class V>
+auto FirstOf(std::map<std::tuple<K, int, std::uint64_t>, V>& map, const K& key)
+{
+    return map.lower_bound({key, std::numeric_limits<int>::min(), 0});
+}
+
+} // namespace
+
+template <class T>
+CRCContainer::CIndexed CRCContainer::KeysOf(T& c, EList eList, Seq nSeq)
+{
+    CIndexed entry{eList, nSeq};
+    entry.nID = c.GetID();
+    if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
+        if (const CPU* pNode = c.GetPU())
+            entry.nPU = pNode->GetID();
+        const auto fill = [&entry](const auto& end, std::size_t nSlot) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(end)>, CRealConnectionBase::CCOA>) {
+                if (end.GetPart())
+                    entry.apparatus[nSlot] = KeyOf(end);
+            } else if (end.GetClamp()) {
+                entry.terminal[nSlot] = end.GetClampID();
+            }
+        };
+        fill(c.GetEnd1(), 0);
+        fill(c.GetEnd2(), 1);
+    }
+    return entry;
+}
+
+template <class T>
+void CRCContainer::Insert(T& c, const CIndexed& entry)
+{
+    IDs(&c).emplace(std::pair{entry.nID, entry.nSeq}, &c);
+    if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
+        const bool bAT = entry.eList == EList::kAT;
+        if (entry.nPU)
+            m_byPU.emplace(std::tuple{*entry.nPU, int(entry.eList), entry.nSeq}, &c);
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (entry.apparatus[i])
+                m_byApparatusClamp.emplace(
+                    std::tuple{*entry.apparatus[i], EndRank(bAT, i), entry.nSeq}, &c);
+            if (entry.terminal[i])
+                m_byTerminalClamp.emplace(
+                    std::tuple{*entry.terminal[i], EndRank(bAT, i), entry.nSeq}, &c);
+        }
+    }
+}
+
+void CRCContainer::Erase(const CIndexed& entry)
+{
+    const std::pair idKey{entry.nID, entry.nSeq};
+    switch (entry.eList) {
+    case EList::kAA:
+        m_idAA.erase(idKey);
+        break;
+    case EList::kAT:
+        m_idAT.erase(idKey);
+        break;
+    case EList::kTT:
+        m_idTT.erase(idKey);
+        break;
+    case EList::kUser:
+        m_idUser.erase(idKey);
+        return;
+    }
+    const bool bAT = entry.eList == EList::kAT;
+    if (entry.nPU)
+        m_byPU.erase({*entry.nPU, int(entry.eList), entry.nSeq});
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (entry.apparatus[i])
+            m_byApparatusClamp.erase({*entry.apparatus[i], EndRank(bAT, i), entry.nSeq});
+        if (entry.terminal[i])
+            m_byTerminalClamp.erase({*entry.terminal[i], EndRank(bAT, i), entry.nSeq});
+    }
+}
+
+template <class T>
+void CRCContainer::Register(T& c, EList eList, Seq nSeq)
+{
+    const CIndexed entry = KeysOf(c, eList, nSeq);
+    Insert(c, entry);
+    m_indexed.insert_or_assign(KeyPtr(c), entry);
+}
+
+template <class T>
+void CRCContainer::Reregister(T& c, CIndexed& entry)
+{
+    Erase(entry);
+    entry = KeysOf(c, entry.eList, entry.nSeq);
+    Insert(c, entry);
+}
+
+void CRCContainer::Unregister(const void* pWire)
+{
+    if (!m_bLookupsValid)
+        return;
+    const auto it = m_indexed.find(pWire);
+    if (it == m_indexed.end())
+        return;
+    Erase(it->second);
+    m_indexed.erase(it);
+}
+
+void CRCContainer::Reindex(CRealConnectionBase& c)
+{
+    if (!m_bLookupsValid)
+        return;
+    // A wire outside the lists (a copy on its way in) has no entries.
+    const auto it = m_indexed.find(KeyPtr(c));
+    if (it == m_indexed.end())
+        return;
+    switch (it->second.eList) {
+    case EList::kAA:
+        Reregister(static_cast<CRealConnectionAA&>(c), it->second);
+        break;
+    case EList::kAT:
+        Reregister(static_cast<CRealConnectionAT&>(c), it->second);
+        break;
+    case EList::kTT:
+        Reregister(static_cast<CRealConnectionTT&>(c), it->second);
+        break;
+    case EList::kUser:
+        break;
+    }
+}
+
+void CRCContainer::Reindex(CRealConnectionUser& c)
+{
+    if (!m_bLookupsValid)
+        return;
+    const auto it = m_indexed.find(KeyPtr(c));
+    if (it != m_indexed.end())
+        Reregister(c, it->second);
+}
+
 void CRCContainer::UpdateLookups()
 {
     if (m_bLookupsValid)
         return;
+    m_indexed.clear();
     m_idAA.clear();
     m_idAT.clear();
     m_idTT.clear();
@@ -346,63 +497,39 @@ void CRCContainer::UpdateLookups()
     m_byPU.clear();
     m_byApparatusClamp.clear();
     m_byTerminalClamp.clear();
-    // Of several wires with one id the first in its list is found.
+    // Sequence numbers follow the lists; wires appended later get higher ones.
+    m_indexed.reserve(m_AA.size() + m_AT.size() + m_TT.size() + m_User.size());
     for (auto& c : m_AA)
-        m_idAA.try_emplace(c.GetID(), &c);
+        Register(c, EList::kAA, m_nNextSeq++);
     for (auto& c : m_AT)
-        m_idAT.try_emplace(c.GetID(), &c);
+        Register(c, EList::kAT, m_nNextSeq++);
     for (auto& c : m_TT)
-        m_idTT.try_emplace(c.GetID(), &c);
+        Register(c, EList::kTT, m_nNextSeq++);
     for (auto& c : m_User)
-        m_idUser.try_emplace(c.GetID(), &c);
-    const auto addPU = [this](CRealConnectionBase& c) {
-        if (const CPU* pNode = c.GetPU())
-            m_byPU[pNode->GetID()].push_back(&c);
-    };
-    for (auto& c : m_AA)
-        addPU(c);
-    for (auto& c : m_AT)
-        addPU(c);
-    for (auto& c : m_TT)
-        addPU(c);
-    for (auto& c : m_AA)
-        if (c.GetEnd1().GetPart())
-            m_byApparatusClamp[KeyOf(c.GetEnd1())].push_back(&c);
-    for (auto& c : m_AA)
-        if (c.GetEnd2().GetPart())
-            m_byApparatusClamp[KeyOf(c.GetEnd2())].push_back(&c);
-    for (auto& c : m_AT)
-        if (c.GetEnd1().GetPart())
-            m_byApparatusClamp[KeyOf(c.GetEnd1())].push_back(&c);
-    for (auto& c : m_TT)
-        if (c.GetEnd1().GetClamp())
-            m_byTerminalClamp[c.GetEnd1().GetClampID()].push_back(&c);
-    for (auto& c : m_TT)
-        if (c.GetEnd2().GetClamp())
-            m_byTerminalClamp[c.GetEnd2().GetClampID()].push_back(&c);
-    for (auto& c : m_AT)
-        if (c.GetEnd2().GetClamp())
-            m_byTerminalClamp[c.GetEnd2().GetClampID()].push_back(&c);
+        Register(c, EList::kUser, m_nNextSeq++);
     m_bLookupsValid = true;
 }
 
 namespace {
 
-template <class M, class K>
-auto* FindIn(M& map, const K& key)
+// Of several wires with one id the first in its list is found.
+template <class T>
+T* FindIn(std::map<std::pair<std::uint32_t, std::uint64_t>, T*>& map, std::uint32_t nID)
 {
-    const auto it = map.find(key);
-    return it == map.end() ? nullptr : it->second;
+    const auto it = map.lower_bound({nID, 0});
+    return it != map.end() && it->first.first == nID ? it->second : nullptr;
 }
 
-template <class M, class K>
-int AppendFrom(M& map, const K& key, std::vector<CRealConnectionBase*>& list)
+template <class K>
+int AppendFrom(std::map<std::tuple<K, int, std::uint64_t>, CRealConnectionBase*>& map, const K& key,
+               std::vector<CRealConnectionBase*>& list)
 {
-    const auto it = map.find(key);
-    if (it == map.end())
-        return 0;
-    list.insert(list.end(), it->second.begin(), it->second.end());
-    return int(it->second.size());
+    int n = 0;
+    for (auto it = FirstOf(map, key); it != map.end() && std::get<0>(it->first) == key; ++it) {
+        list.push_back(it->second);
+        ++n;
+    }
+    return n;
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // The wires of a project (identifier kind 45): apparatus-apparatus, apparatus-terminal,
 // terminal-terminal and the user's own rows, each list keeping its wires in place. Every wire
 // received gets a cable and a core from the functional circuit of its node. Lookups by id, by
-// node and by clamp go through indexes rebuilt after a change, never through the lists.
+// node and by clamp go through indexes that follow every added wire and every change of a wire's
+// id, ends or node, never through the lists.
 
 #include "main/nets/realconnectionaa.h"
 #include "main/nets/realconnectionat.h"
@@ -12,10 +13,13 @@
 
 #include <QUuid>
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class CApparatus;
@@ -75,6 +79,7 @@ public:
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
 
+    // Whoever changes a list directly calls InvalidateLookups afterwards.
     std::list<CRealConnectionAA>& GetAA() noexcept { return m_AA; }
     std::list<CRealConnectionAT>& GetAT() noexcept { return m_AT; }
     std::list<CRealConnectionTT>& GetTT() noexcept { return m_TT; }
@@ -82,16 +87,43 @@ public:
 
     // A new cable of the described type, or null when the description is not in the project.
     CCable* CreateCable(const QUuid& descriptionGUID);
-    // Called whenever a wire's id, ends or node change; clamps that change their node call it
-    // through the project.
+    // The indexes are built again at the next lookup: for changes the container is not told of
+    // wire by wire (clamps that change their node call it through the project).
     void InvalidateLookups() noexcept { m_bLookupsValid = false; }
+    // Called by a wire of the lists after its id, ends or node changed; its entries follow.
+    void Reindex(CRealConnectionBase& c);
+    void Reindex(CRealConnectionUser& c);
 
 private:
+    enum class EList
+    {
+        kAA,
+        kAT,
+        kTT,
+        kUser
+    };
+
     // Appends a copy of a wire and gives it the cable of its node's functional circuit.
     template <typename T>
-    T* AddWire(std::list<T>& list, const T& c);
+    T* AddWire(std::list<T>& list, const T& c, EList eList);
     using ClampKey = std::tuple<const CApparatus*, QUuid, QString>;
-    using ConnectionList = std::vector<CRealConnectionBase*>;
+    // Index keys order the wires of one key as the lists do: by rank (which list, which end),
+    // then by the sequence number that the wire got when it was appended.
+    using Seq = std::uint64_t;
+    template <class K>
+    using GroupIndex = std::map<std::tuple<K, int, Seq>, CRealConnectionBase*>;
+    template <class T>
+    using IDIndex = std::map<std::pair<std::uint32_t, Seq>, T*>;
+    // What a wire is indexed under, so that its entries can be taken out again.
+    struct CIndexed
+    {
+        EList eList;
+        Seq nSeq;
+        std::uint32_t nID = 0;
+        std::optional<std::uint32_t> nPU;
+        std::array<std::optional<ClampKey>, 2> apparatus;
+        std::array<std::optional<std::uint32_t>, 2> terminal;
+    };
 
     void Clear();
     void FillFrom(const CRCContainer& other, bool bKeepIDs);
@@ -99,6 +131,23 @@ private:
     template <class T>
     void RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos);
     void UpdateLookups();
+    template <class T>
+    void Register(T& c, EList eList, Seq nSeq);
+    template <class T>
+    void Reregister(T& c, CIndexed& entry);
+    void Unregister(const void* pWire);
+    template <class T>
+    void Insert(T& c, const CIndexed& entry);
+    void Erase(const CIndexed& entry);
+    template <class T>
+    static CIndexed KeysOf(T& c, EList eList, Seq nSeq);
+    // A wire is known to the indexes by the address of its common part.
+    static const void* KeyPtr(const CRealConnectionBase& c) { return &c; }
+    static const void* KeyPtr(const CRealConnectionUser& c) { return &c; }
+    IDIndex<CRealConnectionAA>& IDs(CRealConnectionAA*) { return m_idAA; }
+    IDIndex<CRealConnectionAT>& IDs(CRealConnectionAT*) { return m_idAT; }
+    IDIndex<CRealConnectionTT>& IDs(CRealConnectionTT*) { return m_idTT; }
+    IDIndex<CRealConnectionUser>& IDs(CRealConnectionUser*) { return m_idUser; }
     static ClampKey KeyOf(const CRealConnectionBase::CCOA& end);
     // Attaches a core of the cable to the wire, giving back what the wire held before.
     void AttachCore(CRealConnectionBase& c, CCable& cable, std::int32_t nCoreID);
@@ -115,11 +164,13 @@ private:
     std::list<CRealConnectionUser> m_User;
 
     bool m_bLookupsValid = false;
-    std::map<std::uint32_t, CRealConnectionAA*> m_idAA;
-    std::map<std::uint32_t, CRealConnectionAT*> m_idAT;
-    std::map<std::uint32_t, CRealConnectionTT*> m_idTT;
-    std::map<std::uint32_t, CRealConnectionUser*> m_idUser;
-    std::map<std::uint32_t, ConnectionList> m_byPU;
-    std::map<ClampKey, ConnectionList> m_byApparatusClamp;
-    std::map<std::uint32_t, ConnectionList> m_byTerminalClamp;
+    Seq m_nNextSeq = 1;
+    std::unordered_map<const void*, CIndexed> m_indexed;
+    IDIndex<CRealConnectionAA> m_idAA;
+    IDIndex<CRealConnectionAT> m_idAT;
+    IDIndex<CRealConnectionTT> m_idTT;
+    IDIndex<CRealConnectionUser> m_idUser;
+    GroupIndex<std::uint32_t> m_byPU;
+    GroupIndex<ClampKey> m_byApparatusClamp;
+    GroupIndex<std::uint32_t> m_byTerminalClamp;
 };

@@ -28,10 +28,10 @@ CProject* CRealConnectionBase::GetProject() const
     return m_pOwner ? m_pOwner->GetProject() : nullptr;
 }
 
-void CRealConnectionBase::Touch() const
+void CRealConnectionBase::Touch()
 {
     if (m_pOwner)
-        m_pOwner->InvalidateLookups();
+        m_pOwner->Reindex(*this);
 }
 
 CPU* CRealConnectionBase::FindPU(std::uint32_t nID) const

@@ -141,7 +141,7 @@ protected:
     void AssignCommon(const CRealConnectionBase& other);
     CPU* FindPU(std::uint32_t nID) const;
     // Tells the owner that what its lookups index has changed.
-    void Touch() const;
+    void Touch();
 
 private:
     void ReleaseLug(std::int32_t& nLug);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
 class WireTest : public NetsFixture
@@ -134,6 +136,123 @@ TEST_F(WireTest, LookupsByNodeAndClampFollowListOrder)
     pAT->SetPU(nullptr);
     m_project.GetClampContainer().RemoveByID(101);
     EXPECT_EQ(pAT->GetPU(), nullptr);
+}
+
+// Every answer of the lookups, for comparing the kept indexes with indexes built afresh.
+struct CLookupAnswers
+{
+    std::vector<const void*> byID;
+    std::vector<std::vector<CRealConnectionBase*>> byKey;
+
+    bool operator==(const CLookupAnswers&) const = default;
+};
+
+TEST_F(WireTest, KeptIndexesAnswerAsIndexesBuiltAfresh)
+{
+    std::vector<CPU*> nodes{m_pNode, m_project.GetPUContainer().AddPU(), nullptr};
+    const std::vector<CClamp*> clamps{m_pT1, m_pT2};
+    const std::vector<CApparatus*> apparatus{m_pA1, m_pA2};
+    const QStringList names{"1", "2"};
+    std::mt19937 random(20);
+    const auto pick = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const auto randomAA = [&] {
+        CRealConnectionAA c(&Wires(), 0);
+        c.SetEnds({&Part(apparatus[pick(2)]), names[pick(2)]},
+                  {&Part(apparatus[pick(2)]), names[pick(2)]});
+        c.SetPU(nodes[pick(3)]);
+        return c;
+    };
+    const auto randomAT = [&] {
+        CRealConnectionAT c(&Wires(), 0);
+        c.SetEnds({&Part(apparatus[pick(2)]), names[pick(2)]},
+                  {clamps[pick(2)], std::uint8_t(pick(2))});
+        c.SetPU(nodes[pick(3)]);
+        return c;
+    };
+    const auto randomTT = [&] {
+        CRealConnectionTT c(&Wires(), 0);
+        c.SetEnds({clamps[pick(2)], std::uint8_t(pick(2))},
+                  {clamps[pick(2)], std::uint8_t(pick(2))});
+        c.SetPU(nodes[pick(3)]);
+        return c;
+    };
+    const auto answers = [&] {
+        CLookupAnswers a;
+        for (std::uint32_t nID = 0; nID < 60; ++nID)
+            a.byID.insert(a.byID.end(), {Wires().FindAA(nID), Wires().FindAT(nID),
+                                         Wires().FindTT(nID), Wires().FindUser(nID)});
+        const auto collect = [&a](auto lookup) {
+            std::vector<CRealConnectionBase*> list;
+            lookup(list);
+            a.byKey.push_back(list);
+        };
+        for (CPU* pNode : nodes)
+            if (pNode)
+                collect([&](auto& list) { Wires().CollectPUConnections(*pNode, list); });
+        for (CApparatus* pApparatus : apparatus)
+            for (const QString& sName : names)
+                collect([&](auto& list) {
+                    Wires().CollectConnectionsAtApparatusClamp(Part(pApparatus), sName, list);
+                });
+        for (CClamp* pClamp : clamps)
+            collect([&](auto& list) { Wires().CollectConnectionsAtTerminalClamp(*pClamp, list); });
+        return a;
+    };
+    const auto anyWire = [&]() -> CRealConnectionBase* {
+        std::vector<CRealConnectionBase*> all;
+        for (auto& c : Wires().GetAA())
+            all.push_back(&c);
+        for (auto& c : Wires().GetAT())
+            all.push_back(&c);
+        for (auto& c : Wires().GetTT())
+            all.push_back(&c);
+        return all.empty() ? nullptr : all[pick(all.size())];
+    };
+
+    for (int nStep = 0; nStep < 400; ++nStep) {
+        SCOPED_TRACE(nStep);
+        CRealConnectionBase* p = anyWire();
+        switch (pick(8)) {
+        case 0:
+            Wires().AddAA(randomAA());
+            break;
+        case 1:
+            Wires().AddAT(randomAT());
+            break;
+        case 2:
+            Wires().AddTT(randomTT());
+            break;
+        case 3:
+            Wires().AddUser(CRealConnectionUser(&Wires()))->SetID(std::uint32_t(pick(60)));
+            break;
+        case 4: // ids repeat: the first wire of a list with the id is the one found
+            if (p)
+                p->SetID(std::uint32_t(pick(60)));
+            break;
+        case 5:
+            if (auto* pAA = dynamic_cast<CRealConnectionAA*>(p))
+                *pAA = randomAA();
+            else if (auto* pAT = dynamic_cast<CRealConnectionAT*>(p))
+                pAT->SetEnds(randomAT().GetEnd1(), randomAT().GetEnd2());
+            else if (auto* pTT = dynamic_cast<CRealConnectionTT*>(p))
+                *pTT = randomTT();
+            break;
+        case 6:
+            if (auto* pAT = dynamic_cast<CRealConnectionAT*>(p))
+                pAT->SetPU(nodes[pick(3)]);
+            else if (auto* pTT = dynamic_cast<CRealConnectionTT*>(p))
+                pTT->SetPU(nodes[pick(3)]);
+            break;
+        default:
+            break; // a lookup without a change
+        }
+        const CLookupAnswers kept = answers();
+        Wires().InvalidateLookups();
+        ASSERT_TRUE(kept == answers());
+    }
+    EXPECT_GT(Wires().GetAA().size() + Wires().GetAT().size() + Wires().GetTT().size(), 100u);
 }
 
 TEST_F(WireTest, SaveLoadThroughAFileDropsDuplicatesAndBrokenRecords)
