@@ -6,7 +6,6 @@
 #include "main/terminals/clamp.h"
 #include "platform/core/vxerror.h"
 
-#include <limits>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -104,7 +103,7 @@ T* CRCContainer::AddWire(std::list<T>& list, const T& c, EList eList)
     added = c;
     if (m_bLookupsValid)
         Register(added, eList, m_nNextSeq++);
-    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
+    if (CPU* pNode = added.GetPU(); pNode && m_pProject)
         ApplyCircuitCable(
             &added, nullptr,
             m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
@@ -349,12 +348,6 @@ int EndRank(bool bAT, std::size_t nSlot)
     return bAT ? 2 : int(nSlot);
 }
 
-template <class K, class V>
-auto FirstOf(std::map<std::tuple<K, int, std::uint64_t>, V>& map, const K& key)
-{
-    return map.lower_bound({key, std::numeric_limits<int>::min(), 0});
-}
-
 } // namespace
 
 template <class T>
@@ -382,47 +375,44 @@ CRCContainer::CIndexed CRCContainer::KeysOf(T& c, EList eList, Seq nSeq)
 template <class T>
 void CRCContainer::Insert(T& c, const CIndexed& entry)
 {
-    IDs(&c).emplace(std::pair{entry.nID, entry.nSeq}, &c);
+    IDs(&c).Add(entry.nID, 0, entry.nSeq, &c);
     if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
         const bool bAT = entry.eList == EList::kAT;
         if (entry.nPU)
-            m_byPU.emplace(std::tuple{*entry.nPU, int(entry.eList), entry.nSeq}, &c);
+            m_byPU.Add(*entry.nPU, int(entry.eList), entry.nSeq, &c);
         for (std::size_t i = 0; i < 2; ++i) {
             if (entry.apparatus[i])
-                m_byApparatusClamp.emplace(
-                    std::tuple{*entry.apparatus[i], EndRank(bAT, i), entry.nSeq}, &c);
+                m_byApparatusClamp.Add(*entry.apparatus[i], EndRank(bAT, i), entry.nSeq, &c);
             if (entry.terminal[i])
-                m_byTerminalClamp.emplace(
-                    std::tuple{*entry.terminal[i], EndRank(bAT, i), entry.nSeq}, &c);
+                m_byTerminalClamp.Add(*entry.terminal[i], EndRank(bAT, i), entry.nSeq, &c);
         }
     }
 }
 
 void CRCContainer::Erase(const CIndexed& entry)
 {
-    const std::pair idKey{entry.nID, entry.nSeq};
     switch (entry.eList) {
     case EList::kAA:
-        m_idAA.erase(idKey);
+        m_idAA.Remove(entry.nID, 0, entry.nSeq);
         break;
     case EList::kAT:
-        m_idAT.erase(idKey);
+        m_idAT.Remove(entry.nID, 0, entry.nSeq);
         break;
     case EList::kTT:
-        m_idTT.erase(idKey);
+        m_idTT.Remove(entry.nID, 0, entry.nSeq);
         break;
     case EList::kUser:
-        m_idUser.erase(idKey);
+        m_idUser.Remove(entry.nID, 0, entry.nSeq);
         return;
     }
     const bool bAT = entry.eList == EList::kAT;
     if (entry.nPU)
-        m_byPU.erase({*entry.nPU, int(entry.eList), entry.nSeq});
+        m_byPU.Remove(*entry.nPU, int(entry.eList), entry.nSeq);
     for (std::size_t i = 0; i < 2; ++i) {
         if (entry.apparatus[i])
-            m_byApparatusClamp.erase({*entry.apparatus[i], EndRank(bAT, i), entry.nSeq});
+            m_byApparatusClamp.Remove(*entry.apparatus[i], EndRank(bAT, i), entry.nSeq);
         if (entry.terminal[i])
-            m_byTerminalClamp.erase({*entry.terminal[i], EndRank(bAT, i), entry.nSeq});
+            m_byTerminalClamp.Remove(*entry.terminal[i], EndRank(bAT, i), entry.nSeq);
     }
 }
 
@@ -490,15 +480,24 @@ void CRCContainer::UpdateLookups()
     if (m_bLookupsValid)
         return;
     m_indexed.clear();
-    m_idAA.clear();
-    m_idAT.clear();
-    m_idTT.clear();
-    m_idUser.clear();
-    m_byPU.clear();
-    m_byApparatusClamp.clear();
-    m_byTerminalClamp.clear();
-    // Sequence numbers follow the lists; wires appended later get higher ones.
-    m_indexed.reserve(m_AA.size() + m_AT.size() + m_TT.size() + m_User.size());
+    m_idAA.Clear();
+    m_idAT.Clear();
+    m_idTT.Clear();
+    m_idUser.Clear();
+    m_byPU.Clear();
+    m_byApparatusClamp.Clear();
+    m_byTerminalClamp.Clear();
+    // Sequence numbers follow the lists; wires appended later get higher ones. Room for as many
+    // wires again keeps the adds that follow from growing the tables.
+    const std::size_t nWires = 2 * (m_AA.size() + m_AT.size() + m_TT.size());
+    m_indexed.reserve(nWires + 2 * m_User.size());
+    m_idAA.Reserve(2 * m_AA.size());
+    m_idAT.Reserve(2 * m_AT.size());
+    m_idTT.Reserve(2 * m_TT.size());
+    m_idUser.Reserve(2 * m_User.size());
+    m_byPU.Reserve(nWires);
+    m_byApparatusClamp.Reserve(2 * (2 * m_AA.size() + m_AT.size()));
+    m_byTerminalClamp.Reserve(2 * (2 * m_TT.size() + m_AT.size()));
     for (auto& c : m_AA)
         Register(c, EList::kAA, m_nNextSeq++);
     for (auto& c : m_AT)
@@ -510,71 +509,46 @@ void CRCContainer::UpdateLookups()
     m_bLookupsValid = true;
 }
 
-namespace {
-
-// Of several wires with one id the first in its list is found.
-template <class T>
-T* FindIn(std::map<std::pair<std::uint32_t, std::uint64_t>, T*>& map, std::uint32_t nID)
-{
-    const auto it = map.lower_bound({nID, 0});
-    return it != map.end() && it->first.first == nID ? it->second : nullptr;
-}
-
-template <class K>
-int AppendFrom(std::map<std::tuple<K, int, std::uint64_t>, CRealConnectionBase*>& map, const K& key,
-               std::vector<CRealConnectionBase*>& list)
-{
-    int n = 0;
-    for (auto it = FirstOf(map, key); it != map.end() && std::get<0>(it->first) == key; ++it) {
-        list.push_back(it->second);
-        ++n;
-    }
-    return n;
-}
-
-} // namespace
-
 CRealConnectionAA* CRCContainer::FindAA(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idAA, nID);
+    return m_idAA.First(nID);
 }
 
 CRealConnectionAT* CRCContainer::FindAT(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idAT, nID);
+    return m_idAT.First(nID);
 }
 
 CRealConnectionTT* CRCContainer::FindTT(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idTT, nID);
+    return m_idTT.First(nID);
 }
 
 CRealConnectionUser* CRCContainer::FindUser(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idUser, nID);
+    return m_idUser.First(nID);
 }
 
 int CRCContainer::CollectPUConnections(const CPU& node, std::vector<CRealConnectionBase*>& list)
 {
     UpdateLookups();
-    return AppendFrom(m_byPU, node.GetID(), list);
+    return m_byPU.Collect(node.GetID(), list);
 }
 
 int CRCContainer::CollectConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp,
                                                      std::vector<CRealConnectionBase*>& list)
 {
     UpdateLookups();
-    return AppendFrom(m_byApparatusClamp, ClampKey{part.GetApparatus(), part.GetGUID(), sClamp},
-                      list);
+    return m_byApparatusClamp.Collect(ClampKey{part.GetApparatus(), part.GetGUID(), sClamp}, list);
 }
 
 int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                                     std::vector<CRealConnectionBase*>& list)
 {
     UpdateLookups();
-    return AppendFrom(m_byTerminalClamp, clamp.GetID(), list);
+    return m_byTerminalClamp.Collect(clamp.GetID(), list);
 }

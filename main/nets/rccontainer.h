@@ -6,6 +6,7 @@
 // node and by clamp go through indexes that follow every added wire and every change of a wire's
 // id, ends or node, never through the lists.
 
+#include "main/nets/rcindex.h"
 #include "main/nets/realconnectionaa.h"
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
@@ -16,7 +17,6 @@
 #include <array>
 #include <cstdint>
 #include <list>
-#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -107,13 +107,16 @@ private:
     template <typename T>
     T* AddWire(std::list<T>& list, const T& c, EList eList);
     using ClampKey = std::tuple<const CApparatus*, QUuid, QString>;
-    // Index keys order the wires of one key as the lists do: by rank (which list, which end),
-    // then by the sequence number that the wire got when it was appended.
+    struct CClampKeyHash
+    {
+        std::size_t operator()(const ClampKey& key) const
+        {
+            return qHashMulti(0, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        }
+    };
     using Seq = std::uint64_t;
-    template <class K>
-    using GroupIndex = std::map<std::tuple<K, int, Seq>, CRealConnectionBase*>;
     template <class T>
-    using IDIndex = std::map<std::pair<std::uint32_t, Seq>, T*>;
+    using IDIndex = CRCIndex<std::uint32_t, T>;
     // What a wire is indexed under, so that its entries can be taken out again.
     struct CIndexed
     {
@@ -170,7 +173,7 @@ private:
     IDIndex<CRealConnectionAT> m_idAT;
     IDIndex<CRealConnectionTT> m_idTT;
     IDIndex<CRealConnectionUser> m_idUser;
-    GroupIndex<std::uint32_t> m_byPU;
-    GroupIndex<ClampKey> m_byApparatusClamp;
-    GroupIndex<std::uint32_t> m_byTerminalClamp;
+    CRCIndex<std::uint32_t, CRealConnectionBase> m_byPU;
+    CRCIndex<ClampKey, CRealConnectionBase, CClampKeyHash> m_byApparatusClamp;
+    CRCIndex<std::uint32_t, CRealConnectionBase> m_byTerminalClamp;
 };
