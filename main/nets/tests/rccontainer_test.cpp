@@ -91,6 +91,51 @@ TEST_F(WireTest, ChangingTheCableGivesBackTheOldCore)
     EXPECT_EQ(p->GetCableID(), 0);
 }
 
+TEST_F(WireTest, AfterACableChangeTheWireHoldsOnlyACoreTheNewCableCounts)
+{
+    CRealConnectionAA* pOther = Wires().AddAA(MakeAA("2", "1", m_pNode)); // core 11 of its own
+    struct
+    {
+        const char* pszWhat;
+        QUuid type;
+        bool bCoreTaken;
+        std::int32_t nCore;
+    } const cases[] = {
+        {"multi-core cable with the core free", kCableGUID, false, 11},
+        {"multi-core cable whose core another wire uses", kCableGUID, true, 0},
+        {"single-wire type", kWireGUID, false, 0},
+        {"no cable", QUuid(), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));
+        p->SetLength(80.0);
+        const std::uint32_t nOld = std::uint32_t(p->GetCableID());
+        ASSERT_EQ(p->GetCoreID(), 11);
+        CCable* pNew = c.type.isNull() ? nullptr : Wires().CreateCable(c.type);
+        if (c.bCoreTaken)
+            pNew->AddWire(11);
+        const std::vector<std::int32_t> used = pNew ? pNew->GetUsedCores() : std::vector<int>();
+        if (pNew)
+            pNew->SetLength(500.0f);
+        p->SetCable(pNew ? std::int32_t(pNew->GetID()) : 0);
+
+        EXPECT_EQ(m_project.GetCableContainer().Find(nOld), nullptr); // its only core went back
+        EXPECT_EQ(p->GetCableID(), pNew ? std::int32_t(pNew->GetID()) : 0);
+        EXPECT_EQ(p->GetCoreID(), c.nCore);
+        EXPECT_EQ(p->HasCore(), c.nCore != 0);
+        EXPECT_EQ(p->GetLength(), c.nCore != 0 ? 500.0 : 80.0);
+        if (pNew) {
+            std::vector<std::int32_t> expected = used;
+            if (c.nCore != 0)
+                expected.push_back(c.nCore);
+            EXPECT_EQ(pNew->GetUsedCores(), expected);
+        }
+        p->ReleaseCable();
+    }
+    EXPECT_EQ(pOther->GetCable()->GetUsedCores(), std::vector<std::int32_t>({11}));
+}
+
 TEST_F(WireTest, CopyGivesNewIdsAssignKeepsThemSelfLoopOnlyInACopy)
 {
     CRealConnectionAA loop(&Wires(), 0);
