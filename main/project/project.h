@@ -138,8 +138,10 @@ public:
     bool IsPasteInProgress() const { return m_bPasteInProgress; }
     void SetPasteInProgress(bool b) { m_bPasteInProgress = b; }
 
-    // Names of the functional circuits that nets carry.
+    // Renames of functional circuits: the old names here, the new name of each at the same place
+    // in NewCircuitNames.
     QStringList& CircuitNames() { return m_circuitNames; }
+    QStringList& NewCircuitNames() { return m_newCircuitNames; }
 
     ProjectSettings& GetSettings() { return m_settings; }
     const ProjectSettings& GetSettings() const { return m_settings; }
