@@ -424,6 +424,128 @@ TEST_F(WireTest, RecordsAtVersionGates)
     EXPECT_EQ(QString(again.bytes().toHex()), QString(saved.bytes().toHex()));
 }
 
+// What the common part of a wire record holds at a format version.
+struct CommonGate
+{
+    std::uint32_t nVersion;
+    bool bID;
+    bool bStoredCable; // the cable id kept as stored
+    bool bNewCable;    // a new cable of the stored description
+    bool bCore;
+    bool bManual;
+    bool bLength;
+    bool bReversed;
+    bool bLugs;
+    bool bKind;
+};
+
+TEST_F(WireTest, CommonPartAtEveryVersionGate)
+{
+    const CommonGate gates[] = {
+        // v    id     cable  new    core   manual length rev    lugs   kind
+        {175, false, false, false, false, false, false, false, false, false},
+        {176, false, false, false, false, false, false, false, false, false},
+        {179, false, false, false, false, false, false, false, false, false},
+        {180, false, false, false, false, false, false, false, false, false},
+        {185, false, false, false, false, false, false, false, false, false},
+        {186, false, false, false, false, true, false, false, false, false},
+        {202, false, false, false, false, true, false, false, false, false},
+        {203, false, false, true, false, true, false, false, false, false},
+        {220, false, false, true, false, true, false, false, false, false},
+        {221, false, false, true, false, true, true, false, false, false},
+        {256, false, false, true, false, true, true, false, false, false},
+        {257, true, false, true, false, true, true, false, false, false},
+        {258, true, false, true, false, true, true, false, false, false},
+        {259, true, false, true, false, true, true, true, false, false},
+        {269, true, false, true, false, true, true, true, false, false},
+        {270, true, false, true, true, true, true, true, false, false},
+        {271, true, false, true, true, true, true, true, false, false},
+        {280, true, false, true, true, true, true, true, false, false},
+        {290, true, true, false, true, true, true, true, false, false},
+        {304, true, true, false, true, true, true, true, false, false},
+        {305, true, true, false, true, true, true, true, true, false},
+        {306, true, true, false, true, true, true, true, true, true},
+        {313, true, true, false, true, true, true, true, true, true},
+    };
+    for (const CommonGate& gate : gates) {
+        SCOPED_TRACE(gate.nVersion);
+        const std::uint32_t v = gate.nVersion;
+        // The record as that version stored it.
+        omemstream out;
+        if (v >= 257)
+            WriteValue(out, std::uint32_t(77));
+        if (v < 180)
+            WriteString(out, QString("старое"));
+        if (v < 203)
+            WriteValue(out, std::int32_t(9)); // a record number of the component database
+        else if (v < 281)
+            WriteValue(out, QUuid::createUuid());
+        if (v >= 271)
+            WriteValue(out, std::int32_t(5));
+        if (v < 176)
+            WriteString(out, QString("марка"));
+        if (v < 203)
+            WriteValue(out, std::int32_t(10));
+        else if (v < 281)
+            WriteValue(out, kCableGUID);
+        if (v >= 270)
+            WriteValue(out, std::int32_t(12));
+        if (v < 281)
+            WriteString(out, QString("текст"));
+        if (v >= 186)
+            WriteValue(out, std::uint8_t(1));
+        if (v >= 221)
+            WriteValue(out, 250.0f);
+        if (v >= 259)
+            WriteValue(out, std::uint8_t(1));
+        if (v >= 305) {
+            WriteValue(out, std::int32_t(4));
+            WriteValue(out, std::int32_t(6));
+        }
+        if (v >= 306)
+            WriteValue(out, std::int32_t(1));
+        if (v == CProject::kFormatVersion) {
+            CRealConnectionTT current(&Wires(), 77);
+            current.SetCable(5);
+            current.SetCoreID(12);
+            current.SetManual(true);
+            current.SetLength(250.0);
+            current.SetReversed(true);
+            current.SetLug1(4);
+            current.SetLug2(6);
+            current.SetKind(1);
+            omemstream written;
+            static_cast<const CRealConnectionBase&>(current).Save(written);
+            ASSERT_EQ(written.bytes().toHex(), out.bytes().toHex());
+        }
+
+        const std::size_t nCables = CableCount();
+        CRealConnectionTT loaded(&Wires(), 0);
+        // A record without the manual flag or the kind clears them.
+        loaded.SetManual(true);
+        loaded.SetKind(1);
+        LoadWith(m_project, out.bytes(), v, [&](CProjectLoadStruct& ls) {
+            static_cast<CRealConnectionBase&>(loaded).Load(ls);
+        });
+        EXPECT_EQ(loaded.GetID(), gate.bID ? 77u : 0u);
+        EXPECT_EQ(CableCount(), nCables + (gate.bNewCable ? 1 : 0));
+        if (gate.bNewCable) {
+            ASSERT_NE(loaded.GetCable(), nullptr);
+            EXPECT_EQ(loaded.GetCableDescriptionGuid(), kCableGUID);
+            EXPECT_EQ(loaded.GetCable()->GetLength(), gate.bLength ? 250.0f : 100.0f);
+        } else {
+            EXPECT_EQ(loaded.GetCableID(), gate.bStoredCable ? 5 : 0);
+        }
+        EXPECT_EQ(loaded.GetCoreID(), gate.bCore ? 12 : 0);
+        EXPECT_EQ(loaded.IsManual(), gate.bManual);
+        EXPECT_EQ(loaded.GetOwnLength(), gate.bLength ? 250.0f : 100.0f);
+        EXPECT_EQ(loaded.IsReversed(), gate.bReversed);
+        EXPECT_EQ(loaded.GetLug1(), gate.bLugs ? 4 : 0);
+        EXPECT_EQ(loaded.GetLug2(), gate.bLugs ? 6 : 0);
+        EXPECT_EQ(loaded.GetKind(), gate.bKind ? 1 : 0);
+    }
+}
+
 struct UserGate
 {
     std::uint32_t nVersion;
