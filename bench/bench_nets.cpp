@@ -198,8 +198,10 @@ void BM_AddThenFind10k(benchmark::State& state)
     for (auto _ : state)
         for (int i = 0; i < kSteps; ++i) {
             const std::uint32_t n = pick(random);
+            // A new wire comes with its ends and its node, as the table makes it.
             CRealConnectionTT tt(&wires, 0);
             tt.SetEnds({model.clamps[n], 0}, {model.clamps[(n + 7) % kNodes], 1});
+            tt.SetPU(model.nodes[n]);
             const std::uint32_t nID = wires.AddTT(tt)->GetID();
             if (!wires.FindTT(nID))
                 state.SkipWithError("an added wire was not found");

@@ -114,17 +114,17 @@ CRealConnectionAA* CRCContainer::AddAA(const CRealConnectionAA& c)
 {
     if (!m_bBulkCopy && c.IsSelfLoop())
         return nullptr;
-    return AddWire(m_AA, c, EList::kAA);
+    return AddWire(m_AA, c, kAA);
 }
 
 CRealConnectionAT* CRCContainer::AddAT(const CRealConnectionAT& c)
 {
-    return AddWire(m_AT, c, EList::kAT);
+    return AddWire(m_AT, c, kAT);
 }
 
 CRealConnectionTT* CRCContainer::AddTT(const CRealConnectionTT& c)
 {
-    return AddWire(m_TT, c, EList::kTT);
+    return AddWire(m_TT, c, kTT);
 }
 
 CRealConnectionUser* CRCContainer::AddUser(const CRealConnectionUser& c)
@@ -132,7 +132,7 @@ CRealConnectionUser* CRCContainer::AddUser(const CRealConnectionUser& c)
     CRealConnectionUser& added = m_User.emplace_back(this);
     added = c;
     if (m_bLookupsValid)
-        Register(added, EList::kUser, m_nNextSeq++);
+        Register(added, kUser, m_nNextSeq++);
     return &added;
 }
 
@@ -208,7 +208,7 @@ void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::i
     ReleaseCableCore(*pos);
     pos->ReleaseLug1();
     pos->ReleaseLug2();
-    Unregister(KeyPtr(*pos));
+    Unregister(*pos);
     list.erase(pos);
 }
 
@@ -351,135 +351,124 @@ int EndRank(bool bAT, std::size_t nSlot)
 } // namespace
 
 template <class T>
-CRCContainer::CIndexed CRCContainer::KeysOf(T& c, EList eList, Seq nSeq)
+CRCIndexKeys CRCContainer::KeysOf(T& c, EList eList, Seq nSeq)
 {
-    CIndexed entry{eList, nSeq};
-    entry.nID = c.GetID();
+    CRCIndexKeys slot;
+    slot.nSeq = nSeq;
+    slot.nList = eList;
+    slot.nID = c.GetID();
     if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
         if (const CPU* pNode = c.GetPU())
-            entry.nPU = pNode->GetID();
-        const auto fill = [&entry](const auto& end, std::size_t nSlot) {
+            slot.nPU = pNode->GetID();
+        const auto fill = [&slot](const auto& end, std::size_t nEnd) {
             if constexpr (std::is_same_v<std::decay_t<decltype(end)>, CRealConnectionBase::CCOA>) {
                 if (end.GetPart())
-                    entry.apparatus[nSlot] = KeyOf(end);
+                    slot.apparatus[nEnd] = KeyOf(end);
             } else if (end.GetClamp()) {
-                entry.terminal[nSlot] = end.GetClampID();
+                slot.terminal[nEnd] = end.GetClampID();
             }
         };
         fill(c.GetEnd1(), 0);
         fill(c.GetEnd2(), 1);
     }
-    return entry;
+    return slot;
 }
 
 template <class T>
-void CRCContainer::Insert(T& c, const CIndexed& entry)
+void CRCContainer::Insert(T& c, const CRCIndexKeys& slot)
 {
-    IDs(&c).Add(entry.nID, 0, entry.nSeq, &c);
+    IDs(&c).Add(slot.nID, 0, slot.nSeq, &c);
     if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
-        const bool bAT = entry.eList == EList::kAT;
-        if (entry.nPU)
-            m_byPU.Add(*entry.nPU, int(entry.eList), entry.nSeq, &c);
+        const bool bAT = slot.nList == kAT;
+        if (slot.nPU)
+            m_byPU.Add(*slot.nPU, slot.nList, slot.nSeq, &c);
         for (std::size_t i = 0; i < 2; ++i) {
-            if (entry.apparatus[i])
-                m_byApparatusClamp.Add(*entry.apparatus[i], EndRank(bAT, i), entry.nSeq, &c);
-            if (entry.terminal[i])
-                m_byTerminalClamp.Add(*entry.terminal[i], EndRank(bAT, i), entry.nSeq, &c);
+            if (slot.apparatus[i])
+                m_byApparatusClamp.Add(*slot.apparatus[i], EndRank(bAT, i), slot.nSeq, &c);
+            if (slot.terminal[i])
+                m_byTerminalClamp.Add(*slot.terminal[i], EndRank(bAT, i), slot.nSeq, &c);
         }
     }
 }
 
-void CRCContainer::Erase(const CIndexed& entry)
+void CRCContainer::Erase(const CRCIndexKeys& slot)
 {
-    switch (entry.eList) {
-    case EList::kAA:
-        m_idAA.Remove(entry.nID, 0, entry.nSeq);
+    switch (slot.nList) {
+    case kAA:
+        m_idAA.Remove(slot.nID, 0, slot.nSeq);
         break;
-    case EList::kAT:
-        m_idAT.Remove(entry.nID, 0, entry.nSeq);
+    case kAT:
+        m_idAT.Remove(slot.nID, 0, slot.nSeq);
         break;
-    case EList::kTT:
-        m_idTT.Remove(entry.nID, 0, entry.nSeq);
+    case kTT:
+        m_idTT.Remove(slot.nID, 0, slot.nSeq);
         break;
-    case EList::kUser:
-        m_idUser.Remove(entry.nID, 0, entry.nSeq);
+    default:
+        m_idUser.Remove(slot.nID, 0, slot.nSeq);
         return;
     }
-    const bool bAT = entry.eList == EList::kAT;
-    if (entry.nPU)
-        m_byPU.Remove(*entry.nPU, int(entry.eList), entry.nSeq);
+    const bool bAT = slot.nList == kAT;
+    if (slot.nPU)
+        m_byPU.Remove(*slot.nPU, slot.nList, slot.nSeq);
     for (std::size_t i = 0; i < 2; ++i) {
-        if (entry.apparatus[i])
-            m_byApparatusClamp.Remove(*entry.apparatus[i], EndRank(bAT, i), entry.nSeq);
-        if (entry.terminal[i])
-            m_byTerminalClamp.Remove(*entry.terminal[i], EndRank(bAT, i), entry.nSeq);
+        if (slot.apparatus[i])
+            m_byApparatusClamp.Remove(*slot.apparatus[i], EndRank(bAT, i), slot.nSeq);
+        if (slot.terminal[i])
+            m_byTerminalClamp.Remove(*slot.terminal[i], EndRank(bAT, i), slot.nSeq);
     }
 }
 
 template <class T>
 void CRCContainer::Register(T& c, EList eList, Seq nSeq)
 {
-    const CIndexed entry = KeysOf(c, eList, nSeq);
-    Insert(c, entry);
-    m_indexed.insert_or_assign(KeyPtr(c), entry);
+    c.m_indexSlot.keys = KeysOf(c, eList, nSeq);
+    Insert(c, c.m_indexSlot.keys);
 }
 
 template <class T>
-void CRCContainer::Reregister(T& c, CIndexed& entry)
+void CRCContainer::Reregister(T& c)
 {
-    Erase(entry);
-    entry = KeysOf(c, entry.eList, entry.nSeq);
-    Insert(c, entry);
+    CRCIndexKeys& slot = c.m_indexSlot.keys;
+    Erase(slot);
+    slot = KeysOf(c, EList(slot.nList), slot.nSeq);
+    Insert(c, slot);
 }
 
-void CRCContainer::Unregister(const void* pWire)
+template <class T>
+void CRCContainer::Unregister(T& c)
 {
-    if (!m_bLookupsValid)
-        return;
-    const auto it = m_indexed.find(pWire);
-    if (it == m_indexed.end())
-        return;
-    Erase(it->second);
-    m_indexed.erase(it);
+    if (m_bLookupsValid && c.m_indexSlot.keys.nSeq != 0)
+        Erase(c.m_indexSlot.keys);
 }
 
 void CRCContainer::Reindex(CRealConnectionBase& c)
 {
-    if (!m_bLookupsValid)
+    // A wire outside the lists (a copy on its way in) is in no index.
+    if (!m_bLookupsValid || c.m_indexSlot.keys.nSeq == 0)
         return;
-    // A wire outside the lists (a copy on its way in) has no entries.
-    const auto it = m_indexed.find(KeyPtr(c));
-    if (it == m_indexed.end())
-        return;
-    switch (it->second.eList) {
-    case EList::kAA:
-        Reregister(static_cast<CRealConnectionAA&>(c), it->second);
+    switch (c.m_indexSlot.keys.nList) {
+    case kAA:
+        Reregister(static_cast<CRealConnectionAA&>(c));
         break;
-    case EList::kAT:
-        Reregister(static_cast<CRealConnectionAT&>(c), it->second);
+    case kAT:
+        Reregister(static_cast<CRealConnectionAT&>(c));
         break;
-    case EList::kTT:
-        Reregister(static_cast<CRealConnectionTT&>(c), it->second);
-        break;
-    case EList::kUser:
+    default:
+        Reregister(static_cast<CRealConnectionTT&>(c));
         break;
     }
 }
 
 void CRCContainer::Reindex(CRealConnectionUser& c)
 {
-    if (!m_bLookupsValid)
-        return;
-    const auto it = m_indexed.find(KeyPtr(c));
-    if (it != m_indexed.end())
-        Reregister(c, it->second);
+    if (m_bLookupsValid && c.m_indexSlot.keys.nSeq != 0)
+        Reregister(c);
 }
 
 void CRCContainer::UpdateLookups()
 {
     if (m_bLookupsValid)
         return;
-    m_indexed.clear();
     m_idAA.Clear();
     m_idAT.Clear();
     m_idTT.Clear();
@@ -490,7 +479,6 @@ void CRCContainer::UpdateLookups()
     // Sequence numbers follow the lists; wires appended later get higher ones. Room for as many
     // wires again keeps the adds that follow from growing the tables.
     const std::size_t nWires = 2 * (m_AA.size() + m_AT.size() + m_TT.size());
-    m_indexed.reserve(nWires + 2 * m_User.size());
     m_idAA.Reserve(2 * m_AA.size());
     m_idAT.Reserve(2 * m_AT.size());
     m_idTT.Reserve(2 * m_TT.size());
@@ -499,13 +487,13 @@ void CRCContainer::UpdateLookups()
     m_byApparatusClamp.Reserve(2 * (2 * m_AA.size() + m_AT.size()));
     m_byTerminalClamp.Reserve(2 * (2 * m_TT.size() + m_AT.size()));
     for (auto& c : m_AA)
-        Register(c, EList::kAA, m_nNextSeq++);
+        Register(c, kAA, m_nNextSeq++);
     for (auto& c : m_AT)
-        Register(c, EList::kAT, m_nNextSeq++);
+        Register(c, kAT, m_nNextSeq++);
     for (auto& c : m_TT)
-        Register(c, EList::kTT, m_nNextSeq++);
+        Register(c, kTT, m_nNextSeq++);
     for (auto& c : m_User)
-        Register(c, EList::kUser, m_nNextSeq++);
+        Register(c, kUser, m_nNextSeq++);
     m_bLookupsValid = true;
 }
 

@@ -14,12 +14,9 @@
 
 #include <QUuid>
 
-#include <array>
 #include <cstdint>
 #include <list>
-#include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 class CApparatus;
@@ -95,7 +92,7 @@ public:
     void Reindex(CRealConnectionUser& c);
 
 private:
-    enum class EList
+    enum EList
     {
         kAA,
         kAT,
@@ -106,27 +103,10 @@ private:
     // Appends a copy of a wire and gives it the cable of its node's functional circuit.
     template <typename T>
     T* AddWire(std::list<T>& list, const T& c, EList eList);
-    using ClampKey = std::tuple<const CApparatus*, QUuid, QString>;
-    struct CClampKeyHash
-    {
-        std::size_t operator()(const ClampKey& key) const
-        {
-            return qHashMulti(0, std::get<0>(key), std::get<1>(key), std::get<2>(key));
-        }
-    };
+    using ClampKey = CRCClampKey;
     using Seq = std::uint64_t;
     template <class T>
     using IDIndex = CRCIndex<std::uint32_t, T>;
-    // What a wire is indexed under, so that its entries can be taken out again.
-    struct CIndexed
-    {
-        EList eList;
-        Seq nSeq;
-        std::uint32_t nID = 0;
-        std::optional<std::uint32_t> nPU;
-        std::array<std::optional<ClampKey>, 2> apparatus;
-        std::array<std::optional<std::uint32_t>, 2> terminal;
-    };
 
     void Clear();
     void FillFrom(const CRCContainer& other, bool bKeepIDs);
@@ -137,16 +117,14 @@ private:
     template <class T>
     void Register(T& c, EList eList, Seq nSeq);
     template <class T>
-    void Reregister(T& c, CIndexed& entry);
-    void Unregister(const void* pWire);
+    void Reregister(T& c);
     template <class T>
-    void Insert(T& c, const CIndexed& entry);
-    void Erase(const CIndexed& entry);
+    void Unregister(T& c);
     template <class T>
-    static CIndexed KeysOf(T& c, EList eList, Seq nSeq);
-    // A wire is known to the indexes by the address of its common part.
-    static const void* KeyPtr(const CRealConnectionBase& c) { return &c; }
-    static const void* KeyPtr(const CRealConnectionUser& c) { return &c; }
+    void Insert(T& c, const CRCIndexKeys& slot);
+    void Erase(const CRCIndexKeys& slot);
+    template <class T>
+    static CRCIndexKeys KeysOf(T& c, EList eList, Seq nSeq);
     IDIndex<CRealConnectionAA>& IDs(CRealConnectionAA*) { return m_idAA; }
     IDIndex<CRealConnectionAT>& IDs(CRealConnectionAT*) { return m_idAT; }
     IDIndex<CRealConnectionTT>& IDs(CRealConnectionTT*) { return m_idTT; }
@@ -168,12 +146,11 @@ private:
 
     bool m_bLookupsValid = false;
     Seq m_nNextSeq = 1;
-    std::unordered_map<const void*, CIndexed> m_indexed;
     IDIndex<CRealConnectionAA> m_idAA;
     IDIndex<CRealConnectionAT> m_idAT;
     IDIndex<CRealConnectionTT> m_idTT;
     IDIndex<CRealConnectionUser> m_idUser;
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byPU;
-    CRCIndex<ClampKey, CRealConnectionBase, CClampKeyHash> m_byApparatusClamp;
+    CRCIndex<ClampKey, CRealConnectionBase, CRCClampKeyHash> m_byApparatusClamp;
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byTerminalClamp;
 };

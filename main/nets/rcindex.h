@@ -5,12 +5,52 @@
 // list. Adding and removing one wire touch only its own entries.
 
 #include <QHashFunctions>
+#include <QString>
+#include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+class CApparatus;
+
+// A clamp of an apparatus part: the apparatus, the part's description and the clamp's name.
+using CRCClampKey = std::tuple<const CApparatus*, QUuid, QString>;
+
+struct CRCClampKeyHash
+{
+    std::size_t operator()(const CRCClampKey& key) const
+    {
+        return qHashMulti(0, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    }
+};
+
+// What a wire of the lists is indexed under, so that its entries can be taken out again.
+struct CRCIndexKeys
+{
+    // 0: in no index.
+    std::uint64_t nSeq = 0;
+    // Which list: AA, AT, TT, user rows.
+    int nList = 0;
+    std::uint32_t nID = 0;
+    std::optional<std::uint32_t> nPU;
+    std::array<std::optional<CRCClampKey>, 2> apparatus;
+    std::array<std::optional<std::uint32_t>, 2> terminal;
+};
+
+// The keys kept with a wire. A copy of a wire is in no index, so copying leaves the slot empty.
+struct CRCIndexSlot
+{
+    CRCIndexSlot() = default;
+    CRCIndexSlot(const CRCIndexSlot&) noexcept {}
+    CRCIndexSlot& operator=(const CRCIndexSlot&) noexcept { return *this; }
+
+    CRCIndexKeys keys;
+};
 
 template <class K, class P, class Hash = std::hash<K>>
 class CRCIndex
