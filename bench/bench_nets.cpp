@@ -1,5 +1,5 @@
-// Nets and wires at project scale: 100,000 nodes with 300,000 wires built, saved and loaded, and
-// wires looked up by clamp and by node.
+// Nets and wires at project scale: 100,000 nodes with 300,000 wires built, saved and loaded,
+// wires looked up by clamp and by node, and the table editor's add-then-find.
 
 #include "main/entry/streams/omemstream.h"
 #include "main/nets/pucontainer.h"
@@ -159,6 +159,56 @@ void BM_LookupByNode(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LookupByNode);
+
+constexpr int kSteps = 10000;
+
+// A model of its own, since wires are added to it.
+CModel& Growing()
+{
+    static CModel model(true);
+    return model;
+}
+
+// The reference for the step below: 10,000 wires found by id.
+void BM_Find10k(benchmark::State& state)
+{
+    CRCContainer& wires = Growing().project.GetRCContainer();
+    std::vector<std::uint32_t> ids;
+    for (const CRealConnectionTT& c : wires.GetTT())
+        ids.push_back(c.GetID());
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    wires.FindTT(0);
+    for (auto _ : state)
+        for (int i = 0; i < kSteps; ++i)
+            if (!wires.FindTT(ids[pick(random)]))
+                state.SkipWithError("a wire was not found");
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_Find10k)->Unit(benchmark::kMillisecond);
+
+// Table editing: a wire added and then found, 10,000 times.
+void BM_AddThenFind10k(benchmark::State& state)
+{
+    CModel& model = Growing();
+    CRCContainer& wires = model.project.GetRCContainer();
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::uint32_t> pick(0, kNodes - 1);
+    wires.FindTT(0);
+    for (auto _ : state)
+        for (int i = 0; i < kSteps; ++i) {
+            const std::uint32_t n = pick(random);
+            // A new wire comes with its ends and its node, as the table makes it.
+            CRealConnectionTT tt(&wires, 0);
+            tt.SetEnds({model.clamps[n], 0}, {model.clamps[(n + 7) % kNodes], 1});
+            tt.SetPU(model.nodes[n]);
+            const std::uint32_t nID = wires.AddTT(tt)->GetID();
+            if (!wires.FindTT(nID))
+                state.SkipWithError("an added wire was not found");
+        }
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_AddThenFind10k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 BENCHMARK_MAIN();

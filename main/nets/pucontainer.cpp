@@ -292,3 +292,23 @@ void CPUContainer::SetRefreshFlagOfAll(bool bFlag)
     for (CPU& node : m_nodes)
         node.SetNeedsRefresh(bFlag);
 }
+
+void CPUContainer::ApplyFunctionalCircuitSettings(bool /*bApplyClampTypes*/)
+{
+    if (!m_pOwner)
+        return;
+    ProjectSettings& settings = m_pOwner->GetSettings();
+    const QStringList& oldNames = m_pOwner->CircuitNames();
+    const QStringList& newNames = m_pOwner->NewCircuitNames();
+    for (CPU& node : m_nodes) {
+        for (bool bRenamed = false;; bRenamed = true) {
+            const QString sCircuit = node.GetFunctionalCircuit();
+            if (settings.FindPotentialNodeSettings(sCircuit) || bRenamed)
+                break;
+            const qsizetype nAt = oldNames.indexOf(sCircuit);
+            if (nAt < 0 || nAt >= newNames.size())
+                break;
+            node.SetFunctionalCircuit(newNames[nAt]);
+        }
+    }
+}

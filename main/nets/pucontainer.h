@@ -53,6 +53,11 @@ public:
     int CollectPUsByRefreshFlag(std::vector<CPU*>& list, bool bFlag);
     void SetRefreshFlagOfAll(bool bFlag);
 
+    // After the user edited the functional circuits: a node whose circuit was renamed takes the
+    // new name once (its wires follow the new circuit's cable). Giving the nodes' clamps the
+    // circuits' clamp types, and refreshing the strips after, come with the terminal strips.
+    void ApplyFunctionalCircuitSettings(bool bApplyClampTypes);
+
 private:
     using NodeList = std::list<CPU>;
 

@@ -7,6 +7,7 @@
 #include "platform/core/vxerror.h"
 
 #include <set>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -59,6 +60,8 @@ void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
 {
     if (&other == this)
         return;
+    // The lists are emptied in place below.
+    InvalidateLookups();
     if (!m_bProjectOwned)
         m_bBulkCopy = true;
     const auto fill = [&](auto& mine, const auto& theirs, auto add) {
@@ -74,7 +77,6 @@ void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
     fill(m_AT, other.m_AT, &CRCContainer::AddAT);
     fill(m_TT, other.m_TT, &CRCContainer::AddTT);
     fill(m_User, other.m_User, &CRCContainer::AddUser);
-    InvalidateLookups();
 }
 
 CRCContainer& CRCContainer::CopyFrom(const CRCContainer& other)
@@ -95,12 +97,13 @@ CRCContainer& CRCContainer::Assign(const CRCContainer& other)
 }
 
 template <typename T>
-T* CRCContainer::AddWire(std::list<T>& list, const T& c)
+T* CRCContainer::AddWire(std::list<T>& list, const T& c, EList eList)
 {
     T& added = list.emplace_back(this);
     added = c;
-    InvalidateLookups();
-    if (CPU* pNode = c.GetPU(); pNode && m_pProject)
+    if (m_bLookupsValid)
+        Register(added, eList, m_nNextSeq++);
+    if (CPU* pNode = added.GetPU(); pNode && m_pProject)
         ApplyCircuitCable(
             &added, nullptr,
             m_pProject->GetSettings().FindPotentialNodeSettings(pNode->GetFunctionalCircuit()));
@@ -111,24 +114,25 @@ CRealConnectionAA* CRCContainer::AddAA(const CRealConnectionAA& c)
 {
     if (!m_bBulkCopy && c.IsSelfLoop())
         return nullptr;
-    return AddWire(m_AA, c);
+    return AddWire(m_AA, c, kAA);
 }
 
 CRealConnectionAT* CRCContainer::AddAT(const CRealConnectionAT& c)
 {
-    return AddWire(m_AT, c);
+    return AddWire(m_AT, c, kAT);
 }
 
 CRealConnectionTT* CRCContainer::AddTT(const CRealConnectionTT& c)
 {
-    return AddWire(m_TT, c);
+    return AddWire(m_TT, c, kTT);
 }
 
 CRealConnectionUser* CRCContainer::AddUser(const CRealConnectionUser& c)
 {
     CRealConnectionUser& added = m_User.emplace_back(this);
     added = c;
-    InvalidateLookups();
+    if (m_bLookupsValid)
+        Register(added, kUser, m_nNextSeq++);
     return &added;
 }
 
@@ -204,8 +208,8 @@ void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::i
     ReleaseCableCore(*pos);
     pos->ReleaseLug1();
     pos->ReleaseLug2();
+    Unregister(*pos);
     list.erase(pos);
-    InvalidateLookups();
 }
 
 CRCContainer::ClampKey CRCContainer::KeyOf(const CRealConnectionBase::CCOA& end)
@@ -335,119 +339,204 @@ bool CRCContainer::Load(CProjectLoadStruct& ls)
     return true;
 }
 
-void CRCContainer::UpdateLookups()
-{
-    if (m_bLookupsValid)
-        return;
-    m_idAA.clear();
-    m_idAT.clear();
-    m_idTT.clear();
-    m_idUser.clear();
-    m_byPU.clear();
-    m_byApparatusClamp.clear();
-    m_byTerminalClamp.clear();
-    // Of several wires with one id the first in its list is found.
-    for (auto& c : m_AA)
-        m_idAA.try_emplace(c.GetID(), &c);
-    for (auto& c : m_AT)
-        m_idAT.try_emplace(c.GetID(), &c);
-    for (auto& c : m_TT)
-        m_idTT.try_emplace(c.GetID(), &c);
-    for (auto& c : m_User)
-        m_idUser.try_emplace(c.GetID(), &c);
-    const auto addPU = [this](CRealConnectionBase& c) {
-        if (const CPU* pNode = c.GetPU())
-            m_byPU[pNode->GetID()].push_back(&c);
-    };
-    for (auto& c : m_AA)
-        addPU(c);
-    for (auto& c : m_AT)
-        addPU(c);
-    for (auto& c : m_TT)
-        addPU(c);
-    for (auto& c : m_AA)
-        if (c.GetEnd1().GetPart())
-            m_byApparatusClamp[KeyOf(c.GetEnd1())].push_back(&c);
-    for (auto& c : m_AA)
-        if (c.GetEnd2().GetPart())
-            m_byApparatusClamp[KeyOf(c.GetEnd2())].push_back(&c);
-    for (auto& c : m_AT)
-        if (c.GetEnd1().GetPart())
-            m_byApparatusClamp[KeyOf(c.GetEnd1())].push_back(&c);
-    for (auto& c : m_TT)
-        if (c.GetEnd1().GetClamp())
-            m_byTerminalClamp[c.GetEnd1().GetClampID()].push_back(&c);
-    for (auto& c : m_TT)
-        if (c.GetEnd2().GetClamp())
-            m_byTerminalClamp[c.GetEnd2().GetClampID()].push_back(&c);
-    for (auto& c : m_AT)
-        if (c.GetEnd2().GetClamp())
-            m_byTerminalClamp[c.GetEnd2().GetClampID()].push_back(&c);
-    m_bLookupsValid = true;
-}
-
 namespace {
 
-template <class M, class K>
-auto* FindIn(M& map, const K& key)
+// The end slot's rank among the wires at one clamp: AA end 1, AA end 2, then the AT end (and TT
+// end 1, TT end 2, then the AT end at a terminal clamp).
+int EndRank(bool bAT, std::size_t nSlot)
 {
-    const auto it = map.find(key);
-    return it == map.end() ? nullptr : it->second;
-}
-
-template <class M, class K>
-int AppendFrom(M& map, const K& key, std::vector<CRealConnectionBase*>& list)
-{
-    const auto it = map.find(key);
-    if (it == map.end())
-        return 0;
-    list.insert(list.end(), it->second.begin(), it->second.end());
-    return int(it->second.size());
+    return bAT ? 2 : int(nSlot);
 }
 
 } // namespace
 
+template <class T>
+CRCIndexKeys CRCContainer::KeysOf(T& c, EList eList, Seq nSeq)
+{
+    CRCIndexKeys slot;
+    slot.nSeq = nSeq;
+    slot.nList = eList;
+    slot.nID = c.GetID();
+    if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
+        if (const CPU* pNode = c.GetPU())
+            slot.nPU = pNode->GetID();
+        const auto fill = [&slot](const auto& end, std::size_t nEnd) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(end)>, CRealConnectionBase::CCOA>) {
+                if (end.GetPart())
+                    slot.apparatus[nEnd] = KeyOf(end);
+            } else if (end.GetClamp()) {
+                slot.terminal[nEnd] = end.GetClampID();
+            }
+        };
+        fill(c.GetEnd1(), 0);
+        fill(c.GetEnd2(), 1);
+    }
+    return slot;
+}
+
+template <class T>
+void CRCContainer::Insert(T& c, const CRCIndexKeys& slot)
+{
+    IDs(&c).Add(slot.nID, 0, slot.nSeq, &c);
+    if constexpr (!std::is_same_v<T, CRealConnectionUser>) {
+        const bool bAT = slot.nList == kAT;
+        if (slot.nPU)
+            m_byPU.Add(*slot.nPU, slot.nList, slot.nSeq, &c);
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (slot.apparatus[i])
+                m_byApparatusClamp.Add(*slot.apparatus[i], EndRank(bAT, i), slot.nSeq, &c);
+            if (slot.terminal[i])
+                m_byTerminalClamp.Add(*slot.terminal[i], EndRank(bAT, i), slot.nSeq, &c);
+        }
+    }
+}
+
+void CRCContainer::Erase(const CRCIndexKeys& slot)
+{
+    switch (slot.nList) {
+    case kAA:
+        m_idAA.Remove(slot.nID, 0, slot.nSeq);
+        break;
+    case kAT:
+        m_idAT.Remove(slot.nID, 0, slot.nSeq);
+        break;
+    case kTT:
+        m_idTT.Remove(slot.nID, 0, slot.nSeq);
+        break;
+    default:
+        m_idUser.Remove(slot.nID, 0, slot.nSeq);
+        return;
+    }
+    const bool bAT = slot.nList == kAT;
+    if (slot.nPU)
+        m_byPU.Remove(*slot.nPU, slot.nList, slot.nSeq);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (slot.apparatus[i])
+            m_byApparatusClamp.Remove(*slot.apparatus[i], EndRank(bAT, i), slot.nSeq);
+        if (slot.terminal[i])
+            m_byTerminalClamp.Remove(*slot.terminal[i], EndRank(bAT, i), slot.nSeq);
+    }
+}
+
+template <class T>
+void CRCContainer::Register(T& c, EList eList, Seq nSeq)
+{
+    c.m_indexSlot.keys = KeysOf(c, eList, nSeq);
+    Insert(c, c.m_indexSlot.keys);
+}
+
+template <class T>
+void CRCContainer::Reregister(T& c)
+{
+    CRCIndexKeys& slot = c.m_indexSlot.keys;
+    Erase(slot);
+    slot = KeysOf(c, EList(slot.nList), slot.nSeq);
+    Insert(c, slot);
+}
+
+template <class T>
+void CRCContainer::Unregister(T& c)
+{
+    if (m_bLookupsValid && c.m_indexSlot.keys.nSeq != 0)
+        Erase(c.m_indexSlot.keys);
+}
+
+void CRCContainer::Reindex(CRealConnectionBase& c)
+{
+    // A wire outside the lists (a copy on its way in) is in no index.
+    if (!m_bLookupsValid || c.m_indexSlot.keys.nSeq == 0)
+        return;
+    switch (c.m_indexSlot.keys.nList) {
+    case kAA:
+        Reregister(static_cast<CRealConnectionAA&>(c));
+        break;
+    case kAT:
+        Reregister(static_cast<CRealConnectionAT&>(c));
+        break;
+    default:
+        Reregister(static_cast<CRealConnectionTT&>(c));
+        break;
+    }
+}
+
+void CRCContainer::Reindex(CRealConnectionUser& c)
+{
+    if (m_bLookupsValid && c.m_indexSlot.keys.nSeq != 0)
+        Reregister(c);
+}
+
+void CRCContainer::UpdateLookups()
+{
+    if (m_bLookupsValid)
+        return;
+    m_idAA.Clear();
+    m_idAT.Clear();
+    m_idTT.Clear();
+    m_idUser.Clear();
+    m_byPU.Clear();
+    m_byApparatusClamp.Clear();
+    m_byTerminalClamp.Clear();
+    // Sequence numbers follow the lists; wires appended later get higher ones. Room for as many
+    // wires again keeps the adds that follow from growing the tables.
+    const std::size_t nWires = 2 * (m_AA.size() + m_AT.size() + m_TT.size());
+    m_idAA.Reserve(2 * m_AA.size());
+    m_idAT.Reserve(2 * m_AT.size());
+    m_idTT.Reserve(2 * m_TT.size());
+    m_idUser.Reserve(2 * m_User.size());
+    m_byPU.Reserve(nWires);
+    m_byApparatusClamp.Reserve(2 * (2 * m_AA.size() + m_AT.size()));
+    m_byTerminalClamp.Reserve(2 * (2 * m_TT.size() + m_AT.size()));
+    for (auto& c : m_AA)
+        Register(c, kAA, m_nNextSeq++);
+    for (auto& c : m_AT)
+        Register(c, kAT, m_nNextSeq++);
+    for (auto& c : m_TT)
+        Register(c, kTT, m_nNextSeq++);
+    for (auto& c : m_User)
+        Register(c, kUser, m_nNextSeq++);
+    m_bLookupsValid = true;
+}
+
 CRealConnectionAA* CRCContainer::FindAA(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idAA, nID);
+    return m_idAA.First(nID);
 }
 
 CRealConnectionAT* CRCContainer::FindAT(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idAT, nID);
+    return m_idAT.First(nID);
 }
 
 CRealConnectionTT* CRCContainer::FindTT(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idTT, nID);
+    return m_idTT.First(nID);
 }
 
 CRealConnectionUser* CRCContainer::FindUser(std::uint32_t nID)
 {
     UpdateLookups();
-    return FindIn(m_idUser, nID);
+    return m_idUser.First(nID);
 }
 
 int CRCContainer::CollectPUConnections(const CPU& node, std::vector<CRealConnectionBase*>& list)
 {
     UpdateLookups();
-    return AppendFrom(m_byPU, node.GetID(), list);
+    return m_byPU.Collect(node.GetID(), list);
 }
 
 int CRCContainer::CollectConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp,
                                                      std::vector<CRealConnectionBase*>& list)
 {
     UpdateLookups();
-    return AppendFrom(m_byApparatusClamp, ClampKey{part.GetApparatus(), part.GetGUID(), sClamp},
-                      list);
+    return m_byApparatusClamp.Collect(ClampKey{part.GetApparatus(), part.GetGUID(), sClamp}, list);
 }
 
 int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                                     std::vector<CRealConnectionBase*>& list)
 {
     UpdateLookups();
-    return AppendFrom(m_byTerminalClamp, clamp.GetID(), list);
+    return m_byTerminalClamp.Collect(clamp.GetID(), list);
 }

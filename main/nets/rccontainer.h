@@ -3,8 +3,10 @@
 // The wires of a project (identifier kind 45): apparatus-apparatus, apparatus-terminal,
 // terminal-terminal and the user's own rows, each list keeping its wires in place. Every wire
 // received gets a cable and a core from the functional circuit of its node. Lookups by id, by
-// node and by clamp go through indexes rebuilt after a change, never through the lists.
+// node and by clamp go through indexes that follow every added wire and every change of a wire's
+// id, ends or node, never through the lists.
 
+#include "main/nets/rcindex.h"
 #include "main/nets/realconnectionaa.h"
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
@@ -14,7 +16,6 @@
 
 #include <cstdint>
 #include <list>
-#include <map>
 #include <tuple>
 #include <vector>
 
@@ -75,6 +76,7 @@ public:
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
 
+    // Whoever changes a list directly calls InvalidateLookups afterwards.
     std::list<CRealConnectionAA>& GetAA() noexcept { return m_AA; }
     std::list<CRealConnectionAT>& GetAT() noexcept { return m_AT; }
     std::list<CRealConnectionTT>& GetTT() noexcept { return m_TT; }
@@ -82,16 +84,29 @@ public:
 
     // A new cable of the described type, or null when the description is not in the project.
     CCable* CreateCable(const QUuid& descriptionGUID);
-    // Called whenever a wire's id, ends or node change; clamps that change their node call it
-    // through the project.
+    // The indexes are built again at the next lookup: for changes the container is not told of
+    // wire by wire (clamps that change their node call it through the project).
     void InvalidateLookups() noexcept { m_bLookupsValid = false; }
+    // Called by a wire of the lists after its id, ends or node changed; its entries follow.
+    void Reindex(CRealConnectionBase& c);
+    void Reindex(CRealConnectionUser& c);
 
 private:
+    enum EList
+    {
+        kAA,
+        kAT,
+        kTT,
+        kUser
+    };
+
     // Appends a copy of a wire and gives it the cable of its node's functional circuit.
     template <typename T>
-    T* AddWire(std::list<T>& list, const T& c);
-    using ClampKey = std::tuple<const CApparatus*, QUuid, QString>;
-    using ConnectionList = std::vector<CRealConnectionBase*>;
+    T* AddWire(std::list<T>& list, const T& c, EList eList);
+    using ClampKey = CRCClampKey;
+    using Seq = std::uint64_t;
+    template <class T>
+    using IDIndex = CRCIndex<std::uint32_t, T>;
 
     void Clear();
     void FillFrom(const CRCContainer& other, bool bKeepIDs);
@@ -99,6 +114,21 @@ private:
     template <class T>
     void RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos);
     void UpdateLookups();
+    template <class T>
+    void Register(T& c, EList eList, Seq nSeq);
+    template <class T>
+    void Reregister(T& c);
+    template <class T>
+    void Unregister(T& c);
+    template <class T>
+    void Insert(T& c, const CRCIndexKeys& slot);
+    void Erase(const CRCIndexKeys& slot);
+    template <class T>
+    static CRCIndexKeys KeysOf(T& c, EList eList, Seq nSeq);
+    IDIndex<CRealConnectionAA>& IDs(CRealConnectionAA*) { return m_idAA; }
+    IDIndex<CRealConnectionAT>& IDs(CRealConnectionAT*) { return m_idAT; }
+    IDIndex<CRealConnectionTT>& IDs(CRealConnectionTT*) { return m_idTT; }
+    IDIndex<CRealConnectionUser>& IDs(CRealConnectionUser*) { return m_idUser; }
     static ClampKey KeyOf(const CRealConnectionBase::CCOA& end);
     // Attaches a core of the cable to the wire, giving back what the wire held before.
     void AttachCore(CRealConnectionBase& c, CCable& cable, std::int32_t nCoreID);
@@ -115,11 +145,12 @@ private:
     std::list<CRealConnectionUser> m_User;
 
     bool m_bLookupsValid = false;
-    std::map<std::uint32_t, CRealConnectionAA*> m_idAA;
-    std::map<std::uint32_t, CRealConnectionAT*> m_idAT;
-    std::map<std::uint32_t, CRealConnectionTT*> m_idTT;
-    std::map<std::uint32_t, CRealConnectionUser*> m_idUser;
-    std::map<std::uint32_t, ConnectionList> m_byPU;
-    std::map<ClampKey, ConnectionList> m_byApparatusClamp;
-    std::map<std::uint32_t, ConnectionList> m_byTerminalClamp;
+    Seq m_nNextSeq = 1;
+    IDIndex<CRealConnectionAA> m_idAA;
+    IDIndex<CRealConnectionAT> m_idAT;
+    IDIndex<CRealConnectionTT> m_idTT;
+    IDIndex<CRealConnectionUser> m_idUser;
+    CRCIndex<std::uint32_t, CRealConnectionBase> m_byPU;
+    CRCIndex<ClampKey, CRealConnectionBase, CRCClampKeyHash> m_byApparatusClamp;
+    CRCIndex<std::uint32_t, CRealConnectionBase> m_byTerminalClamp;
 };

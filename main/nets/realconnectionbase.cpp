@@ -6,6 +6,8 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 
+#include <algorithm>
+
 CRealConnectionBase::CRealConnectionBase(CRCContainer* pOwner)
     : m_pOwner(pOwner),
       m_nID(pOwner && pOwner->GetProject() ? pOwner->GetProject()->GetNewID(kIDKind) : 0)
@@ -28,10 +30,10 @@ CProject* CRealConnectionBase::GetProject() const
     return m_pOwner ? m_pOwner->GetProject() : nullptr;
 }
 
-void CRealConnectionBase::Touch() const
+void CRealConnectionBase::Touch()
 {
     if (m_pOwner)
-        m_pOwner->InvalidateLookups();
+        m_pOwner->Reindex(*this);
 }
 
 CPU* CRealConnectionBase::FindPU(std::uint32_t nID) const
@@ -79,6 +81,13 @@ QUuid ReadOldRecordGuid(imemstream& in, std::uint32_t v)
         ReadValue(in, guid);
     }
     return guid;
+}
+
+bool ListsCore(const CCableDescription& description, std::int32_t nCoreID)
+{
+    const auto cores = description.GetCoreList();
+    return std::any_of(cores.begin(), cores.end(),
+                       [nCoreID](const CCableCore* pCore) { return pCore->m_nID == nCoreID; });
 }
 
 } // namespace
@@ -134,13 +143,24 @@ CCable* CRealConnectionBase::GetCable() const
 
 void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t /*nOldCable*/)
 {
-    // A core stays counted in the cable that the wire leaves only while the wire holds it.
-    if (nNewCable != m_nCableID && m_nCoreID != 0)
+    // A wire holds a core only while its cable counts it in use: the core goes back to the cable
+    // the wire leaves, and the wire keeps it only when the new cable has that core free.
+    if (nNewCable != m_nCableID && m_nCoreID != 0) {
         if (CCable* pOld = GetCable()) {
             pOld->RemoveWire(m_nCoreID);
             if (pOld->GetUsedCores().empty())
                 GetProject()->GetCableContainer().RemoveByID(pOld->GetID());
         }
+        CProject* pProject = GetProject();
+        CCable* pNew = pProject && nNewCable != 0
+                           ? pProject->GetCableContainer().Find(std::uint32_t(nNewCable))
+                           : nullptr;
+        if (pNew && pNew->IsMultiCore() && ListsCore(*pNew->GetDescription(), m_nCoreID) &&
+            !pNew->IsCoreUsed(m_nCoreID))
+            pNew->AddWire(m_nCoreID);
+        else
+            m_nCoreID = 0;
+    }
     m_nCableID = nNewCable;
 }
 

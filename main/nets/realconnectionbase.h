@@ -3,6 +3,8 @@
 // The common part of a wire between two ends: cable and core, lugs, kind, length and flags, and
 // the two kinds of end (an apparatus clamp or one side of a terminal clamp).
 
+#include "main/nets/rcindex.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -141,14 +143,17 @@ protected:
     void AssignCommon(const CRealConnectionBase& other);
     CPU* FindPU(std::uint32_t nID) const;
     // Tells the owner that what its lookups index has changed.
-    void Touch() const;
+    void Touch();
 
 private:
     void ReleaseLug(std::int32_t& nLug);
     QString GetLugName(std::int32_t nLug) const;
 
+    friend class CRCContainer;
+
     CRCContainer* m_pOwner;
     std::uint32_t m_nID;
+    CRCIndexSlot m_indexSlot;
     std::int32_t m_nCableID = 0;
     std::int32_t m_nLug1 = 0;
     std::int32_t m_nLug2 = 0;

@@ -50,7 +50,7 @@ void CRealConnectionUser::SetID(std::uint32_t nID)
 {
     m_nID = nID;
     if (m_pOwner)
-        m_pOwner->InvalidateLookups();
+        m_pOwner->Reindex(*this);
 }
 
 CProject* CRealConnectionUser::GetProject() const

@@ -3,6 +3,8 @@
 // A free row of the connection table: a wire that the user describes by texts, two surfaces, two
 // lengths and the cable, wire and lug types chosen for it.
 
+#include "main/nets/rcindex.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -70,8 +72,11 @@ private:
     CProject* GetProject() const;
     void ReplaceGuid(QUuid& held, const QUuid& guid);
 
+    friend class CRCContainer;
+
     CRCContainer* m_pOwner;
     std::uint32_t m_nID;
+    CRCIndexSlot m_indexSlot;
     QUuid m_cableTypeGUID;
     QUuid m_wireTypeGUID;
     QUuid m_lugFromGUID;

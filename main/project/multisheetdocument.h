@@ -112,8 +112,9 @@ public:
             sheet.Save(out);
     }
 
-    // Reads the document and its sheets; throws CVXError on a damaged stream. The caller drops
-    // a document that failed, with whatever it had read.
+    // Reads the document and its sheets; throws CVXError on a damaged stream. The whole load is
+    // then refused: after a damaged sheet list the stream is out of step, so nothing that
+    // follows it could be trusted.
     void Load(CProjectLoadStruct& ls) override
     {
         CDocumentBase::Load(ls);

@@ -3,6 +3,7 @@
 // Root of the electrical model of one project: it owns every model container, the project
 // settings and properties, and hands out the identifiers of every kind of model object.
 
+#include "main/compdb/errordescription.h"
 #include "main/cyclogram/fcontainer.h"
 #include "main/enclosures/ecomponents.h"
 #include "main/entry/streams/imemstream.h"
@@ -26,6 +27,7 @@
 #include "main/items/ugoe7container.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
+#include "main/nets/dataformingstate.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/tracesurfacecontainer.h"
@@ -53,6 +55,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CProject
 {
@@ -138,8 +141,10 @@ public:
     bool IsPasteInProgress() const { return m_bPasteInProgress; }
     void SetPasteInProgress(bool b) { m_bPasteInProgress = b; }
 
-    // Names of the functional circuits that nets carry.
+    // Renames of functional circuits: the old names here, the new name of each at the same place
+    // in NewCircuitNames.
     QStringList& CircuitNames() { return m_circuitNames; }
+    QStringList& NewCircuitNames() { return m_newCircuitNames; }
 
     ProjectSettings& GetSettings() { return m_settings; }
     const ProjectSettings& GetSettings() const { return m_settings; }
@@ -157,6 +162,12 @@ public:
     CEComponents& GetEComponents() { return m_EComponents; }
     // What the last load could not resolve and dropped, for the user.
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
+    // What the forming of net data met on its way, shown to the user together.
+    CErrorDescription& GetErrorDescription() { return m_errors; }
+    CDataFormingState& GetDataFormingState() { return m_dataForming; }
+    // Ids of the terminal strips that terminal-table editing marked; the host window deletes
+    // them when it is told to and empties the list.
+    std::vector<std::uint32_t>& TerminalsToDelete() { return m_terminalsToDelete; }
 
 private:
     void InitContainers();
@@ -181,6 +192,7 @@ private:
     std::int32_t m_nConnectionTableOption = 0;
     QStringList m_circuitNames;
     QStringList m_newCircuitNames;
+    CErrorDescription m_errors;
     CDocContainer m_docs;
     bool m_bPasteInProgress = false;
     CUE3DContainer m_E3Descriptions;
@@ -215,6 +227,9 @@ private:
     CProjectFile m_projectFile;
     ProjectSettings m_settings;
     CFContainer m_Fragments;
+    // The pending edits of line hot points come with the connection lines, which decide their
+    // form.
+    CDataFormingState m_dataForming;
     CGCContainer m_GC;
     CBobushkaContainer m_Bobushka;
     CCoaxialContainer m_Coaxial;
@@ -224,4 +239,5 @@ private:
     CZEVProjectContainer m_ZEVProject;
     CTraceSurfaceContainer m_TraceSurfaces;
     QStringList m_loadMessages;
+    std::vector<std::uint32_t> m_terminalsToDelete;
 };

@@ -236,6 +236,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Coaxial);
         section(m_Planka);
     }
+    // Format 186 also sets the connection-point container's repair flag; the flag comes with the
+    // connection points, whose container holds none yet.
     if (v >= 110)
         section(m_P);
     if (v >= 124 && v <= 148)
@@ -254,6 +256,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Coaxial);
         section(m_Planka);
     }
+    // Hops that no node lists are to be removed here, once the hop container holds hops; it
+    // holds none yet, so there is nothing to remove.
     if (v >= 255)
         section(m_TraceSurfaces);
     m_loadMessages = ls.m_messages;

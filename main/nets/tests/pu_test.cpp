@@ -130,8 +130,10 @@ CPU FullNode()
 struct NodeGate
 {
     std::uint32_t nVersion;
+    bool bDroppedValue; // a 4-byte value after the bus name
     bool bCircuit;
     bool bHops;
+    bool bClearsRefresh;
     bool bSlots45;
     bool bSuffixes;
 };
@@ -139,15 +141,24 @@ struct NodeGate
 TEST_F(NodeTest, RecordAtEveryVersionGate)
 {
     const CPU saved = FullNode();
-    const NodeGate gates[] = {{313, true, true, true, true},    {288, true, true, true, true},
-                              {287, true, true, true, false},   {286, true, true, false, false},
-                              {255, true, true, false, false},  {147, true, false, false, false},
-                              {146, false, false, false, false}};
+    const NodeGate gates[] = {{313, false, true, true, true, true, true},
+                              {288, false, true, true, true, true, true},
+                              {287, false, true, true, true, true, false},
+                              {286, false, true, true, true, false, false},
+                              {255, false, true, true, true, false, false},
+                              {183, false, true, false, true, false, false},
+                              {182, false, true, false, false, false, false},
+                              {147, false, true, false, false, false, false},
+                              {146, false, false, false, false, false, false},
+                              {123, false, false, false, false, false, false},
+                              {122, true, false, false, false, false, false}};
     for (const NodeGate& gate : gates) {
         SCOPED_TRACE(gate.nVersion);
         // Write the record the way that version stored it.
         omemstream out;
         WriteString(out, saved.GetBusName());
+        if (gate.bDroppedValue)
+            WriteValue(out, std::uint32_t(0xDEADBEEF));
         for (int i = 0; i < CPU::kAttributeCount; ++i) {
             WriteString(out, saved.GetPrefix(CPU::EAttribute(i)));
             WriteString(out, saved.GetValue(CPU::EAttribute(i)));
@@ -178,8 +189,10 @@ TEST_F(NodeTest, RecordAtEveryVersionGate)
             ASSERT_EQ(current.bytes().mid(4).toHex(), out.bytes().toHex());
         }
         CPU loaded(&m_project.GetPUContainer(), 1);
+        loaded.SetNeedsRefresh(true);
         LoadWith(m_project, out.bytes(), gate.nVersion,
                  [&](CProjectLoadStruct& ls) { EXPECT_TRUE(loaded.Load(ls)); });
+        EXPECT_EQ(loaded.NeedsRefresh(), !gate.bClearsRefresh);
         for (int i = 0; i < CPU::kAttributeCount; ++i) {
             const auto a = CPU::EAttribute(i);
             EXPECT_EQ(loaded.GetValue(a), saved.GetValue(a));

@@ -179,4 +179,51 @@ TEST_F(NodeContainerTest, RefreshFlags)
     EXPECT_EQ(list.size(), 3u);
 }
 
+TEST_F(NodeContainerTest, RenamedCircuitsReachTheNodesAndTheirWires)
+{
+    m_project.CircuitNames() = QStringList{" ", "Старая", "Цепь А", "Цепь Б"};
+    m_project.NewCircuitNames() = QStringList{" ", "Силовая", "Цепь Б", "Цепь А"};
+    struct
+    {
+        const char* pszBefore;
+        const char* pszAfter;
+    } const cases[] = {
+        {"Старая", "Силовая"},  // renamed to a circuit of the list
+        {"Силовая", "Силовая"}, // in the list: kept
+        {"Цепь А", ""},         // renamed once, to a name the list lacks: cleared
+        {"Чужая", "Чужая"},     // neither in the list nor renamed: left as it is
+    };
+    // A circuit that the list no longer holds, as an edit of the circuits leaves it on a node.
+    std::list<CFunctionalCircuit>& circuits = m_project.GetSettings().m_circuits;
+    const auto setCircuit = [&](CPU& node, const QString& sName) {
+        const bool bListed = m_project.GetSettings().FindPotentialNodeSettings(sName);
+        if (!bListed)
+            circuits.push_back(CFunctionalCircuit{sName});
+        node.SetFunctionalCircuit(sName);
+        if (!bListed)
+            circuits.pop_back();
+    };
+    std::vector<CPU*> made;
+    for (const auto& c : cases) {
+        CPU* pNode = m_project.GetPUContainer().AddPU();
+        pNode->SetValue(CPU::kMarking, "1");
+        setCircuit(*pNode, QString::fromUtf8(c.pszBefore));
+        made.push_back(pNode);
+    }
+    CRealConnectionAA wire(&m_project.GetRCContainer(), 0);
+    wire.SetEnds({&Part(m_pA1), "1"}, {&Part(m_pA2), "2"});
+    wire.SetPU(made.front());
+    CRealConnectionAA* pWire = m_project.GetRCContainer().AddAA(wire);
+    ASSERT_EQ(pWire->GetCableID(), 0); // "Старая" names no cable
+
+    m_project.GetPUContainer().ApplyFunctionalCircuitSettings(true);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(cases[i].pszBefore);
+        EXPECT_EQ(made[i]->GetFunctionalCircuit(), QString::fromUtf8(cases[i].pszAfter));
+    }
+    // The renamed node's wire now carries the cable of its new circuit.
+    EXPECT_EQ(pWire->GetCableDescriptionGuid(), kCableGUID);
+    EXPECT_EQ(pWire->GetCoreID(), 11);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
 class WireTest : public NetsFixture
@@ -89,6 +91,51 @@ TEST_F(WireTest, ChangingTheCableGivesBackTheOldCore)
     EXPECT_EQ(p->GetCableID(), 0);
 }
 
+TEST_F(WireTest, AfterACableChangeTheWireHoldsOnlyACoreTheNewCableCounts)
+{
+    CRealConnectionAA* pOther = Wires().AddAA(MakeAA("2", "1", m_pNode)); // core 11 of its own
+    struct
+    {
+        const char* pszWhat;
+        QUuid type;
+        bool bCoreTaken;
+        std::int32_t nCore;
+    } const cases[] = {
+        {"multi-core cable with the core free", kCableGUID, false, 11},
+        {"multi-core cable whose core another wire uses", kCableGUID, true, 0},
+        {"single-wire type", kWireGUID, false, 0},
+        {"no cable", QUuid(), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));
+        p->SetLength(80.0);
+        const std::uint32_t nOld = std::uint32_t(p->GetCableID());
+        ASSERT_EQ(p->GetCoreID(), 11);
+        CCable* pNew = c.type.isNull() ? nullptr : Wires().CreateCable(c.type);
+        if (c.bCoreTaken)
+            pNew->AddWire(11);
+        const std::vector<std::int32_t> used = pNew ? pNew->GetUsedCores() : std::vector<int>();
+        if (pNew)
+            pNew->SetLength(500.0f);
+        p->SetCable(pNew ? std::int32_t(pNew->GetID()) : 0);
+
+        EXPECT_EQ(m_project.GetCableContainer().Find(nOld), nullptr); // its only core went back
+        EXPECT_EQ(p->GetCableID(), pNew ? std::int32_t(pNew->GetID()) : 0);
+        EXPECT_EQ(p->GetCoreID(), c.nCore);
+        EXPECT_EQ(p->HasCore(), c.nCore != 0);
+        EXPECT_EQ(p->GetLength(), c.nCore != 0 ? 500.0 : 80.0);
+        if (pNew) {
+            std::vector<std::int32_t> expected = used;
+            if (c.nCore != 0)
+                expected.push_back(c.nCore);
+            EXPECT_EQ(pNew->GetUsedCores(), expected);
+        }
+        p->ReleaseCable();
+    }
+    EXPECT_EQ(pOther->GetCable()->GetUsedCores(), std::vector<std::int32_t>({11}));
+}
+
 TEST_F(WireTest, CopyGivesNewIdsAssignKeepsThemSelfLoopOnlyInACopy)
 {
     CRealConnectionAA loop(&Wires(), 0);
@@ -134,6 +181,123 @@ TEST_F(WireTest, LookupsByNodeAndClampFollowListOrder)
     pAT->SetPU(nullptr);
     m_project.GetClampContainer().RemoveByID(101);
     EXPECT_EQ(pAT->GetPU(), nullptr);
+}
+
+// Every answer of the lookups, for comparing the kept indexes with indexes built afresh.
+struct CLookupAnswers
+{
+    std::vector<const void*> byID;
+    std::vector<std::vector<CRealConnectionBase*>> byKey;
+
+    bool operator==(const CLookupAnswers&) const = default;
+};
+
+TEST_F(WireTest, KeptIndexesAnswerAsIndexesBuiltAfresh)
+{
+    std::vector<CPU*> nodes{m_pNode, m_project.GetPUContainer().AddPU(), nullptr};
+    const std::vector<CClamp*> clamps{m_pT1, m_pT2};
+    const std::vector<CApparatus*> apparatus{m_pA1, m_pA2};
+    const QStringList names{"1", "2"};
+    std::mt19937 random(20);
+    const auto pick = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const auto randomAA = [&] {
+        CRealConnectionAA c(&Wires(), 0);
+        c.SetEnds({&Part(apparatus[pick(2)]), names[pick(2)]},
+                  {&Part(apparatus[pick(2)]), names[pick(2)]});
+        c.SetPU(nodes[pick(3)]);
+        return c;
+    };
+    const auto randomAT = [&] {
+        CRealConnectionAT c(&Wires(), 0);
+        c.SetEnds({&Part(apparatus[pick(2)]), names[pick(2)]},
+                  {clamps[pick(2)], std::uint8_t(pick(2))});
+        c.SetPU(nodes[pick(3)]);
+        return c;
+    };
+    const auto randomTT = [&] {
+        CRealConnectionTT c(&Wires(), 0);
+        c.SetEnds({clamps[pick(2)], std::uint8_t(pick(2))},
+                  {clamps[pick(2)], std::uint8_t(pick(2))});
+        c.SetPU(nodes[pick(3)]);
+        return c;
+    };
+    const auto answers = [&] {
+        CLookupAnswers a;
+        for (std::uint32_t nID = 0; nID < 60; ++nID)
+            a.byID.insert(a.byID.end(), {Wires().FindAA(nID), Wires().FindAT(nID),
+                                         Wires().FindTT(nID), Wires().FindUser(nID)});
+        const auto collect = [&a](auto lookup) {
+            std::vector<CRealConnectionBase*> list;
+            lookup(list);
+            a.byKey.push_back(list);
+        };
+        for (CPU* pNode : nodes)
+            if (pNode)
+                collect([&](auto& list) { Wires().CollectPUConnections(*pNode, list); });
+        for (CApparatus* pApparatus : apparatus)
+            for (const QString& sName : names)
+                collect([&](auto& list) {
+                    Wires().CollectConnectionsAtApparatusClamp(Part(pApparatus), sName, list);
+                });
+        for (CClamp* pClamp : clamps)
+            collect([&](auto& list) { Wires().CollectConnectionsAtTerminalClamp(*pClamp, list); });
+        return a;
+    };
+    const auto anyWire = [&]() -> CRealConnectionBase* {
+        std::vector<CRealConnectionBase*> all;
+        for (auto& c : Wires().GetAA())
+            all.push_back(&c);
+        for (auto& c : Wires().GetAT())
+            all.push_back(&c);
+        for (auto& c : Wires().GetTT())
+            all.push_back(&c);
+        return all.empty() ? nullptr : all[pick(all.size())];
+    };
+
+    for (int nStep = 0; nStep < 400; ++nStep) {
+        SCOPED_TRACE(nStep);
+        CRealConnectionBase* p = anyWire();
+        switch (pick(8)) {
+        case 0:
+            Wires().AddAA(randomAA());
+            break;
+        case 1:
+            Wires().AddAT(randomAT());
+            break;
+        case 2:
+            Wires().AddTT(randomTT());
+            break;
+        case 3:
+            Wires().AddUser(CRealConnectionUser(&Wires()))->SetID(std::uint32_t(pick(60)));
+            break;
+        case 4: // ids repeat: the first wire of a list with the id is the one found
+            if (p)
+                p->SetID(std::uint32_t(pick(60)));
+            break;
+        case 5:
+            if (auto* pAA = dynamic_cast<CRealConnectionAA*>(p))
+                *pAA = randomAA();
+            else if (auto* pAT = dynamic_cast<CRealConnectionAT*>(p))
+                pAT->SetEnds(randomAT().GetEnd1(), randomAT().GetEnd2());
+            else if (auto* pTT = dynamic_cast<CRealConnectionTT*>(p))
+                *pTT = randomTT();
+            break;
+        case 6:
+            if (auto* pAT = dynamic_cast<CRealConnectionAT*>(p))
+                pAT->SetPU(nodes[pick(3)]);
+            else if (auto* pTT = dynamic_cast<CRealConnectionTT*>(p))
+                pTT->SetPU(nodes[pick(3)]);
+            break;
+        default:
+            break; // a lookup without a change
+        }
+        const CLookupAnswers kept = answers();
+        Wires().InvalidateLookups();
+        ASSERT_TRUE(kept == answers());
+    }
+    EXPECT_GT(Wires().GetAA().size() + Wires().GetAT().size() + Wires().GetTT().size(), 100u);
 }
 
 TEST_F(WireTest, SaveLoadThroughAFileDropsDuplicatesAndBrokenRecords)
@@ -258,6 +422,128 @@ TEST_F(WireTest, RecordsAtVersionGates)
     omemstream again;
     copy.GetRCContainer().Save(again);
     EXPECT_EQ(QString(again.bytes().toHex()), QString(saved.bytes().toHex()));
+}
+
+// What the common part of a wire record holds at a format version.
+struct CommonGate
+{
+    std::uint32_t nVersion;
+    bool bID;
+    bool bStoredCable; // the cable id kept as stored
+    bool bNewCable;    // a new cable of the stored description
+    bool bCore;
+    bool bManual;
+    bool bLength;
+    bool bReversed;
+    bool bLugs;
+    bool bKind;
+};
+
+TEST_F(WireTest, CommonPartAtEveryVersionGate)
+{
+    const CommonGate gates[] = {
+        // v    id     cable  new    core   manual length rev    lugs   kind
+        {175, false, false, false, false, false, false, false, false, false},
+        {176, false, false, false, false, false, false, false, false, false},
+        {179, false, false, false, false, false, false, false, false, false},
+        {180, false, false, false, false, false, false, false, false, false},
+        {185, false, false, false, false, false, false, false, false, false},
+        {186, false, false, false, false, true, false, false, false, false},
+        {202, false, false, false, false, true, false, false, false, false},
+        {203, false, false, true, false, true, false, false, false, false},
+        {220, false, false, true, false, true, false, false, false, false},
+        {221, false, false, true, false, true, true, false, false, false},
+        {256, false, false, true, false, true, true, false, false, false},
+        {257, true, false, true, false, true, true, false, false, false},
+        {258, true, false, true, false, true, true, false, false, false},
+        {259, true, false, true, false, true, true, true, false, false},
+        {269, true, false, true, false, true, true, true, false, false},
+        {270, true, false, true, true, true, true, true, false, false},
+        {271, true, false, true, true, true, true, true, false, false},
+        {280, true, false, true, true, true, true, true, false, false},
+        {290, true, true, false, true, true, true, true, false, false},
+        {304, true, true, false, true, true, true, true, false, false},
+        {305, true, true, false, true, true, true, true, true, false},
+        {306, true, true, false, true, true, true, true, true, true},
+        {313, true, true, false, true, true, true, true, true, true},
+    };
+    for (const CommonGate& gate : gates) {
+        SCOPED_TRACE(gate.nVersion);
+        const std::uint32_t v = gate.nVersion;
+        // The record as that version stored it.
+        omemstream out;
+        if (v >= 257)
+            WriteValue(out, std::uint32_t(77));
+        if (v < 180)
+            WriteString(out, QString("старое"));
+        if (v < 203)
+            WriteValue(out, std::int32_t(9)); // a record number of the component database
+        else if (v < 281)
+            WriteValue(out, QUuid::createUuid());
+        if (v >= 271)
+            WriteValue(out, std::int32_t(5));
+        if (v < 176)
+            WriteString(out, QString("марка"));
+        if (v < 203)
+            WriteValue(out, std::int32_t(10));
+        else if (v < 281)
+            WriteValue(out, kCableGUID);
+        if (v >= 270)
+            WriteValue(out, std::int32_t(12));
+        if (v < 281)
+            WriteString(out, QString("текст"));
+        if (v >= 186)
+            WriteValue(out, std::uint8_t(1));
+        if (v >= 221)
+            WriteValue(out, 250.0f);
+        if (v >= 259)
+            WriteValue(out, std::uint8_t(1));
+        if (v >= 305) {
+            WriteValue(out, std::int32_t(4));
+            WriteValue(out, std::int32_t(6));
+        }
+        if (v >= 306)
+            WriteValue(out, std::int32_t(1));
+        if (v == CProject::kFormatVersion) {
+            CRealConnectionTT current(&Wires(), 77);
+            current.SetCable(5);
+            current.SetCoreID(12);
+            current.SetManual(true);
+            current.SetLength(250.0);
+            current.SetReversed(true);
+            current.SetLug1(4);
+            current.SetLug2(6);
+            current.SetKind(1);
+            omemstream written;
+            static_cast<const CRealConnectionBase&>(current).Save(written);
+            ASSERT_EQ(written.bytes().toHex(), out.bytes().toHex());
+        }
+
+        const std::size_t nCables = CableCount();
+        CRealConnectionTT loaded(&Wires(), 0);
+        // A record without the manual flag or the kind clears them.
+        loaded.SetManual(true);
+        loaded.SetKind(1);
+        LoadWith(m_project, out.bytes(), v, [&](CProjectLoadStruct& ls) {
+            static_cast<CRealConnectionBase&>(loaded).Load(ls);
+        });
+        EXPECT_EQ(loaded.GetID(), gate.bID ? 77u : 0u);
+        EXPECT_EQ(CableCount(), nCables + (gate.bNewCable ? 1 : 0));
+        if (gate.bNewCable) {
+            ASSERT_NE(loaded.GetCable(), nullptr);
+            EXPECT_EQ(loaded.GetCableDescriptionGuid(), kCableGUID);
+            EXPECT_EQ(loaded.GetCable()->GetLength(), gate.bLength ? 250.0f : 100.0f);
+        } else {
+            EXPECT_EQ(loaded.GetCableID(), gate.bStoredCable ? 5 : 0);
+        }
+        EXPECT_EQ(loaded.GetCoreID(), gate.bCore ? 12 : 0);
+        EXPECT_EQ(loaded.IsManual(), gate.bManual);
+        EXPECT_EQ(loaded.GetOwnLength(), gate.bLength ? 250.0f : 100.0f);
+        EXPECT_EQ(loaded.IsReversed(), gate.bReversed);
+        EXPECT_EQ(loaded.GetLug1(), gate.bLugs ? 4 : 0);
+        EXPECT_EQ(loaded.GetLug2(), gate.bLugs ? 6 : 0);
+        EXPECT_EQ(loaded.GetKind(), gate.bKind ? 1 : 0);
+    }
 }
 
 struct UserGate

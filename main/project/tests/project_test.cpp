@@ -90,3 +90,19 @@ TEST(Project, MacroObjectKeys)
     EXPECT_EQ(shown[0].eIcon, VXWin::EMsgIcon::Warning);
     VXWin::CMessageBoxService::Clear();
 }
+
+TEST(Project, NetFormingStateErrorsAndStripsToDeleteAreEachProjectsOwn)
+{
+    CProject first;
+    CProject second;
+    EXPECT_TRUE(first.GetErrorDescription().IsEmpty());
+    EXPECT_EQ(first.GetDataFormingState().m_nMode, 0);
+    EXPECT_TRUE(first.TerminalsToDelete().empty());
+    first.GetErrorDescription().AddError(1, {"1"});
+    first.GetDataFormingState().m_nMode = 2;
+    first.TerminalsToDelete().push_back(7);
+    EXPECT_EQ(first.GetErrorDescription().GetCount(), 1);
+    EXPECT_TRUE(second.GetErrorDescription().IsEmpty());
+    EXPECT_EQ(second.GetDataFormingState().m_nMode, 0);
+    EXPECT_TRUE(second.TerminalsToDelete().empty());
+}

@@ -5,6 +5,9 @@
 
 #include <QRandomGenerator>
 
+#include <set>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace modelstreams;
@@ -19,64 +22,128 @@ QByteArray savedStream(CProject& project, const QString& sName)
     return out.bytes();
 }
 
-// Empty container sections a format stored before the first document section, between it and
-// the second, and between the second and the third (or the end).
-struct CSections
+// The container sections of a format in the order it stored them, each named by what reads it:
+// a container (by the name its errors carry), the three document sections, the nodes, the wires.
+std::vector<QString> sectionsOf(std::uint32_t v)
 {
-    int nBefore;
-    int nMiddle;
-    int nAfter;
-};
-
-CSections sectionsOf(std::uint32_t v)
-{
-    const auto n = [](bool b) { return b ? 1 : 0; };
-    CSections s{};
-    s.nBefore = 1 + n(v >= 125) + n(v >= 149) + n(v >= 109) + 5 * n(v >= 114) + 1 + n(v <= 137);
-    s.nMiddle = n(v >= 110 && v <= 114) + n(v >= 101 && v <= 109) + 2 * n(v <= 137) + 1 +
-                n(v >= 130) + n(v <= 110) + n(v < 110) + 1;
-    s.nAfter = 3 * n(v >= 138) + n(v >= 218) + n(v >= 115) + n(v == 111) + 1 + 4 * n(v >= 108) +
-               (v >= 136 ? 3 : n(v >= 110) + n(v >= 112)) + 4 * n(v >= 205) + n(v >= 110) +
-               n(v >= 124 && v <= 148) + n(v >= 126) + n(v >= 135) + n(v >= 187) +
-               n(v >= 200 && v <= 204) + 3 * n(v >= 201 && v <= 204) + n(v >= 255);
+    std::vector<QString> s;
+    const auto add = [&s](bool bStored, std::initializer_list<const char*> names) {
+        if (bStored)
+            for (const char* psz : names)
+                s.push_back(QString::fromLatin1(psz));
+    };
+    add(true, {"CUE3DContainer"});
+    add(v >= 125, {"CUE3DContainer"});
+    add(v >= 149, {"CAE7DContainer"});
+    add(v >= 109, {"CADContainer"});
+    add(v >= 114,
+        {"CCDContainer", "CLDContainer", "CSDContainer", "CFDContainer", "COIDContainer"});
+    add(true, {"CAppContainer"});
+    add(v <= 137, {"CPUContainer"});
+    add(true, {"documents"});
+    add(v >= 110 && v <= 114, {"CTerminalContainer"});
+    add(v >= 101 && v <= 109, {"CClampContainer"});
+    add(v <= 137, {"CLContainer", "CCrossRefUGOContainer"});
+    add(true, {"CUGOE3Container"});
+    add(v >= 130, {"CUGOE4Container"});
+    add(v <= 110, {"CJumperContainer"});
+    add(v < 110, {"CPContainer"});
+    add(true, {"CEComponents", "report data"});
+    add(v >= 138, {"CPUContainer", "CLContainer", "CCrossRefUGOContainer"});
+    add(v >= 218, {"CUGOTerminalContainer"});
+    add(v >= 115, {"CTerminalContainer"});
+    add(v == 111, {"CJumperContainer"});
+    add(true, {"COIContainer"});
+    add(v >= 108, {"CCableContainer", "CLugContainer", "CSheathContainer", "CFastenerContainer"});
+    add(v >= 136, {"CUGOClampContainer", "CJumperContainer", "CClampContainer"});
+    add(v >= 110 && v < 136, {"CClampContainer"});
+    add(v >= 112 && v < 136, {"CJumperContainer"});
+    add(v >= 205, {"CGCContainer", "CBobushkaContainer", "CCoaxialContainer", "CPlankaContainer"});
+    add(v >= 110, {"CPContainer"});
+    add(v >= 124 && v <= 148, {"CAE7DContainer"});
+    add(v >= 126, {"CUGOE7Container"});
+    add(v >= 135, {"CRCContainer"});
+    add(v >= 187, {"CFContainer"});
+    add(v >= 200 && v <= 204, {"CGCContainer"});
+    add(v >= 201 && v <= 204, {"CBobushkaContainer", "CCoaxialContainer", "CPlankaContainer"});
+    add(v >= 255, {"CTraceSurfaceContainer"});
+    add(v >= 290, {"report extra"});
     return s;
 }
 
-// Bytes beyond a bare count in the node section (its template node) and the wire section (its
-// other three counts).
-qsizetype netSectionExtraBytes(std::uint32_t v)
+// The node section without nodes: the count, then the template node (from 140 on), all zero.
+void WriteEmptyNodes(omemstream& out, std::uint32_t v)
 {
     const auto n = [v](std::uint32_t nFrom) { return v >= nFrom ? 1 : 0; };
     const qsizetype nTemplate =
         v < 140   ? 0
         : v < 142 ? 4
                   : 4 + 1 + 12 + 24 + 5 + n(147) + 4 * n(136) + 2 * n(287) + 6 * n(288);
-    return nTemplate + 12 * n(173);
+    WriteValue(out, std::uint32_t(0));
+    out.write(QByteArray(nTemplate, '\0').constData(), std::size_t(nTemplate));
 }
 
-// A complete stream of format v with one layout document in the first document section.
-QByteArray oldStream(const CHead& head, std::uint32_t nArchiveVersion = 0)
+// Writes a section as the format stored it, or damaged in a way that only its own reader
+// reports; returns the text that report carries.
+QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, bool bDamaged)
+{
+    if (sSection == "documents") {
+        WriteValue(out, std::uint32_t(1));
+        if (bDamaged)
+            WriteValue(out, std::int32_t(99));
+        else
+            WriteLayoutDocument(out, v, "Расположение");
+        return "неизвестный тип документа 99";
+    }
+    if (sSection == "report data") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return "(документы)";
+    }
+    if (sSection == "report extra") {
+        WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
+        return "данные отчетов";
+    }
+    if (sSection == "CPUContainer") {
+        if (bDamaged)
+            WriteValue(out, std::uint32_t(0xFFFFFFF0));
+        else
+            WriteEmptyNodes(out, v);
+        return "потенциальных узлов";
+    }
+    if (sSection == "CRCContainer") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x7FFFFFFF : 0));
+        if (v >= 173)
+            WriteEmptySections(out, 3);
+        return "соединений";
+    }
+    WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
+    return sSection + ": 1";
+}
+
+// A complete stream of format v with one layout document in the first document section; the
+// section at nDamaged (when given) is damaged, and the text its reader reports is returned.
+QByteArray oldStream(const CHead& head, std::uint32_t nArchiveVersion = 0, int nDamaged = -1,
+                     QString* pReport = nullptr)
 {
     const std::uint32_t v = head.nVersion == 281 ? 280 : head.nVersion;
-    const CSections s = sectionsOf(v);
+    const std::vector<QString> sections = sectionsOf(v);
     omemstream out;
     WriteHead(out, head);
     WriteSettings(out, v);
-    WriteEmptySections(out, s.nBefore);
-    WriteValue(out, std::uint32_t(1));
-    WriteLayoutDocument(out, v, "Расположение");
-    WriteEmptySections(out, s.nMiddle);
-    WriteValue(out, std::uint32_t(0)); // report data
-    WriteEmptySections(out, s.nAfter);
-    // The empty node template and the wire list counts that later formats add, all zero bytes.
-    out.write(QByteArray(netSectionExtraBytes(v), '\0').constData(),
-              std::size_t(netSectionExtraBytes(v)));
-    if (v >= 290)
-        WriteValue(out, std::uint32_t(0)); // report extra
+    for (int i = 0; i < int(sections.size()); ++i) {
+        const QString sReport = WriteSection(out, v, sections[std::size_t(i)], i == nDamaged);
+        if (i == nDamaged && pReport)
+            *pReport = sReport;
+    }
     if (nArchiveVersion)
         WritePLCBlock(out, nArchiveVersion);
     return out.bytes();
 }
+
+const std::uint32_t kFormats[] = {100, 101, 104, 108, 109, 110, 111, 112, 114, 115, 124, 125, 126,
+                                  130, 135, 136, 137, 138, 148, 149, 166, 170, 177, 179, 187, 200,
+                                  201, 204, 205, 207, 208, 210, 211, 213, 215, 218, 221, 234, 245,
+                                  255, 257, 280, 281, 289, 290, 296, 311, 312, 313};
 
 } // namespace
 
@@ -192,11 +259,7 @@ TEST(ProjectStream, RoundTripKeepsPropertiesCountersSettingsAndDocuments)
 
 TEST(ProjectStream, EveryFormatReadsItsSectionsWhereItStoredThem)
 {
-    const std::uint32_t versions[] = {
-        100, 101, 104, 108, 109, 110, 111, 112, 114, 115, 124, 125, 126, 130, 135, 136, 137,
-        138, 148, 149, 166, 170, 177, 179, 187, 200, 201, 204, 205, 207, 208, 210, 211, 213,
-        215, 218, 221, 234, 245, 255, 257, 280, 281, 289, 290, 296, 311, 312, 313};
-    for (const std::uint32_t v : versions) {
+    for (const std::uint32_t v : kFormats) {
         SCOPED_TRACE(v);
         CHead head;
         head.nVersion = v;
@@ -239,6 +302,36 @@ TEST(ProjectStream, EveryFormatReadsItsSectionsWhereItStoredThem)
         EXPECT_EQ(doc.GetID(), 77u);
         EXPECT_EQ(doc.GetText(6), "т6");
         EXPECT_EQ(doc.GetText(4), "т4");
+    }
+}
+
+// Each section is damaged in turn: the error must come from the reader of that very section, so
+// two sections read in each other's place are caught (the two symbol-description sections share
+// one class and read alike).
+TEST(ProjectStream, EachSectionIsReadByItsOwnReader)
+{
+    std::set<std::vector<QString>> seen;
+    for (const std::uint32_t v : kFormats) {
+        const std::vector<QString> sections = sectionsOf(v == 281 ? 280 : v);
+        // Formats that stored the same sections in the same order are read alike.
+        if (!seen.insert(sections).second)
+            continue;
+        for (int i = 0; i < int(sections.size()); ++i) {
+            SCOPED_TRACE(
+                QString("%1, section %2").arg(v).arg(sections[std::size_t(i)]).toStdString());
+            CHead head;
+            head.nVersion = v;
+            QString sReport;
+            const QByteArray bytes = oldStream(head, v >= 235 ? 7 : 0, i, &sReport);
+            CProject project;
+            imemstream in(bytes);
+            try {
+                project.Load(in, false);
+                ADD_FAILURE() << "a damaged section was read";
+            } catch (const CVXError& e) {
+                EXPECT_TRUE(e.Message().contains(sReport)) << e.what();
+            }
+        }
     }
 }
 
