@@ -9,7 +9,7 @@
 
 // An enumeration travels as its 32-bit integer.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool SerializeEnum(Cvg2Archive& ar, E& value)
 {
     auto nValue = static_cast<std::int32_t>(value);

@@ -1,37 +1,41 @@
 #include "plc/data/collectorerror.h"
 
-CCollectorError::CCollectorError(const CCollectorError& other)
-    : m_listError(other.m_listError), m_index(other.m_index)
+CCollectorError::CCollectorError(const CCollectorError& other) : m_listError(other.m_listError)
 {
+    RebuildIndex();
 }
 
 CCollectorError& CCollectorError::operator=(const CCollectorError& other)
 {
+    if (this == &other)
+        return *this;
     m_listError = other.m_listError;
-    m_index = other.m_index;
+    RebuildIndex();
     return *this;
 }
 
 CCollectorError::~CCollectorError() = default;
 
-CCollectorError::SKey CCollectorError::KeyOf(const CElementERROR& error)
+CCollectorError::SKey CCollectorError::KeyOf(std::int32_t nGroup, std::int32_t nLevel,
+                                             const QString& sMessage)
 {
-    return {error.m_nGroup, error.m_nLevel, error.m_sMessage};
+    return {qHashMulti(0, nGroup, nLevel, sMessage), nGroup, nLevel, &sMessage};
 }
 
 bool CCollectorError::AddError(TYPE_GROUP_ERROR nGroup, TYPE_LEVEL_ERROR nLevel,
                                const QString& sMessage, const CNavigationError& navigation)
 {
-    int& nCount = m_index[SKey{nGroup, nLevel, sMessage}];
-    if (nCount > 0)
+    SKey key = KeyOf(nGroup, nLevel, sMessage);
+    if (m_index.contains(key))
         return false;
     auto pError = std::make_unique<CElementERROR>();
     pError->m_nGroup = nGroup;
     pError->m_nLevel = nLevel;
     pError->m_sMessage = sMessage;
     pError->m_navigation = navigation;
+    key.pMessage = &pError->m_sMessage;
+    m_index.insert(key);
     m_listError.push_back(std::move(pError));
-    nCount = 1;
     return true;
 }
 
@@ -43,22 +47,18 @@ void CCollectorError::RemoveAllError()
 
 void CCollectorError::RemoveAllErrorThisGroup(TYPE_GROUP_ERROR nGroup, const QString& sNode)
 {
+    bool bRemoved = false;
     for (auto it = m_listError.begin(); it != m_listError.end();) {
         const CElementERROR& error = **it;
         if (error.m_nGroup == nGroup && (sNode.isEmpty() || sNode == error.m_navigation.m_sNode)) {
-            Unindex(error);
             it = m_listError.erase(it);
+            bRemoved = true;
         } else {
             ++it;
         }
     }
-}
-
-void CCollectorError::Unindex(const CElementERROR& error)
-{
-    const auto it = m_index.find(KeyOf(error));
-    if (it != m_index.end() && --it.value() == 0)
-        m_index.erase(it);
+    if (bRemoved)
+        RebuildIndex();
 }
 
 bool CCollectorError::Serialize(Cvg2Archive& ar)
@@ -74,5 +74,5 @@ void CCollectorError::RebuildIndex()
     m_index.clear();
     m_index.reserve(qsizetype(m_listError.size()));
     for (const auto& pError : m_listError)
-        ++m_index[KeyOf(*pError)];
+        m_index.insert(KeyOf(pError->m_nGroup, pError->m_nLevel, pError->m_sMessage));
 }

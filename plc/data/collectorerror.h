@@ -6,7 +6,7 @@
 #include "plc/data/elementerror.h"
 #include "plc/data/vg2ptrlist.h"
 
-#include <QHash>
+#include <QSet>
 
 class VG2DATA_EXPORT CCollectorError
 {
@@ -26,25 +26,30 @@ public:
 
     bool Serialize(Cvg2Archive& ar);
 
+    // Errors are never changed in place: the index refers to their messages.
     const Cvg2PtrList<CElementERROR>& GetListError() const { return m_listError; }
 
 private:
+    // The group, level and message of an error of the list (or of one being added), with their
+    // hash computed once.
     struct SKey
     {
+        size_t nHash;
         std::int32_t nGroup;
         std::int32_t nLevel;
-        QString sMessage;
-        bool operator==(const SKey&) const = default;
-        friend size_t qHash(const SKey& key, size_t nSeed = 0)
+        const QString* pMessage;
+        bool operator==(const SKey& other) const
         {
-            return qHashMulti(nSeed, key.nGroup, key.nLevel, key.sMessage);
+            return nHash == other.nHash && nGroup == other.nGroup && nLevel == other.nLevel &&
+                   *pMessage == *other.pMessage;
         }
+        friend size_t qHash(const SKey& key, size_t nSeed = 0) { return key.nHash ^ nSeed; }
     };
-    static SKey KeyOf(const CElementERROR& error);
+    static SKey KeyOf(std::int32_t nGroup, std::int32_t nLevel, const QString& sMessage);
     void RebuildIndex();
-    void Unindex(const CElementERROR& error);
 
     Cvg2PtrList<CElementERROR> m_listError;
-    // How many errors of the list carry each key (a loaded list may repeat one).
-    QHash<SKey, int> m_index;
+    // One key per distinct error of the list; it points into the error's own message, so it is
+    // rebuilt whenever errors leave the list.
+    QSet<SKey> m_index;
 };

@@ -20,8 +20,8 @@ bool CDataBox::Serialize(Cvg2Archive& ar)
     return !IsFieldInArchive(ar, 6) || m_listSurface.Serialize(ar);
 }
 
-void CDataBox::AutoTest(CCollectorError& errors, CcommAllData* pCommon,
-                        CzevAllDataOneModel* pModel, Cvg2Project* pProject)
+void CDataBox::AutoTest(CCollectorError& errors, CcommAllData* pCommon, CzevAllDataOneModel* pModel,
+                        Cvg2Project* pProject)
 {
     for (const auto& pContain : m_listContain)
         pContain->AutoTest(errors, pCommon, pModel, pProject);

@@ -29,23 +29,22 @@ constexpr SBuiltInNote kBuiltInNotes[] = {
 } // namespace
 
 CDataSettingConfig::CDataSettingConfig()
-    : m_sAlphabet1(QStringLiteral(
-          "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя*")),
-      m_sAlphabet2(QStringLiteral(
-          "ABVGDEEJZIIKLMHOPRCTUFXSVW____QUAabvgdeejziiklmhoprctufxsvwwwwwqua*"))
+    : m_sAlphabet1(
+          QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя*")),
+      m_sAlphabet2(
+          QStringLiteral("ABVGDEEJZIIKLMHOPRCTUFXSVW____QUAabvgdeejziiklmhoprctufxsvwwwwwqua*"))
 {
     FillListMain();
 }
 
 bool CDataSettingConfig::Serialize(Cvg2Archive& ar)
 {
-    const bool bOk = ar.Serialize(m_bOption1) && ar.Serialize(m_bOption2) &&
-                     ar.Serialize(m_bOption3) && ar.Serialize(m_bAddApparatus) &&
-                     ar.Serialize(m_nCountGOInLine) && ar.Serialize(m_bUpperCase) &&
-                     ar.Serialize(m_bOption4) && ar.Serialize(m_bOption5) &&
-                     ar.Serialize(m_bOption6) && ar.Serialize(m_bOption7) &&
-                     ar.Serialize(m_bOption8) && ar.Serialize(m_sAlphabet1) &&
-                     ar.Serialize(m_sAlphabet2) && m_listMainNote.Serialize(ar);
+    const bool bOk =
+        ar.Serialize(m_bOption1) && ar.Serialize(m_bOption2) && ar.Serialize(m_bOption3) &&
+        ar.Serialize(m_bAddApparatus) && ar.Serialize(m_nCountGOInLine) &&
+        ar.Serialize(m_bUpperCase) && ar.Serialize(m_bOption4) && ar.Serialize(m_bOption5) &&
+        ar.Serialize(m_bOption6) && ar.Serialize(m_bOption7) && ar.Serialize(m_bOption8) &&
+        ar.Serialize(m_sAlphabet1) && ar.Serialize(m_sAlphabet2) && m_listMainNote.Serialize(ar);
     if (!bOk)
         return false;
     if (ar.IsLoading()) {

@@ -4,6 +4,6 @@
 
 bool CElementERROR::Serialize(Cvg2Archive& ar)
 {
-    return SerializeEnum(ar, m_nGroup) && SerializeEnum(ar, m_nLevel) &&
-           ar.Serialize(m_sMessage) && m_navigation.Serialize(ar);
+    return SerializeEnum(ar, m_nGroup) && SerializeEnum(ar, m_nLevel) && ar.Serialize(m_sMessage) &&
+           m_navigation.Serialize(ar);
 }

@@ -9,16 +9,16 @@
 
 enum TYPE_OUT_DOCUMENT : std::int32_t
 {
-    DOC_PROGRAM = 0,               // "Документ программы работы" (each node)
-    DOC_PROGRAM_LAYOUT = 1,        // "Макет программы работы" (each node)
-    DOC_PROGRAM_INTEGRATED = 2,    // "Интегрированный документ программы работы" (each node)
-    DOC_MEMORY_TABLE = 3,          // "Таблица распределения памяти" (the project)
-    DOC_FUNCTION_TABLE = 4,        // "Таблица функциональных назначений аппаратов" (each node)
-    DOC_DIRECT_ADDRESS_TABLE = 5,  // "Таблица прямых адресов" (each node)
-    DOC_MODULES_IN_BLOCKS = 6,     // "Распределение модулей в блоках" (the project)
-    DOC_BLOCKS_IN_CABINETS = 7,    // "Распределение блоков в шкафах" (the project)
-    DOC_SCHEME = 8,                // "Принципиальная схема" (the project)
-    DOC_NODE_LIST = 9,             // "Список узлов проекта" (the project)
+    DOC_PROGRAM = 0,        // "Документ программы работы" (each node)
+    DOC_PROGRAM_LAYOUT = 1, // "Макет программы работы" (each node)
+    DOC_PROGRAM_INTEGRATED = 2, // "Интегрированный документ программы работы" (each node)
+    DOC_MEMORY_TABLE = 3, // "Таблица распределения памяти" (the project)
+    DOC_FUNCTION_TABLE = 4, // "Таблица функциональных назначений аппаратов" (each node)
+    DOC_DIRECT_ADDRESS_TABLE = 5, // "Таблица прямых адресов" (each node)
+    DOC_MODULES_IN_BLOCKS = 6, // "Распределение модулей в блоках" (the project)
+    DOC_BLOCKS_IN_CABINETS = 7, // "Распределение блоков в шкафах" (the project)
+    DOC_SCHEME = 8,             // "Принципиальная схема" (the project)
+    DOC_NODE_LIST = 9,          // "Список узлов проекта" (the project)
 };
 
 class VG2DATA_EXPORT CElementNumStrDoc : public CDataBase

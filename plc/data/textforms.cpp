@@ -27,8 +27,8 @@ const std::array<char16_t, 256>& UpperTable()
         for (int b = 0; b < 256; ++b) {
             const QChar ch = VXText::fromCp1251(static_cast<char>(b));
             const QChar up = ch.toUpper();
-            const bool bLetter = ch.script() == QChar::Script_Latin ||
-                                 ch.script() == QChar::Script_Cyrillic;
+            const bool bLetter =
+                ch.script() == QChar::Script_Latin || ch.script() == QChar::Script_Cyrillic;
             const bool bInPage = VXText::toCp1251(up) != '?' || up == QLatin1Char('?');
             upper[b] = bLetter && bInPage ? up.unicode() : ch.unicode();
         }

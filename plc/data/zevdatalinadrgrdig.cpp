@@ -58,8 +58,7 @@ tagResSyntAddrStr CzevDataLinAdrGrDig::Parse(const QString& sText, SParsed& pars
     const int nStep = HexValue(sText[3]);
     if (sText[4] != QLatin1Char('|') || nWidth <= 0 || nStep < 0)
         return RES_SYNT_FORMAT;
-    const QStringList bounds =
-        sText.mid(kBoundsAt).split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    const QStringList bounds = sText.mid(kBoundsAt).split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (bounds.size() < 2)
         return RES_SYNT_SHORT;
     parsed.chKind = static_cast<char>(chKind);
@@ -85,7 +84,8 @@ tagResSyntAddrStr CzevDataLinAdrGrDig::Parse(const QString& sText, SParsed& pars
         std::uint64_t nValue = 0;
         for (const QChar ch : sBound) {
             const int c = ch.unicode() < 0x80 ? ch.unicode() : -1;
-            const bool bDigit = nBase == 16 ? IsHexSymb(c) : (nBase == 8 ? IsOctSymb(c) : IsDecSymb(c));
+            const bool bDigit =
+                nBase == 16 ? IsHexSymb(c) : (nBase == 8 ? IsOctSymb(c) : IsDecSymb(c));
             if (!bDigit)
                 return RES_SYNT_BOUNDS;
             nValue = nValue * std::uint64_t(nBase) + std::uint64_t(HexValue(ch));

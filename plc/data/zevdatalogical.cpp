@@ -20,7 +20,9 @@ void CzevDataLogical::AutoTest(CCollectorError& errors, CcommAllData*, CzevAllDa
         if (pModel)
             pModel->SetStatusValid(nStatus);
     };
-    const auto named = [this](const char* pText) { return QString::fromUtf8(pText).arg(m_sFullName); };
+    const auto named = [this](const char* pText) {
+        return QString::fromUtf8(pText).arg(m_sFullName);
+    };
     if (m_sFullName.isEmpty())
         report(LEVEL_ERROR,
                QStringLiteral("Не задано полное имя у одного из логических злементов ПЛК."),

@@ -61,12 +61,11 @@ QChar LetterOfKind(std::int32_t nKind)
 
 bool CzevDataMdlReal::Serialize(Cvg2Archive& ar)
 {
-    const bool bOk = ar.Serialize(m_sId) && SerializeEnum(ar, m_nType) && ar.Serialize(m_sKTM) &&
-                     ar.Serialize(m_sFullName) && ar.Serialize(m_sCharacteristic) &&
-                     ar.Serialize(m_sVoltage) && ar.Serialize(m_sAddrBeg) &&
-                     ar.Serialize(m_sAddrEnd) && ar.Serialize(m_sMask) &&
-                     ar.Serialize(m_nDimension) && ar.Serialize(m_sPowerZone) &&
-                     m_listIsoSPVV.Serialize(ar);
+    const bool bOk =
+        ar.Serialize(m_sId) && SerializeEnum(ar, m_nType) && ar.Serialize(m_sKTM) &&
+        ar.Serialize(m_sFullName) && ar.Serialize(m_sCharacteristic) && ar.Serialize(m_sVoltage) &&
+        ar.Serialize(m_sAddrBeg) && ar.Serialize(m_sAddrEnd) && ar.Serialize(m_sMask) &&
+        ar.Serialize(m_nDimension) && ar.Serialize(m_sPowerZone) && m_listIsoSPVV.Serialize(ar);
     if (!bOk)
         return false;
     return !IsFieldInArchive(ar, 7) || (ar.Serialize(m_sGroup) && ar.Serialize(m_sGOST));
@@ -80,7 +79,9 @@ void CzevDataMdlReal::AutoTest(CCollectorError& errors, CcommAllData* pCommon,
         if (pModel)
             pModel->SetStatusValid(nStatus);
     };
-    const auto named = [this](const char* pText) { return QString::fromUtf8(pText).arg(m_sFullName); };
+    const auto named = [this](const char* pText) {
+        return QString::fromUtf8(pText).arg(m_sFullName);
+    };
     constexpr int kIncomplete = CzevAllDataOneModel::kStatusIncomplete;
     constexpr int kUnusable = CzevAllDataOneModel::kStatusUnusable;
     if (m_sFullName.isEmpty())

@@ -100,8 +100,8 @@ protected:
     QByteArray bytesOf(T& record)
     {
         bool bOk = false;
-        const QByteArray bytes = save([&record](Cvg2Archive& ar) { return record.Serialize(ar); },
-                                      &bOk);
+        const QByteArray bytes =
+            save([&record](Cvg2Archive& ar) { return record.Serialize(ar); }, &bOk);
         EXPECT_TRUE(bOk);
         return bytes;
     }
@@ -110,7 +110,8 @@ protected:
     template <class T>
     bool read(T& record, const QByteArray& body, std::uint32_t nVersion = 10)
     {
-        return load(body, [&record](Cvg2Archive& ar) { return record.Serialize(ar); }, nVersion);
+        return load(
+            body, [&record](Cvg2Archive& ar) { return record.Serialize(ar); }, nVersion);
     }
 
     // Written and read back into a fresh record.

@@ -80,8 +80,7 @@ TEST_F(ProjectRecordsTest, CreatedModuleAndReserveBytes)
     module.m_nNumBegin = 0;
     module.m_nNumEnd = 7;
     module.m_bUse = true;
-    EXPECT_EQ(bytesOf(module),
-              str("I1") + str("0") + str("7") + i32(0) + i32(7) + flag(true));
+    EXPECT_EQ(bytesOf(module), str("I1") + str("0") + str("7") + i32(0) + i32(7) + flag(true));
 
     CElementRezerv reserve;
     reserve.m_sKTM = "O2";
@@ -102,8 +101,8 @@ TEST_F(ProjectRecordsTest, BlockBytesPutThePlaceTypeFirst)
     pPlace->m_sModuleType = "O1";
     pPlace->m_sAddressReserve = "8";
     block.m_listPlace.push_back(std::move(pPlace));
-    EXPECT_EQ(bytesOf(block), str("Б1 - Блок") + u32(1) + i32(2) + str("1") + str("Резерв") +
-                                  str("O1") + str("8"));
+    EXPECT_EQ(bytesOf(block),
+              str("Б1 - Блок") + u32(1) + i32(2) + str("1") + str("Резерв") + str("O1") + str("8"));
     const CElementMBL back = roundTrip(block);
     ASSERT_EQ(back.m_listPlace.size(), 1u);
     EXPECT_EQ(back.m_listPlace.front().m_sModule, "Резерв");
@@ -198,7 +197,8 @@ TEST_F(ProjectRecordsTest, PlacesSortByNumberThenText)
     CElementMBL block;
     for (const char* pNum : {"10a", "2", "10", "1", "X"})
         block.m_listPlace.push_back(place(QString::fromLatin1(pNum)));
-    block.m_listPlace.sort([](const CElementPlaceMBL& a, const CElementPlaceMBL& b) { return a < b; });
+    block.m_listPlace.sort(
+        [](const CElementPlaceMBL& a, const CElementPlaceMBL& b) { return a < b; });
     QStringList order;
     for (const auto& pPlace : block.m_listPlace)
         order << pPlace->m_sNum;

@@ -134,8 +134,7 @@ TEST_F(Vg2PtrListTest, SortOrdersTheRecords)
     List list;
     for (const char* pName : {"c", "a", "b"})
         append(list, QString::fromLatin1(pName));
-    list.sort([](const CElementStrCheck& a, const CElementStrCheck& b) {
-        return a.m_sName < b.m_sName;
-    });
+    list.sort(
+        [](const CElementStrCheck& a, const CElementStrCheck& b) { return a.m_sName < b.m_sName; });
     EXPECT_EQ(namesOf(list), (QStringList{"a", "b", "c"}));
 }

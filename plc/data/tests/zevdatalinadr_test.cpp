@@ -188,9 +188,9 @@ TEST_F(ZevDataLinAdrTest, AddressSpacesBeyondThe32BitNumbersAreRefused)
 
     vg2Error::SetError(0);
     CzevDataLinAdr loaded({kDefaultRange});
-    EXPECT_FALSE(load(u32(1) + u32(1) + str("H8 1|0-FFFFFFFF") + u32(0),
-                      [&loaded](Cvg2Archive& ar) { return loaded.Serialize(ar); }, 10,
-                      "huge.vg2"));
+    EXPECT_FALSE(load(
+        u32(1) + u32(1) + str("H8 1|0-FFFFFFFF") + u32(0),
+        [&loaded](Cvg2Archive& ar) { return loaded.Serialize(ar); }, 10, "huge.vg2"));
     EXPECT_EQ(vg2Error::GetErrorCode(), vg2Error::Project);
     EXPECT_TRUE(vg2Error::GetErrorMsg().endsWith("huge.vg2"));
     EXPECT_FALSE(loaded.GetInit());
@@ -229,8 +229,8 @@ TEST_F(ZevDataLinAdrTest, ArchiveFormWithPairsFromVersionTen)
 {
     CzevDataLinAdr space({"#S1 1|A-D", "D1 1|0-3#h1 1|0-1"});
     space.m_listSupPos.push_back(pair("A", "B", "00", "01"));
-    const QByteArray ranges = u32(2) + u32(1) + str("S1 1|A-D") + u32(2) + str("D1 1|0-3") +
-                              str("h1 1|0-1");
+    const QByteArray ranges =
+        u32(2) + u32(1) + str("S1 1|A-D") + u32(2) + str("D1 1|0-3") + str("h1 1|0-1");
     const QByteArray pairs = u32(1) + str("A") + str("B") + str("00") + str("01");
     EXPECT_EQ(bytesOf(space), ranges + pairs);
 

@@ -195,7 +195,9 @@ TEST_F(ZevDataMdlRealTest, StartMasks)
         {"*", "A", true},
         {"<?", "16", true}, // "?" joins its character to the next: 16 is a multiple of 8
         {"<?", "12", false},
-        {"(?" "?", "024", true},
+        {"(?"
+         "?",
+         "024", true},
         {"%?", "32", true},
         {"%?", "33", false},
         {"?", "5", true}, // nothing left to join
@@ -249,7 +251,9 @@ TEST_F(ZevDataMdlRealTest, ProposedTypeCodesEndForEveryKind)
     {
         TYPE_REAL_MDL_ZEV nKind;
         const char* pFirst;
-    } letters[] = {{MDL_SYSTEM, "S2"}, {MDL_OUTPUT, "O1"}, {MDL_INPUT_OUTPUT, "U1"},
+    } letters[] = {{MDL_SYSTEM, "S2"},
+                   {MDL_OUTPUT, "O1"},
+                   {MDL_INPUT_OUTPUT, "U1"},
                    {TYPE_REAL_MDL_ZEV(7), "X1"}};
     for (const auto& item : letters) {
         CzevDataMdlReal type;
