@@ -3,7 +3,7 @@
 
 #include "libs/base/cooperation.h"
 
-#include "libs/base/tests/recordinghost.h"
+#include "testing/recordinghost.h"
 #include "libs/base/vg2archive.h"
 #include "libs/base/voltrixstream.h"
 #include "libs/base/vxremote.h"

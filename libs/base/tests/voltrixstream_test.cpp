@@ -1,6 +1,6 @@
 #include "libs/base/voltrixstream.h"
 
-#include "libs/base/tests/recordinghost.h"
+#include "testing/recordinghost.h"
 #include "libs/base/vg2archive.h"
 #include "libs/base/vg2error.h"
 

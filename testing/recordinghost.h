@@ -1,8 +1,8 @@
 #pragma once
 
-// A host interface for the channel tests: keeps a data buffer with a read/write position as a
-// host does, answers every other operation with what the test put into it, and records each call
-// with the shared block's bytes as they were when the call arrived (the request).
+// A host interface for the tests of the PLC libraries: keeps a data buffer with a read/write
+// position as a host does, answers every other operation with what the test put into it, and
+// records each call with the shared block's bytes as they were when the call arrived (the request).
 
 #include "libs/base/ivx.h"
 
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class CRecordingHost : public IVX2
@@ -71,6 +72,8 @@ public:
     // Answers, and what the last call brought.
     bool m_bAnswer = true;
     std::uint32_t m_nAnswer = 0;
+    // Integer settings by number; a setting not listed answers m_nAnswer.
+    std::map<unsigned int, unsigned int> m_settings;
     QString m_sAnswer;
     std::list<tagModel> m_models;
     std::list<tagNamedValue> m_catalogs;

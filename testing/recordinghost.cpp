@@ -1,4 +1,4 @@
-#include "libs/base/tests/recordinghost.h"
+#include "testing/recordinghost.h"
 
 #include "libs/base/cooperation.h"
 
@@ -200,10 +200,11 @@ unsigned int CRecordingHost::Request1027(QString /*sText*/, char* pBuffer, int n
     return m_nAnswer;
 }
 
-unsigned int CRecordingHost::GetSetting(unsigned int /*nIndex*/)
+unsigned int CRecordingHost::GetSetting(unsigned int nIndex)
 {
     Record(1028);
-    return m_nAnswer;
+    const auto it = m_settings.find(nIndex);
+    return it != m_settings.end() ? it->second : m_nAnswer;
 }
 
 bool CRecordingHost::WriteSetting(unsigned int /*nIndex*/, unsigned int /*nValue*/)

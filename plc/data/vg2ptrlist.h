@@ -1,0 +1,105 @@
+#pragma once
+
+// The owning list of PLC records: the order of the entries is the display order, the archive
+// order and the order in which searches take the first match. Copies are deep.
+
+#include "libs/base/vg2archive.h"
+#include "libs/base/vg2error.h"
+
+#include <cstdint>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <utility>
+
+template <class T>
+class Cvg2PtrList
+{
+    using List = std::list<std::unique_ptr<T>>;
+
+public:
+    // Longest list an archive may hold.
+    static constexpr std::uint32_t kMaxCount = 102400;
+
+    using iterator = typename List::iterator;
+    using const_iterator = typename List::const_iterator;
+
+    Cvg2PtrList() = default;
+    Cvg2PtrList(const Cvg2PtrList& other) { *this = other; }
+    Cvg2PtrList(Cvg2PtrList&&) noexcept = default;
+    Cvg2PtrList& operator=(Cvg2PtrList&&) noexcept = default;
+    ~Cvg2PtrList() = default;
+
+    // Each record is made with T's default constructor and assigned from its source.
+    Cvg2PtrList& operator=(const Cvg2PtrList& other)
+    {
+        if (this == &other)
+            return *this;
+        List copy;
+        for (const auto& pSource : other.m_list) {
+            auto pRecord = std::make_unique<T>();
+            *pRecord = *pSource;
+            copy.push_back(std::move(pRecord));
+        }
+        m_list.swap(copy);
+        return *this;
+    }
+
+    iterator begin() { return m_list.begin(); }
+    iterator end() { return m_list.end(); }
+    const_iterator begin() const { return m_list.begin(); }
+    const_iterator end() const { return m_list.end(); }
+    std::size_t size() const { return m_list.size(); }
+    bool empty() const { return m_list.empty(); }
+    T& front() { return *m_list.front(); }
+    T& back() { return *m_list.back(); }
+    const T& front() const { return *m_list.front(); }
+    const T& back() const { return *m_list.back(); }
+
+    T& push_back(std::unique_ptr<T> pRecord) { return *m_list.emplace_back(std::move(pRecord)); }
+    iterator insert(const_iterator before, std::unique_ptr<T> pRecord)
+    {
+        return m_list.insert(before, std::move(pRecord));
+    }
+    // Deletes the record.
+    iterator erase(const_iterator it) { return m_list.erase(it); }
+    template <class Predicate>
+    void sort(Predicate less)
+    {
+        m_list.sort([&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+            return less(*a, *b);
+        });
+    }
+
+    void RemoveAll() { m_list.clear(); }
+
+    // uint32 count, then the records one after another. Loading replaces every record; a count
+    // above kMaxCount sets error 3 with the archive's name and leaves the list empty. A record
+    // that fails ends the operation; when loading, the records after it keep their defaults.
+    bool Serialize(Cvg2Archive& ar)
+    {
+        if (!ar.IsLoading()) {
+            auto nCount = static_cast<std::uint32_t>(m_list.size());
+            if (!ar.Serialize(nCount))
+                return false;
+        } else {
+            m_list.clear();
+            std::uint32_t nCount = 0;
+            if (!ar.Serialize(nCount))
+                return false;
+            if (nCount > kMaxCount) {
+                vg2Error::SetError(vg2Error::Project, ar.GetName());
+                return false;
+            }
+            for (std::uint32_t i = 0; i < nCount; ++i)
+                m_list.push_back(std::make_unique<T>());
+        }
+        for (const auto& pRecord : m_list)
+            if (!pRecord->Serialize(ar))
+                return false;
+        return true;
+    }
+
+private:
+    List m_list;
+};
