@@ -6,6 +6,7 @@
 #include "platform/draxon/draxontypes.h"
 #include "platform/win/messagebox.h"
 
+#include <QKeyCombination>
 #include <QPointF>
 #include <QString>
 
@@ -24,6 +25,9 @@ enum class EStep
     Save,    // saves the active document, under a new name when one is given
     Close,   // closes the active document without saving
     Render,  // renders the active document to SVG, PNG or PDF by the file's extension
+    Click,   // selects the object nearest to a sheet point
+    Select,  // selects the objects inside a rectangle of the sheet (a rubber band)
+    Key,     // a key stroke as the window delivers it
 };
 
 struct SStep
@@ -33,6 +37,8 @@ struct SStep
     std::int32_t nCommand = 0; // Command by number
     QString sText;             // Command by menu text; the path of Open, Save, Render
     QPointF point;
+    QPointF point2;      // the other corner of Select
+    QKeyCombination key; // Key
     VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;
     EDocKind eDocKind = EDocKind::Sheet;
 };
