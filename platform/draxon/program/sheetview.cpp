@@ -79,12 +79,14 @@ void CSheetView::ZoomToFit()
 {
     m_viewport.SetSheetSize(m_document.SheetSize());
     m_viewport.Fit(viewport()->size());
-    m_bPlaced = true;
-    ViewChanged();
+    SyncScrollBars();
+    viewport()->update();
+    m_bFitted = true;
 }
 
 void CSheetView::ViewChanged()
 {
+    m_bFitted = false;
     SyncScrollBars();
     viewport()->update();
 }
@@ -105,6 +107,7 @@ void CSheetView::scrollContentsBy(int, int)
     if (m_bSyncing)
         return;
     m_viewport.SetOrigin(QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+    m_bFitted = false;
     viewport()->update();
 }
 
@@ -112,9 +115,14 @@ void CSheetView::Redraw(const std::optional<QRectF>& area)
 {
     if (!area) {
         // The sheet itself may have changed its size.
-        m_viewport.SetSheetSize(m_document.SheetSize());
         m_pendingArea.reset();
-        ViewChanged();
+        m_viewport.SetSheetSize(m_document.SheetSize());
+        if (m_bFitted) {
+            ZoomToFit();
+        } else {
+            SyncScrollBars();
+            viewport()->update();
+        }
         return;
     }
     m_pendingArea = m_pendingArea ? m_pendingArea->united(*area) : *area;
@@ -148,7 +156,7 @@ void CSheetView::paintEvent(QPaintEvent* pEvent)
 void CSheetView::resizeEvent(QResizeEvent* pEvent)
 {
     QAbstractScrollArea::resizeEvent(pEvent);
-    if (!m_bPlaced && !viewport()->size().isEmpty())
+    if (m_bFitted)
         ZoomToFit();
     else
         SyncScrollBars();

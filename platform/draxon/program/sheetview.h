@@ -64,6 +64,7 @@ protected:
     bool viewportEvent(QEvent* pEvent) override;
 
 private:
+    // After a zoom or pan of the user's.
     void ViewChanged();
     void SyncScrollBars();
     void FinishBand(const QPoint& end, bool bAdd);
@@ -72,7 +73,7 @@ private:
     CHostSession& m_session;
     CDocument& m_document;
     CViewport m_viewport;
-    bool m_bPlaced = false;
+    bool m_bFitted = true; // until the user zooms or pans, the sheet stays fitted
     bool m_bSyncing = false;
     std::optional<QPointF> m_panFrom;
     std::optional<QPoint> m_bandFrom;
