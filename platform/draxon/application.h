@@ -71,8 +71,7 @@ public:
     // Called by CDocument::Close.
     void DocumentClosed(CDocument* pDocument);
     // The views learn here which part of a document must be drawn again (no area: all of it).
-    using RedrawObserver =
-        std::function<void(const CDocument&, const std::optional<QRectF>& area)>;
+    using RedrawObserver = std::function<void(const CDocument&, const std::optional<QRectF>& area)>;
     void SetRedrawObserver(RedrawObserver observer) { m_redrawObserver = std::move(observer); }
     void ReportRedraw(const CDocument& document, const std::optional<QRectF>& area) const
     {

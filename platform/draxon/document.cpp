@@ -472,8 +472,8 @@ void CDocument::ReportRedraw(const std::optional<QRectF>& area) const
     constexpr double kReach = 0.5;
     if (m_bOpen)
         m_pApplication->ReportRedraw(
-            *this, area ? std::optional(area->adjusted(-kReach, -kReach, kReach, kReach))
-                        : std::nullopt);
+            *this,
+            area ? std::optional(area->adjusted(-kReach, -kReach, kReach, kReach)) : std::nullopt);
 }
 
 bool CDocument::RequestPoint(const QString& sPrompt, QPointF& point)

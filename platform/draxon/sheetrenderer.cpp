@@ -135,8 +135,7 @@ void CSheetRenderer::Paint(QPainter& painter, const CRenderOptions& options) con
     painter.restore();
 }
 
-void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object,
-                                 bool bSelected) const
+void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object, bool bSelected) const
 {
     const CObjectData& d = object.Data();
     if (!m_doc.IsLayerVisible(d.style.nLayer))

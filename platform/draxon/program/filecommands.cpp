@@ -19,9 +19,8 @@ const QString kPictureFilter =
 
 void CFileCommands::ShowFailure(const QString& sText) const
 {
-    VXWin::CMessageBoxService::Show(sText, kCaption, VXWin::EMsgButtons::Ok,
-                                    VXWin::EMsgIcon::Error, 0,
-                                    m_session.Windows().MainWindow());
+    VXWin::CMessageBoxService::Show(sText, kCaption, VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Error,
+                                    0, m_session.Windows().MainWindow());
 }
 
 void CFileCommands::New(EDocKind eKind)
@@ -35,8 +34,8 @@ void CFileCommands::New(EDocKind eKind)
 
 void CFileCommands::Open()
 {
-    const QString sPath =
-        CFileQuestion::Ask(EFileQuestion::Open, QStringLiteral("Открыть документ"), kDocumentFilter);
+    const QString sPath = CFileQuestion::Ask(EFileQuestion::Open,
+                                             QStringLiteral("Открыть документ"), kDocumentFilter);
     if (sPath.isEmpty())
         return;
     try {
@@ -112,8 +111,8 @@ bool CFileCommands::CloseDocument(IDocument& document)
 {
     if (document.IsModified()) {
         const VXWin::EMsgResult eAnswer = VXWin::CMessageBoxService::Show(
-            QStringLiteral("Сохранить изменения в документе «%1»?").arg(document.Name()),
-            kCaption, VXWin::EMsgButtons::YesNoCancel, VXWin::EMsgIcon::Question, 0,
+            QStringLiteral("Сохранить изменения в документе «%1»?").arg(document.Name()), kCaption,
+            VXWin::EMsgButtons::YesNoCancel, VXWin::EMsgIcon::Question, 0,
             m_session.Windows().MainWindow());
         if (eAnswer == VXWin::EMsgResult::Cancel)
             return false;

@@ -73,7 +73,8 @@ std::uint32_t SpecialKey(int nQtKey)
 
 std::uint32_t VirtualKey(int nQtKey, Qt::KeyboardModifiers modifiers)
 {
-    if ((nQtKey >= Qt::Key_A && nQtKey <= Qt::Key_Z) || (nQtKey >= Qt::Key_0 && nQtKey <= Qt::Key_9))
+    if ((nQtKey >= Qt::Key_A && nQtKey <= Qt::Key_Z) ||
+        (nQtKey >= Qt::Key_0 && nQtKey <= Qt::Key_9))
         return static_cast<std::uint32_t>(nQtKey); // the same codes as the letters and digits
     if (nQtKey >= Qt::Key_F1 && nQtKey <= Qt::Key_F24)
         return 0x70 + static_cast<std::uint32_t>(nQtKey - Qt::Key_F1);

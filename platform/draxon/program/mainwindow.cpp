@@ -42,8 +42,9 @@ CMainWindow::CMainWindow(const QString& sLibraryPath)
     m_pTabs->setDocumentMode(true);
     m_pTabs->setTabsClosable(true);
     setCentralWidget(m_pTabs);
-    connect(m_pTabs, &QTabWidget::currentChanged, this,
-            [this](int nIndex) { ActivateView(static_cast<CSheetView*>(m_pTabs->widget(nIndex))); });
+    connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int nIndex) {
+        ActivateView(static_cast<CSheetView*>(m_pTabs->widget(nIndex)));
+    });
     connect(m_pTabs, &QTabWidget::tabCloseRequested, this, [this](int nIndex) {
         ActivateView(static_cast<CSheetView*>(m_pTabs->widget(nIndex)));
         m_fileCommands.Close();
@@ -243,10 +244,10 @@ void CMainWindow::Refresh()
 
 void CMainWindow::ShowCursorPosition(const std::optional<QPointF>& point)
 {
-    m_pPosition->setText(point ? QStringLiteral("X %1  Y %2 мм")
-                                     .arg(point->x(), 0, 'f', 2)
-                                     .arg(point->y(), 0, 'f', 2)
-                               : QString());
+    m_pPosition->setText(
+        point
+            ? QStringLiteral("X %1  Y %2 мм").arg(point->x(), 0, 'f', 2).arg(point->y(), 0, 'f', 2)
+            : QString());
 }
 
 void CMainWindow::closeEvent(QCloseEvent* pEvent)

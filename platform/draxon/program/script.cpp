@@ -20,9 +20,9 @@ constexpr qint64 kMaxScriptSize = 16 << 20;
 const std::map<QString, EStep>& StepNames()
 {
     static const std::map<QString, EStep> names{
-        {"command", EStep::Command}, {"point", EStep::Point}, {"escape", EStep::Escape},
-        {"answer", EStep::Answer},   {"new", EStep::New},     {"open", EStep::Open},
-        {"save", EStep::Save},       {"close", EStep::Close}, {"render", EStep::Render},
+        {"command", EStep::Command}, {"point", EStep::Point},   {"escape", EStep::Escape},
+        {"answer", EStep::Answer},   {"new", EStep::New},       {"open", EStep::Open},
+        {"save", EStep::Save},       {"close", EStep::Close},   {"render", EStep::Render},
         {"click", EStep::Click},     {"select", EStep::Select}, {"key", EStep::Key},
     };
     return names;
@@ -98,7 +98,8 @@ private:
 // One key with its modifiers by Qt's names: "Ctrl+Shift+Z", "Delete", "F5".
 QKeyCombination ParseKey(const CLineReader& line)
 {
-    const QKeySequence sequence = QKeySequence::fromString(line.Word(1), QKeySequence::PortableText);
+    const QKeySequence sequence =
+        QKeySequence::fromString(line.Word(1), QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         line.Fail(QStringLiteral("«%1» не клавиша").arg(line.Word(1)));
     return sequence[0];

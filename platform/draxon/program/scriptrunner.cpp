@@ -202,8 +202,8 @@ void CScriptRunner::ExecuteClick(const SStep& step)
 
 void CScriptRunner::ExecuteSelect(const SStep& step)
 {
-    m_out << "select " << step.point.x() << ' ' << step.point.y() << ' ' << step.point2.x()
-          << ' ' << step.point2.y() << Qt::endl;
+    m_out << "select " << step.point.x() << ' ' << step.point.y() << ' ' << step.point2.x() << ' '
+          << step.point2.y() << Qt::endl;
     CSelectionTool::SelectInside(m_session.Documents().Active(),
                                  QRectF(step.point, step.point2).normalized(), false);
     ReportSelection();

@@ -25,7 +25,8 @@ void SetScrollBar(QScrollBar* pBar, double dOffset, double dContent, int nPage)
 {
     const int nValue = static_cast<int>(std::lround(dOffset));
     const int nMin = std::min(-kScrollMargin, nValue);
-    const int nMax = std::max(static_cast<int>(std::lround(dContent)) + kScrollMargin - nPage, nValue);
+    const int nMax =
+        std::max(static_cast<int>(std::lround(dContent)) + kScrollMargin - nPage, nValue);
     pBar->setRange(nMin, nMax);
     pBar->setPageStep(nPage);
     pBar->setSingleStep(std::max(1, nPage / 20));
@@ -134,23 +135,34 @@ void CSheetView::FlushRedraw()
 {
     if (!m_pendingArea)
         return;
-    viewport()->update(m_viewport.WidgetRect(*m_pendingArea).toAlignedRect().adjusted(-2, -2, 2, 2));
+    viewport()->update(
+        m_viewport.WidgetRect(*m_pendingArea).toAlignedRect().adjusted(-2, -2, 2, 2));
     m_pendingArea.reset();
 }
 
 void CSheetView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(viewport());
-    painter.fillRect(pEvent->rect(), palette().color(QPalette::Mid));
-    if (!m_document.IsOpen())
-        return;
+    if (m_document.IsOpen())
+        PaintArea(painter, m_document, m_viewport, pEvent->rect(), palette().color(QPalette::Mid));
+    else
+        painter.fillRect(pEvent->rect(), palette().color(QPalette::Mid));
+}
+
+void CSheetView::PaintArea(QPainter& painter, const CDocument& document, const CViewport& view,
+                           const QRect& rect, const QColor& ground)
+{
+    painter.fillRect(rect, ground);
+    painter.save();
+    painter.setClipRect(rect);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(m_viewport.ToWidget());
+    painter.setTransform(view.ToWidget());
     CRenderOptions options;
-    options.area = m_viewport.SheetRect(QRectF(pEvent->rect()).adjusted(-1, -1, 1, 1));
+    options.area = view.SheetRect(QRectF(rect).adjusted(-1, -1, 1, 1));
     options.bFormatFrame = true;
     options.bSelection = true;
-    CSheetRenderer(m_document).Paint(painter, options);
+    CSheetRenderer(document).Paint(painter, options);
+    painter.restore();
 }
 
 void CSheetView::resizeEvent(QResizeEvent* pEvent)
@@ -217,8 +229,7 @@ void CSheetView::mouseReleaseEvent(QMouseEvent* pEvent)
         return;
     }
     if (pEvent->button() == Qt::LeftButton && m_bandFrom)
-        FinishBand(pEvent->position().toPoint(),
-                   pEvent->modifiers().testFlag(Qt::ShiftModifier));
+        FinishBand(pEvent->position().toPoint(), pEvent->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void CSheetView::FinishBand(const QPoint& end, bool bAdd)
@@ -230,9 +241,8 @@ void CSheetView::FinishBand(const QPoint& end, bool bAdd)
     if (m_pBand) {
         delete m_pBand;
         m_pBand = nullptr;
-        CSelectionTool::SelectInside(m_document,
-                                     m_viewport.SheetRect(QRectF(QRect(start, end).normalized())),
-                                     bAdd);
+        CSelectionTool::SelectInside(
+            m_document, m_viewport.SheetRect(QRectF(QRect(start, end).normalized())), bAdd);
     } else {
         CSelectionTool::SelectNearest(m_document, m_viewport.SheetPoint(end),
                                       kClickTolerance / m_viewport.Scale(), bAdd);

@@ -49,6 +49,10 @@ public:
     }
     // Called when the view takes the focus.
     void SetFocusObserver(std::function<void()> observer) { m_focusObserver = std::move(observer); }
+    // Paints a rectangle of a view of the document (its ground, its frame, the objects that
+    // reach into it, the selection).
+    static void PaintArea(QPainter& painter, const CDocument& document, const CViewport& view,
+                          const QRect& rect, const QColor& ground);
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

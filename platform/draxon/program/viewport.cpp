@@ -8,9 +8,8 @@ void CViewport::Fit(const QSizeF& widget)
 {
     if (m_sheet.isEmpty())
         return;
-    const double dScale =
-        std::min((widget.width() - 2 * kFitMargin) / m_sheet.width(),
-                 (widget.height() - 2 * kFitMargin) / m_sheet.height());
+    const double dScale = std::min((widget.width() - 2 * kFitMargin) / m_sheet.width(),
+                                   (widget.height() - 2 * kFitMargin) / m_sheet.height());
     m_dScale = std::clamp(dScale, kMinScale, kMaxScale);
     m_origin = QPointF((widget.width() - m_sheet.width() * m_dScale) / 2,
                        (widget.height() - m_sheet.height() * m_dScale) / 2);

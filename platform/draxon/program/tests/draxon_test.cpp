@@ -249,5 +249,6 @@ TEST_F(DraxonTest, AKeyWithoutACodeForTheLibrariesEndsTheScript)
 {
     const SRun run = Run("new sheet\nkey Ctrl+.\n");
     EXPECT_EQ(run.nExitCode, 1);
-    EXPECT_TRUE(run.sOut.contains("error 2: клавиши Ctrl+. нет у библиотек")) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("error 2: клавиши Ctrl+. нет у библиотек"))
+        << run.sOut.toStdString();
 }

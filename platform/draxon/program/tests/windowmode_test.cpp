@@ -40,8 +40,7 @@ CObjectData Segment(QPointF a, QPointF b)
 void SendMouse(QWidget* pWidget, QEvent::Type eType, QPointF position, Qt::MouseButton eButton,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
 {
-    QMouseEvent event(eType, position, pWidget->mapToGlobal(position), eButton, buttons,
-                      modifiers);
+    QMouseEvent event(eType, position, pWidget->mapToGlobal(position), eButton, buttons, modifiers);
     QApplication::sendEvent(pWidget, &event);
 }
 
@@ -234,8 +233,7 @@ TEST_F(WindowModeTest, AFailedSaveOrOpenNamesTheFileAndLeavesEverythingAsItWas)
     if (::geteuid() != 0) { // root writes into any folder
         ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         Trigger(window, "fileSave");
-        QFile::setPermissions(m_dir.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_TRUE(good.open(QIODevice::ReadOnly));
         EXPECT_EQ(good.readAll(), saved);
         EXPECT_TRUE(sheet.IsModified());
@@ -271,7 +269,8 @@ TEST_F(WindowModeTest, ClosingAChangedDocumentAsksToSaveIt)
     ASSERT_TRUE(sheet.IsOpen());
     const auto boxes = VXWin::CMessageBoxService::Shown();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].sText, QStringLiteral("Сохранить изменения в документе «%1»?").arg(sheet.Name()));
+    EXPECT_EQ(boxes[0].sText,
+              QStringLiteral("Сохранить изменения в документе «%1»?").arg(sheet.Name()));
     EXPECT_EQ(boxes[0].eButtons, VXWin::EMsgButtons::YesNoCancel);
 
     // Yes saves under a name asked for, then closes; a cancelled name keeps it open.
@@ -427,8 +426,8 @@ TEST_F(WindowModeTest, RealKeyPressesReachTheLibrarysHookAndSubclass)
     ASSERT_GE(nZ, 0) << keys.join('|').toStdString();
     EXPECT_EQ(keys[nZ + 1], "subclass down 90 ctrl shift");
     EXPECT_EQ(keys[nZ + 2], "hook up 90 ctrl shift");
-    EXPECT_EQ(keys.mid(keys.size() - 4),
-              (QStringList{"hook down 113", "subclass down 113", "hook up 113", "subclass up 113"}));
+    EXPECT_EQ(keys.mid(keys.size() - 4), (QStringList{"hook down 113", "subclass down 113",
+                                                      "hook up 113", "subclass up 113"}));
     for (const QString sModifier : {"16", "17"}) {
         qsizetype nDown = -1;
         qsizetype nUp = -1;
