@@ -35,8 +35,6 @@ public:
     const CGObject* GetFirst() const;
     const CGObject* GetNext() const;
 
-    bool IsOwner() const { return m_bOwner; }
-
 private:
     using List = std::list<CGObject*>;
 

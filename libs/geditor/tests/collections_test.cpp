@@ -108,12 +108,12 @@ TEST_F(CollectionsTest, AssignedAndCopiedListsNeverDelete)
         CGObjects target;
         target.Add(Make(9));
         target = owner;
-        EXPECT_FALSE(target.IsOwner());
         EXPECT_EQ(target.GetCount(), 2u);
         EXPECT_EQ(target.GetAt(1)->GetID(), 2u);
         // The target's former shape was its own, so it is gone, not lost.
         EXPECT_EQ(m_deleted, (std::multiset<std::uint32_t>{9}));
-        target.DelAt(0);
+        EXPECT_TRUE(target.DelAt(0));
+        EXPECT_EQ(m_deleted, (std::multiset<std::uint32_t>{9}));
         const CGObjects copy(owner);
         EXPECT_EQ(copy.GetCount(), 2u);
     }
