@@ -13,26 +13,6 @@ CGApparatusClamp::CGApparatusClamp(const QString& name, int number, bool groupCl
 {
 }
 
-// The shared-ownership link is the object's own and is never copied.
-CGApparatusClamp::CGApparatusClamp(const CGApparatusClamp& other)
-    : std::enable_shared_from_this<CGApparatusClamp>(), m_nData(other.m_nData),
-      m_nNumber(other.m_nNumber), m_strName(other.m_strName), m_bGroupClamp(other.m_bGroupClamp),
-      m_ptPoint(other.m_ptPoint), m_rect(other.m_rect), m_sizeText(other.m_sizeText)
-{
-}
-
-CGApparatusClamp& CGApparatusClamp::operator=(const CGApparatusClamp& other)
-{
-    m_nData = other.m_nData;
-    m_nNumber = other.m_nNumber;
-    m_strName = other.m_strName;
-    m_bGroupClamp = other.m_bGroupClamp;
-    m_ptPoint = other.m_ptPoint;
-    m_rect = other.m_rect;
-    m_sizeText = other.m_sizeText;
-    return *this;
-}
-
 void CGApparatusClamp::CalcSizeTextClamp(QPainter* pDC)
 {
     const QFontMetrics metrics(pDC->font(), pDC->device());

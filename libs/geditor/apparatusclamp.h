@@ -20,8 +20,9 @@ class VX_GEDITOR_EXPORT CGApparatusClamp : public std::enable_shared_from_this<C
 public:
     CGApparatusClamp() = default;
     CGApparatusClamp(const QString& name, int number, bool groupClamp);
-    CGApparatusClamp(const CGApparatusClamp& other);
-    CGApparatusClamp& operator=(const CGApparatusClamp& other);
+    // The shared-ownership link is never copied: a copy is a clamp of its own.
+    CGApparatusClamp(const CGApparatusClamp&) = default;
+    CGApparatusClamp& operator=(const CGApparatusClamp&) = default;
     virtual ~CGApparatusClamp() = default;
 
     std::uint64_t GetData() const { return m_nData; }

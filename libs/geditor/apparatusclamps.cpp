@@ -167,8 +167,8 @@ void CGApparatusClamps::CalcRectTextClampsScale(const CRect& row, double scale)
     m_pos = m_map.end();
 }
 
-void CGApparatusClamps::DrawRectTextClamps(QPainter* pDC, CGTextParam param, COLORREF clrBack,
-                                           double scale)
+void CGApparatusClamps::DrawRectTextClamps(QPainter* pDC, const CGTextParam& param,
+                                           COLORREF clrBack, double scale)
 {
     for (const auto& [key, clamp] : m_map) {
         CGDrawMng::DrawRectangle(pDC, clamp->GetRect(), GLS_SOLID, CGDrawMng::s_clrBorder, clrBack);

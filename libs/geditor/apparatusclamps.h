@@ -44,7 +44,8 @@ public:
     int GetHeightTextClamp();
     // Lays the clamps side by side along the bottom of row, starting at its left.
     void CalcRectTextClampsScale(const CRect& row, double scale);
-    void DrawRectTextClamps(QPainter* pDC, CGTextParam param, COLORREF clrBack, double scale);
+    void DrawRectTextClamps(QPainter* pDC, const CGTextParam& param, COLORREF clrBack,
+                            double scale);
 
 private:
     struct CKey
