@@ -58,6 +58,15 @@ QString FoldedValueName(const QString& sEntry)
     return UnescapeValueName(sEntry).toCaseFolded();
 }
 
+QStringList Folded(const QStringList& parts)
+{
+    QStringList folded;
+    folded.reserve(parts.size());
+    for (const QString& sPart : parts)
+        folded.append(sPart.toCaseFolded());
+    return folded;
+}
+
 void Warn(const QString& sFile, const QString& sReason)
 {
     qWarning("Registry changes could not be written to %s: %s", qUtf8Printable(sFile),
@@ -142,8 +151,11 @@ std::shared_ptr<CRegHive> CRegHive::Of(const QString& sFile, const QString& sRoo
     return pHive;
 }
 
+CRegHive::SKeyRef::SKeyRef(const QStringList& parts) : folded(Folded(parts)) {}
+
 CRegHive::CRegHive(QString sFile, QString sRootGroup)
-    : m_sFile(std::move(sFile)), m_sRootGroup(std::move(sRootGroup))
+    : m_sFile(std::move(sFile)), m_encodedFile(QFile::encodeName(m_sFile)),
+      m_sRootGroup(std::move(sRootGroup))
 {
 }
 
@@ -151,7 +163,7 @@ std::optional<QStringList> CRegHive::Find(const QStringList& parts)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(Folded(parts));
     return nNode < 0 ? std::nullopt : std::optional<QStringList>(PartsOf(nNode));
 }
 
@@ -184,19 +196,18 @@ bool CRegHive::DeleteKey(const QStringList& parts)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const NodeId nNode = parts.isEmpty() ? -1 : NodeOf(parts);
+    const NodeId nNode = parts.isEmpty() ? -1 : NodeOf(Folded(parts));
     if (nNode < 0 || !m_nodes[nNode].children.isEmpty())
         return false;
     Record({GroupOf(PartsOf(nNode)), std::nullopt});
     return true;
 }
 
-QStringList CRegHive::SubKeyNames(const QStringList& parts)
+QStringList CRegHive::SubKeyNames(SKeyRef& key)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
     QStringList names;
-    if (const NodeId nNode = NodeOf(parts); nNode >= 0) {
+    if (const NodeId nNode = NodeOf(key); nNode >= 0) {
         const SNode& node = m_nodes[nNode];
         for (auto it = node.children.cbegin(); it != node.children.cend(); ++it)
             names << m_nodes[*it].sName;
@@ -204,12 +215,11 @@ QStringList CRegHive::SubKeyNames(const QStringList& parts)
     return names;
 }
 
-QStringList CRegHive::ValueNames(const QStringList& parts)
+QStringList CRegHive::ValueNames(SKeyRef& key)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
     QStringList names;
-    if (const NodeId nNode = NodeOf(parts); nNode >= 0) {
+    if (const NodeId nNode = NodeOf(key); nNode >= 0) {
         const SNode& node = m_nodes[nNode];
         for (auto it = node.values.cbegin(); it != node.values.cend(); ++it)
             names << UnescapeValueName(it.key());
@@ -217,11 +227,10 @@ QStringList CRegHive::ValueNames(const QStringList& parts)
     return names;
 }
 
-std::optional<QString> CRegHive::Value(const QStringList& parts, const QString& sName)
+std::optional<QString> CRegHive::Value(SKeyRef& key, const QString& sName)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return std::nullopt;
     const SNode& node = m_nodes[nNode];
@@ -231,11 +240,10 @@ std::optional<QString> CRegHive::Value(const QStringList& parts, const QString& 
     return node.values.value(*entry);
 }
 
-bool CRegHive::SetValue(const QStringList& parts, const QString& sName, const QString& sRaw)
+bool CRegHive::SetValue(SKeyRef& key, const QString& sName, const QString& sRaw)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return false;
     const QString sEntry =
@@ -244,11 +252,10 @@ bool CRegHive::SetValue(const QStringList& parts, const QString& sName, const QS
     return true;
 }
 
-bool CRegHive::RemoveValue(const QStringList& parts, const QString& sName)
+bool CRegHive::RemoveValue(SKeyRef& key, const QString& sName)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return false;
     const auto entry = m_nodes[nNode].valueEntries.constFind(sName.toCaseFolded());
@@ -268,11 +275,11 @@ bool CRegHive::Flush()
     return FlushLocked();
 }
 
-CRegHive::SStamp CRegHive::StampOf(const QString& sFile)
+CRegHive::SStamp CRegHive::StampOf(const QByteArray& file)
 {
     SStamp stamp;
     struct stat st = {};
-    if (::stat(QFile::encodeName(sFile).constData(), &st) != 0)
+    if (::stat(file.constData(), &st) != 0)
         return stamp;
     stamp.bExists = true;
     stamp.nDevice = st.st_dev;
@@ -287,7 +294,7 @@ void CRegHive::Refresh()
     if (g_bEnding && m_bLoaded)
         return;
     // Taken before the read: a change made while reading is read the next time.
-    const SStamp stamp = StampOf(m_sFile);
+    const SStamp stamp = StampOf(m_encodedFile);
     if (m_bLoaded && stamp == m_stamp)
         return;
     std::optional<RegEntries> entries = CRegFile::Read(m_sFile, nullptr);
@@ -301,10 +308,31 @@ void CRegHive::Refresh()
         Apply(change);
 }
 
+void CRegHive::RefreshOncePerTurn()
+{
+    if (m_bCheckedThisTurn)
+        return;
+    Refresh();
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp)
+        return;
+    m_bCheckedThisTurn = true;
+    QMetaObject::invokeMethod(
+        pApp,
+        [wpHive = weak_from_this()] {
+            if (const std::shared_ptr<CRegHive> pHive = wpHive.lock()) {
+                QMutexLocker lock(&pHive->m_mutex);
+                pHive->m_bCheckedThisTurn = false;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void CRegHive::Load(const RegEntries& entries)
 {
     m_nodes.clear();
     m_nodes.emplace_back();
+    ++m_nShape;
     m_bLoaded = true;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         Insert(it.key(), it.value());
@@ -341,7 +369,7 @@ bool CRegHive::FlushLocked()
         return false;
     }
     m_changes.clear();
-    m_stamp = StampOf(m_sFile);
+    m_stamp = StampOf(m_encodedFile);
     Load(*entries);
     return true;
 }
@@ -401,6 +429,7 @@ void CRegHive::Insert(const QString& sKey, const QString& sRaw)
         child.nParent = nNode;
         child.sName = sName;
         m_nodes.push_back(std::move(child));
+        ++m_nShape;
         m_nodes[nNode].children.insert(sEntry, nChild);
         m_nodes[nNode].childNames.insert(sFolded, nChild);
         nNode = nChild;
@@ -453,6 +482,7 @@ void CRegHive::Remove(const QString& sKey)
 
 void CRegHive::RemoveNode(NodeId nNode)
 {
+    ++m_nShape;
     // Without recursion: a subtree may be deep.
     std::vector<NodeId> pending{nNode};
     while (!pending.empty()) {
@@ -464,11 +494,21 @@ void CRegHive::RemoveNode(NodeId nNode)
     }
 }
 
-CRegHive::NodeId CRegHive::NodeOf(const QStringList& parts) const
+CRegHive::NodeId CRegHive::NodeOf(SKeyRef& key)
+{
+    RefreshOncePerTurn();
+    if (key.nShape != m_nShape) {
+        key.nNode = NodeOf(key.folded);
+        key.nShape = m_nShape;
+    }
+    return key.nNode;
+}
+
+CRegHive::NodeId CRegHive::NodeOf(const QStringList& folded) const
 {
     NodeId nNode = 0;
-    for (const QString& sPart : parts) {
-        nNode = m_nodes[nNode].childNames.value(sPart.toCaseFolded(), -1);
+    for (const QString& sPart : folded) {
+        nNode = m_nodes[nNode].childNames.value(sPart, -1);
         if (nNode < 0)
             return -1;
     }
