@@ -152,7 +152,8 @@ std::optional<QString> CRegKey::RawValue(const QString& sName) const
 bool CRegKey::WriteRaw(const QString& sName, const QString& sRaw)
 {
     // A key that was deleted since it was opened takes no values.
-    if (m_eHive != ERegHive::CurrentUser || !m_pHandle->Hive().SetValue(m_pHandle->Key(), sName, sRaw))
+    if (m_eHive != ERegHive::CurrentUser ||
+        !m_pHandle->Hive().SetValue(m_pHandle->Key(), sName, sRaw))
         return false;
     m_pHandle->Changed();
     return true;
@@ -196,7 +197,7 @@ std::optional<std::uint32_t> CRegKey::ReadDword(const QString& sName) const
     if (!raw || !raw->startsWith(kDword))
         return std::nullopt;
     bool bOk = false;
-    const std::uint32_t n = raw->mid(kDword.size()).toUInt(&bOk);
+    const std::uint32_t n = QStringView(*raw).mid(kDword.size()).toUInt(&bOk);
     return bOk ? std::optional<std::uint32_t>(n) : std::nullopt;
 }
 
@@ -206,7 +207,7 @@ std::optional<std::uint64_t> CRegKey::ReadQword(const QString& sName) const
     if (!raw || !raw->startsWith(kQword))
         return std::nullopt;
     bool bOk = false;
-    const std::uint64_t n = raw->mid(kQword.size()).toULongLong(&bOk);
+    const std::uint64_t n = QStringView(*raw).mid(kQword.size()).toULongLong(&bOk);
     return bOk ? std::optional<std::uint64_t>(n) : std::nullopt;
 }
 
@@ -223,7 +224,7 @@ std::optional<QByteArray> CRegKey::ReadBinary(const QString& sName) const
     const auto raw = RawValue(sName);
     if (!raw || !raw->startsWith(kBinary))
         return std::nullopt;
-    const QByteArray hex = raw->mid(kBinary.size()).toLatin1();
+    const QByteArray hex = QStringView(*raw).mid(kBinary.size()).toLatin1();
     const auto decoded = QByteArray::fromHex(hex);
     // fromHex skips bad letters silently; a damaged value is no value.
     if (decoded.toHex() != hex.toLower())

@@ -21,6 +21,8 @@ namespace {
 // EscapeValueName).
 const QString kKeyMarker = QStringLiteral("@.");
 
+constexpr qsizetype kFoldedNamesKept = 4096;
+
 // QSettings splits on both slashes; registry names may hold '/', value names even '\'.
 QString EscapeName(const QString& sName)
 {
@@ -234,10 +236,10 @@ std::optional<QString> CRegHive::Value(SKeyRef& key, const QString& sName)
     if (nNode < 0)
         return std::nullopt;
     const SNode& node = m_nodes[nNode];
-    const auto entry = node.valueEntries.constFind(sName.toCaseFolded());
-    if (entry == node.valueEntries.cend())
+    const auto value = node.valueNames.constFind(FoldedName(sName));
+    if (value == node.valueNames.cend())
         return std::nullopt;
-    return node.values.value(*entry);
+    return value->sRaw;
 }
 
 bool CRegHive::SetValue(SKeyRef& key, const QString& sName, const QString& sRaw)
@@ -246,8 +248,9 @@ bool CRegHive::SetValue(SKeyRef& key, const QString& sName, const QString& sRaw)
     const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return false;
+    const auto value = m_nodes[nNode].valueNames.constFind(FoldedName(sName));
     const QString sEntry =
-        m_nodes[nNode].valueEntries.value(sName.toCaseFolded(), EscapeValueName(sName));
+        value == m_nodes[nNode].valueNames.cend() ? EscapeValueName(sName) : value->sEntry;
     Record({GroupOf(PartsOf(nNode)) + '/' + sEntry, sRaw});
     return true;
 }
@@ -258,11 +261,11 @@ bool CRegHive::RemoveValue(SKeyRef& key, const QString& sName)
     const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return false;
-    const auto entry = m_nodes[nNode].valueEntries.constFind(sName.toCaseFolded());
-    if (entry == m_nodes[nNode].valueEntries.cend())
+    const auto value = m_nodes[nNode].valueNames.constFind(FoldedName(sName));
+    if (value == m_nodes[nNode].valueNames.cend())
         return false;
     const QString sGroup = GroupOf(PartsOf(nNode));
-    const QString sEntry = *entry;
+    const QString sEntry = value->sEntry;
     Record({sGroup + '/' + sEntry, std::nullopt});
     // A key that loses its last value keeps existing.
     Record({sGroup + '/' + kKeyMarker, QString()});
@@ -439,9 +442,9 @@ void CRegHive::Insert(const QString& sKey, const QString& sRaw)
         return;
     SNode& node = m_nodes[nNode];
     node.values.insert(sEntry, sRaw);
-    const QString sName = FoldedValueName(sEntry);
-    if (!node.valueEntries.contains(sName))
-        node.valueEntries.insert(sName, sEntry);
+    SValueRef& value = node.valueNames[FoldedValueName(sEntry)];
+    if (value.sEntry.isNull() || value.sEntry == sEntry)
+        value = {sEntry, sRaw};
 }
 
 // Removes as the INI file does: the entry named by the key and every entry below it.
@@ -460,12 +463,12 @@ void CRegHive::Remove(const QString& sKey)
     const QString& sEntry = segments.back();
     if (parent.values.remove(sEntry) > 0) {
         const QString sName = FoldedValueName(sEntry);
-        if (parent.valueEntries.value(sName) == sEntry) {
-            parent.valueEntries.remove(sName);
+        if (parent.valueNames.value(sName).sEntry == sEntry) {
+            parent.valueNames.remove(sName);
             // Another spelling of the name, if the file holds one, is found from now on.
             for (auto it = parent.values.cbegin(); it != parent.values.cend(); ++it) {
                 if (FoldedValueName(it.key()) == sName) {
-                    parent.valueEntries.insert(sName, it.key());
+                    parent.valueNames.insert(sName, {it.key(), it.value()});
                     break;
                 }
             }
@@ -513,6 +516,16 @@ CRegHive::NodeId CRegHive::NodeOf(const QStringList& folded) const
             return -1;
     }
     return nNode;
+}
+
+QString CRegHive::FoldedName(const QString& sName)
+{
+    if (const auto it = m_foldedNames.constFind(sName); it != m_foldedNames.cend())
+        return *it;
+    // Names made up on the fly must not grow the cache without end.
+    if (m_foldedNames.size() >= kFoldedNamesKept)
+        m_foldedNames.clear();
+    return *m_foldedNames.insert(sName, sName.toCaseFolded());
 }
 
 QStringList CRegHive::PartsOf(NodeId nNode) const

@@ -80,6 +80,12 @@ public:
 
 private:
     using NodeId = qsizetype;
+    // The value a folded name finds: the first of its spellings in the file.
+    struct SValueRef
+    {
+        QString sEntry;
+        QString sRaw;
+    };
     struct SNode
     {
         NodeId nParent = -1;
@@ -87,7 +93,7 @@ private:
         QMap<QString, NodeId> children;       // stored entry of a subkey -> its node
         QHash<QString, NodeId> childNames;    // folded name of a subkey -> its node
         QMap<QString, QString> values;        // stored entry -> raw value
-        QHash<QString, QString> valueEntries; // folded value name -> stored entry
+        QHash<QString, SValueRef> valueNames; // folded value name -> its value
     };
     // A change not yet in the file: a value set, or a value or whole group removed.
     struct SChange
@@ -120,6 +126,9 @@ private:
     void Remove(const QString& sKey);
     void RemoveNode(NodeId nNode);
     NodeId NodeOf(const QStringList& folded) const;
+    // A value name as callers spell it, folded; callers ask for the same few names again and
+    // again, and folding costs more than a look-up.
+    QString FoldedName(const QString& sName);
     QStringList PartsOf(NodeId nNode) const;
     QString GroupOf(const QStringList& parts) const;
 
@@ -129,6 +138,7 @@ private:
     QMutex m_mutex;
     std::vector<SNode> m_nodes; // the root is node 0
     std::vector<SChange> m_changes;
+    QHash<QString, QString> m_foldedNames;
     SStamp m_stamp;
     quint64 m_nShape = 1; // changes whenever a node is added or removed
     bool m_bLoaded = false;
