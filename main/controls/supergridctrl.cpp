@@ -80,8 +80,7 @@ protected:
             iconOption.features |= QStyleOptionViewItem::HasDecoration;
             const int nSide = m_pGrid->style()->pixelMetric(QStyle::PM_SmallIconSize);
             iconOption.decorationSize = QSize(nSide, nSide);
-            m_pGrid->style()->drawControl(QStyle::CE_ItemViewItem, &iconOption, pPainter,
-                                          m_pGrid);
+            m_pGrid->style()->drawControl(QStyle::CE_ItemViewItem, &iconOption, pPainter, m_pGrid);
         } else {
             QStyledItemDelegate::paint(pPainter, option, index);
         }

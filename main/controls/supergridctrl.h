@@ -52,8 +52,7 @@ public:
     ~CSuperGridCtrl() override;
 
     // Inserts a column; nFormat 0 left, 1 right, 2 centred; nWidth -1 the default width.
-    virtual int InsertColumn(int nColumn, const QString& sTitle, int nFormat = 0,
-                             int nWidth = -1);
+    virtual int InsertColumn(int nColumn, const QString& sTitle, int nFormat = 0, int nWidth = -1);
     int GetColumnCount() const;
     void SetColumnKind(int nColumn, int nKind);
     int GetColumnKind(int nColumn) const;

@@ -38,8 +38,8 @@ protected:
         m_pGrid = new CGrid(&m_dialog);
         m_pGrid->setObjectName("grid");
         m_pGrid->setGeometry(0, 0, 900, 300);
-        const int kinds[kColumns] = {kCellReadOnly, kCellText,      kCellChoice,    kCellYesNo,
-                                     kCellYesEmpty, kCellYesNoFixed, kCellCheck,   kCellCheckText,
+        const int kinds[kColumns] = {kCellReadOnly, kCellText,       kCellChoice, kCellYesNo,
+                                     kCellYesEmpty, kCellYesNoFixed, kCellCheck,  kCellCheckText,
                                      kCellButton,   kCellIcon};
         for (int i = 0; i < kColumns; ++i) {
             m_pGrid->InsertColumn(i, QString("c%1").arg(i), 0, 80);
@@ -113,10 +113,12 @@ TEST_F(GridTest, EscapeCancelsWithoutEndOfEdit)
 
 TEST_F(GridTest, ParentRefusesTheBeginOrTheEnd)
 {
-    QObject::connect(Grid(), &CSuperGridCtrl::beginLabelEdit,
-            [](int nRow, int, const QString&, int* pResult) { *pResult = nRow == 2 ? 1 : 0; });
-    QObject::connect(Grid(), &CSuperGridCtrl::endLabelEdit,
-            [](int, int, const QString& sText, int* pResult) { *pResult = sText != "bad"; });
+    QObject::connect(
+        Grid(), &CSuperGridCtrl::beginLabelEdit,
+        [](int nRow, int, const QString&, int* pResult) { *pResult = nRow == 2 ? 1 : 0; });
+    QObject::connect(
+        Grid(), &CSuperGridCtrl::endLabelEdit,
+        [](int, int, const QString& sText, int* pResult) { *pResult = sText != "bad"; });
     EXPECT_FALSE(Grid()->EditCell(2, kText));
     EXPECT_EQ(Edit(), nullptr);
 
@@ -132,12 +134,13 @@ TEST_F(GridTest, ParentRefillsTheChoiceListAndTheEqualEntryIsPreselected)
 {
     QSignalSpy request(Grid(), &CSuperGridCtrl::choiceListRequest);
     QSignalSpy end(Grid(), &CSuperGridCtrl::endLabelEdit);
-    QObject::connect(Grid(), &CSuperGridCtrl::choiceListRequest, [this](int nRow, int, const QString&) {
-        auto& list = Grid()->ChoiceList();
-        list.clear();
-        for (const char* pText : {"a", "b", "c"})
-            list.push_back({QString(pText) + (nRow == 1 ? "" : "x"), nRow});
-    });
+    QObject::connect(Grid(), &CSuperGridCtrl::choiceListRequest,
+                     [this](int nRow, int, const QString&) {
+                         auto& list = Grid()->ChoiceList();
+                         list.clear();
+                         for (const char* pText : {"a", "b", "c"})
+                             list.push_back({QString(pText) + (nRow == 1 ? "" : "x"), nRow});
+                     });
     Grid()->SelectRow(1);
     ASSERT_TRUE(Grid()->EditCell(1, kChoice));
     ASSERT_EQ(request.count(), 1);
