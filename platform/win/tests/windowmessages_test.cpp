@@ -318,7 +318,10 @@ TEST(WindowMessagesTest, MessagesReachWindowsOfAnotherProcess)
     EXPECT_EQ(log[1].wParam, 9u);
     EXPECT_EQ(static_cast<HWnd>(log[1].lParam), hPeer);
     EXPECT_EQ(hooked, std::vector<std::uint32_t>{nDone});
-    ASSERT_TRUE(peer.waitForFinished(20000));
+    // The peer ends right after posting; the event loop above may already have seen it end, and
+    // then waitForFinished() would answer false.
+    ASSERT_TRUE(RunUntil([&] { return peer.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().constData();
     EXPECT_EQ(SendMessage(hPeer, nDouble, 1, 0), 0);
     EXPECT_FALSE(PostMessage(hPeer, nDouble, 1, 0));
