@@ -9,6 +9,7 @@
 #include "main/settings/settingstable.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
+#include "platform/core/privatefolder.h"
 #include "platform/win/messagebox.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,19 +65,31 @@ bool renameOver(const QString& sFrom, const QString& sTo, int& nError)
     return false;
 }
 
-// The kernel copies the bytes; the target is replaced when it exists.
-bool copyFile(const QString& sFrom, const QString& sTo, bool bDurable)
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Opens a new file at the path: whatever was left there goes, a link planted there included, and
+// the file is created exclusively, so that nothing else is written through its name.
+bool createNew(QFile& file, QFileDevice::Permissions permissions)
 {
-    std::error_code error;
-    const std::filesystem::path from(QFile::encodeName(sFrom).toStdString());
-    const std::filesystem::path to(QFile::encodeName(sTo).toStdString());
-    if (!std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
-                                    error))
+    QFile::remove(file.fileName());
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
+}
+
+// The target is replaced when it exists, by a new file with the given permissions.
+bool copyFile(const QString& sFrom, const QString& sTo, bool bDurable,
+              QFileDevice::Permissions permissions = kOwnerOnly)
+{
+    constexpr qint64 kChunk = 1 << 20;
+    QFile from(sFrom);
+    QFile to(sTo);
+    if (!from.open(QIODevice::ReadOnly) || !createNew(to, permissions))
         return false;
-    if (!bDurable)
-        return true;
-    QFile out(sTo);
-    return out.open(QIODevice::ReadWrite) && flushToDisk(out);
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(kChunk);
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+    }
+    return bDurable ? flushToDisk(to) : to.flush();
 }
 
 // The backup shares the old file's data: the old file is replaced by a rename, never rewritten.
@@ -84,7 +97,7 @@ bool makeBackup(const QString& sFrom, const QString& sTo)
 {
     QFile::remove(sTo);
     return ::link(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0 ||
-           copyFile(sFrom, sTo, false);
+           copyFile(sFrom, sTo, false, QFile::permissions(sFrom));
 }
 
 // A file name made from a model text: it names one entry in the working folder and nothing else.
@@ -104,6 +117,15 @@ QString stemOf(const QString& sPath)
 {
     const QString sFile = QFileInfo(sPath).fileName();
     return sFile.size() > 4 && sFile[sFile.size() - 4] == '.' ? sFile.chopped(4) : sFile;
+}
+
+// Taken by anything, a link that leads nowhere included.
+bool isNameTaken(const QString& sPath)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(sPath).constData(), &info) == 0;
 }
 
 bool isReadOnly(const QString& sPath)
@@ -147,7 +169,8 @@ QString CProjectFile::WorkingFolderBase()
     const QString sSetting = GetStringSetting(kTemporaryFolderSetting);
     if (QDir::isAbsolutePath(sSetting))
         return sSetting;
-    return QDir::tempPath() + '/';
+    const QString sPrivate = VXFiles::StateFolder();
+    return sPrivate.isEmpty() ? QString() : sPrivate + '/';
 }
 
 QString CProjectFile::WriteTargetPath(const QString& sPath)
@@ -175,13 +198,22 @@ bool CProjectFile::ChooseWorkingFolder()
     const auto isTaken = [&recovery](const QString& sFolder) {
         return recovery.IsRemovedFolder(sFolder) || QFileInfo::exists(sFolder);
     };
-    QString sFolder = sFirst;
-    for (int n = 2; isTaken(sFolder) && n <= 99999; ++n)
-        sFolder = QStringLiteral("%1 (%2)").arg(sFirst).arg(n);
-    if (!QDir().mkpath(sFolder))
+    if (m_sWorkingFolderBase.isEmpty() || !QDir().mkpath(m_sWorkingFolderBase))
         return false;
-    m_sWorkingFolder = sFolder;
-    return true;
+    // Made anew and for this user only: a folder that someone made in a shared base is not
+    // taken over.
+    QString sFolder = sFirst;
+    for (int n = 2; n <= 99999; sFolder = QStringLiteral("%1 (%2)").arg(sFirst).arg(n++)) {
+        if (isTaken(sFolder))
+            continue;
+        if (::mkdir(QFile::encodeName(sFolder).constData(), 0700) == 0) {
+            m_sWorkingFolder = sFolder;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool CProjectFile::CreateNew(const QString& sName)
@@ -192,12 +224,15 @@ bool CProjectFile::CreateNew(const QString& sName)
     m_sName = sName;
     m_nDirectoryOffset = 0;
     m_nPreviousDirectoryOffset = 0;
-    const QString sTemp = QDir::tempPath() + '/' + safeFileName(sName);
+    const QString sFolder = VXFiles::StateFolder();
+    const QString sTemp = sFolder + '/' + safeFileName(sName);
     QString sCopy = sTemp + QStringLiteral(".tmp");
-    for (int n = 2; QFileInfo::exists(sCopy) && n <= 99999; ++n)
+    for (int n = 2; isNameTaken(sCopy) && n <= 99999; ++n)
         sCopy = QStringLiteral("%1 (%2).tmp").arg(sTemp).arg(n);
+    // Created exclusively: nothing is written through a name that someone took meanwhile.
     QFile copy(sCopy);
-    const bool bMade = copy.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    const bool bMade = !sFolder.isEmpty() &&
+                       copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) &&
                        copy.write(QByteArray(4, '\0')) == 4 && copy.flush();
     if (bMade) {
         copy.close();
@@ -504,7 +539,7 @@ bool CProjectFile::Write(const QByteArray& modelStream, bool bInterim)
             return false;
     }
     QFile target(sTarget);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!createNew(target, kOwnerOnly))
         return false;
     m_nPreviousDirectoryOffset = m_nDirectoryOffset;
     QString sError;
@@ -559,6 +594,11 @@ bool CProjectFile::Write(const QByteArray& modelStream, bool bInterim)
 bool CProjectFile::ReplaceProjectFile(QString& sError)
 {
     const bool bHadFile = m_projectFile.isOpen() || QFileInfo::exists(m_sPath);
+    // The project file keeps its permissions; a new one gets the usual ones.
+    const QFileDevice::Permissions permissions =
+        bHadFile ? QFile::permissions(m_sPath)
+                 : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ReadOther;
     m_projectFile.close();
     if (bHadFile && !m_bForceSave) {
         const QString sBackup = BackupPath(m_sPath);
@@ -571,7 +611,8 @@ bool CProjectFile::ReplaceProjectFile(QString& sError)
     }
     const QString sTarget = WriteTargetPath(m_sPath);
     int nError = 0;
-    if (!copyFile(m_sWorkingCopyPath, sTarget, true) || !renameOver(sTarget, m_sPath, nError)) {
+    if (!copyFile(m_sWorkingCopyPath, sTarget, true, permissions) ||
+        !renameOver(sTarget, m_sPath, nError)) {
         sError = QStringLiteral("Невозможно переименовать файл проекта!\n Возможно проблема "
                                 "связана с правами доступа к файлу проекта.\n id = %1\n mes = "
                                 "%2\n Новый файл проекта находится в \"%3\"")

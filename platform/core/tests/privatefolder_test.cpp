@@ -117,15 +117,9 @@ TEST(PrivateFolder, OnlyCleanPathsDirectlyInsideCount)
         const char* pPath;
         bool bInside;
     } cases[] = {
-        {"/s/voltrix/a.tmp", true},
-        {"/s/voltrix/sub/a.tmp", false},
-        {"/s/voltrix", false},
-        {"/s/voltrix/", false},
-        {"/s/voltrix/../a.tmp", false},
-        {"/s/voltrix/./a.tmp", false},
-        {"/s/voltrixa.tmp", false},
-        {"/s/voltrix2/a.tmp", false},
-        {"s/voltrix/a.tmp", false},
+        {"/s/voltrix/a.tmp", true}, {"/s/voltrix/sub/a.tmp", false}, {"/s/voltrix", false},
+        {"/s/voltrix/", false},     {"/s/voltrix/../a.tmp", false},  {"/s/voltrix/./a.tmp", false},
+        {"/s/voltrixa.tmp", false}, {"/s/voltrix2/a.tmp", false},    {"s/voltrix/a.tmp", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VXFiles::IsDirectlyInside(QString::fromLatin1(c.pPath), "/s/voltrix"), c.bInside)
