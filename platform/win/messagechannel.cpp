@@ -229,23 +229,18 @@ std::int64_t SendToProcess(const SMessage& msg)
     const std::uint64_t nRequest = channel.nNextRequest++;
     channel.waiting.insert(nRequest);
     pSocket->write(Frame({FrameSend, nRequest, msg}));
-    bool bAnswered = false;
     if (pSocket->waitForBytesWritten(5000)) {
         // Like a sent message: wait for the answer, serving calls back into this process
         // meanwhile (their calls out may take answers from this socket too).
-        for (;;) {
-            if (!pSocket || !TakeReplies(*pSocket))
-                break;
-            if ((bAnswered = channel.replies.contains(nRequest)))
-                break;
-            if (pSocket->state() != QLocalSocket::ConnectedState)
-                break;
+        while (pSocket && TakeReplies(*pSocket) && !channel.replies.contains(nRequest) &&
+               pSocket->state() == QLocalSocket::ConnectedState) {
             ServeWhileWaiting();
             if (pSocket && pSocket->bytesAvailable() < kFrameSize)
                 pSocket->waitForReadyRead(5);
         }
     }
-    const std::int64_t nResult = bAnswered ? channel.replies[nRequest] : 0;
+    const auto itReply = channel.replies.find(nRequest);
+    const std::int64_t nResult = itReply != channel.replies.end() ? itReply->second : 0;
     channel.waiting.erase(nRequest);
     channel.replies.erase(nRequest);
     return nResult;
