@@ -182,6 +182,7 @@ TEST_F(LibraryEntryTest, WithoutDatabaseNoCommandRuns)
     settings.SetDBMSType(2);
     settings.m_strDatabase.clear();
     ASSERT_TRUE(settings.Save());
+    CUGODBSave::Instance().m_bReopen = 1;
     CUGODBSave::Instance().Close();
     LIBRARYENTRY(19);
     EXPECT_EQ(BoxCount(kJumperText), 0);
