@@ -65,7 +65,9 @@ bool CUGODBSave::Connect(bool bShowDialog)
         const QString& user = m_Settings.m_strUser;
         const QString& password = m_Settings.m_strPassword;
         const QString& server = m_Settings.m_strServer;
-        switch (GetDBMSType()) {
+        // Without a database chosen yet there is nothing to open: the user is asked.
+        const int nType = db.isEmpty() ? VX_DB::DB_UNKNOWN : GetDBMSType();
+        switch (nType) {
         case VX_DB::DB_SQLSERVER:
             m_DB.SetConnectionParam(CDatabaseMng::GetSQLServerConnectionString(
                                         server, db, user, password, user.isEmpty()),
@@ -86,7 +88,6 @@ bool CUGODBSave::Connect(bool bShowDialog)
                 VX_DB::DB_ORACLE);
             break;
         default:
-            // No database chosen yet: nothing to open, the user is asked.
             bShow = true;
             continue;
         }

@@ -41,11 +41,13 @@ std::optional<std::int32_t> RunDatabaseSelection()
     db.m_bReopen = 1;
     db.Close();
     db.EnsureConnected(true);
+    // Cancel in the login ends the command; a chosen database offers the choice again.
+    const bool bChosen = db.IsConnected();
     if (!CVXApp::Instance().ProjectManager()) {
         db.m_bReopen = 1;
         db.Close();
     }
-    EndCommand(false);
+    EndCommand(!bChosen);
     return std::nullopt;
 }
 
