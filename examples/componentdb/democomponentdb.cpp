@@ -72,8 +72,10 @@ public:
     }
     CSymbolSketch& Rect(double x, double y, double w, double h)
     {
-        return Line(x, y, x + w, y).Line(x + w, y, x + w, y + h).Line(x + w, y + h, x, y + h).Line(
-            x, y + h, x, y);
+        return Line(x, y, x + w, y)
+            .Line(x + w, y, x + w, y + h)
+            .Line(x + w, y + h, x, y + h)
+            .Line(x, y + h, x, y);
     }
     // A text field that shows the value of the named field.
     CSymbolSketch& Field(double x, double y, const QString& sName, const QString& sText)
@@ -166,7 +168,8 @@ bool CreateStructure(CDatabaseMng& db, QString& sError)
         return false;
     }
     try {
-        Insert(db, "SETTINGS", "ID,SORT_UGO,VERSION,VARIANT", {1, 1, VX_DB::DB_STRUCTURE_VERSION, 0});
+        Insert(db, "SETTINGS", "ID,SORT_UGO,VERSION,VARIANT",
+               {1, 1, VX_DB::DB_STRUCTURE_VERSION, 0});
         Insert(db, "SGLB", "ID,PARENT_ID,NAME,NUMBER_", {0, 0, QStringLiteral("УГО"), 0});
         return true;
     } catch (const CVXError& error) {
@@ -235,19 +238,38 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
         std::vector<int> symbolIndexes; // images of the apparatus, two clamps each
     };
     const std::vector<SRecord> records = {
-        {1, QStringLiteral("Контактор"), QStringLiteral("КМИ-11210 25А 230В 1НО"),
-         QStringLiteral("ТУ 3426-001-18461115"), {0, 1, 1, 1, 2}},
-        {1, QStringLiteral("Кнопка"), QStringLiteral("КЕ-011 черная 1НО"),
-         QStringLiteral("ТУ 16-642.015"), {3}},
-        {1, QStringLiteral("Выключатель автоматический"), QStringLiteral("ВА47-29 3Р 16А C"),
-         QStringLiteral("ТУ 2000 АГИЕ.641235.003"), {4, 4, 4}},
-        {1, QStringLiteral("Реле промежуточное"), QStringLiteral("РП-21-003 220В"),
-         QStringLiteral("ТУ 16-523.591"), {5, 2, 2, 2}},
+        {1,
+         QStringLiteral("Контактор"),
+         QStringLiteral("КМИ-11210 25А 230В 1НО"),
+         QStringLiteral("ТУ 3426-001-18461115"),
+         {0, 1, 1, 1, 2}},
+        {1,
+         QStringLiteral("Кнопка"),
+         QStringLiteral("КЕ-011 черная 1НО"),
+         QStringLiteral("ТУ 16-642.015"),
+         {3}},
+        {1,
+         QStringLiteral("Выключатель автоматический"),
+         QStringLiteral("ВА47-29 3Р 16А C"),
+         QStringLiteral("ТУ 2000 АГИЕ.641235.003"),
+         {4, 4, 4}},
+        {1,
+         QStringLiteral("Реле промежуточное"),
+         QStringLiteral("РП-21-003 220В"),
+         QStringLiteral("ТУ 16-523.591"),
+         {5, 2, 2, 2}},
         {2, QStringLiteral("Лампа"), QStringLiteral("AD22DS 230В зеленая"), QString(), {6}},
         {3, QStringLiteral("Клемма"), QStringLiteral("ЗНИ-4мм2 (JXB35А)"), QString(), {7}},
-        {4, QStringLiteral("Кабель"), QStringLiteral("ВВГнг-LS 3х2,5"),
-         QStringLiteral("ГОСТ 31996-2012"), {}},
-        {4, QStringLiteral("Кабель"), QStringLiteral("КВВГ 7х1,5"), QStringLiteral("ГОСТ 1508-78"), {}},
+        {4,
+         QStringLiteral("Кабель"),
+         QStringLiteral("ВВГнг-LS 3х2,5"),
+         QStringLiteral("ГОСТ 31996-2012"),
+         {}},
+        {4,
+         QStringLiteral("Кабель"),
+         QStringLiteral("КВВГ 7х1,5"),
+         QStringLiteral("ГОСТ 1508-78"),
+         {}},
     };
     try {
         Insert(db, "HIERARCHY", "ID,PARENT_ID,NAME,NUMBER_,COLOR_IND",
@@ -255,8 +277,8 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
         const char* kTables[] = {"Аппараты", "Сигнальная арматура", "Клеммы", "Кабели"};
         for (int i = 0; i < 4; ++i)
             Insert(db, "TABLES", "ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND",
-                   {i + 1, 1, QString::fromUtf8(kTables[i]), i == 3 ? 2 : (i == 2 ? 3 : 1), 0, 0,
-                    0, 0, -1});
+                   {i + 1, 1, QString::fromUtf8(kTables[i]), i == 3 ? 2 : (i == 2 ? 3 : 1), 0, 0, 0,
+                    0, -1});
         Insert(db, "SUPPLIER", "ID,NAME", {1, QStringLiteral("ЭлектроКомплект")});
         int nNumber = 0;
         for (const SRecord& record : records) {

@@ -12,8 +12,9 @@ using VX_DB::CGuidUtil;
 
 namespace {
 
-const QStringList kReloadable = {"RECORDS", "APPARATUS", "CABLES", "OTHER_PRODUCES", "LUGS",
-                                 "SHEATHES", "FASTENERS", "LINKS", "UGO"};
+const QStringList kReloadable = {"RECORDS",        "APPARATUS", "CABLES",
+                                 "OTHER_PRODUCES", "LUGS",      "SHEATHES",
+                                 "FASTENERS",      "LINKS",     "UGO"};
 
 } // namespace
 
@@ -59,9 +60,9 @@ void CUGODBSave::AddGuidMapEntries(const std::vector<QUuid>& guids)
 CGuidMapEntry CUGODBSave::GetTableIdByGuid(const QUuid& guid)
 {
     try {
-        const auto pRows = Open(
-            QStringLiteral("Select TABLE_NAME, ID From GUID_UPDATE Where GUID_ = '%1'")
-                .arg(CGuidUtil::GuidToStr(guid)));
+        const auto pRows =
+            Open(QStringLiteral("Select TABLE_NAME, ID From GUID_UPDATE Where GUID_ = '%1'")
+                     .arg(CGuidUtil::GuidToStr(guid)));
         if (pRows->GetRecordCount() == 0)
             return {};
         return {pRows->GetValue(QStringLiteral("TABLE_NAME")).toString(),
@@ -95,9 +96,9 @@ std::vector<QUuid> CUGODBSave::SelectGuids(const QString& strTable, const QUuid&
     std::vector<QUuid> guids;
     try {
         // Only the system's own table and column names come here.
-        const auto pRows = Open(QStringLiteral("Select %1  From %2 Where %3 = '%4'")
-                                    .arg(strValueColumn, strTable, strKeyColumn,
-                                         CGuidUtil::GuidToStr(key)));
+        const auto pRows =
+            Open(QStringLiteral("Select %1  From %2 Where %3 = '%4'")
+                     .arg(strValueColumn, strTable, strKeyColumn, CGuidUtil::GuidToStr(key)));
         for (; !pRows->IsEOF(); pRows->MoveNext())
             guids.push_back(CGuidUtil::StrToGuid(pRows->GetValue(0).toString()));
     } catch (const CVXError& error) {
@@ -121,7 +122,7 @@ bool CUGODBSave::ReloadGuidMap(const QString& strTable, std::int32_t nNumber)
     };
     static const char* const kSlotTables[SlotCount] = {
         "APPARATUS", "CABLES", "OTHER_PRODUCES", "LUGS", "SHEATHES", "FASTENERS", "UGO"};
-    static const char* const kKindTables[Symbol] = {"Apparatus", "Cables", "Other_Produces",
+    static const char* const kKindTables[Symbol] = {"Apparatus", "Cables",   "Other_Produces",
                                                     "Lugs",      "Sheathes", "Fasteners"};
     QUuid record;
     std::array<QUuid, SlotCount> kindGuids;

@@ -58,7 +58,8 @@ int CUGODBSave::GetRecordClass(const QUuid& record)
 int CUGODBSave::GetTableClass(std::int32_t nTable)
 {
     try {
-        const auto pRows = Open(QStringLiteral("Select CLASS From TABLES Where ID = %1").arg(nTable));
+        const auto pRows =
+            Open(QStringLiteral("Select CLASS From TABLES Where ID = %1").arg(nTable));
         return pRows->GetRecordCount() ? (pRows->GetValue(0).toInt() & 7) : -1;
     } catch (const CVXError& error) {
         ShowError(error.Message());
@@ -87,12 +88,12 @@ bool CUGODBSave::GetRecordValue(const QUuid& record, const QString& strName, QSt
             strOut = nCaption == 7 ? QString::asprintf("%f", value.toDouble()) : value.toString();
             return true;
         }
-        auto pRows = Open(QStringLiteral(
-                              "Select tv.VALUE_ From Records r, TechColums tc, TechColum_Names "
-                              "tcn, TechValues tv Where r.ID = ? and tc.TABLE_ID = r.TABLE_ID and "
-                              "tc.COLUMN_NAME_ID = tcn.ID and tcn.NAME = ? and tv.COLUMN_ID = "
-                              "tc.ID and tv.RECORD_ID = r.ID"),
-                          {Id(record), strName});
+        auto pRows = Open(
+            QStringLiteral("Select tv.VALUE_ From Records r, TechColums tc, TechColum_Names "
+                           "tcn, TechValues tv Where r.ID = ? and tc.TABLE_ID = r.TABLE_ID and "
+                           "tc.COLUMN_NAME_ID = tcn.ID and tcn.NAME = ? and tv.COLUMN_ID = "
+                           "tc.ID and tv.RECORD_ID = r.ID"),
+            {Id(record), strName});
         if (pRows->GetRecordCount()) {
             strOut = pRows->GetValue(0).toString();
             return true;
@@ -122,7 +123,8 @@ std::vector<CDBLinkInfo> CUGODBSave::ReadLinks(const QUuid& record)
         link.id = CGuidUtil::StrToGuid(rows.GetValue(QStringLiteral("ID")).toString());
         link.toId = rows.GetValue(QStringLiteral("TO_ID")).toString();
         link.whereTo = rows.GetValue(QStringLiteral("WHERE_TO")).toInt() & 1;
-        link.quantity = static_cast<std::int16_t>(rows.GetValue(QStringLiteral("QUANTITY")).toInt());
+        link.quantity =
+            static_cast<std::int16_t>(rows.GetValue(QStringLiteral("QUANTITY")).toInt());
         link.name = strName;
         link.nClass = rows.GetValue(QStringLiteral("CLASS")).toInt() & 7;
         return link;
@@ -154,7 +156,8 @@ std::vector<CDBLinkInfo> CUGODBSave::ReadLinks(const QUuid& record)
                         .arg(QStringView(strTarget).toInt()),
                     {strTarget});
                 if (pRows->GetRecordCount())
-                    links.push_back(item(*pRows, pRows->GetValue(QStringLiteral("NAME1")).toString()));
+                    links.push_back(
+                        item(*pRows, pRows->GetValue(QStringLiteral("NAME1")).toString()));
             }
         }
         const auto pRows = Open(
@@ -185,7 +188,8 @@ bool CUGODBSave::ReadCharacteristicNames(QStringList& names)
             for (const QString& strCaption : m_Captions)
                 names << strCaption;
             QStringList more;
-            for (const char* szSql : {"Select NAME From Metals", "Select NAME From TechColum_Names"}) {
+            for (const char* szSql :
+                 {"Select NAME From Metals", "Select NAME From TechColum_Names"}) {
                 const auto pRows = Open(QString::fromLatin1(szSql));
                 for (; !pRows->IsEOF(); pRows->MoveNext())
                     more << pRows->GetValue(0).toString();
@@ -194,11 +198,10 @@ bool CUGODBSave::ReadCharacteristicNames(QStringList& names)
             names << more;
             return true;
         }
-        const auto pRows = Open(nType == VX_DB::DB_ORACLE
-                                    ? QStringLiteral("SELECT * FROM VWHaractList")
-                                : nType == VX_DB::DB_INTERBASE
-                                    ? QStringLiteral("SELECT NAME FROM LOADHARACTLIST")
-                                    : QStringLiteral("{call LOADHARACTLIST}"));
+        const auto pRows =
+            Open(nType == VX_DB::DB_ORACLE      ? QStringLiteral("SELECT * FROM VWHaractList")
+                 : nType == VX_DB::DB_INTERBASE ? QStringLiteral("SELECT NAME FROM LOADHARACTLIST")
+                                                : QStringLiteral("{call LOADHARACTLIST}"));
         if (pRows->GetRecordCount() == 0)
             return false;
         names.clear();
@@ -243,19 +246,19 @@ int CUGODBSave::ReadTextHelpList(const QUuid& record, std::vector<CTextHelpItem>
 bool CUGODBSave::ShowTextHelpPdf(std::int32_t nId, bool bOfTable)
 {
     try {
-        const auto pRows = Open((bOfTable ? QStringLiteral("Select PDF_FILE From TextHelp_Tb Where ID = %1")
-                                          : QStringLiteral("Select PDF_FILE From TextHelp Where ID = %1"))
-                                    .arg(nId));
+        const auto pRows =
+            Open((bOfTable ? QStringLiteral("Select PDF_FILE From TextHelp_Tb Where ID = %1")
+                           : QStringLiteral("Select PDF_FILE From TextHelp Where ID = %1"))
+                     .arg(nId));
         if (pRows->GetRecordCount() == 0 || pRows->GetValue(0).isNull())
             return true;
         // A folder of the user's own, not a shared temporary name that others could prepare.
-        const QString strFolder =
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-            QStringLiteral("/texthelp");
+        const QString strFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                  QStringLiteral("/texthelp");
         const QString strPath = strFolder + QStringLiteral("/XXXXX.PDF");
-        const bool bFolder =
-            QDir().mkpath(strFolder) &&
-            QFile::setPermissions(strFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const bool bFolder = QDir().mkpath(strFolder) &&
+                             QFile::setPermissions(strFolder, QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ExeOwner);
         if (!bFolder || !CDatabaseMng::SaveVSAToFile(pRows->GetValue(0), strPath)) {
             VXWin::CMessageBoxService::Show(
                 QStringLiteral("Нельзя просмотреть информацию из БД!\r\n Возможно уже "
@@ -292,8 +295,8 @@ namespace {
 // The symbol's name and stream bytes; false without a row.
 bool ReadSymbolStream(CDatabaseMng& db, const QUuid& symbol, QString& strName, QByteArray& bytes)
 {
-    const auto pRows =
-        db.OpenRecordset(QStringLiteral("SELECT NAME, UGO FROM UGO WHERE ID = '%1'").arg(Id(symbol)));
+    const auto pRows = db.OpenRecordset(
+        QStringLiteral("SELECT NAME, UGO FROM UGO WHERE ID = '%1'").arg(Id(symbol)));
     if (!pRows)
         throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
     if (pRows->GetRecordCount() == 0)
@@ -359,7 +362,8 @@ bool CUGODBSave::GetSymbolDescription(const QUuid& symbol, QString& strOut)
 QByteArray CUGODBSave::LoadSymbolImage(const QUuid& symbol)
 {
     try {
-        const auto pRows = Open(QStringLiteral("SELECT IMAGE FROM UGO WHERE ID = '%1'").arg(Id(symbol)));
+        const auto pRows =
+            Open(QStringLiteral("SELECT IMAGE FROM UGO WHERE ID = '%1'").arg(Id(symbol)));
         QByteArray bytes;
         if (pRows->GetRecordCount() && !pRows->GetValue(0).isNull() &&
             CDatabaseMng::SaveVSAToByteArray(pRows->GetValue(0), bytes))
@@ -373,7 +377,8 @@ QByteArray CUGODBSave::LoadSymbolImage(const QUuid& symbol)
 bool CUGODBSave::LoadSymbolIcon(const QUuid& symbol, QImage& icon)
 {
     try {
-        const auto pRows = Open(QStringLiteral("Select ICON From UGO Where ID = '%1'").arg(Id(symbol)));
+        const auto pRows =
+            Open(QStringLiteral("Select ICON From UGO Where ID = '%1'").arg(Id(symbol)));
         if (pRows->GetRecordCount() == 0)
             return true;
         QByteArray bytes;
@@ -392,7 +397,8 @@ bool CUGODBSave::LoadSymbolIcon(const QUuid& symbol, QImage& icon)
 int CUGODBSave::GetSymbolType(const QUuid& symbol)
 {
     try {
-        const auto pRows = Open(QStringLiteral("Select TYPE_ From UGO Where ID = '%1'").arg(Id(symbol)));
+        const auto pRows =
+            Open(QStringLiteral("Select TYPE_ From UGO Where ID = '%1'").arg(Id(symbol)));
         return pRows->GetRecordCount() ? (pRows->GetValue(0).toInt() & 7) : -1;
     } catch (const CVXError& error) {
         ShowError(error.Message());
@@ -403,8 +409,9 @@ int CUGODBSave::GetSymbolType(const QUuid& symbol)
 bool CUGODBSave::IsSymbolInImages(const QUuid& symbol)
 {
     try {
-        const auto pRows = Open(
-            QStringLiteral("Select COUNT(*) As CNT from IMAGES Where UGO_REFERENCE = '%1'").arg(Id(symbol)));
+        const auto pRows =
+            Open(QStringLiteral("Select COUNT(*) As CNT from IMAGES Where UGO_REFERENCE = '%1'")
+                     .arg(Id(symbol)));
         return pRows->GetRecordCount() && pRows->GetValue(0).toInt() > 0;
     } catch (const CVXError& error) {
         ShowError(error.Message());

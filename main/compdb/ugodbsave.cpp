@@ -17,11 +17,14 @@ FnLoginDialog& LoginDialog()
     return s_fnDialog;
 }
 
-const std::array<QString, 8> kCaptions = {
-    QStringLiteral("Группа"),           QStringLiteral("Наименование"),
-    QStringLiteral("ГОСТ;ТУ"),          QStringLiteral("Обозначение документа"),
-    QStringLiteral("Формат документа"), QStringLiteral("Поставщик"),
-    QStringLiteral("Масса"),            QStringLiteral("ОКП")};
+const std::array<QString, 8> kCaptions = {QStringLiteral("Группа"),
+                                          QStringLiteral("Наименование"),
+                                          QStringLiteral("ГОСТ;ТУ"),
+                                          QStringLiteral("Обозначение документа"),
+                                          QStringLiteral("Формат документа"),
+                                          QStringLiteral("Поставщик"),
+                                          QStringLiteral("Масса"),
+                                          QStringLiteral("ОКП")};
 
 } // namespace
 

@@ -133,9 +133,8 @@ int CUGODBSave::SaveSymbol(std::int32_t nFolder, const QString& strName, QUuid& 
             m_DB.ExecuteSQL(
                 QStringLiteral("INSERT INTO UGO (UGO, IMAGE, ID, SGLB_ID, NAME, NUMBER_, TYPE_, "
                                "ICON) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {stream,
-                 image.isEmpty() ? QVariant() : QVariant(image),
-                 CGuidUtil::GuidToStr(guid), nFolder, strName, nNumber, nKind, icon});
+                {stream, image.isEmpty() ? QVariant() : QVariant(image), CGuidUtil::GuidToStr(guid),
+                 nFolder, strName, nNumber, nKind, icon});
         }
         transaction.Commit();
         return 1;
@@ -158,11 +157,11 @@ bool CUGODBSave::BuildSymbolTree(std::uint16_t nKind, bool bKeepEmptyFolders)
         CUGOFolderNode* pFolder = m_PendingFolders.front();
         m_PendingFolders.pop_front();
         if (!LoadChildFolders(*pFolder))
-            CMessageBoxService::Show(GetDBErrorText(15), QStringLiteral("Ошибка"),
-                                     EMsgButtons::Ok, EMsgIcon::Error);
+            CMessageBoxService::Show(GetDBErrorText(15), QStringLiteral("Ошибка"), EMsgButtons::Ok,
+                                     EMsgIcon::Error);
         if (!LoadFolderSymbols(*pFolder, static_cast<std::int16_t>(nKind)))
-            CMessageBoxService::Show(GetDBErrorText(15), QStringLiteral("Ошибка"),
-                                     EMsgButtons::Ok, EMsgIcon::Error);
+            CMessageBoxService::Show(GetDBErrorText(15), QStringLiteral("Ошибка"), EMsgButtons::Ok,
+                                     EMsgIcon::Error);
     }
     if (!bKeepEmptyFolders && m_pRootFolder)
         PruneEmptyFolders(*m_pRootFolder);
@@ -172,12 +171,12 @@ bool CUGODBSave::BuildSymbolTree(std::uint16_t nKind, bool bKeepEmptyFolders)
 bool CUGODBSave::LoadFolderSymbols(CUGOFolderNode& folder, std::int16_t nKind)
 {
     try {
-        const auto pRows = Open(QStringLiteral("Select ID, NAME From UGO Where (SGLB_ID = %1) and "
-                                               "(TYPE_ = %2) Order By %3")
-                                    .arg(folder.m_nId)
-                                    .arg(nKind)
-                                    .arg(m_bSortByNumber ? QStringLiteral("NUMBER_")
-                                                         : QStringLiteral("NAME")));
+        const auto pRows =
+            Open(QStringLiteral("Select ID, NAME From UGO Where (SGLB_ID = %1) and "
+                                "(TYPE_ = %2) Order By %3")
+                     .arg(folder.m_nId)
+                     .arg(nKind)
+                     .arg(m_bSortByNumber ? QStringLiteral("NUMBER_") : QStringLiteral("NAME")));
         for (; !pRows->IsEOF(); pRows->MoveNext())
             folder.m_Symbols.emplace_back(pRows->GetValue(1).toString(),
                                           CGuidUtil::StrToGuid(pRows->GetValue(0).toString()));

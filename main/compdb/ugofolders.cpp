@@ -50,7 +50,8 @@ int CUGODBSave::ReadSortMode()
 int CUGODBSave::LoadRootFolder()
 {
     try {
-        const auto pRows = Open(QStringLiteral("Select * From SGLB Where (Id = 0) and (PARENT_ID = 0)"));
+        const auto pRows =
+            Open(QStringLiteral("Select * From SGLB Where (Id = 0) and (PARENT_ID = 0)"));
         if (pRows->GetRecordCount() != 1 || !m_pRootFolder)
             return 0;
         m_pRootFolder->m_strName = pRows->GetValue(QStringLiteral("NAME")).toString();
@@ -191,8 +192,7 @@ bool CUGODBSave::DeleteFolderTree(std::int32_t nFolder)
         CMessageBoxService::Show(
             QStringLiteral("Удаление каталога невозможно!\nОн содержит УГО, которые входят в "
                            "состав аппаратов из базы данных комплектующих!"),
-            QStringLiteral("Ошибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
-            GetDraxonMainWindow());
+            QStringLiteral("Ошибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0, GetDraxonMainWindow());
         return false;
     }
     for (const std::int32_t nChild : children)
@@ -227,9 +227,11 @@ bool CUGODBSave::UpdateSymbolStream(const QUuid& symbol, CUGOE3Description& desc
         return false;
     try {
         const QString strId = CGuidUtil::GuidToStr(symbol);
-        if (Open(QStringLiteral("SELECT ID FROM UGO WHERE ID='%1'").arg(strId))->GetRecordCount() == 0)
+        if (Open(QStringLiteral("SELECT ID FROM UGO WHERE ID='%1'").arg(strId))->GetRecordCount() ==
+            0)
             throw CVXError(-1, QStringLiteral("Не найдена запись УГО %1.").arg(strId));
-        m_DB.ExecuteSQL(QStringLiteral("UPDATE UGO SET UGO = ? WHERE ID = ?"), {out.bytes(), strId});
+        m_DB.ExecuteSQL(QStringLiteral("UPDATE UGO SET UGO = ? WHERE ID = ?"),
+                        {out.bytes(), strId});
         return true;
     } catch (const CVXError& error) {
         CMessageBoxService::Show(error.Message(), QStringLiteral("Voltrix"));

@@ -28,7 +28,10 @@ public:
 private:
     struct SGuidLess
     {
-        bool operator()(const QUuid& a, const QUuid& b) const { return a.toRfc4122() < b.toRfc4122(); }
+        bool operator()(const QUuid& a, const QUuid& b) const
+        {
+            return a.toRfc4122() < b.toRfc4122();
+        }
     };
 
     std::map<QUuid, QString, SGuidLess> m_Forms;

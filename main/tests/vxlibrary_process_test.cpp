@@ -88,8 +88,7 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_TRUE(run.sOut.contains("box \"Voltrix\" \"Текущий документ не принадлежит проекту "
                                   "Voltrix. Для продолжения работы откройте документ проекта.\""))
         << run.sOut.toStdString();
-    EXPECT_TRUE(run.sOut.contains("dialog \"Выбор базы данных\""))
-        << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("dialog \"Выбор базы данных\"")) << run.sOut.toStdString();
     EXPECT_TRUE(QFile::exists(OutPath("demo.dxd")));
     EXPECT_FALSE(QImage(OutPath("demo.png")).isNull());
     QFile svg(OutPath("demo.svg"));
@@ -141,13 +140,14 @@ TEST_F(VXLibraryProcessTest, ADatabaseOfAnotherVersionIsClosedAndNoCommandRuns)
 {
     ChooseDatabase();
     {
-        VX_DB::CDatabaseMng db(VX_DB::CDatabaseMng::GetAccessConnectionString(
-                                   m_dir.filePath("components.db"), {}, {}),
-                               VX_DB::DB_ACCESS);
+        VX_DB::CDatabaseMng db(
+            VX_DB::CDatabaseMng::GetAccessConnectionString(m_dir.filePath("components.db"), {}, {}),
+            VX_DB::DB_ACCESS);
         ASSERT_TRUE(db.Open());
         ASSERT_TRUE(db.ExecuteSQL("UPDATE SETTINGS SET VERSION = 12"));
     }
-    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\nanswer ok\ncommand 19\n");
+    const SRun run =
+        Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\nanswer ok\ncommand 19\n");
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
     EXPECT_TRUE(run.sOut.contains("Версия базы данных комплектующих изделий не совпадает"))
         << run.sOut.toStdString();

@@ -28,9 +28,9 @@ protected:
             const QString sPath = m_dir.filePath("components.fdb");
             ASSERT_TRUE(FirebirdTest::CreateDatabase(sPath, "SYSDBA", "local", sError))
                 << sError.toStdString();
-            db.SetConnectionParam(VX_DB::CDatabaseMng::GetInterbaseConnectionString(
-                                      "", sPath, "SYSDBA", "local"),
-                                  VX_DB::DB_INTERBASE);
+            db.SetConnectionParam(
+                VX_DB::CDatabaseMng::GetInterbaseConnectionString("", sPath, "SYSDBA", "local"),
+                VX_DB::DB_INTERBASE);
             ASSERT_TRUE(db.Open());
             ASSERT_TRUE(DemoComponents::CreateStructure(db, sError)) << sError.toStdString();
             m_pHolder->m_Settings.SetDBMSType(1);

@@ -83,7 +83,8 @@ TEST_F(HolderTest, CancelEndsTheAttemptUnconnected)
     EXPECT_FALSE(m_holder.Connect(false));
     EXPECT_FALSE(m_holder.IsConnected());
     EXPECT_EQ(CMessageBoxService::Shown().size(), 1u); // the failed open of the stored file
-    EXPECT_TRUE(CMessageBoxService::Shown()[0].sText.startsWith("Ошибка подключения к базе данных: "));
+    EXPECT_TRUE(
+        CMessageBoxService::Shown()[0].sText.startsWith("Ошибка подключения к базе данных: "));
     EXPECT_EQ(CDialogService::Shown().size(), 1u);
 }
 
@@ -176,11 +177,14 @@ TEST_F(GuidMapTest, MissesCreationAndDuplicates)
 TEST_F(GuidMapTest, ARecordMissEntersWhatItsApparatusOwns)
 {
     const auto guidOf = [&](const char* szSql) {
-        return CGuidUtil::StrToGuid(m_holder.Database().OpenRecordset(szSql)->GetValue(0).toString());
+        return CGuidUtil::StrToGuid(
+            m_holder.Database().OpenRecordset(szSql)->GetValue(0).toString());
     };
     const QUuid record = guidOf("SELECT ID FROM RECORDS WHERE NUMBER_ = 1");
-    const QUuid apparatus = guidOf("SELECT a.ID FROM APPARATUS a, RECORDS r WHERE a.RECORD_ID = r.ID AND r.NUMBER_ = 1");
-    const QUuid part = guidOf("SELECT ID FROM PARTS WHERE APPARATUS_ID = (SELECT a.ID FROM APPARATUS a, RECORDS r WHERE a.RECORD_ID = r.ID AND r.NUMBER_ = 1)");
+    const QUuid apparatus = guidOf(
+        "SELECT a.ID FROM APPARATUS a, RECORDS r WHERE a.RECORD_ID = r.ID AND r.NUMBER_ = 1");
+    const QUuid part = guidOf("SELECT ID FROM PARTS WHERE APPARATUS_ID = (SELECT a.ID FROM "
+                              "APPARATUS a, RECORDS r WHERE a.RECORD_ID = r.ID AND r.NUMBER_ = 1)");
     const auto enter = [&](const char* szTable, int nId, const QUuid& guid) {
         Exec("INSERT INTO GUID_UPDATE VALUES (?, ?, ?)",
              {QString::fromLatin1(szTable), nId, CGuidUtil::GuidToStr(guid)});
@@ -206,10 +210,16 @@ TEST_F(GuidMapTest, WithoutTheTableAMissIsShownAndAnswersZero)
 
 TEST_F(GuidMapTest, RecordReadsLinksAndValues)
 {
-    const QUuid record = CGuidUtil::StrToGuid(
-        m_holder.Database().OpenRecordset("SELECT ID FROM RECORDS WHERE NUMBER_ = 1")->GetValue(0).toString());
-    const QUuid other = CGuidUtil::StrToGuid(
-        m_holder.Database().OpenRecordset("SELECT ID FROM RECORDS WHERE NUMBER_ = 2")->GetValue(0).toString());
+    const QUuid record =
+        CGuidUtil::StrToGuid(m_holder.Database()
+                                 .OpenRecordset("SELECT ID FROM RECORDS WHERE NUMBER_ = 1")
+                                 ->GetValue(0)
+                                 .toString());
+    const QUuid other =
+        CGuidUtil::StrToGuid(m_holder.Database()
+                                 .OpenRecordset("SELECT ID FROM RECORDS WHERE NUMBER_ = 2")
+                                 ->GetValue(0)
+                                 .toString());
     EXPECT_EQ(m_holder.GetRecordName(record), "КМИ-11210 25А 230В 1НО");
     EXPECT_EQ(m_holder.GetRecordClass(record), 1);
     EXPECT_EQ(m_holder.GetRecordClass(QUuid::createUuid()), -1);
@@ -219,7 +229,8 @@ TEST_F(GuidMapTest, RecordReadsLinksAndValues)
     EXPECT_FALSE(m_holder.GetRecordValue(record, "Ток", sValue));
     EXPECT_EQ(sValue, "Empty");
     Exec("INSERT INTO TECHCOLUM_NAMES (ID, NAME) VALUES (1, 'Ток')");
-    Exec("INSERT INTO TECHCOLUMS (ID, TABLE_ID, COLUMN_NAME_ID, ININFO, ISEQUAL, FROMLIST) VALUES (1, 1, 1, 0, 0, 0)");
+    Exec("INSERT INTO TECHCOLUMS (ID, TABLE_ID, COLUMN_NAME_ID, ININFO, ISEQUAL, FROMLIST) VALUES "
+         "(1, 1, 1, 0, 0, 0)");
     Exec("INSERT INTO TECHVALUES (ID, COLUMN_ID, RECORD_ID, VALUE_) VALUES (1, 1, ?, '25 А')",
          {CGuidUtil::GuidToStr(record)});
     ASSERT_TRUE(m_holder.GetRecordValue(record, "Ток", sValue));
@@ -227,7 +238,8 @@ TEST_F(GuidMapTest, RecordReadsLinksAndValues)
 
     // Two table links and one record link: the tables first, in the order of the rows here.
     const QString sFrom = CGuidUtil::GuidToStr(record);
-    for (const auto& [sTo, nWhere] : {std::pair{QStringLiteral("3"), 1}, {QStringLiteral("2"), 1},
+    for (const auto& [sTo, nWhere] : {std::pair{QStringLiteral("3"), 1},
+                                      {QStringLiteral("2"), 1},
                                       {CGuidUtil::GuidToStr(other), 0}})
         Exec("INSERT INTO LINKS (ID, RECORD_FROM_ID, TO_ID, WHERE_TO, QUANTITY) VALUES (?,?,?,?,2)",
              {CGuidUtil::GuidToStr(QUuid::createUuid()), sFrom, sTo, nWhere});
@@ -259,7 +271,8 @@ TEST_F(GuidMapTest, UserReportFormsListAndExport)
     const QUuid b = QUuid::fromString(QStringLiteral("{10000000-0000-0000-0000-000000000000}"));
     Exec("INSERT INTO REPORT_CATALOG (ID, PARENT_ID, NAME, NUMBER_) VALUES (0, 0, 'Формы', 0)");
     for (const QUuid& guid : {a, b})
-        Exec("INSERT INTO REPORT_FORMS (ID, NAME, XML_FILE, CATALOG_ID, NUMBER_) VALUES (?, 'Форма', ?, 0, 0)",
+        Exec("INSERT INTO REPORT_FORMS (ID, NAME, XML_FILE, CATALOG_ID, NUMBER_) VALUES (?, "
+             "'Форма', ?, 0, 0)",
              {CGuidUtil::GuidToStr(guid), guid == a ? QByteArray("<form/>") : QByteArray("")});
     ASSERT_TRUE(forms.GetList(list));
     ASSERT_EQ(list.size(), 2u);

@@ -49,7 +49,8 @@ TEST_P(CHolderTest, NewSymbolsAreNumberedAfterTheLastOfTheirFolder)
         ASSERT_EQ(m_pHolder->SaveUGO(nFolder, symbol, {}, 0, nullptr), 1);
         EXPECT_FALSE(symbol.GetGUID().isNull());
     }
-    EXPECT_EQ(Count(QStringLiteral("Select Max(NUMBER_) From UGO Where SGLB_ID = %1").arg(nFolder)), 2);
+    EXPECT_EQ(Count(QStringLiteral("Select Max(NUMBER_) From UGO Where SGLB_ID = %1").arg(nFolder)),
+              2);
     EXPECT_EQ(m_pHolder->GetNextSymbolNumber(nFolder), 3);
     EXPECT_EQ(m_pHolder->GetNextSymbolNumber(nFolder + 100), 1);
 }
@@ -65,7 +66,7 @@ TEST_P(CHolderTest, ReplacementKeepsNameNumberIconAndPictureWithoutLeftoverRows)
     ASSERT_EQ(m_pHolder->SaveUGO(nFolder, first, QByteArray("picture"), 0, nullptr), 1);
     const QString sId = CGuidUtil::GuidToStr(first.GetGUID());
     ASSERT_TRUE(m_pHolder->Database().ExecuteSQL("UPDATE UGO SET ICON = ? WHERE ID = ?",
-                                                  {QByteArray("icon"), sId}));
+                                                 {QByteArray("icon"), sId}));
 
     CUGOE3Description again;
     again.SetName(first.GetName());
@@ -123,17 +124,19 @@ TEST_P(CHolderTest, StreamLimitsOfBothKinds)
     view.m_Views[0].AddObject(std::move(pText));
     omemstream one;
     view.Write(one);
-    pPadding->m_lines[0][0].sText = QString(qsizetype(CUGODBSave::kMaxViewStream - one.size()), u'x');
+    pPadding->m_lines[0][0].sText =
+        QString(qsizetype(CUGODBSave::kMaxViewStream - one.size()), u'x');
     EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, view, {}, 2, nullptr), 1);
     pPadding->m_lines[0][0].sText += u'x';
     view.SetName("view2");
     EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, view, {}, 2, nullptr), 0);
     CAppE7Description read;
-    ASSERT_EQ(m_pHolder->LoadE7UGO(CGuidUtil::StrToGuid(m_pHolder->Database()
-                                                           .OpenRecordset("Select ID From UGO Where NAME = 'view'")
-                                                           ->GetValue(0)
-                                                           .toString()),
-                                   read),
+    ASSERT_EQ(m_pHolder->LoadE7UGO(
+                  CGuidUtil::StrToGuid(m_pHolder->Database()
+                                           .OpenRecordset("Select ID From UGO Where NAME = 'view'")
+                                           ->GetValue(0)
+                                           .toString()),
+                  read),
               0);
     ASSERT_EQ(read.m_Views.size(), 1u);
 }
@@ -189,9 +192,13 @@ TEST_P(CHolderTest, FoldersTreesAndPaths)
     const QString sApparatus = CGuidUtil::GuidToStr(QUuid::createUuid());
     ASSERT_TRUE(h.Database().ExecuteSQL(
         "INSERT INTO HIERARCHY (ID,PARENT_ID,NAME,NUMBER_,COLOR_IND) VALUES (1,0,'H',1,-1)"));
-    ASSERT_TRUE(h.Database().ExecuteSQL("INSERT INTO TABLES (ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND) VALUES (1,1,'T',1,0,0,0,0,-1)"));
     ASSERT_TRUE(h.Database().ExecuteSQL(
-        "INSERT INTO RECORDS (ID,TABLE_ID,NUMBER_,GROUP_,NAME,MASS,AVAILABLE,PURCHASABLE,LENGTH_,WIDTH,DIAMETER,HIGHT,RISE_MIN,RISE_MAX,COLOR_IND) VALUES (?,1,1,'G','N',0,1,1,0,0,0,0,0,0,-1)",
+        "INSERT INTO TABLES (ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND) "
+        "VALUES (1,1,'T',1,0,0,0,0,-1)"));
+    ASSERT_TRUE(h.Database().ExecuteSQL(
+        "INSERT INTO RECORDS "
+        "(ID,TABLE_ID,NUMBER_,GROUP_,NAME,MASS,AVAILABLE,PURCHASABLE,LENGTH_,WIDTH,DIAMETER,HIGHT,"
+        "RISE_MIN,RISE_MAX,COLOR_IND) VALUES (?,1,1,'G','N',0,1,1,0,0,0,0,0,0,-1)",
         {sRecord}));
     ASSERT_TRUE(h.Database().ExecuteSQL("INSERT INTO APPARATUS (ID,RECORD_ID) VALUES (?,?)",
                                         {sApparatus, sRecord}));
@@ -207,7 +214,6 @@ TEST_P(CHolderTest, FoldersTreesAndPaths)
     EXPECT_TRUE(h.DeleteFolder(nB));
     EXPECT_EQ(Count("Select Count(*) From SGLB"), nFolders - 2);
 }
-
 
 INSTANTIATE_TEST_SUITE_P(Databases, CHolderTest,
                          ::testing::Values(VX_DB::DB_ACCESS, VX_DB::DB_INTERBASE),

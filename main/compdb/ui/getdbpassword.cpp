@@ -45,8 +45,8 @@ CGet_DBPassWord::CGet_DBPassWord(SLoginValues& values, CDBConnectionSettings* pS
     m_pPassword->setEchoMode(QLineEdit::Password);
     pForm->addRow(Named(new QLabel(values.sPasswordLabel, this), "passwordLabel", 8120),
                   m_pPassword);
-    m_pRemember = Named(new QCheckBox(QStringLiteral("Запомнить учетные данные"), this),
-                        "remember", 8054);
+    m_pRemember =
+        Named(new QCheckBox(QStringLiteral("Запомнить учетные данные"), this), "remember", 8054);
     pLayout->addWidget(m_pRemember);
     auto* pDatabase = Named(new QPushButton(QStringLiteral("База данных"), this), "database", 8009);
     pLayout->addWidget(pDatabase);

@@ -62,8 +62,8 @@ std::int32_t CCommonItemDescription::LoadFromDB(const QUuid& guid)
 
         m_Links = holder.ReadLinks(guid);
 
-        pRows = open(QStringLiteral(
-            "Select TYPE_, REFERENCE_ From MODEL_REFERENCE Where RECORD_ID = '%1'"));
+        pRows = open(
+            QStringLiteral("Select TYPE_, REFERENCE_ From MODEL_REFERENCE Where RECORD_ID = '%1'"));
         for (; !pRows->IsEOF(); pRows->MoveNext())
             m_ModelReferences.push_back({static_cast<std::int16_t>(pRows->GetValue(0).toInt()),
                                          pRows->GetValue(1).toString()});
@@ -71,8 +71,7 @@ std::int32_t CCommonItemDescription::LoadFromDB(const QUuid& guid)
             "Select tcn.NAME, tv.VALUE_ From techcolums tc, techcolum_names tcn, techvalues tv "
             "Where tv.RECORD_ID = '%1' and tc.ID = tv.COLUMN_ID and tc.COLUMN_NAME_ID = tcn.ID"));
         for (; !pRows->IsEOF(); pRows->MoveNext())
-            m_Characteristics.emplace(pRows->GetValue(0).toString(),
-                                      pRows->GetValue(1).toString());
+            m_Characteristics.emplace(pRows->GetValue(0).toString(), pRows->GetValue(1).toString());
         pRows = open(QStringLiteral(
             "Select m.NAME, mv.VALUE_ From METALSCOLUMNS mc, METALS m, METALVALUES mv Where "
             "mv.RECORD_ID = '%1' and mc.ID = mv.COLUMN_ID and mc.METAL_NAME_ID = m.ID"));

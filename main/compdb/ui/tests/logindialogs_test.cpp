@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 using VXWin::CDialogService;
 
 namespace {
