@@ -36,17 +36,18 @@ std::optional<std::int32_t> RunJumperMessage()
 
 std::optional<std::int32_t> RunDatabaseSelection()
 {
+    // The login opens before any connection attempt; the next command connects anew.
     CUGODBSave& db = CUGODBSave::Instance();
-    const bool bWasOpen = db.IsConnected();
-    db.m_bReconnect = true;
+    db.m_bReopen = 1;
     db.Close();
-    db.m_bReconnect = true;
-    db.Connect(true);
-    if (!CVXApp::Instance().ProjectManager())
+    db.EnsureConnected(true);
+    // Cancel in the login ends the command; a chosen database offers the choice again.
+    const bool bChosen = db.IsConnected();
+    if (!CVXApp::Instance().ProjectManager()) {
+        db.m_bReopen = 1;
         db.Close();
-    if (db.IsConnected() && bWasOpen)
-        db.Connect(false);
-    EndCommand(false);
+    }
+    EndCommand(!bChosen);
     return std::nullopt;
 }
 

@@ -140,10 +140,9 @@ void RunRow(const SCommand& row)
         app.CheckProjectDocument();
     if (row.nCommand == 47 || row.nCommand == 48) {
         CUGODBSave& db = CUGODBSave::Instance();
-        db.m_bReconnect = true;
+        db.m_bReopen = 1;
         db.Close();
-        db.m_bReconnect = true;
-        db.Connect(false);
+        db.EnsureConnected(false);
     }
     if (row.bDepth)
         ++g_nPlacementDepth;
@@ -160,7 +159,7 @@ void RunRow(const SCommand& row)
     if (row.bNotify && created)
         NotifyObjectCreated(*created);
     if (row.bClose && !app.ProjectManager()) {
-        CUGODBSave::Instance().m_bReconnect = true;
+        CUGODBSave::Instance().m_bReopen = 1;
         CUGODBSave::Instance().Close();
     }
 }
@@ -184,7 +183,7 @@ void Dispatch(std::int32_t nCommand)
         bCancelOnly = eSwitch == ESwitch::CancelOnly;
     }
 
-    CUGODBSave::Instance().Connect(false);
+    CUGODBSave::Instance().EnsureConnected(false);
     const CAutoSave::CLock lock;
     if (!CUGODBSave::Instance().IsConnected())
         return;

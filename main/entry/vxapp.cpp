@@ -1,5 +1,7 @@
 #include "main/entry/vxapp.h"
 
+#include "main/compdb/ui/compdbdialogs.h"
+
 #include "main/entry/autosave.h"
 #include "main/entry/fileassociation.h"
 #include "main/entry/host/hostlibraryinfo.h"
@@ -59,6 +61,7 @@ bool CVXApp::InitInstance()
 {
     SetRegistryKey(QLatin1String(kVXRegistryKey));
     SetCurrent(this);
+    InstallCompDbDialogs();
     VX_Shared::SetProfile(&CAppProfile::Instance()); // dialog placements go to our key
     CMessageDialog::Install();
     CSimpleProgressDlg::Install();

@@ -1,5 +1,6 @@
 // The main library loaded by the host program, run as a process in batch mode.
 
+#include "examples/componentdb/democomponentdb.h"
 #include "main/compdb/dbconnectionsettings.h"
 #include "platform/win/registry.h"
 
@@ -35,8 +36,9 @@ protected:
         settings.SetDBMSType(2);
         if (bChosen) {
             settings.m_strDatabase = m_dir.filePath(QStringLiteral("components.db"));
-            QFile database(settings.m_strDatabase); // an empty file is an empty database
-            ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+            QString sError;
+            ASSERT_TRUE(DemoComponents::CreateFileDatabase(settings.m_strDatabase, sError))
+                << sError.toStdString();
         }
         ASSERT_TRUE(settings.Save());
         auto key = VXWin::CRegKey::Open(VXWin::ERegHive::CurrentUser, settings.m_strRegKey);
@@ -53,6 +55,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LD_LIBRARY_PATH"), QCoreApplication::applicationDirPath());
         process.setProcessEnvironment(env);
+        QDir().mkpath(OutPath());
+        process.setWorkingDirectory(OutPath());
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(BinaryPath(QStringLiteral("draxon")),
                       {"--library", sLibrary, "--script", sScriptPath, "--out", OutPath()});
@@ -69,7 +73,11 @@ protected:
 
 TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSheet)
 {
-    ChooseDatabase();
+    // The demo chooses its database itself, through the login and "Выбор базы данных...".
+    QString sError;
+    QDir().mkpath(OutPath());
+    ASSERT_TRUE(DemoComponents::CreateFileDatabase(OutPath("components.db"), sError))
+        << sError.toStdString();
     QFile demo(QStringLiteral(VX_SOURCE_DIR "/examples/vx-demo.vxs"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(demo.readAll()));
@@ -80,6 +88,7 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_TRUE(run.sOut.contains("box \"Voltrix\" \"Текущий документ не принадлежит проекту "
                                   "Voltrix. Для продолжения работы откройте документ проекта.\""))
         << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("dialog \"Выбор базы данных\"")) << run.sOut.toStdString();
     EXPECT_TRUE(QFile::exists(OutPath("demo.dxd")));
     EXPECT_FALSE(QImage(OutPath("demo.png")).isNull());
     QFile svg(OutPath("demo.svg"));
@@ -117,12 +126,32 @@ TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
     ASSERT_TRUE(QDir().rmdir(sHive));
 }
 
-TEST_F(VXLibraryProcessTest, WithoutDatabaseCommandsDoNothing)
+TEST_F(VXLibraryProcessTest, WithoutDatabaseTheLoginAsksAndCancelEndsTheCommand)
 {
     ChooseDatabase(false);
-    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\ncommand 19\n");
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")),
+                         "new sheet\ndialog \"Voltrix\" cancel\ncommand 19\n");
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("dialog \"Voltrix\"")) << run.sOut.toStdString();
     EXPECT_FALSE(run.sOut.contains("box")) << run.sOut.toStdString();
+}
+
+TEST_F(VXLibraryProcessTest, ADatabaseOfAnotherVersionIsClosedAndNoCommandRuns)
+{
+    ChooseDatabase();
+    {
+        VX_DB::CDatabaseMng db(
+            VX_DB::CDatabaseMng::GetAccessConnectionString(m_dir.filePath("components.db"), {}, {}),
+            VX_DB::DB_ACCESS);
+        ASSERT_TRUE(db.Open());
+        ASSERT_TRUE(db.ExecuteSQL("UPDATE SETTINGS SET VERSION = 12"));
+    }
+    const SRun run =
+        Run(BinaryPath(QStringLiteral("libVX.so")), "new sheet\nanswer ok\ncommand 19\n");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("Версия базы данных комплектующих изделий не совпадает"))
+        << run.sOut.toStdString();
+    EXPECT_FALSE(run.sOut.contains("перемычки")) << run.sOut.toStdString();
 }
 
 TEST_F(VXLibraryProcessTest, LibraryWithoutAttributeLibraryRefusesToLoad)

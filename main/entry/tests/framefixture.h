@@ -3,6 +3,7 @@
 // Tests of the library frame run against the real host in this process: a main window and a
 // frame window whose procedures record what reaches them, and a real component database file.
 
+#include "examples/componentdb/democomponentdb.h"
 #include "main/compdb/dbconnectionsettings.h"
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/commandswitch.h"
@@ -44,6 +45,7 @@ protected:
         VXWin::DestroyWindowHandle(m_hMain);
         CloseAll();
         ResetSwitch();
+        CUGODBSave::Instance().m_bReopen = 1;
         CUGODBSave::Instance().Close();
         VXWin::CMessageBoxService::Clear();
     }
@@ -75,16 +77,17 @@ protected:
         return pDocument;
     }
 
-    // Remembers an SQLite file as the component database.
+    // Remembers a new SQLite component database as the component database.
     void ChooseDatabase()
     {
         CDBConnectionSettings settings;
         settings.SetDBMSType(2);
         settings.m_strDatabase = m_dir.filePath(QStringLiteral("components.db"));
-        QFile database(settings.m_strDatabase); // an empty file is an empty database
-        ASSERT_TRUE(database.open(QIODevice::WriteOnly));
-        database.close();
+        QString sError;
+        ASSERT_TRUE(DemoComponents::CreateFileDatabase(settings.m_strDatabase, sError))
+            << sError.toStdString();
         ASSERT_TRUE(settings.Save());
+        CUGODBSave::Instance().m_bReopen = 1;
     }
 
     static int Count(const std::vector<VXWin::SMessage>& messages, std::uint32_t nMessage,

@@ -1,5 +1,6 @@
 // The exports and the gates of the command dispatch, against the real host in this process.
 
+#include "main/compdb/ui/compdbdialogs.h"
 #include "main/entry/commandtable.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/hostmessagehook.h"
@@ -14,6 +15,7 @@
 #include "platform/core/vxerror.h"
 #include "platform/vxapi/vxapi.h"
 #include "platform/win/namedevent.h"
+#include "platform/win/ui/dialogservice.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -115,6 +117,10 @@ TEST_F(LibraryEntryTest, EndedCommandEchoIsSwallowed)
 
 TEST_F(LibraryEntryTest, CommandEndingWithoutStopRunsAgainWhenHandedBack)
 {
+    // The database choice: the login comes filled in with the chosen database each time.
+    InstallCompDbDialogs();
+    for (int i = 0; i < 2; ++i)
+        VXWin::CDialogService::QueueAnswer({QStringLiteral("Voltrix"), {}, {QStringLiteral("ok")}});
     NewSheetWithFrame();
     LIBRARYENTRY(42);
     Pump();
@@ -124,6 +130,22 @@ TEST_F(LibraryEntryTest, CommandEndingWithoutStopRunsAgainWhenHandedBack)
     Pump();
     EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 42), 2);
     EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 42), 2);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
+
+TEST_F(LibraryEntryTest, CancelledDatabaseChoiceEndsWithStop)
+{
+    InstallCompDbDialogs();
+    VXWin::CDialogService::Clear();
+    VXWin::CDialogService::QueueAnswer({QStringLiteral("Voltrix"), {}, {QStringLiteral("cancel")}});
+    NewSheetWithFrame();
+    LIBRARYENTRY(42);
+    Pump();
+    EXPECT_TRUE(g_bStopOnRepost);
+    EXPECT_FALSE(CUGODBSave::Instance().IsConnected());
+    // The next command connects again with the stored settings.
+    LIBRARYENTRY(19);
+    EXPECT_EQ(BoxCount(kJumperText), 1);
 }
 
 TEST_F(LibraryEntryTest, SaveWizardsLeaveTheRunningCommandAlone)
@@ -182,6 +204,7 @@ TEST_F(LibraryEntryTest, WithoutDatabaseNoCommandRuns)
     settings.SetDBMSType(2);
     settings.m_strDatabase.clear();
     ASSERT_TRUE(settings.Save());
+    CUGODBSave::Instance().m_bReopen = 1;
     CUGODBSave::Instance().Close();
     LIBRARYENTRY(19);
     EXPECT_EQ(BoxCount(kJumperText), 0);

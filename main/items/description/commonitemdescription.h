@@ -3,9 +3,15 @@
 // Common base of the component descriptions read from the component database. Descriptions are
 // shared: every item that refers to one holds a use of it.
 
+#include "main/compdb/ugodbsave.h"
+
+#include <QString>
 #include <QUuid>
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 class CCommonItemDescription
 {
@@ -24,6 +30,43 @@ public:
     // Gives one use back and answers the uses left; below 1 the description is no longer needed.
     std::int32_t ReleaseRef() noexcept { return --m_nUseCount; }
     std::int32_t GetUseCount() const noexcept { return m_nUseCount; }
+
+    // Reads the record's common fields, links, model references, characteristics, precious
+    // metals and comprised entries from the component database: 0 read, 1 a database error
+    // (what was read stays), 2 no such record or no supplier row for it.
+    virtual std::int32_t LoadFromDB(const QUuid& guid);
+
+    struct SModelReference
+    {
+        std::int32_t nType = 0;
+        QString strReference;
+    };
+    struct SPreciousMetal
+    {
+        QString strName;
+        double dValue = 0.0;
+    };
+    struct SComprisedEntry
+    {
+        std::int32_t nId = 0;
+        QString strPos, strGroup, strName, strGost;
+        std::int32_t nQuantity = 0;
+        QString strNotes;
+    };
+
+    QString m_strGroup, m_strName, m_strGost, m_strDocumentName, m_strDocumentForm, m_strOKP,
+        m_strSupplier;
+    std::int32_t m_nKind = 0;
+    float m_fMass = 0.0f;
+    bool m_bAvailable = false;
+    bool m_bPurchasable = false;
+    QString m_strAdditional;
+    double m_dLength = 0.0, m_dWidth = 0.0, m_dDiameter = 0.0, m_dHeight = 0.0;
+    std::map<QString, QString> m_Characteristics;
+    std::vector<CDBLinkInfo> m_Links;
+    std::vector<SPreciousMetal> m_Metals;
+    std::vector<SModelReference> m_ModelReferences;
+    std::vector<SComprisedEntry> m_Comprises;
 
 private:
     std::int32_t m_nUseCount = 0;

@@ -1,0 +1,321 @@
+#include "examples/componentdb/democomponentdb.h"
+
+#include "libs/db/copyingdatabasemng.h"
+#include "libs/db/guidutil.h"
+#include "main/compdb/ugodbsave.h"
+#include "main/symbols/ugoe3description.h"
+#include "main/symgraphics/primitives.h"
+#include "main/symgraphics/textobject.h"
+#include "platform/core/vxerror.h"
+
+#include <QFile>
+
+#include <vector>
+
+using VX_DB::CDatabaseMng;
+using VX_DB::CGuidUtil;
+
+namespace DemoComponents {
+
+namespace {
+
+// The copier's members that create the structure in the target's dialect.
+class CStructureMaker : public VX_DB::CCopyingDatabaseMng
+{
+public:
+    explicit CStructureMaker(CDatabaseMng* pTarget)
+        : CCopyingDatabaseMng(nullptr, pTarget, &CStructureMaker::Record)
+    {
+        Message().clear();
+    }
+
+    bool Make()
+    {
+        if (m_pTarget->GetType() == VX_DB::DB_INTERBASE)
+            return CreateIBTables() && CreateIB_FOREIGNKEY() && CreateIB_Index();
+        return CreateMSAccessTables() && CreateMSAccess_FOREIGNKEY() && CreateMSAccess_Index();
+    }
+    static QString& Message()
+    {
+        static QString s_sMessage;
+        return s_sMessage;
+    }
+
+private:
+    static void Record(int nStep, const QString& sMessage)
+    {
+        if (nStep < 0)
+            Message() = sMessage;
+    }
+};
+
+// Symbol drawing in sheet millimetres.
+class CSymbolSketch
+{
+public:
+    explicit CSymbolSketch(CUGOE3Description& symbol) : m_symbol(symbol) {}
+
+    CSymbolSketch& Line(double x1, double y1, double x2, double y2)
+    {
+        auto pLine = std::make_unique<CLineSegObject>();
+        pLine->m_points = {CDPoint(x1, y1), CDPoint(x2, y2)};
+        m_symbol.m_Graphics.AddObject(std::move(pLine));
+        return *this;
+    }
+    CSymbolSketch& Circle(double x, double y, double r)
+    {
+        auto pCircle = std::make_unique<CCircleObject>();
+        pCircle->m_points = {CDPoint(x, y)};
+        pCircle->m_values = {r};
+        m_symbol.m_Graphics.AddObject(std::move(pCircle));
+        return *this;
+    }
+    CSymbolSketch& Rect(double x, double y, double w, double h)
+    {
+        return Line(x, y, x + w, y)
+            .Line(x + w, y, x + w, y + h)
+            .Line(x + w, y + h, x, y + h)
+            .Line(x, y + h, x, y);
+    }
+    // A text field that shows the value of the named field.
+    CSymbolSketch& Field(double x, double y, const QString& sName, const QString& sText)
+    {
+        auto pText = std::make_unique<CTextObject>();
+        pText->m_points = {CDPoint(x, y)};
+        pText->m_lines = {{CTextItem{sText, sName, 1}}};
+        pText->m_font.m_dHeight = 2.5;
+        m_symbol.m_Graphics.AddObject(std::move(pText));
+        return *this;
+    }
+    // A clamp at the end of a lead, with its number field.
+    CSymbolSketch& Clamp(double x, double y, std::uint32_t nNumber, const QString& sLabel)
+    {
+        m_symbol.AddClampPoint(x, y, nNumber);
+        return Field(x + 1.0, y + 1.0, QStringLiteral("Зажим%1").arg(nNumber), sLabel);
+    }
+
+private:
+    CUGOE3Description& m_symbol;
+};
+
+struct SSymbol
+{
+    QString sName;
+    std::int32_t nFolder;
+    void (*fnDraw)(CSymbolSketch&);
+};
+
+void DrawCoil(CSymbolSketch& s)
+{
+    s.Rect(-5, -2.5, 10, 5).Line(0, 2.5, 0, 7.5).Line(0, -2.5, 0, -7.5);
+    s.Clamp(0, 7.5, 1, "A1").Clamp(0, -7.5, 2, "A2").Field(6, 0, "БЦО", "K");
+}
+void DrawMainContact(CSymbolSketch& s)
+{
+    s.Line(0, 7.5, 0, 2.5).Line(0, 2.5, -3, -2.5).Line(0, -2.5, 0, -7.5).Circle(0, 2.5, 0.5);
+    s.Clamp(0, 7.5, 1, "1").Clamp(0, -7.5, 2, "2").Field(3, 0, "БЦО", "K");
+}
+void DrawAuxContact(CSymbolSketch& s)
+{
+    s.Line(0, 7.5, 0, 2.5).Line(0, 2.5, -3, -2.5).Line(-3, -2.5, 0, -2.5).Line(0, -2.5, 0, -7.5);
+    s.Clamp(0, 7.5, 1, "13").Clamp(0, -7.5, 2, "14").Field(3, 0, "БЦО", "K");
+}
+void DrawPushButton(CSymbolSketch& s)
+{
+    DrawMainContact(s);
+    s.Line(-1.5, 0, -6, 0).Line(-6, -1.5, -6, 1.5);
+}
+void DrawBreaker(CSymbolSketch& s)
+{
+    s.Line(0, 7.5, 0, 2.5).Line(0, 2.5, -3, -2.5).Line(0, -2.5, 0, -7.5);
+    s.Line(-1, 3.5, 1, 1.5).Line(-1, 1.5, 1, 3.5);
+    s.Clamp(0, 7.5, 1, "1").Clamp(0, -7.5, 2, "2").Field(3, 0, "БЦО", "QF");
+}
+void DrawRelayCoil(CSymbolSketch& s)
+{
+    DrawCoil(s);
+    s.Line(-5, -2.5, 5, 2.5);
+}
+void DrawLamp(CSymbolSketch& s)
+{
+    s.Circle(0, 0, 3).Line(-2.1, -2.1, 2.1, 2.1).Line(-2.1, 2.1, 2.1, -2.1);
+    s.Line(0, 3, 0, 7.5).Line(0, -3, 0, -7.5);
+    s.Clamp(0, 7.5, 1, "X1").Clamp(0, -7.5, 2, "X2").Field(4, 0, "БЦО", "HL");
+}
+void DrawTerminal(CSymbolSketch& s)
+{
+    s.Circle(0, 0, 1).Line(-4, 0, -1, 0).Line(1, 0, 4, 0);
+    s.Clamp(-4, 0, 1, "").Clamp(4, 0, 2, "").Field(0, 2, "БЦО", "X");
+}
+
+void Insert(CDatabaseMng& db, const char* szTable, const char* szColumns, QVariantList values)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    db.ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(QLatin1String(szTable), QLatin1String(szColumns), marks.join(u',')),
+                  values);
+}
+
+} // namespace
+
+bool CreateStructure(CDatabaseMng& db, QString& sError)
+{
+    CStructureMaker maker(&db);
+    if (!maker.Make()) {
+        sError = CStructureMaker::Message();
+        return false;
+    }
+    try {
+        Insert(db, "SETTINGS", "ID,SORT_UGO,VERSION,VARIANT",
+               {1, 1, VX_DB::DB_STRUCTURE_VERSION, 0});
+        Insert(db, "SGLB", "ID,PARENT_ID,NAME,NUMBER_", {0, 0, QStringLiteral("УГО"), 0});
+        return true;
+    } catch (const CVXError& error) {
+        sError = error.Message();
+        return false;
+    }
+}
+
+bool CreateFileDatabase(const QString& sPath, QString& sError)
+{
+    QFile::remove(sPath);
+    QFile file(sPath); // the file kind opens an existing file only
+    if (!file.open(QIODevice::WriteOnly)) {
+        sError = file.errorString();
+        return false;
+    }
+    file.close();
+    try {
+        CDatabaseMng db(CDatabaseMng::GetAccessConnectionString(sPath, {}, {}), VX_DB::DB_ACCESS);
+        db.Open();
+        return CreateStructure(db, sError);
+    } catch (const CVXError& error) {
+        sError = error.Message();
+        return false;
+    }
+}
+
+bool FillComponents(CUGODBSave& holder, QString& sError)
+{
+    CDatabaseMng& db = holder.Database();
+    const int nApparatus = holder.CreateFolder(0, QStringLiteral("Аппараты"));
+    const int nContacts = holder.CreateFolder(nApparatus, QStringLiteral("Контакты"));
+    const int nSignals = holder.CreateFolder(0, QStringLiteral("Сигнализация"));
+    const int nTerminals = holder.CreateFolder(0, QStringLiteral("Клеммы"));
+    if (nApparatus <= 0 || nContacts <= 0 || nSignals <= 0 || nTerminals <= 0) {
+        sError = QStringLiteral("folders of the symbol library could not be made");
+        return false;
+    }
+    const std::vector<SSymbol> symbols = {
+        {QStringLiteral("Катушка контактора"), nApparatus, &DrawCoil},
+        {QStringLiteral("Главный контакт"), nContacts, &DrawMainContact},
+        {QStringLiteral("Вспомогательный контакт НО"), nContacts, &DrawAuxContact},
+        {QStringLiteral("Кнопка НО"), nContacts, &DrawPushButton},
+        {QStringLiteral("Автоматический выключатель"), nApparatus, &DrawBreaker},
+        {QStringLiteral("Катушка реле"), nApparatus, &DrawRelayCoil},
+        {QStringLiteral("Лампа сигнальная"), nSignals, &DrawLamp},
+        {QStringLiteral("Клемма"), nTerminals, &DrawTerminal},
+    };
+    std::vector<QUuid> symbolIds;
+    for (const SSymbol& entry : symbols) {
+        CUGOE3Description symbol;
+        symbol.SetName(entry.sName);
+        CSymbolSketch sketch(symbol);
+        entry.fnDraw(sketch);
+        if (!holder.SaveUGO(entry.nFolder, symbol, {}, 0, nullptr)) {
+            sError = QStringLiteral("symbol \"%1\" was not stored").arg(entry.sName);
+            return false;
+        }
+        symbolIds.push_back(symbol.GetGUID());
+    }
+
+    struct SRecord
+    {
+        int nTable;
+        QString sGroup, sName, sGost;
+        std::vector<int> symbolIndexes; // images of the apparatus, two clamps each
+    };
+    const std::vector<SRecord> records = {
+        {1,
+         QStringLiteral("Контактор"),
+         QStringLiteral("КМИ-11210 25А 230В 1НО"),
+         QStringLiteral("ТУ 3426-001-18461115"),
+         {0, 1, 1, 1, 2}},
+        {1,
+         QStringLiteral("Кнопка"),
+         QStringLiteral("КЕ-011 черная 1НО"),
+         QStringLiteral("ТУ 16-642.015"),
+         {3}},
+        {1,
+         QStringLiteral("Выключатель автоматический"),
+         QStringLiteral("ВА47-29 3Р 16А C"),
+         QStringLiteral("ТУ 2000 АГИЕ.641235.003"),
+         {4, 4, 4}},
+        {1,
+         QStringLiteral("Реле промежуточное"),
+         QStringLiteral("РП-21-003 220В"),
+         QStringLiteral("ТУ 16-523.591"),
+         {5, 2, 2, 2}},
+        {2, QStringLiteral("Лампа"), QStringLiteral("AD22DS 230В зеленая"), QString(), {6}},
+        {3, QStringLiteral("Клемма"), QStringLiteral("ЗНИ-4мм2 (JXB35А)"), QString(), {7}},
+        {4,
+         QStringLiteral("Кабель"),
+         QStringLiteral("ВВГнг-LS 3х2,5"),
+         QStringLiteral("ГОСТ 31996-2012"),
+         {}},
+        {4,
+         QStringLiteral("Кабель"),
+         QStringLiteral("КВВГ 7х1,5"),
+         QStringLiteral("ГОСТ 1508-78"),
+         {}},
+    };
+    try {
+        Insert(db, "HIERARCHY", "ID,PARENT_ID,NAME,NUMBER_,COLOR_IND",
+               {1, 0, QStringLiteral("Комплектующие"), 1, -1});
+        const char* kTables[] = {"Аппараты", "Сигнальная арматура", "Клеммы", "Кабели"};
+        for (int i = 0; i < 4; ++i)
+            Insert(db, "TABLES", "ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND",
+                   {i + 1, 1, QString::fromUtf8(kTables[i]), i == 3 ? 2 : (i == 2 ? 3 : 1), 0, 0, 0,
+                    0, -1});
+        Insert(db, "SUPPLIER", "ID,NAME", {1, QStringLiteral("ЭлектроКомплект")});
+        int nNumber = 0;
+        for (const SRecord& record : records) {
+            const QString sRecord = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+            Insert(db, "RECORDS",
+                   "ID,TABLE_ID,NUMBER_,GROUP_,NAME,GOST,SUPPLIER_ID,KIND,MASS,AVAILABLE,"
+                   "PURCHASABLE,LENGTH_,WIDTH,DIAMETER,HIGHT,RISE_MIN,RISE_MAX,COLOR_IND",
+                   {sRecord, record.nTable, ++nNumber, record.sGroup, record.sName,
+                    record.sGost.isEmpty() ? QVariant() : QVariant(record.sGost), 1, 4, 0.1, 1, 1,
+                    0, 0, 0, 0, 0, 0, -1});
+            if (record.nTable == 4) {
+                Insert(db, "CABLES", "ID,RECORD_ID,DIAMETER",
+                       {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sRecord, 10.0});
+                continue;
+            }
+            const QString sApparatus = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+            const QString sPart = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+            Insert(db, "APPARATUS", "ID,RECORD_ID", {sApparatus, sRecord});
+            Insert(db, "PARTS", "ID,APPARATUS_ID,NAME,TYPE_", {sPart, sApparatus, QString(), 0});
+            int nClamp = 0;
+            for (const int nSymbol : record.symbolIndexes) {
+                Insert(db, "IMAGES", "ID,APPARATUS_ID,UGO_REFERENCE,TYPE_",
+                       {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sApparatus,
+                        CGuidUtil::GuidToStr(symbolIds[std::size_t(nSymbol)]), 0});
+                for (int i = 0; i < 2; ++i)
+                    Insert(db, "CLAMPS",
+                           "ID,PART_ID,NUMBER_,MAX_SECTION_VALUE,MAX_CONNECTION_NUMBER,WIRING,"
+                           "DIAMETER,LUG",
+                           {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sPart,
+                            QString::number(++nClamp), 2.5, 2, 0, 0, 0});
+            }
+        }
+        return true;
+    } catch (const CVXError& error) {
+        sError = error.Message();
+        return false;
+    }
+}
+
+} // namespace DemoComponents

@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the component-database holder its login dialog.
+void InstallCompDbDialogs();
