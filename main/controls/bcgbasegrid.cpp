@@ -1,30 +1,21 @@
 #include "main/controls/bcgbasegrid.h"
 
-#include <QStyledItemDelegate>
-
 namespace {
 
 constexpr int kKindCheck = 256;
 constexpr int kKindButton = 512;
 
-// The in-place editor takes the font of its item, so a bold value is edited in bold.
-class CItemFontDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* pParent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        QWidget* pEditor = QStyledItemDelegate::createEditor(pParent, option, index);
-        const QVariant font = index.data(Qt::FontRole);
-        if (pEditor && font.isValid())
-            pEditor->setFont(font.value<QFont>());
-        return pEditor;
-    }
-};
-
 } // namespace
+
+QWidget* CBCGBItemDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const
+{
+    QWidget* pEditor = QStyledItemDelegate::createEditor(pParent, option, index);
+    const QVariant font = index.data(Qt::FontRole);
+    if (pEditor && font.isValid())
+        pEditor->setFont(font.value<QFont>());
+    return pEditor;
+}
 
 CBCGBGridItem::CBCGBGridItem(const QString& sText, int nKind) : QTableWidgetItem(sText)
 {
@@ -75,7 +66,7 @@ void CBCGBBigButtonItem::EnableButton(bool bEnabled)
 
 CBCGBaseGrid::CBCGBaseGrid(QWidget* pParent) : QTableWidget(pParent)
 {
-    setItemDelegate(new CItemFontDelegate(this));
+    setItemDelegate(new CBCGBItemDelegate(this));
     connect(this, &QTableWidget::itemClicked, this, [this](QTableWidgetItem* pItem) {
         const auto* pButton = dynamic_cast<const CBCGBBigButtonItem*>(pItem);
         if (pButton && pButton->IsButtonEnabled())

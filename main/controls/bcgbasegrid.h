@@ -3,6 +3,7 @@
 // The toolkit grid of the main library and its items. Each item keeps a small map of integers;
 // entry 0 gives its cell kind (256 check box, 512 button).
 
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <map>
@@ -49,6 +50,16 @@ public:
 private:
     QString m_sStoredText;
     bool m_bEnabled;
+};
+
+// Edits a value in its item's font, so that a bold value is edited in bold.
+class CBCGBItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* pParent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 };
 
 class CBCGBaseGrid : public QTableWidget

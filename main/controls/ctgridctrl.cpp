@@ -6,8 +6,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 
 #include <algorithm>
+#include <functional>
 
 namespace CTGrid {
 
@@ -128,9 +132,10 @@ public:
             int nImage = item.GetImage();
             if (nImage < 0)
                 nImage = m_grid.isExpanded(index) ? 1 : 0;
-            if (static_cast<std::size_t>(nImage) >= m_grid.m_images.size())
+            const auto& images = m_grid.m_images.empty() ? BuiltInImages() : m_grid.m_images;
+            if (static_cast<std::size_t>(nImage) >= images.size())
                 return {};
-            return m_grid.m_images[static_cast<std::size_t>(nImage)];
+            return images[static_cast<std::size_t>(nImage)];
         }
         default:
             return {};
@@ -158,7 +163,7 @@ CCTGridCtrl::CCTGridCtrl(QWidget* pParent)
 {
     setModel(m_pModel.get());
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
@@ -168,8 +173,11 @@ CCTGridCtrl::CCTGridCtrl(QWidget* pParent)
         SortByColumn(nColumn, nColumn == m_nSortColumn ? !m_bSortAscending : true);
     });
     const auto imageChanged = [this](const QModelIndex& index) {
+        ListChanged();
         emit m_pModel->dataChanged(index, index, {Qt::DecorationRole});
     };
+    connect(m_pModel.get(), &QAbstractItemModel::modelReset, this, [this] { ListChanged(); });
+    connect(m_pModel.get(), &QAbstractItemModel::layoutChanged, this, [this] { ListChanged(); });
     connect(this, &QTreeView::expanded, this, imageChanged);
     connect(this, &QTreeView::collapsed, this, imageChanged);
 }
@@ -194,6 +202,55 @@ void CCTGridCtrl::SetImageList(std::vector<QIcon> images)
 {
     m_images = std::move(images);
     m_pModel->SubtreeChanged(nullptr);
+}
+
+namespace {
+
+QIcon DrawnImage(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+const std::vector<QIcon>& CCTGridCtrl::BuiltInImages()
+{
+    static const std::vector<QIcon> images{
+        DrawnImage([](QPainter& painter) { // closed group
+            painter.setPen(QColor(150, 110, 20));
+            painter.setBrush(QColor(240, 200, 80));
+            painter.drawRect(1, 4, 13, 10);
+        }),
+        DrawnImage([](QPainter& painter) { // open group
+            painter.setPen(QColor(150, 110, 20));
+            painter.setBrush(QColor(250, 225, 140));
+            painter.drawRect(1, 4, 13, 10);
+            painter.drawPolygon(
+                QPolygon({QPoint(3, 8), QPoint(15, 8), QPoint(13, 14), QPoint(1, 14)}));
+        }),
+        DrawnImage([](QPainter& painter) { // wire
+            painter.setPen(QPen(QColor(200, 40, 40), 2));
+            painter.drawLine(1, 12, 14, 3);
+        }),
+        DrawnImage([](QPainter& painter) { // cable
+            painter.setPen(QPen(Qt::darkGray, 1));
+            painter.setBrush(Qt::lightGray);
+            painter.drawRoundedRect(1, 5, 14, 6, 3, 3);
+            painter.setPen(QPen(QColor(40, 40, 200), 1));
+            painter.drawLine(3, 8, 13, 8);
+        }),
+        DrawnImage([](QPainter& painter) { // potential node
+            painter.setPen(Qt::black);
+            painter.setBrush(QColor(60, 160, 60));
+            painter.drawEllipse(3, 3, 10, 10);
+        }),
+    };
+    return images;
 }
 
 std::vector<std::unique_ptr<CCTRow>>& CCTGridCtrl::Children(CCTRow* pParent)
@@ -225,6 +282,7 @@ void CCTGridCtrl::Attach(std::unique_ptr<CCTRow> pRow, CCTRow* pParent, int nPos
     for (std::size_t i = static_cast<std::size_t>(nPosition); i < children.size(); ++i)
         children[i]->m_nIndex = static_cast<int>(i);
     Index(pAttached);
+    ListChanged();
     m_pModel->endInsertRows();
 }
 
@@ -234,6 +292,7 @@ std::unique_ptr<CCTRow> CCTGridCtrl::Detach(CCTRow* pRow)
     const int nPosition = pRow->m_nIndex;
     m_pModel->beginRemoveRows(m_pModel->IndexOf(pRow->m_pParent, 0), nPosition, nPosition);
     Unindex(pRow);
+    ListChanged();
     std::unique_ptr<CCTRow> pDetached = std::move(children[static_cast<std::size_t>(nPosition)]);
     children.erase(children.begin() + nPosition);
     for (std::size_t i = static_cast<std::size_t>(nPosition); i < children.size(); ++i)
@@ -283,7 +342,7 @@ CCTRow* CCTGridCtrl::InsertChildRow(CCTRow* pParent, std::unique_ptr<CCTItemInfo
     if (bShow && pParent)
         expand(IndexOfRow(pParent));
     if (bRedraw)
-        viewport()->update();
+        viewport()->repaint();
     return pRow;
 }
 
@@ -337,6 +396,7 @@ void CCTGridCtrl::DeleteAllRows()
     m_rowsById.clear();
     m_marked.clear();
     m_nRows = 0;
+    ListChanged();
     m_pModel->endResetModel();
     setUpdatesEnabled(true);
 }
@@ -448,10 +508,87 @@ CCTRow* CCTGridCtrl::GetSelectedRow() const
     return rows.isEmpty() ? nullptr : RowOfIndex(rows.front());
 }
 
+int CCTGridCtrl::GetListRowCount() const
+{
+    BuildList();
+    return static_cast<int>(m_listRows.size());
+}
+
+CCTRow* CCTGridCtrl::GetListRow(int nListIndex) const
+{
+    BuildList();
+    if (nListIndex < 0 || nListIndex >= static_cast<int>(m_listRows.size()))
+        return nullptr;
+    return m_listRows[static_cast<std::size_t>(nListIndex)];
+}
+
+CCTItemInfo* CCTGridCtrl::GetListItemData(int nListIndex) const
+{
+    const CCTRow* pRow = GetListRow(nListIndex);
+    return pRow ? pRow->GetItem() : nullptr;
+}
+
+int CCTGridCtrl::GetListIndex(const CCTRow* pRow) const
+{
+    BuildList();
+    return pRow && pRow->m_nListGeneration == m_nListGeneration ? pRow->m_nListIndex : -1;
+}
+
+std::vector<CCTRow*> CCTGridCtrl::GetSelectedRows() const
+{
+    std::vector<CCTRow*> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(RowOfIndex(index));
+    std::sort(rows.begin(), rows.end(), [this](const CCTRow* pA, const CCTRow* pB) {
+        return GetListIndex(pA) < GetListIndex(pB);
+    });
+    return rows;
+}
+
+void CCTGridCtrl::BuildList() const
+{
+    if (!m_bListDirty)
+        return;
+    m_bListDirty = false;
+    ++m_nListGeneration;
+    m_listRows.clear();
+    m_listRows.reserve(m_nRows);
+    // Depth first, in display order, without recursion: deep trees stay safe.
+    std::vector<const std::vector<std::unique_ptr<CCTRow>>*> levels{&m_roots};
+    std::vector<std::size_t> positions{0};
+    while (!levels.empty()) {
+        const auto& children = *levels.back();
+        if (positions.back() == children.size()) {
+            levels.pop_back();
+            positions.pop_back();
+            continue;
+        }
+        CCTRow* pRow = children[positions.back()++].get();
+        pRow->m_nListIndex = static_cast<int>(m_listRows.size());
+        pRow->m_nListGeneration = m_nListGeneration;
+        m_listRows.push_back(pRow);
+        if (!pRow->m_children.empty() && isExpanded(IndexOfRow(pRow))) {
+            levels.push_back(&pRow->m_children);
+            positions.push_back(0);
+        }
+    }
+}
+
+void CCTGridCtrl::DropUncheckableMarks()
+{
+    std::erase_if(m_marked, [](CCTRow* pRow) {
+        if (pRow->m_pItem->IsCheckable())
+            return false;
+        pRow->m_pItem->m_bMarked = false;
+        return true;
+    });
+}
+
 void CCTGridCtrl::RefreshRow(CCTRow* pRow)
 {
     if (!pRow)
         return;
+    DropUncheckableMarks();
     if (!pRow->m_pParent && pRow->m_sIndexedText != pRow->m_pItem->GetItemText()) {
         Unindex(pRow);
         Index(pRow);
@@ -461,6 +598,7 @@ void CCTGridCtrl::RefreshRow(CCTRow* pRow)
 
 void CCTGridCtrl::RefreshAllRows()
 {
+    DropUncheckableMarks();
     for (const auto& pRoot : m_roots) {
         if (pRoot->m_sIndexedText != pRoot->m_pItem->GetItemText()) {
             Unindex(pRoot.get());

@@ -35,6 +35,8 @@ private:
     std::unique_ptr<CCTItemInfo> m_pItem;
     int m_nIndex = 0;
     QString m_sIndexedText; // the text a root row is indexed under
+    int m_nListIndex = -1;
+    std::uint64_t m_nListGeneration = 0; // m_nListIndex holds for this list only
 };
 
 class CCTGridCtrl : public QTreeView
@@ -47,9 +49,14 @@ public:
     int InsertColumn(int nColumn, const QString& sTitle, int nWidth = -1);
     int GetColumnCount() const { return static_cast<int>(m_titles.size()); }
     // Images of the rows; an item's image -1 takes 0 when collapsed and 1 when expanded.
+    // Without a list of its own the grid uses its built-in one (BuiltInImages).
     void SetImageList(std::vector<QIcon> images);
+    // 0 a closed and 1 an open group, 2 a wire, 3 a cable, 4 a potential node.
+    static const std::vector<QIcon>& BuiltInImages();
 
-    // Adds a row as the last child of pParent (nullptr: the last root).
+    // Adds a row as the last child of pParent (nullptr: the last root). bShow expands the
+    // parent; bRedraw paints the grid at once, else drawing waits for the event loop (and stays
+    // off while the caller has switched the grid's drawing off).
     CCTRow* InsertChildRow(CCTRow* pParent, std::unique_ptr<CCTItemInfo> pItem, bool bShow = true,
                            bool bRedraw = true);
     CCTRow* AppendRootRow(std::unique_ptr<CCTItemInfo> pItem);
@@ -91,6 +98,15 @@ public:
     // Sorts every level by a column; Resort sorts again by the current one.
     void SortByColumn(int nColumn, bool bAscending);
     void Resort();
+
+    // The rows as the list shows them, top to bottom: the roots and the children of expanded
+    // rows. GetListIndex is -1 for a row inside a collapsed one.
+    int GetListRowCount() const;
+    CCTRow* GetListRow(int nListIndex) const;
+    CCTItemInfo* GetListItemData(int nListIndex) const;
+    int GetListIndex(const CCTRow* pRow) const;
+    // The selected rows in list order.
+    std::vector<CCTRow*> GetSelectedRows() const;
 
     // Marks a row: the first mark goes anywhere, later ones only to rows of the same parent;
     // unmarking removes it. The check box and the item's flag follow. False when refused.
@@ -137,6 +153,9 @@ private:
     void Unindex(CCTRow* pRow);
     void SortChildren(std::vector<std::unique_ptr<CCTRow>>& children);
     void FinishEdit(bool bCommit);
+    void ListChanged() { m_bListDirty = true; }
+    void BuildList() const;
+    void DropUncheckableMarks();
 
     std::unique_ptr<CModel> m_pModel;
     std::vector<QString> m_titles;
@@ -146,6 +165,10 @@ private:
     std::unordered_multimap<QString, CCTRow*> m_rootsByText;
     std::unordered_multimap<SIdKey, CCTRow*, SIdKeyHash> m_rowsById;
     std::vector<CCTRow*> m_marked;
+    // The list rows, built again on the first look after the tree or an expansion changed.
+    mutable std::vector<CCTRow*> m_listRows;
+    mutable bool m_bListDirty = true;
+    mutable std::uint64_t m_nListGeneration = 0;
     int m_nSortColumn = -1;
     bool m_bSortAscending = true;
 

@@ -47,6 +47,8 @@ public:
     std::uint32_t GetCellFlags(int nColumn) const;
 
     bool IsCheckable() const { return m_bCheckable; }
+    // Gives or takes away the row's check box; the grid shows it at the row's next refresh.
+    void SetCheckable(bool bCheckable) { m_bCheckable = bCheckable; }
     bool IsMarked() const { return m_bMarked; }
     int GetValue() const { return m_nValue; }
     void SetValue(int nValue) { m_nValue = nValue; }

@@ -24,7 +24,7 @@ CListCtrlEx::CListCtrlEx(QWidget* pParent) : QTreeWidget(pParent)
     header()->setSortIndicatorShown(false);
     header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int nColumn) {
-        Sort(nColumn, nColumn == m_nSortColumn ? !m_bAscending : true);
+        Sort(nColumn, nColumn == GetSortColumn() ? !IsAscending() : true);
     });
 }
 
@@ -92,11 +92,19 @@ void CListCtrlEx::DeleteAllItems()
     clear();
 }
 
-void CListCtrlEx::Sort(int nColumn, bool bAscending, bool /*bAdd*/)
+void CListCtrlEx::Sort(int nColumn, bool bAscending, bool bAdd)
 {
-    m_nSortColumn = nColumn;
-    m_bAscending = bAscending;
-    header()->setSortIndicator(nColumn, bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    const auto known =
+        std::find_if(m_sortKeys.begin(), m_sortKeys.end(),
+                     [nColumn](const SSortKey& key) { return key.nColumn == nColumn; });
+    if (!bAdd)
+        m_sortKeys = {{nColumn, bAscending}};
+    else if (known != m_sortKeys.end())
+        known->bAscending = bAscending;
+    else
+        m_sortKeys.push_back({nColumn, bAscending});
+    header()->setSortIndicator(GetSortColumn(),
+                               IsAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 
     QTreeWidgetItem* pCurrent = currentItem();
     std::vector<CRow*> rows;
@@ -106,9 +114,13 @@ void CListCtrlEx::Sort(int nColumn, bool bAscending, bool /*bAdd*/)
     // A row without data has no key: comparing it equal to every row would be no order at all.
     const auto firstWithout = std::stable_partition(
         rows.begin(), rows.end(), [](const CRow* pRow) { return pRow->m_pData != nullptr; });
-    std::stable_sort(rows.begin(), firstWithout, [&](const CRow* pA, const CRow* pB) {
-        const int nOrder = pA->m_pData->Compare(*pB->m_pData, nColumn);
-        return bAscending ? nOrder < 0 : nOrder > 0;
+    std::stable_sort(rows.begin(), firstWithout, [this](const CRow* pA, const CRow* pB) {
+        for (const SSortKey& key : m_sortKeys) {
+            const int nOrder = pA->m_pData->Compare(*pB->m_pData, key.nColumn);
+            if (nOrder != 0)
+                return key.bAscending ? nOrder < 0 : nOrder > 0;
+        }
+        return false;
     });
     QList<QTreeWidgetItem*> items(rows.begin(), rows.end());
     addTopLevelItems(items);

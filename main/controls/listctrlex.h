@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <vector>
 
 class CListCtrlEx : public QTreeWidget
 {
@@ -35,11 +36,13 @@ public:
     void DeleteAllItems();
 
     // Sorts by a column: rows with data by their Compare, stably; rows without data keep their
-    // order after them. With bAdd the column joins the sort instead of replacing it; only the
-    // last column sorted counts here, the earlier order stays as the stable base.
+    // order after them. With bAdd the column joins the sort keys after those already there (or
+    // changes its direction when it is one): rows equal by the earlier keys go by the later.
     void Sort(int nColumn, bool bAscending = true, bool bAdd = false);
-    int GetSortColumn() const { return m_nSortColumn; }
-    bool IsAscending() const { return m_bAscending; }
+    // The first sort key; -1 before any sort.
+    int GetSortColumn() const { return m_sortKeys.empty() ? -1 : m_sortKeys.front().nColumn; }
+    bool IsAscending() const { return m_sortKeys.empty() || m_sortKeys.front().bAscending; }
+    int GetSortKeyCount() const { return static_cast<int>(m_sortKeys.size()); }
     // Shows the sort mark on the sorted column's header.
     void EnableMarkSortedColumn(bool bMark = true);
 
@@ -47,6 +50,10 @@ private:
     class CRow;
     CRow* Row(int nRow) const;
 
-    int m_nSortColumn = -1;
-    bool m_bAscending = true;
+    struct SSortKey
+    {
+        int nColumn;
+        bool bAscending;
+    };
+    std::vector<SSortKey> m_sortKeys;
 };

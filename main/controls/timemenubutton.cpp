@@ -6,6 +6,8 @@ CTimeMenuButton::CTimeMenuButton(QWidget* pParent) : QToolButton(pParent), m_pop
 {
     m_popup.setObjectName(QStringLiteral("timeMenuPopup"));
     m_holdTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the hold must last the whole delay.
+    m_holdTimer.setTimerType(Qt::PreciseTimer);
     m_holdTimer.setInterval(m_nHoldDelayMs);
     connect(&m_holdTimer, &QTimer::timeout, this, &CTimeMenuButton::OpenPopup);
     connect(this, &QToolButton::clicked, this, &CTimeMenuButton::command);
@@ -20,6 +22,22 @@ void CTimeMenuButton::AddEntry(const QString& sText, const QIcon& icon, const QP
         SelectEntry(nIndex);
         emit command();
     });
+}
+
+void CTimeMenuButton::AddEntry(const QString& sText, int nIconId, int nBitmapId)
+{
+    AddEntry(sText, QIcon(QStringLiteral(":/Voltrix/icon/%1").arg(nIconId)),
+             QPixmap(QStringLiteral(":/Voltrix/bitmap/%1").arg(nBitmapId)));
+}
+
+void CTimeMenuButton::ResetMenuButton()
+{
+    m_holdTimer.stop();
+    m_entries.clear();
+    m_popup.clear();
+    m_nCurrent = 0;
+    m_nHoldDelayMs = kHoldDelayMs;
+    m_holdTimer.setInterval(m_nHoldDelayMs);
 }
 
 bool CTimeMenuButton::SelectEntry(int nIndex)

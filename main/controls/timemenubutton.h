@@ -16,6 +16,12 @@ public:
     explicit CTimeMenuButton(QWidget* pParent = nullptr);
 
     void AddEntry(const QString& sText, const QIcon& icon, const QPixmap& bitmap);
+    // The same with the library's resources: icon ":/Voltrix/icon/<id>" as the button's image,
+    // bitmap ":/Voltrix/bitmap/<id>" beside the entry in the popup; a missing one shows nothing.
+    void AddEntry(const QString& sText, int nIconId, int nBitmapId);
+    // Empties the list; the hold delay goes back to 600 ms and the current entry to 0.
+    void ResetMenuButton();
+    int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
     // Makes an entry current and shows its icon; false for an index out of range.
     bool SelectEntry(int nIndex);
     int GetCurrentEntry() const { return m_nCurrent; }
@@ -41,7 +47,8 @@ private:
 
     std::vector<SEntry> m_entries;
     int m_nCurrent = -1;
-    int m_nHoldDelayMs = 600;
+    static constexpr int kHoldDelayMs = 600;
+    int m_nHoldDelayMs = kHoldDelayMs;
     QTimer m_holdTimer;
     QMenu m_popup;
     bool m_bHeld = false;

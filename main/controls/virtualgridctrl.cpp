@@ -2,11 +2,15 @@
 
 #include "main/controls/columnwidths.h"
 
+#include "libs/shared/profile.h"
+#include "libs/shared/ui/controlid.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -56,15 +60,12 @@ public:
     {
         const int nKind = m_grid.GetColumnKind(index.column());
         const bool bBool = nKind == kKindCheck || nKind == kKindRadio;
-        if (nRole == Qt::DisplayRole && !bBool && nKind != kKindTier)
+        if (nRole == Qt::DisplayRole && !bBool)
             return m_grid.GetCellText(index.row(), index.column());
         if (nRole == Qt::CheckStateRole && bBool)
             return m_grid.IsCellTrue(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
-        if (nRole == Qt::DecorationRole && nKind == kKindTier) {
-            const auto nTier = m_grid.GetCellText(index.row(), index.column()).toUInt();
-            if (nTier >= 1 && nTier <= m_grid.m_tierIcons.size())
-                return m_grid.m_tierIcons[nTier - 1];
-        }
+        if (nRole == Qt::DecorationRole && nKind == kKindTier)
+            return TierIcon(m_grid.GetRowTier(index.row()));
         return {};
     }
 
@@ -84,7 +85,10 @@ public:
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(pPainter, option, index);
+        if (m_pGrid->GetColumnKind(index.column()) == kKindRadio)
+            PaintRadio(pPainter, option, index);
+        else
+            QStyledItemDelegate::paint(pPainter, option, index);
         const QRect& rect = option.rect;
         const int nJumper = m_pGrid->GetJumperState(index.row(), index.column());
         if (nJumper != 0) {
@@ -105,6 +109,22 @@ public:
     }
 
 private:
+    // The cell with a round mark in place of the check box.
+    void PaintRadio(QPainter* pPainter, const QStyleOptionViewItem& option,
+                    const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        QStyle* pStyle = m_pGrid->style();
+        QStyleOptionButton radio;
+        radio.rect = pStyle->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, m_pGrid);
+        radio.state = QStyle::State_Enabled |
+                      (cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        pStyle->drawControl(QStyle::CE_ItemViewItem, &cell, pPainter, m_pGrid);
+        pStyle->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, pPainter, m_pGrid);
+    }
+
     CVirtualGridCtrl* m_pGrid;
 };
 
@@ -126,6 +146,8 @@ CVirtualGridCtrl::CVirtualGridCtrl(QWidget* pParent)
 
 CVirtualGridCtrl::~CVirtualGridCtrl()
 {
+    if (!m_sStateProfile.isEmpty())
+        SaveState(m_sStateProfile);
     setModel(nullptr);
 }
 
@@ -158,10 +180,26 @@ int CVirtualGridCtrl::GetColumnKind(int nColumn) const
     return m_kinds[static_cast<std::size_t>(nColumn)];
 }
 
-void CVirtualGridCtrl::SetTierIcons(std::vector<QIcon> icons)
+void CVirtualGridCtrl::SetTierCount(int nTiers)
 {
-    m_tierIcons = std::move(icons);
+    m_nTiers = std::max(1, nTiers);
     viewport()->update();
+}
+
+QIcon CVirtualGridCtrl::TierIcon(int nTier)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.setBrush(QColor(255, 255, 200));
+    painter.drawRect(0, 0, 15, 15);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::number(nTier));
+    return QIcon(pixmap);
 }
 
 void CVirtualGridCtrl::SetVirtualMode(FnCellText fnCellText, int nRows)
@@ -175,6 +213,7 @@ void CVirtualGridCtrl::SetVirtualRowCount(int nRows)
     FinishEdit(false);
     m_nRows = std::max(0, nRows);
     m_values.clear();
+    m_rowData.clear();
     m_pModel->Reset();
 }
 
@@ -204,6 +243,62 @@ void CVirtualGridCtrl::SetCellBool(int nRow, int nColumn, bool bValue)
 bool CVirtualGridCtrl::IsCellChanged(int nRow, int nColumn) const
 {
     return m_values.contains({nRow, nColumn});
+}
+
+void CVirtualGridCtrl::SetRowData(int nRow, std::uintptr_t nData)
+{
+    if (nRow >= 0 && nRow < m_nRows)
+        m_rowData[nRow] = nData;
+}
+
+std::uintptr_t CVirtualGridCtrl::GetRowData(int nRow) const
+{
+    const auto found = m_rowData.find(nRow);
+    return found == m_rowData.end() ? 0 : found->second;
+}
+
+namespace {
+
+// One entry per grid, told apart by the grid's control id: the widths in column order.
+QString StateEntry(const QWidget& grid)
+{
+    return QStringLiteral("Grid-%1").arg(VX_Shared::ControlId(&grid));
+}
+
+} // namespace
+
+void CVirtualGridCtrl::LoadState(const QString& sProfile)
+{
+    m_sStateProfile = sProfile;
+    VX_Shared::IProfile* pProfile = VX_Shared::Profile();
+    if (!pProfile)
+        return;
+    const QStringList widths =
+        pProfile->GetProfileString(sProfile, StateEntry(*this), {}).split(u',', Qt::SkipEmptyParts);
+    // Widths saved for another set of columns do not fit these.
+    if (widths.size() != GetColumnCount())
+        return;
+    std::vector<int> values;
+    for (const QString& sWidth : widths) {
+        bool bOk = false;
+        const int nWidth = sWidth.toInt(&bOk);
+        if (!bOk || nWidth < 0)
+            return;
+        values.push_back(nWidth);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        horizontalHeader()->resizeSection(static_cast<int>(i), values[i]);
+}
+
+void CVirtualGridCtrl::SaveState(const QString& sProfile) const
+{
+    VX_Shared::IProfile* pProfile = VX_Shared::Profile();
+    if (!pProfile)
+        return;
+    QStringList widths;
+    for (int i = 0; i < GetColumnCount(); ++i)
+        widths << QString::number(horizontalHeader()->sectionSize(i));
+    pProfile->WriteProfileString(sProfile, StateEntry(*this), widths.join(u','));
 }
 
 void CVirtualGridCtrl::SetJumperState(int nRow, int nColumn, int nState)
@@ -274,11 +369,9 @@ void CVirtualGridCtrl::mousePressEvent(QMouseEvent* pEvent)
         return;
     switch (GetColumnKind(nColumn)) {
     case kKindCheck:
-        SetCellBool(nRow, nColumn, !IsCellTrue(nRow, nColumn));
-        emit valueCommitted(nRow, nColumn);
-        break;
     case kKindRadio:
-        SetCellBool(nRow, nColumn, true);
+        // A radio cell is a mark of its own too: the parent keeps any rule between rows.
+        SetCellBool(nRow, nColumn, !IsCellTrue(nRow, nColumn));
         emit valueCommitted(nRow, nColumn);
         break;
     case kKindButton:

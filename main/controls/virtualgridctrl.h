@@ -2,11 +2,13 @@
 
 // A grid in virtual mode: the rows are not stored; a data-source callback gives each cell's
 // text. Columns have editor kinds: 0 read-only text, 1 and 7 text, 3 text with a list of
-// options, 256 check box, 768 radio item ("Yes" is on), 512 text with a "..." button, 1024 the
-// icon of a tier. Values set here are kept as changed cells over the source.
+// options, 256 check box, 768 radio item ("Yes" is on; each cell is a mark of its own), 512 text
+// with a "..." button, 1024 the icon of the row's tier beside the text. Values set here are kept
+// as changed cells over the source.
 
 #include <QTableView>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
@@ -28,10 +30,12 @@ public:
     void SetColumnKind(int nColumn, int nKind);
     int GetColumnKind(int nColumn) const;
     void SetOptions(QStringList options) { m_options = std::move(options); }
-    void SetTierCount(int nTiers) { m_nTiers = nTiers; }
+    // The rows run position by position, one row per tier: row r is of tier r % count + 1.
+    void SetTierCount(int nTiers);
     int GetTierCount() const { return m_nTiers; }
-    // Icons of the tiers; a tier-icon cell shows the one its text numbers from 1.
-    void SetTierIcons(std::vector<QIcon> icons);
+    int GetRowTier(int nRow) const { return nRow % m_nTiers + 1; }
+    // The picture of a tier: its number in a box.
+    static QIcon TierIcon(int nTier);
 
     void SetVirtualMode(FnCellText fnCellText, int nRows);
     void SetVirtualRowCount(int nRows);
@@ -42,6 +46,14 @@ public:
     // Sets a cell's value and marks it changed.
     void SetCellBool(int nRow, int nColumn, bool bValue);
     bool IsCellChanged(int nRow, int nColumn) const;
+    // The data of a row; 0 when none was set or the row does not exist.
+    void SetRowData(int nRow, std::uintptr_t nData);
+    std::uintptr_t GetRowData(int nRow) const;
+
+    // Restores the column widths saved under the profile section (e.g. "VirtualGrid") and saves
+    // them there again when the grid goes.
+    void LoadState(const QString& sProfile);
+    void SaveState(const QString& sProfile) const;
 
     // Jumper state of a cell: 0 none, 1 end, 2 start, 3 middle.
     void SetJumperState(int nRow, int nColumn, int nState);
@@ -82,10 +94,11 @@ private:
     std::vector<int> m_kinds;
     QStringList m_options;
     int m_nTiers = 1;
-    std::vector<QIcon> m_tierIcons;
     FnCellText m_fnCellText;
     int m_nRows = 0;
     std::map<CellKey, bool> m_values;
+    std::map<int, std::uintptr_t> m_rowData;
+    QString m_sStateProfile;
     std::map<CellKey, int> m_jumpers;
     QWidget* m_pEditor = nullptr;
     CellKey m_editCell{-1, -1};

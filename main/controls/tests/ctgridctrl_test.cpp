@@ -212,3 +212,120 @@ TEST_F(CTGridTest, SelectRowExpandsAndEnterConfirmsOnlyThroughTheHook)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the paints of a widget.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        m_nPaints += pEvent->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int m_nPaints = 0;
+};
+
+TEST_F(CTGridTest, ListRowsFollowExpansionAndGiveTheirItems)
+{
+    // The show flag of the filling expanded both groups.
+    EXPECT_EQ(Grid()->GetListRowCount(), 8);
+    EXPECT_EQ(Grid()->GetListRow(5), Child(1, 0));
+    Grid()->CollapseRow(Grid()->GetRoot(0));
+    Grid()->CollapseRow(Grid()->GetRoot(1));
+    EXPECT_EQ(Grid()->GetListRowCount(), 2);
+    EXPECT_EQ(Grid()->GetListRow(1), Grid()->GetRoot(1));
+    EXPECT_EQ(Grid()->GetListIndex(Child(0, 0)), -1) << "inside a collapsed group";
+    EXPECT_EQ(Grid()->GetListRow(2), nullptr);
+    EXPECT_EQ(Grid()->GetListItemData(-1), nullptr);
+
+    Grid()->ExpandRow(Grid()->GetRoot(0));
+    EXPECT_EQ(Grid()->GetListRowCount(), 5);
+    EXPECT_EQ(Grid()->GetListItemData(3), Child(0, 2)->GetItem());
+    EXPECT_EQ(Grid()->GetListIndex(Grid()->GetRoot(1)), 4);
+
+    Grid()->DeleteRow(Child(0, 0));
+    EXPECT_EQ(Grid()->GetListIndex(Grid()->GetRoot(1)), 3);
+    Grid()->SortByColumn(0, false);
+    EXPECT_EQ(Grid()->GetListRow(0)->GetItem()->GetItemText(), "group1");
+    EXPECT_EQ(Grid()->GetListIndex(Child(1, 0)), 2) << "group0 sorts second, its children after";
+    Grid()->CollapseRow(Grid()->GetRoot(1));
+    EXPECT_EQ(Grid()->GetListRowCount(), 2);
+
+    // Several rows may be selected; they come back in list order.
+    Grid()->ExpandRow(Grid()->GetRoot(0));
+    Grid()->ExpandRow(Grid()->GetRoot(1));
+    Grid()->selectionModel()->select(Grid()->IndexOfRow(Child(1, 1)),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Grid()->selectionModel()->select(Grid()->IndexOfRow(Child(0, 0)),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const std::vector<CCTRow*> selected = Grid()->GetSelectedRows();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(Grid()->GetListIndex(selected[0]), 1);
+    EXPECT_LT(Grid()->GetListIndex(selected[0]), Grid()->GetListIndex(selected[1]));
+}
+
+TEST_F(CTGridTest, RowsWithoutImagesOfTheirOwnShowTheBuiltInOnes)
+{
+    const auto image = [this](const CCTRow* pRow) {
+        return Grid()
+            ->model()
+            ->data(Grid()->IndexOfRow(pRow), Qt::DecorationRole)
+            .value<QIcon>()
+            .pixmap(16)
+            .toImage();
+    };
+    const auto& builtIn = CCTGridCtrl::BuiltInImages();
+    ASSERT_EQ(builtIn.size(), 5u);
+    CCTRow* pRoot = Grid()->GetRoot(0);
+    Grid()->CollapseRow(pRoot);
+    EXPECT_EQ(image(pRoot), builtIn[0].pixmap(16).toImage()) << "collapsed";
+    Grid()->ExpandRow(pRoot);
+    EXPECT_EQ(image(pRoot), builtIn[1].pixmap(16).toImage()) << "expanded";
+    Child(0, 1)->GetItem()->SetImage(3);
+    Grid()->RefreshRow(Child(0, 1));
+    EXPECT_EQ(image(Child(0, 1)), builtIn[3].pixmap(16).toImage());
+    Child(0, 1)->GetItem()->SetImage(5);
+    EXPECT_TRUE(image(Child(0, 1)).isNull()) << "past the list: no image";
+
+    QPixmap own(16, 16);
+    own.fill(Qt::magenta);
+    Grid()->SetImageList({QIcon(own)});
+    EXPECT_EQ(image(Child(1, 0)).pixelColor(8, 8), QColor(Qt::magenta));
+}
+
+TEST_F(CTGridTest, TheRedrawFlagPaintsAtOnceOrLeavesItToTheEventLoop)
+{
+    QCoreApplication::processEvents();
+    CPaintCounter counter(Grid()->viewport());
+    CCTRow* pRoot = Grid()->GetRoot(0);
+    Grid()->InsertChildRow(pRoot, std::make_unique<CRowItem>(50, "quiet", 1), true, false);
+    EXPECT_EQ(counter.m_nPaints, 0);
+    Grid()->InsertChildRow(pRoot, std::make_unique<CRowItem>(51, "drawn", 1), true, true);
+    EXPECT_GE(counter.m_nPaints, 1);
+    EXPECT_FALSE(Grid()->IsCollapsed(pRoot)) << "the show flag expands the parent";
+
+    // With the caller's drawing off the flag draws nothing.
+    Grid()->setUpdatesEnabled(false);
+    const int nPaints = counter.m_nPaints;
+    Grid()->InsertChildRow(pRoot, std::make_unique<CRowItem>(52, "off", 1), true, true);
+    EXPECT_EQ(counter.m_nPaints, nPaints);
+    EXPECT_FALSE(Grid()->updatesEnabled());
+    Grid()->setUpdatesEnabled(true);
+}
+
+TEST_F(CTGridTest, TakingTheCheckBoxAwayUnmarksTheRowAtItsRefresh)
+{
+    CCTRow* pRow = Child(0, 1);
+    ASSERT_TRUE(Grid()->SetMark(pRow, true));
+    pRow->GetItem()->SetCheckable(false);
+    Grid()->RefreshRow(pRow);
+    EXPECT_TRUE(Grid()->GetMarkedRows().empty());
+    EXPECT_FALSE(pRow->GetItem()->IsMarked());
+    EXPECT_FALSE(Grid()->model()->data(Grid()->IndexOfRow(pRow), Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(Grid()->SetMark(pRow, true));
+}
+
+} // namespace

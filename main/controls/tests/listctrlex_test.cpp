@@ -65,6 +65,42 @@ TEST(ListCtrlEx, SortsByItemDataInNaturalOrderWithRowsWithoutDataLast)
     EXPECT_FALSE(pList->IsAscending());
 }
 
+TEST(ListCtrlEx, AddedColumnsOrderRowsEqualByTheEarlierKeys)
+{
+    QWidget parent;
+    auto* pList = new CListCtrlEx(&parent);
+    pList->InsertColumn(0, "Группа");
+    pList->InsertColumn(1, "Наименование");
+    for (const auto& [pGroup, pName] : std::vector<std::pair<const char*, const char*>>{
+             {"g2", "n1"}, {"g1", "n3"}, {"g2", "n10"}, {"g1", "n2"}}) {
+        const int nRow = pList->InsertItem(pList->GetItemCount(), pGroup);
+        pList->SetItemText(nRow, 1, pName);
+        pList->SetItemData(nRow, std::make_unique<CTextsData>(QStringList{pGroup, pName}));
+    }
+    const auto rows = [pList] {
+        QStringList texts;
+        for (int i = 0; i < pList->GetItemCount(); ++i)
+            texts << pList->GetItemText(i, 0) + "/" + pList->GetItemText(i, 1);
+        return texts;
+    };
+    pList->Sort(0, true);
+    pList->Sort(1, false, true);
+    EXPECT_EQ(rows(), (QStringList{"g1/n3", "g1/n2", "g2/n10", "g2/n1"}));
+    EXPECT_EQ(pList->GetSortColumn(), 0) << "the first key stays first";
+    EXPECT_EQ(pList->GetSortKeyCount(), 2);
+    // Adding a known column changes its direction, no new key.
+    pList->Sort(1, true, true);
+    EXPECT_EQ(rows(), (QStringList{"g1/n2", "g1/n3", "g2/n1", "g2/n10"}));
+    EXPECT_EQ(pList->GetSortKeyCount(), 2);
+    pList->Sort(0, false, true);
+    EXPECT_EQ(rows(), (QStringList{"g2/n1", "g2/n10", "g1/n2", "g1/n3"}));
+    EXPECT_FALSE(pList->IsAscending());
+    // Without bAdd the column replaces every key.
+    pList->Sort(1, true);
+    EXPECT_EQ(pList->GetSortKeyCount(), 1);
+    EXPECT_EQ(rows(), (QStringList{"g2/n1", "g1/n2", "g1/n3", "g2/n10"}));
+}
+
 TEST(ListCtrlEx, HeaderClickSortsAndTogglesTheDirection)
 {
     QWidget parent;

@@ -47,4 +47,25 @@ TEST(TimeMenuButton, HoldingOpensThePopupAfterTheDelayAndAChoiceSendsTheCommand)
     EXPECT_EQ(pButton->icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
 
+TEST(TimeMenuButton, EntriesByResourceIdShowTheLibrarysPictures)
+{
+    QWidget parent;
+    auto* pButton = new CTimeMenuButton(&parent);
+    pButton->setObjectName("exportButton");
+    pButton->AddEntry("Старая", QIcon(Filled(Qt::red)), Filled(Qt::red));
+    pButton->ResetMenuButton();
+    EXPECT_EQ(pButton->GetEntryCount(), 0);
+    EXPECT_TRUE(pButton->Popup().actions().isEmpty());
+    EXPECT_EQ(pButton->GetCurrentEntry(), 0);
+    EXPECT_EQ(pButton->GetHoldDelay(), 600);
+
+    pButton->AddEntry("Экспорт", 9001, 9002);
+    pButton->AddEntry("Импорт", 1, 2);
+    ASSERT_TRUE(pButton->SelectEntry(0));
+    EXPECT_EQ(pButton->icon().pixmap(16).toImage().pixelColor(8, 8), QColor(0, 200, 0));
+    const QIcon bitmap = pButton->Popup().actions().at(0)->icon();
+    EXPECT_EQ(bitmap.pixmap(16).toImage().pixelColor(8, 8), QColor(255, 255, 0));
+    EXPECT_TRUE(pButton->Popup().actions().at(1)->icon().isNull()) << "no such resource";
+}
+
 } // namespace

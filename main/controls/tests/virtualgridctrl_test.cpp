@@ -1,5 +1,8 @@
 #include "main/controls/virtualgridctrl.h"
 
+#include "libs/shared/ui/controlid.h"
+#include "libs/shared/ui/tests/registryprofile.h"
+
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
@@ -77,11 +80,46 @@ TEST_F(VirtualGridTest, ValueCellsCommitWithTheirRowAndColumn)
     EXPECT_FALSE(Grid()->IsCellTrue(1, kRadio));
     Click(Cell(1, kRadio));
     EXPECT_TRUE(Grid()->IsCellTrue(1, kRadio));
-    ASSERT_EQ(committed.count(), 2);
+    // Each radio cell is a mark of its own: several rows may be on (the address lists keep
+    // many), and a click turns an on cell off; a rule between the rows is the parent's.
+    EXPECT_TRUE(Grid()->IsCellTrue(0, kRadio));
+    Click(Cell(0, kRadio));
+    EXPECT_FALSE(Grid()->IsCellTrue(0, kRadio));
+    ASSERT_EQ(committed.count(), 3);
     EXPECT_EQ(committed[0][0].toInt(), 2);
     EXPECT_EQ(committed[0][1].toInt(), kCheck);
     EXPECT_EQ(committed[1][0].toInt(), 1);
     EXPECT_EQ(committed[1][1].toInt(), kRadio);
+    EXPECT_EQ(committed[2][0].toInt(), 0);
+}
+
+TEST_F(VirtualGridTest, TierCellsShowTheTierOfTheirRowBesideTheText)
+{
+    Grid()->SetColumnKind(kNumber, 1024);
+    Grid()->SetTierCount(3);
+    const auto icon = [this](int nRow) {
+        const QIcon icon =
+            Grid()->model()->index(nRow, kNumber).data(Qt::DecorationRole).value<QIcon>();
+        return icon.pixmap(16).toImage();
+    };
+    // Rows run position by position: rows 0, 1, 2 are tiers 1, 2, 3 of the first position.
+    EXPECT_EQ(icon(0), CVirtualGridCtrl::TierIcon(1).pixmap(16).toImage());
+    EXPECT_EQ(icon(2), CVirtualGridCtrl::TierIcon(3).pixmap(16).toImage());
+    EXPECT_EQ(icon(4), CVirtualGridCtrl::TierIcon(2).pixmap(16).toImage());
+    EXPECT_NE(icon(0), icon(1));
+    EXPECT_EQ(Grid()->model()->index(4, kNumber).data().toString(), "4:0");
+    EXPECT_FALSE(Grid()->model()->index(4, kCheck).data(Qt::DecorationRole).isValid());
+}
+
+TEST_F(VirtualGridTest, RowDataBelongsToTheRowsOfOneFilling)
+{
+    Grid()->SetRowData(5, 0xBEEF);
+    Grid()->SetRowData(100000, 7);
+    EXPECT_EQ(Grid()->GetRowData(5), 0xBEEFu);
+    EXPECT_EQ(Grid()->GetRowData(6), 0u);
+    EXPECT_EQ(Grid()->GetRowData(100000), 0u) << "no such row";
+    Grid()->SetVirtualRowCount(10);
+    EXPECT_EQ(Grid()->GetRowData(5), 0u) << "new rows start without data";
 }
 
 TEST_F(VirtualGridTest, TextEditsAskTheParentAtBeginAndEnd)
@@ -148,6 +186,43 @@ TEST_F(VirtualGridTest, SelectionJumpersAndMergedCells)
     EXPECT_EQ(Grid()->GetJumperState(3, kNumber), 0);
     Grid()->MergeCells(0, kNumber, 2, 1);
     EXPECT_EQ(Grid()->rowSpan(0, kNumber), 2);
+}
+
+TEST(VirtualGridStateTest, ColumnWidthsComeBackFromTheProfileForTheSameColumns)
+{
+    CRegistryProfile profile;
+    const auto make = [](QWidget& parent, int nColumns, int nId) {
+        auto* pGrid = new CVirtualGridCtrl(&parent);
+        VX_Shared::SetControlId(pGrid, nId);
+        for (int i = 0; i < nColumns; ++i)
+            pGrid->InsertColumn(i, QString::number(i), 50);
+        return pGrid;
+    };
+    {
+        QWidget parent;
+        CVirtualGridCtrl* pGrid = make(parent, 2, 8053);
+        pGrid->LoadState("VirtualGrid");
+        EXPECT_EQ(pGrid->columnWidth(1), 50) << "nothing saved yet";
+        pGrid->horizontalHeader()->resizeSection(0, 45);
+        pGrid->horizontalHeader()->resizeSection(1, 230);
+    } // the grid saves its state as it goes
+    EXPECT_EQ(profile.GetProfileString("VirtualGrid", "Grid-8053", {}), "45,230");
+
+    QWidget parent;
+    CVirtualGridCtrl* pSame = make(parent, 2, 8053);
+    pSame->LoadState("VirtualGrid");
+    EXPECT_EQ(pSame->columnWidth(0), 45);
+    EXPECT_EQ(pSame->columnWidth(1), 230);
+    CVirtualGridCtrl* pOther = make(parent, 2, 8016);
+    pOther->LoadState("VirtualGrid");
+    EXPECT_EQ(pOther->columnWidth(1), 50) << "another grid keeps its own state";
+    CVirtualGridCtrl* pWider = make(parent, 3, 8053);
+    pWider->LoadState("VirtualGrid");
+    EXPECT_EQ(pWider->columnWidth(1), 50) << "widths of other columns do not fit";
+    profile.WriteProfileString("VirtualGrid", "Grid-8053", "45,x");
+    CVirtualGridCtrl* pDamaged = make(parent, 2, 8053);
+    pDamaged->LoadState("VirtualGrid");
+    EXPECT_EQ(pDamaged->columnWidth(0), 50) << "a damaged value is ignored";
 }
 
 } // namespace
