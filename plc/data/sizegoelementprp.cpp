@@ -4,6 +4,7 @@
 #include "libs/base/vg2error.h"
 #include "plc/data/drawgo.h"
 #include "plc/utils/vg2utils.h"
+#include "platform/core/littleendian.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -62,17 +63,22 @@ bool CSizeGOElementPRP::Serialize(Cvg2Archive& ar)
     std::uint32_t nCount = 0;
     if (!ar.Serialize(nCount))
         return false;
-    // Checked like a list count, and against what the stream can hold when its length is known.
-    const int nLength = ar.GetStreamLength();
-    if (nCount > kMaxCount || (nLength > 0 && nCount > static_cast<std::uint32_t>(nLength) / 4)) {
+    if (nCount > kMaxCount) {
         vg2Error::SetError(vg2Error::Project, ar.GetName());
         return false;
     }
+    // Element by element, so that a count beyond the data allocates nothing ahead of them.
     for (std::uint32_t i = 0; i < nCount; ++i) {
-        std::uint32_t nElem = 0;
-        if (!ar.Serialize(nElem))
+        unsigned char bytes[4];
+        unsigned int nRead = 0;
+        if (!ar.Read(bytes, sizeof bytes, &nRead))
             return false;
-        m_arrOffs.push_back(nElem);
+        if (nRead < sizeof bytes) {
+            Clear();
+            vg2Error::SetError(vg2Error::Project, ar.GetName());
+            return false;
+        }
+        m_arrOffs.push_back(VXBytes::loadLE<std::uint32_t>(bytes));
     }
     return ar.Serialize(m_nWidth);
 }
