@@ -57,6 +57,10 @@ enum EHostError : int
     errHostPointer = 0x4405,  // a required object is missing (the E_POINTER of the callers)
 };
 
+// Where a hatch keeps its style and its solid-fill mark among the object's numeric properties.
+inline constexpr std::size_t kHatchStyle = 0;
+inline constexpr std::size_t kHatchSolid = 1;
+
 // Macro objects and groups nest at most this deep.
 inline constexpr int kMaxObjectNesting = 32;
 
@@ -85,7 +89,9 @@ struct CObjectData
     bool bClosed = false;                // polyline
     QString sText;                       // text content; macro object's name
     QString sLibrary;                    // macro object's library file name
-    std::array<std::int32_t, 4> props{}; // macro object's numeric properties
+    // Macro object's numeric properties; a hatch keeps its style in props[kHatchStyle] and is
+    // a solid fill of its outline when props[kHatchSolid] is 1.
+    std::array<std::int32_t, 4> props{};
     // Text style; an empty font name draws in the host's default font.
     QString sFont;
     double dNarrowing = 1.0;
