@@ -83,12 +83,12 @@ struct CObjectData
     CHostStyle style;
     std::int32_t nView = -1; // -1: the active view when the object is added
     std::vector<QPointF> points;
-    double dRadius = 0;                  // circle
-    double dAngle = 0;                   // text, macro, group, hatch pattern: degrees
-    double dHeight = 0;                  // text height; hatch line spacing
-    bool bClosed = false;                // polyline
-    QString sText;                       // text content; macro object's name
-    QString sLibrary;                    // macro object's library file name
+    double dRadius = 0;   // circle
+    double dAngle = 0;    // text, macro, group, hatch pattern: degrees
+    double dHeight = 0;   // text height; hatch line spacing
+    bool bClosed = false; // polyline
+    QString sText;        // text content; macro object's name
+    QString sLibrary;     // macro object's library file name
     // Macro object's numeric properties; a hatch keeps its style in props[kHatchStyle] and is
     // a solid fill of its outline when props[kHatchSolid] is 1.
     std::array<std::int32_t, 4> props{};

@@ -1,7 +1,5 @@
 #include "platform/draxon/outlinesearch.h"
 
-#include "platform/draxon/drawobject.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -14,8 +12,6 @@ constexpr int kCircleVertices = 72;
 std::optional<QPolygonF> OutlineOf(const IDrawingObject& object)
 {
     const CObjectData& d = object.Data();
-    const auto* pObject = dynamic_cast<const CDrawObject*>(&object);
-    const QTransform toSheet = pObject ? pObject->ToSheet() : QTransform();
     QPolygonF polygon;
     switch (d.eType) {
     case EObjType::Polyline:
@@ -34,7 +30,7 @@ std::optional<QPolygonF> OutlineOf(const IDrawingObject& object)
     default:
         return std::nullopt;
     }
-    return toSheet.map(polygon);
+    return polygon;
 }
 
 double Area(const QPolygonF& polygon)
@@ -50,11 +46,12 @@ double Area(const QPolygonF& polygon)
 
 } // namespace
 
-std::optional<QPolygonF> FindOutlineAround(IDocument& document, const QPointF& point)
+std::optional<QPolygonF> FindOutlineAround(IDocument& document, const QPointF& point,
+                                           std::int32_t nView)
 {
     std::optional<QPolygonF> best;
     double dBestArea = 0;
-    for (IDrawingObject* pObject : document.Objects()) {
+    for (IDrawingObject* pObject : document.Objects(nView < 0 ? document.ActiveView() : nView)) {
         std::optional<QPolygonF> outline = OutlineOf(*pObject);
         if (!outline || !outline->containsPoint(point, Qt::OddEvenFill))
             continue;

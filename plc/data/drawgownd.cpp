@@ -158,8 +158,7 @@ void CDrawGOWnd::Line(int x1, int y1, int x2, int y2, std::uint32_t nColour, int
     Line(x1, y1, x2, y2, nColour, 0, nWidth);
 }
 
-void CDrawGOWnd::Line(int x1, int y1, int x2, int y2, std::uint32_t nColour, int nStyle,
-                      int nWidth)
+void CDrawGOWnd::Line(int x1, int y1, int x2, int y2, std::uint32_t nColour, int nStyle, int nWidth)
 {
     CContext dc(m_pDC, m_pWnd);
     if (!dc)
@@ -198,8 +197,7 @@ void CDrawGOWnd::Circle(int x, int y, int nRadius, std::uint32_t nColour, bool b
     Ellipse(x - nRadius, y - nRadius, x + nRadius, y + nRadius, nColour, bFilled, 0.0);
 }
 
-void CDrawGOWnd::Rect(int left, int top, int right, int bottom, std::uint32_t nColour,
-                      bool bFilled)
+void CDrawGOWnd::Rect(int left, int top, int right, int bottom, std::uint32_t nColour, bool bFilled)
 {
     CContext dc(m_pDC, m_pWnd);
     if (!dc)
@@ -259,7 +257,8 @@ void CDrawGOWnd::DrawSegments(QPainter& painter, int rx, int ry, int cx, int cy,
     const double c = std::cos(s), n = std::sin(s);
     const double cr = std::cos(-dAngle), sr = std::sin(-dAngle);
     const auto turned = [&](double x, double y) {
-        return QPoint(static_cast<int>(cr * x - sr * y + cx), static_cast<int>(sr * x + cr * y + cy));
+        return QPoint(static_cast<int>(cr * x - sr * y + cx),
+                      static_cast<int>(sr * x + cr * y + cy));
     };
     QLine segments[60];
     int nCount = 0;
@@ -288,8 +287,7 @@ void CDrawGOWnd::Text(int left, int top, int right, int bottom, std::uint32_t nC
     const QRect rect(QPoint(px1, py1), QPoint(px2 - 1, py2 - 1));
     QFont font = m_font;
     // The drawn size is 0.6 mm below the stored height.
-    const int nHeight =
-        GetFontHeightMM2LogEd((nFontHeight - 6) / UnitsPerMm() / GetmX());
+    const int nHeight = GetFontHeightMM2LogEd((nFontHeight - 6) / UnitsPerMm() / GetmX());
     if (nHeight != 0)
         font.setPixelSize(std::abs(nHeight));
     dc->setFont(font);

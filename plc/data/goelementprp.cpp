@@ -29,16 +29,9 @@ T& Append(Cvg2PtrList<T>& list)
 } // namespace
 
 CGOElementPRP::CGOElementPRP(const CGOElementPRP& other)
-    : CDataBase(other),
-      m_nId(other.m_nId),
-      m_sName(other.m_sName),
-      m_size(other.m_size),
-      m_listLine(other.m_listLine),
-      m_listRect(other.m_listRect),
-      m_listCir(other.m_listCir),
-      m_listArc(other.m_listArc),
-      m_listTxt(other.m_listTxt),
-      m_listFill(other.m_listFill)
+    : CDataBase(other), m_nId(other.m_nId), m_sName(other.m_sName), m_size(other.m_size),
+      m_listLine(other.m_listLine), m_listRect(other.m_listRect), m_listCir(other.m_listCir),
+      m_listArc(other.m_listArc), m_listTxt(other.m_listTxt), m_listFill(other.m_listFill)
 {
 }
 
@@ -118,8 +111,8 @@ bool CGOElementPRP::AddLineAbsFix(int x1, int y1, int x2, int y2, std::uint32_t 
     return true;
 }
 
-bool CGOElementPRP::AddRectAbsFix(int left, int top, int right, int bottom,
-                                  std::uint32_t nColour, bool bFilled)
+bool CGOElementPRP::AddRectAbsFix(int left, int top, int right, int bottom, std::uint32_t nColour,
+                                  bool bFilled)
 {
     CGrPrimRect& rect = Append(m_listRect);
     rect.SetFixLimRectAbs(&m_size, left, top, right, bottom);
@@ -139,8 +132,8 @@ bool CGOElementPRP::AddEllipseAbsFix(int left, int top, int right, int bottom,
     return true;
 }
 
-bool CGOElementPRP::AddArcAbsFix(int left, int top, int right, int bottom, int bx, int by,
-                                 int ex, int ey, std::uint32_t nColour, double dAngle)
+bool CGOElementPRP::AddArcAbsFix(int left, int top, int right, int bottom, int bx, int by, int ex,
+                                 int ey, std::uint32_t nColour, double dAngle)
 {
     CGrPrimArc& arc = Append(m_listArc);
     arc.SetFixLimRectAbs(&m_size, left, top, right, bottom);
@@ -151,9 +144,8 @@ bool CGOElementPRP::AddArcAbsFix(int left, int top, int right, int bottom, int b
     return true;
 }
 
-bool CGOElementPRP::AddTextAbsFix(int left, int top, int right, int bottom,
-                                  std::uint32_t nColour, tagTypePrimTxt nKind, int nFontHeight,
-                                  const QString& sText)
+bool CGOElementPRP::AddTextAbsFix(int left, int top, int right, int bottom, std::uint32_t nColour,
+                                  tagTypePrimTxt nKind, int nFontHeight, const QString& sText)
 {
     NormCoord(&left, &top, &right, &bottom);
     CGrPrimTxt& text = Append(m_listTxt);

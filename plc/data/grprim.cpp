@@ -95,8 +95,7 @@ void CGrPrim::GetLimRectFromFix(const CSizeGOElementPRP* pOwn, const CSizeGOElem
                                 RECT* pRect) const
 {
     if (pRect)
-        GetLimRectFromFix(pOwn, pTarget, &pRect->left, &pRect->top, &pRect->right,
-                          &pRect->bottom);
+        GetLimRectFromFix(pOwn, pTarget, &pRect->left, &pRect->top, &pRect->right, &pRect->bottom);
 }
 
 void CGrPrim::GetLimRectFromFix(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
@@ -114,17 +113,16 @@ void CGrPrim::GetLimRectFromFix(const CSizeGOElementPRP* pOwn, const CSizeGOElem
     *dy = m_nDy;
 }
 
-void CGrPrim::GetLimRectFromFixAbs(const CSizeGOElementPRP* pOwn,
-                                   const CSizeGOElementPRP* pTarget, RECT* pRect) const
+void CGrPrim::GetLimRectFromFixAbs(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
+                                   RECT* pRect) const
 {
     if (pRect)
         GetLimRectFromFixAbs(pOwn, pTarget, &pRect->left, &pRect->top, &pRect->right,
                              &pRect->bottom);
 }
 
-void CGrPrim::GetLimRectFromFixAbs(const CSizeGOElementPRP* pOwn,
-                                   const CSizeGOElementPRP* pTarget, int* left, int* top,
-                                   int* right, int* bottom) const
+void CGrPrim::GetLimRectFromFixAbs(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
+                                   int* left, int* top, int* right, int* bottom) const
 {
     if (!left || !top || !right || !bottom)
         return;

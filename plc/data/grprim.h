@@ -62,21 +62,19 @@ public:
     void SetFixLimRect(const CSizeGOElementPRP* pSize, const RECT* pRect);
     void SetFixLimRect(const CSizeGOElementPRP* pSize, int x, int y, int dx, int dy);
     void SetFixLimRectAbs(const CSizeGOElementPRP* pSize, const RECT* pRect);
-    void SetFixLimRectAbs(const CSizeGOElementPRP* pSize, int left, int top, int right,
-                          int bottom);
+    void SetFixLimRectAbs(const CSizeGOElementPRP* pSize, int left, int top, int right, int bottom);
     // The stored rectangle moved with its anchor line from the own into the target size.
     void GetLimRectFromFix(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
                            RECT* pRect) const;
-    void GetLimRectFromFix(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
-                           int* x, int* y, int* dx, int* dy) const;
+    void GetLimRectFromFix(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget, int* x,
+                           int* y, int* dx, int* dy) const;
     void GetLimRectFromFixAbs(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
                               RECT* pRect) const;
     void GetLimRectFromFixAbs(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
                               int* left, int* top, int* right, int* bottom) const;
     // Each end follows its own nearest line (vertical lines that stretch).
-    void GetLimRectStretchVertAbs(const CSizeGOElementPRP* pOwn,
-                                  const CSizeGOElementPRP* pTarget, int* left, int* top,
-                                  int* right, int* bottom) const;
+    void GetLimRectStretchVertAbs(const CSizeGOElementPRP* pOwn, const CSizeGOElementPRP* pTarget,
+                                  int* left, int* top, int* right, int* bottom) const;
     void ReFixPrim(const CSizeGOElementPRP* pSize);
     virtual void ReScalePrim(double kx, double ky);
     // Draws with the primitive's own colour.

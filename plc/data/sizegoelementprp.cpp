@@ -2,10 +2,10 @@
 
 #include "libs/base/vg2archive.h"
 #include "libs/base/vg2error.h"
-#include "plc/data/drawgo.h"
-#include "plc/utils/vg2utils.h"
 #include "platform/core/littleendian.h"
 #include "platform/core/vxerror.h"
+#include "plc/data/drawgo.h"
+#include "plc/utils/vg2utils.h"
 
 #include <algorithm>
 
@@ -271,8 +271,8 @@ void CSizeGOElementPRP::SetNewOffsLineVstavShift(std::uint16_t k, std::uint16_t 
         SetSize(m_nWidth, static_cast<std::uint16_t>(nHeight + nDelta), false);
     const int nNewHeight = GetHeight();
     for (std::uint16_t i = 0; i < offsets.size(); ++i)
-        m_arrOffs[i + 2] = PackTypeOffs(GetTypeLineVstav(i),
-                                        static_cast<std::uint16_t>(std::min(offsets[i], nNewHeight)));
+        m_arrOffs[i + 2] = PackTypeOffs(
+            GetTypeLineVstav(i), static_cast<std::uint16_t>(std::min(offsets[i], nNewHeight)));
     if (nDelta < 0)
         SetSize(m_nWidth, static_cast<std::uint16_t>(std::max(nHeight + nDelta, 0)), false);
 }

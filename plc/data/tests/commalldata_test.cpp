@@ -52,12 +52,9 @@ TEST(CommAllData, PositionSplits)
         QString sKPOS;
         QString sEnding;
     } cases[] = {
-        {"KM12", nullptr, true, "KM", "12"},
-        {"K5", nullptr, true, "K", "5"},
-        {"X1", nullptr, false, "", "X1"},
-        {"km12", &upper, true, "KM", "12"},
-        {"km12", &asTyped, false, "", "km12"},
-        {"U1-KM12", nullptr, true, "KM", "-KM12"},
+        {"KM12", nullptr, true, "KM", "12"},    {"K5", nullptr, true, "K", "5"},
+        {"X1", nullptr, false, "", "X1"},       {"km12", &upper, true, "KM", "12"},
+        {"km12", &asTyped, false, "", "km12"},  {"U1-KM12", nullptr, true, "KM", "-KM12"},
         {"-KM12", nullptr, false, "", "-KM12"},
     };
     for (const auto& c : cases) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint32_t kRed = 0x0000FF;   // COLORREF 0x00BBGGRR
+constexpr std::uint32_t kRed = 0x0000FF; // COLORREF 0x00BBGGRR
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kYellow = 0x00FFFF;

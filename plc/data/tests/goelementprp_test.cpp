@@ -3,8 +3,8 @@
 #include "archivebytes.h"
 
 #include "libs/base/vg2error.h"
-#include "plc/data/goelementprp.h"
 #include "platform/core/vxerror.h"
+#include "plc/data/goelementprp.h"
 
 #include <numbers>
 
@@ -43,8 +43,7 @@ CSizeGOElementPRP size100x60()
     return size;
 }
 
-RECT rectFromFix(const CGrPrim& prim, const CSizeGOElementPRP& own,
-                 const CSizeGOElementPRP& target)
+RECT rectFromFix(const CGrPrim& prim, const CSizeGOElementPRP& own, const CSizeGOElementPRP& target)
 {
     RECT r;
     prim.GetLimRectFromFixAbs(&own, &target, &r);
@@ -229,7 +228,8 @@ TEST_F(GraphicsTest, PrimitiveBytesOfEveryKindAtVersion10)
 
     CGrPrimCir cir;
     cir.SetRotationAngle(std::numbers::pi / 2);
-    EXPECT_EQ(bytesOf(cir), common(3, 0, 0, {0, 0, 0, 0}) + flag(false) + f64(std::numbers::pi / 2));
+    EXPECT_EQ(bytesOf(cir),
+              common(3, 0, 0, {0, 0, 0, 0}) + flag(false) + f64(std::numbers::pi / 2));
 
     CGrPrimArc arc;
     arc.SetLimRect(10, 20, 30, 40);
@@ -242,7 +242,8 @@ TEST_F(GraphicsTest, PrimitiveBytesOfEveryKindAtVersion10)
     CGrPrimTxt txt;
     txt.SetTypeTxt(TxtKeyRequested);
     txt.SetStrTxt(QStringLiteral("Я"));
-    EXPECT_EQ(bytesOf(txt), common(5, 0, 0, {0, 0, 0, 0}) + u16(2) + str(QStringLiteral("Я")) + i32(10));
+    EXPECT_EQ(bytesOf(txt),
+              common(5, 0, 0, {0, 0, 0, 0}) + u16(2) + str(QStringLiteral("Я")) + i32(10));
 
     CGrPrimFill fill;
     EXPECT_EQ(bytesOf(fill), common(6, 0, 0, {0, 0, 0, 0}) + i32(15));

@@ -13,9 +13,9 @@ TEST(Vg2Utils, RoundGoesHalfAwayFromZeroAndClampsTo32Bits)
     {
         double x;
         std::int32_t nExpected;
-    } cases[] = {{2.5, 3},         {-2.5, -3},          {2.49, 2},
-                 {-0.4, 0},        {1e12, 2147483647},  {-1e12, -2147483647 - 1},
-                 {0.0, 0},         {3.125, 3}};
+    } cases[] = {{2.5, 3},  {-2.5, -3},         {2.49, 2},
+                 {-0.4, 0}, {1e12, 2147483647}, {-1e12, -2147483647 - 1},
+                 {0.0, 0},  {3.125, 3}};
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.x), c.nExpected) << c.x;
     EXPECT_EQ(RoundD(2.5), 3.0);
@@ -81,11 +81,11 @@ TEST(Vg2Utils, DistanceToALineAndWhereItsFootLies)
         int nResult;
         double dDist;
     } cases[] = {
-        {5, 3, 1, 3},   // above the middle
-        {0, -2, 1, 2},  // foot on the first end
-        {10, 1, 1, 1},  // foot on the second end
-        {12, 4, 2, 4},  // beyond the second end
-        {-1, 0, 2, 0},  // on the line, before the first end
+        {5, 3, 1, 3},  // above the middle
+        {0, -2, 1, 2}, // foot on the first end
+        {10, 1, 1, 1}, // foot on the second end
+        {12, 4, 2, 4}, // beyond the second end
+        {-1, 0, 2, 0}, // on the line, before the first end
     };
     for (const auto& c : cases) {
         double dist = -1;
