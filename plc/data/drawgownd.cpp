@@ -85,7 +85,7 @@ void FloodFill(QImage& image, QPoint seed, QRgb newColour)
 } // namespace
 
 // The painter of one drawing operation: the caller's, or one opened on the image for the call.
-// The previous pen, brush and font come back when the operation ends.
+// What the operation changes of the caller's pen, brush and font comes back when it ends.
 class CDrawGOWnd::CContext
 {
 public:
@@ -97,21 +97,17 @@ public:
             m_own.emplace(pWnd);
             m_pPainter = &*m_own;
         }
-        if (m_pPainter) {
-            m_pen = m_pPainter->pen();
-            m_brush = m_pPainter->brush();
-            m_font = m_pPainter->font();
-        }
     }
     ~CContext()
     {
-        if (m_own)
+        if (m_own || !m_pPainter)
             return;
-        if (m_pPainter) {
-            m_pPainter->setPen(m_pen);
-            m_pPainter->setBrush(m_brush);
-            m_pPainter->setFont(m_font);
-        }
+        if (m_pen)
+            m_pPainter->setPen(*m_pen);
+        if (m_brush)
+            m_pPainter->setBrush(*m_brush);
+        if (m_font)
+            m_pPainter->setFont(*m_font);
     }
     CContext(const CContext&) = delete;
     CContext& operator=(const CContext&) = delete;
@@ -120,12 +116,31 @@ public:
     QPainter& operator*() const { return *m_pPainter; }
     QPainter* operator->() const { return m_pPainter; }
 
+    void SetPen(const QPen& pen)
+    {
+        if (!m_pen)
+            m_pen = m_pPainter->pen();
+        m_pPainter->setPen(pen);
+    }
+    void SetBrush(const QBrush& brush)
+    {
+        if (!m_brush)
+            m_brush = m_pPainter->brush();
+        m_pPainter->setBrush(brush);
+    }
+    void SetFont(const QFont& font)
+    {
+        if (!m_font)
+            m_font = m_pPainter->font();
+        m_pPainter->setFont(font);
+    }
+
 private:
     std::optional<QPainter> m_own;
     QPainter* m_pPainter = nullptr;
-    QPen m_pen;
-    QBrush m_brush;
-    QFont m_font;
+    std::optional<QPen> m_pen;
+    std::optional<QBrush> m_brush;
+    std::optional<QFont> m_font;
 };
 
 CDrawGOWnd::CDrawGOWnd() : m_font(QStringLiteral("Arial"))
@@ -166,7 +181,7 @@ void CDrawGOWnd::Line(int x1, int y1, int x2, int y2, std::uint32_t nColour, int
     const int nPixels = std::max(Round(nWidth / UnitsPerMm() / GetmX() * GetPmmX()), 1);
     QPen pen = SolidPen(nColour, nPixels);
     pen.setStyle(PenStyleOf(nStyle));
-    dc->setPen(pen);
+    dc.SetPen(pen);
     int px1 = 0, py1 = 0, px2 = 0, py2 = 0;
     MapPoint(x1, y1, &px1, &py1);
     MapPoint(x2, y2, &px2, &py2);
@@ -184,7 +199,7 @@ void CDrawGOWnd::Ellipse(int left, int top, int right, int bottom, std::uint32_t
     MapPoint(right, bottom, &px2, &py2);
     const int rx = (px2 - px1) / 2;
     const int ry = (py2 - py1) / 2;
-    dc->setPen(SolidPen(nColour));
+    dc.SetPen(SolidPen(nColour));
     if (rx == 0 || ry == 0) {
         dc->drawLine(px1, py1, px2, py2);
         return;
@@ -206,8 +221,8 @@ void CDrawGOWnd::Rect(int left, int top, int right, int bottom, std::uint32_t nC
     MapPoint(left, top, &px1, &py1);
     MapPoint(right, bottom, &px2, &py2);
     NormCoord(&px1, &py1, &px2, &py2);
-    dc->setPen(SolidPen(nColour));
-    dc->setBrush(bFilled ? QBrush(FromColorRef(nColour)) : QBrush(Qt::NoBrush));
+    dc.SetPen(SolidPen(nColour));
+    dc.SetBrush(bFilled ? QBrush(FromColorRef(nColour)) : QBrush(Qt::NoBrush));
     // The outline covers the corners' pixels up to, not including, the right and bottom ones.
     dc->drawRect(QRect(px1, py1, std::max(px2 - px1 - 1, 0), std::max(py2 - py1 - 1, 0)));
 }
@@ -237,7 +252,7 @@ void CDrawGOWnd::Arc(int left, int top, int right, int bottom, int bx, int by, i
         const double a = std::acos((px - cx) / d);
         return (py - cy) / d < 0 ? 2 * std::numbers::pi - a : a;
     };
-    dc->setPen(SolidPen(nColour));
+    dc.SetPen(SolidPen(nColour));
     DrawSegments(*dc, rx, ry, px1 + rx, py1 + ry, dAngle, angleOf(pex, pey), angleOf(pbx, pby));
 }
 
@@ -290,13 +305,13 @@ void CDrawGOWnd::Text(int left, int top, int right, int bottom, std::uint32_t nC
     const int nHeight = GetFontHeightMM2LogEd((nFontHeight - 6) / UnitsPerMm() / GetmX());
     if (nHeight != 0)
         font.setPixelSize(std::abs(nHeight));
-    dc->setFont(font);
+    dc.SetFont(font);
     const QPen framePen = dc->pen();
-    dc->setPen(FromColorRef(nColour));
+    dc.SetPen(QPen(FromColorRef(nColour)));
     dc->drawText(rect, Qt::AlignLeft | Qt::AlignTop, sText);
     if (m_nDrawRectTxt) {
-        dc->setPen(framePen);
-        dc->setBrush(Qt::NoBrush);
+        dc.SetPen(framePen);
+        dc.SetBrush(QBrush(Qt::NoBrush));
         dc->drawRect(rect);
     }
 }
