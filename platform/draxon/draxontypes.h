@@ -57,6 +57,10 @@ enum EHostError : int
     errHostPointer = 0x4405,  // a required object is missing (the E_POINTER of the callers)
 };
 
+// Where a hatch keeps its style and its solid-fill mark among the object's numeric properties.
+inline constexpr std::size_t kHatchStyle = 0;
+inline constexpr std::size_t kHatchSolid = 1;
+
 // Macro objects and groups nest at most this deep.
 inline constexpr int kMaxObjectNesting = 32;
 
@@ -79,13 +83,15 @@ struct CObjectData
     CHostStyle style;
     std::int32_t nView = -1; // -1: the active view when the object is added
     std::vector<QPointF> points;
-    double dRadius = 0;                  // circle
-    double dAngle = 0;                   // text, macro, group, hatch pattern: degrees
-    double dHeight = 0;                  // text height; hatch line spacing
-    bool bClosed = false;                // polyline
-    QString sText;                       // text content; macro object's name
-    QString sLibrary;                    // macro object's library file name
-    std::array<std::int32_t, 4> props{}; // macro object's numeric properties
+    double dRadius = 0;   // circle
+    double dAngle = 0;    // text, macro, group, hatch pattern: degrees
+    double dHeight = 0;   // text height; hatch line spacing
+    bool bClosed = false; // polyline
+    QString sText;        // text content; macro object's name
+    QString sLibrary;     // macro object's library file name
+    // Macro object's numeric properties; a hatch keeps its style in props[kHatchStyle] and is
+    // a solid fill of its outline when props[kHatchSolid] is 1.
+    std::array<std::int32_t, 4> props{};
     // Text style; an empty font name draws in the host's default font.
     QString sFont;
     double dNarrowing = 1.0;

@@ -71,6 +71,10 @@ void PaintHatch(QPainter& painter, const CObjectData& d)
     QPainterPath outline;
     outline.addPolygon(QPolygonF(QList<QPointF>(d.points.begin(), d.points.end())));
     outline.closeSubpath();
+    if (d.props[kHatchSolid] == 1) {
+        painter.fillPath(outline, painter.pen().color());
+        return;
+    }
     painter.drawPath(outline);
     const double dStep = d.dHeight > 0 ? d.dHeight : kDefaultHatchStep;
     const QRectF box = outline.boundingRect();
