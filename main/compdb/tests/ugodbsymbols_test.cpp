@@ -215,10 +215,6 @@ TEST_P(CHolderTest, FoldersTreesAndPaths)
     EXPECT_EQ(Count("Select Count(*) From SGLB"), nFolders - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, CHolderTest,
-                         ::testing::Values(VX_DB::DB_ACCESS, VX_DB::DB_INTERBASE),
-                         [](const auto& info) {
-                             return info.param == VX_DB::DB_ACCESS ? "SQLite" : "Firebird";
-                         });
+INSTANTIATE_TEST_SUITE_P(Databases, CHolderTest, BothDatabases(), DatabaseName);
 
 } // namespace
