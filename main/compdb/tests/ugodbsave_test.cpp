@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -625,14 +626,18 @@ TEST_P(CGuidMapTest, HelpDocumentGoesToAPrivateFolderAndOpensOnlyInteractively)
          {Id(RecordId(1)), QByteArray("%PDF-1.4 two")});
     // Whatever a shared temporary folder would get lands here.
     QTemporaryDir shared;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const std::optional<QByteArray> oldTemp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
     qputenv("TMPDIR", QFile::encodeName(shared.path()));
     CViewerProbe viewer;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "Open");
     const auto restore = qScopeGuard([&] {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         VXWin::SetBatchMode(false);
-        qputenv("TMPDIR", oldTemp);
+        if (oldTemp)
+            qputenv("TMPDIR", *oldTemp);
+        else
+            qunsetenv("TMPDIR");
     });
 
     VXWin::SetBatchMode(false);
