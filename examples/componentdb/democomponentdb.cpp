@@ -305,10 +305,11 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
                         CGuidUtil::GuidToStr(symbolIds[std::size_t(nSymbol)]), 0});
                 for (int i = 0; i < 2; ++i)
                     Insert(db, "CLAMPS",
-                           "ID,PART_ID,NUMBER_,MAX_SECTION_VALUE,MAX_CONNECTION_NUMBER,WIRING,"
-                           "DIAMETER,LUG",
+                           "ID,PART_ID,NUMBER_,WIRE_NUMBER,MAX_SECTION_VALUE,"
+                           "MAX_CONNECTION_NUMBER,WIRING,DIAMETER,LUG",
+                           // No wire yet: empty, which the server dialect requires over NULL.
                            {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sPart,
-                            QString::number(++nClamp), 2.5, 2, 0, 0, 0});
+                            QString::number(++nClamp), QStringLiteral(""), 2.5, 2, 0, 0, 0});
             }
         }
         return true;

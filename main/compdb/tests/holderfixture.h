@@ -1,7 +1,8 @@
 #pragma once
 
-// A holder connected to a new component database of today's structure: an SQLite file, or a
-// Firebird database through the local engine.
+// New component databases of today's structure, an SQLite file or a Firebird database through
+// the local engine, and a holder on them: connected directly (CHolderTest) or left to connect
+// on demand through the stored settings (CCompDbTest).
 
 #include "examples/componentdb/democomponentdb.h"
 #include "libs/db/tests/firebirdtestenv.h"
@@ -13,38 +14,69 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
-class CHolderTest : public ::testing::TestWithParam<VX_DB::DatabaseType>
+class CCompDbTest : public ::testing::TestWithParam<VX_DB::DatabaseType>
 {
 protected:
     void SetUp() override
     {
         VXWin::CMessageBoxService::Clear();
         m_pHolder = std::make_unique<CUGODBSave>();
-        VX_DB::CDatabaseMng& db = m_pHolder->Database();
-        QString sError;
-        if (GetParam() == VX_DB::DB_INTERBASE) {
+        if (IsFirebird())
             FirebirdTest::UsePrivateLockFolder();
-            const QString sPath = m_dir.filePath("components.fdb");
-            ASSERT_TRUE(FirebirdTest::CreateDatabase(sPath, "SYSDBA", "local", sError))
-                << sError.toStdString();
-            db.SetConnectionParam(
-                VX_DB::CDatabaseMng::GetInterbaseConnectionString("", sPath, "SYSDBA", "local"),
-                VX_DB::DB_INTERBASE);
-            ASSERT_TRUE(db.Open());
-            ASSERT_TRUE(DemoComponents::CreateStructure(db, sError)) << sError.toStdString();
-            m_pHolder->m_Settings.SetDBMSType(1);
-        } else {
-            const QString sPath = m_dir.filePath("components.db");
-            ASSERT_TRUE(DemoComponents::CreateFileDatabase(sPath, sError)) << sError.toStdString();
-            db.SetConnectionParam(VX_DB::CDatabaseMng::GetAccessConnectionString(sPath, {}, {}),
-                                  VX_DB::DB_ACCESS);
-            ASSERT_TRUE(db.Open());
-            m_pHolder->m_Settings.SetDBMSType(2);
-        }
+        m_sPath = MakeDatabase(QStringLiteral("components"));
     }
     void TearDown() override { VXWin::CMessageBoxService::Clear(); }
 
+    bool IsFirebird() const { return GetParam() == VX_DB::DB_INTERBASE; }
+    // The index of the login dialog's list and of the stored settings.
+    int DBMS() const { return IsFirebird() ? 1 : 2; }
+    QString User() const { return IsFirebird() ? QStringLiteral("SYSDBA") : QString(); }
+    QString Password() const { return IsFirebird() ? QStringLiteral("local") : QString(); }
+    QString PathOf(const QString& sName) const
+    {
+        return m_dir.filePath(sName + (IsFirebird() ? ".fdb" : ".db"));
+    }
+    QString ConnectionString(const QString& sPath) const
+    {
+        return IsFirebird() ? VX_DB::CDatabaseMng::GetInterbaseConnectionString({}, sPath, User(),
+                                                                                Password())
+                            : VX_DB::CDatabaseMng::GetAccessConnectionString(sPath, {}, {});
+    }
+
+    // A new database of today's structure in the test's folder; its path, empty on failure.
+    QString MakeDatabase(const QString& sName)
+    {
+        const QString sPath = PathOf(sName);
+        QString sError;
+        if (!IsFirebird()) {
+            EXPECT_TRUE(DemoComponents::CreateFileDatabase(sPath, sError)) << sError.toStdString();
+            return sError.isEmpty() ? sPath : QString();
+        }
+        if (!FirebirdTest::CreateDatabase(sPath, User(), Password(), sError)) {
+            ADD_FAILURE() << sError.toStdString();
+            return {};
+        }
+        VX_DB::CDatabaseMng db(ConnectionString(sPath), VX_DB::DB_INTERBASE);
+        EXPECT_TRUE(db.Open());
+        EXPECT_TRUE(DemoComponents::CreateStructure(db, sError)) << sError.toStdString();
+        return sError.isEmpty() ? sPath : QString();
+    }
+
+    // The holder on the database without the login.
+    void OpenDirect()
+    {
+        VX_DB::CDatabaseMng& db = m_pHolder->Database();
+        db.SetConnectionParam(ConnectionString(m_sPath), GetParam());
+        ASSERT_TRUE(db.Open());
+        m_pHolder->m_Settings.SetDBMSType(DBMS());
+    }
+
+    void Exec(const QString& sSql, const QVariantList& params = {})
+    {
+        ASSERT_TRUE(m_pHolder->Database().ExecuteSQL(sSql, params)) << sSql.toStdString();
+    }
     int Count(const QString& sSql)
     {
         const auto pRows = m_pHolder->Database().OpenRecordset(sSql);
@@ -59,5 +91,27 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QString m_sPath;
     std::unique_ptr<CUGODBSave> m_pHolder;
 };
+
+class CHolderTest : public CCompDbTest
+{
+protected:
+    void SetUp() override
+    {
+        CCompDbTest::SetUp();
+        ASSERT_FALSE(m_sPath.isEmpty());
+        OpenDirect();
+    }
+};
+
+// The databases every case runs on, and their names in the test names.
+inline auto BothDatabases()
+{
+    return ::testing::Values(VX_DB::DB_ACCESS, VX_DB::DB_INTERBASE);
+}
+inline std::string DatabaseName(const ::testing::TestParamInfo<VX_DB::DatabaseType>& info)
+{
+    return info.param == VX_DB::DB_ACCESS ? "SQLite" : "Firebird";
+}

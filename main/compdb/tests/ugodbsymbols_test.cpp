@@ -32,10 +32,11 @@ CUGOE3Description SymbolOfSize(const QString& sName, std::size_t nBytes)
     return symbol;
 }
 
-std::size_t StreamSize(const CUGOE3Description& symbol)
+template <class TDescription>
+std::size_t StreamSize(const TDescription& description)
 {
     omemstream out;
-    symbol.Write(out);
+    description.Write(out);
     return out.size();
 }
 
@@ -89,6 +90,19 @@ TEST_P(CHolderTest, ReplacementKeepsNameNumberIconAndPictureWithoutLeftoverRows)
     ASSERT_EQ(read.m_ClampPoints.size(), 1u);
     EXPECT_EQ(read.m_ClampPoints[0].id, 3u);
 
+    // By the identifier given: the row keeps its own name, number and icon.
+    const QUuid id = first.GetGUID();
+    CUGOE3Description byId;
+    byId.SetName("Иное имя");
+    ASSERT_EQ(m_pHolder->SaveUGO(nFolder, byId, {}, 0, &id), 1);
+    EXPECT_EQ(byId.GetGUID(), id);
+    EXPECT_EQ(Count("Select Count(*) From UGO"), 2);
+    const auto pKept = m_pHolder->Database().OpenRecordset(
+        "Select NAME, NUMBER_, ICON From UGO Where ID = ?", {sId});
+    EXPECT_EQ(pKept->GetValue(0).toString(), "Контакт 'НО'");
+    EXPECT_EQ(pKept->GetValue(1).toInt(), 2);
+    EXPECT_EQ(pKept->GetValue(2).toByteArray(), "icon");
+
     // Under an identifier that no longer exists: a new row with a new identifier.
     const QUuid gone = QUuid::createUuid();
     CUGOE3Description lost;
@@ -98,47 +112,75 @@ TEST_P(CHolderTest, ReplacementKeepsNameNumberIconAndPictureWithoutLeftoverRows)
     EXPECT_EQ(Count("Select Count(*) From UGO"), 3);
 }
 
-TEST_P(CHolderTest, StreamLimitsOfBothKinds)
+// A layout view whose stream is exactly nBytes long: one view with one text.
+CAppE7Description ViewOfSize(const QString& sName, std::size_t nBytes)
 {
-    const int nFolder = m_pHolder->CreateFolder(0, "Большие");
-    CUGOE3Description fits = SymbolOfSize("fits", CUGODBSave::kMaxSymbolStream);
-    ASSERT_EQ(StreamSize(fits), CUGODBSave::kMaxSymbolStream);
-    EXPECT_EQ(m_pHolder->SaveUGO(nFolder, fits, {}, 0, nullptr), 1);
-    const QUuid kept = QUuid::createUuid();
-    CUGOE3Description tooLarge = SymbolOfSize("large", CUGODBSave::kMaxSymbolStream + 20);
-    tooLarge.SetGUID(kept);
-    EXPECT_EQ(m_pHolder->SaveUGO(nFolder, tooLarge, {}, 0, nullptr), 0);
-    EXPECT_EQ(tooLarge.GetGUID(), kept); // a failed save leaves the identifier
-    EXPECT_TRUE(Shown("Нельзя сохранить УГО!"));
-    EXPECT_EQ(Count("Select Count(*) From UGO Where NAME = 'large'"), 0);
-
     CAppE7Description view;
-    view.SetName("view");
-    omemstream base;
-    view.Write(base);
+    view.SetName(sName);
     view.m_Views.emplace_back(1);
     auto pText = std::make_unique<CTextObject>();
     pText->m_points = {CDPoint(0, 0)};
     pText->m_lines = {{CTextItem{QString(), QString(), 0}}};
     CTextObject* pPadding = pText.get();
     view.m_Views[0].AddObject(std::move(pText));
-    omemstream one;
-    view.Write(one);
-    pPadding->m_lines[0][0].sText =
-        QString(qsizetype(CUGODBSave::kMaxViewStream - one.size()), u'x');
-    EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, view, {}, 2, nullptr), 1);
-    pPadding->m_lines[0][0].sText += u'x';
-    view.SetName("view2");
-    EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, view, {}, 2, nullptr), 0);
-    CAppE7Description read;
-    ASSERT_EQ(m_pHolder->LoadE7UGO(
-                  CGuidUtil::StrToGuid(m_pHolder->Database()
-                                           .OpenRecordset("Select ID From UGO Where NAME = 'view'")
-                                           ->GetValue(0)
-                                           .toString()),
-                  read),
-              0);
-    ASSERT_EQ(read.m_Views.size(), 1u);
+    omemstream base;
+    view.Write(base);
+    pPadding->m_lines[0][0].sText = QString(qsizetype(nBytes - base.size()), u'x');
+    return view;
+}
+
+// Both kinds at their limits, on both roads: a new row and the replacement of a row.
+TEST_P(CHolderTest, StreamLimitsOfBothKindsOnBothRoads)
+{
+    const int nFolder = m_pHolder->CreateFolder(0, "Большие");
+    const auto stored = [&](const char* szName) {
+        const auto pRows = m_pHolder->Database().OpenRecordset("Select UGO From UGO Where NAME = ?",
+                                                               {QString::fromUtf8(szName)});
+        return pRows->GetRecordCount() ? pRows->GetValue(0).toByteArray().size() : -1;
+    };
+    constexpr std::size_t kSymbol = CUGODBSave::kMaxSymbolStream;
+    constexpr std::size_t kView = CUGODBSave::kMaxViewStream;
+
+    CUGOE3Description small = SymbolOfSize("fits", kSymbol - 20);
+    ASSERT_EQ(m_pHolder->SaveUGO(nFolder, small, {}, 0, nullptr), 1);
+    CUGOE3Description fits = SymbolOfSize("fits", kSymbol);
+    ASSERT_EQ(StreamSize(fits), kSymbol);
+    EXPECT_EQ(m_pHolder->SaveUGO(nFolder, fits, {}, 0, nullptr), 1); // replaced at the limit
+    EXPECT_EQ(fits.GetGUID(), small.GetGUID());
+    EXPECT_EQ(stored("fits"), qsizetype(kSymbol));
+    CUGOE3Description over = SymbolOfSize("fits", kSymbol + 20);
+    const QUuid kept = QUuid::createUuid();
+    over.SetGUID(kept);
+    EXPECT_EQ(m_pHolder->SaveUGO(nFolder, over, {}, 0, nullptr), 0);
+    EXPECT_EQ(over.GetGUID(), kept); // a failed save leaves the identifier
+    EXPECT_EQ(stored("fits"), qsizetype(kSymbol));
+    EXPECT_TRUE(Shown("Нельзя сохранить УГО!"));
+    CUGOE3Description large = SymbolOfSize("large", kSymbol + 20);
+    EXPECT_EQ(m_pHolder->SaveUGO(nFolder, large, {}, 0, nullptr), 0);
+    EXPECT_TRUE(large.GetGUID().isNull());
+    EXPECT_EQ(stored("large"), -1);
+    CUGOE3Description read;
+    ASSERT_EQ(m_pHolder->LoadUGO(fits.GetGUID(), read), 0);
+    EXPECT_EQ(read.m_ClampPoints.size(), fits.m_ClampPoints.size());
+
+    CAppE7Description view = ViewOfSize("view", kView - 1);
+    ASSERT_EQ(m_pHolder->SaveAppE7(nFolder, view, {}, 2, nullptr), 1);
+    CAppE7Description viewFits = ViewOfSize("view", kView);
+    ASSERT_EQ(StreamSize(viewFits), kView);
+    EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, viewFits, {}, 2, nullptr), 1);
+    EXPECT_EQ(viewFits.GetGUID(), view.GetGUID());
+    EXPECT_EQ(stored("view"), qsizetype(kView));
+    CAppE7Description viewOver = ViewOfSize("view", kView + 1);
+    EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, viewOver, {}, 2, nullptr), 0);
+    EXPECT_TRUE(viewOver.GetGUID().isNull());
+    EXPECT_EQ(stored("view"), qsizetype(kView));
+    CAppE7Description viewLarge = ViewOfSize("view2", kView + 1);
+    EXPECT_EQ(m_pHolder->SaveAppE7(nFolder, viewLarge, {}, 2, nullptr), 0);
+    EXPECT_EQ(stored("view2"), -1);
+    EXPECT_EQ(Count("Select Count(*) From UGO"), 2);
+    CAppE7Description readView;
+    ASSERT_EQ(m_pHolder->LoadE7UGO(view.GetGUID(), readView), 0);
+    EXPECT_EQ(StreamSize(readView), kView);
 }
 
 TEST_P(CHolderTest, StreamThatDoesNotReadIsReportedNotDone)
@@ -215,10 +257,69 @@ TEST_P(CHolderTest, FoldersTreesAndPaths)
     EXPECT_EQ(Count("Select Count(*) From SGLB"), nFolders - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, CHolderTest,
-                         ::testing::Values(VX_DB::DB_ACCESS, VX_DB::DB_INTERBASE),
-                         [](const auto& info) {
-                             return info.param == VX_DB::DB_ACCESS ? "SQLite" : "Firebird";
-                         });
+// Names of a tree level, for comparing whole levels at once.
+QStringList Names(const CUGOFolderNode& folder)
+{
+    QStringList names;
+    for (const auto& pChild : folder.m_Children)
+        names << pChild->m_strName;
+    return names;
+}
+
+QStringList SymbolNames(const CUGOFolderNode& folder)
+{
+    QStringList names;
+    for (const auto& [sName, guid] : folder.m_Symbols)
+        names << sName;
+    return names;
+}
+
+TEST_P(CHolderTest, TreesByNumberAndByNameWithPruning)
+{
+    CUGODBSave& h = *m_pHolder;
+    const int nLast = h.CreateFolder(0, "Я");
+    const int nMiddle = h.CreateFolder(0, "Е");
+    ASSERT_GT(h.CreateFolder(0, "А"), 0);
+    ASSERT_GT(h.CreateFolder(nMiddle, "Пусто"), 0);
+    const int nDeep = h.CreateFolderPath(nMiddle, {"Г", "В"});
+    ASSERT_GT(nDeep, 0);
+    for (const char* szName : {"Ж", "Б"}) {
+        CUGOE3Description symbol;
+        symbol.SetName(QString::fromUtf8(szName));
+        ASSERT_EQ(h.SaveUGO(nLast, symbol, {}, 0, nullptr), 1);
+    }
+    CUGOE3Description view;
+    view.SetName("Вид");
+    ASSERT_EQ(h.SaveUGO(nDeep, view, {}, 2, nullptr), 1);
+
+    const auto tree = [&](int nKind, bool bKeepEmpty) {
+        auto pRoot = std::make_unique<CUGOFolderNode>();
+        h.LoadFolderTree(pRoot.get(), nKind + 1, bKeepEmpty ? 1 : 0);
+        return pRoot;
+    };
+    for (const bool bByName : {false, true}) {
+        SCOPED_TRACE(bByName ? "by name" : "by number");
+        ASSERT_TRUE(h.Database().ExecuteSQL(
+            QStringLiteral("UPDATE SETTINGS SET SORT_UGO = %1").arg(bByName ? 0 : 1)));
+        const auto pAll = tree(0, true);
+        EXPECT_EQ(Names(*pAll),
+                  bByName ? QStringList({"А", "Е", "Я"}) : QStringList({"Я", "Е", "А"}));
+        const auto pSymbols = tree(0, false);
+        ASSERT_EQ(Names(*pSymbols), QStringList({"Я"}));
+        EXPECT_EQ(SymbolNames(*pSymbols->m_Children[0]),
+                  bByName ? QStringList({"Б", "Ж"}) : QStringList({"Ж", "Б"}));
+        // Only the chain down to the one view stays.
+        const auto pViews = tree(2, false);
+        ASSERT_EQ(Names(*pViews), QStringList({"Е"}));
+        const CUGOFolderNode& middle = *pViews->m_Children[0];
+        ASSERT_EQ(Names(middle), QStringList({"Г"}));
+        ASSERT_EQ(Names(*middle.m_Children[0]), QStringList({"В"}));
+        EXPECT_EQ(SymbolNames(*middle.m_Children[0]->m_Children[0]), QStringList({"Вид"}));
+        EXPECT_TRUE(tree(1, false)->m_Children.empty());
+    }
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, CHolderTest, BothDatabases(), DatabaseName);
 
 } // namespace
