@@ -149,7 +149,6 @@ QPoint EditorTest::BodyPoint(CGObject* shape)
 void EditorTest::Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers keys)
 {
     QTest::mousePress(m_editor, Qt::LeftButton, keys, from);
-    QTest::mouseMove(m_editor, (from + to) / 2);
     QTest::mouseMove(m_editor, to);
     QTest::mouseRelease(m_editor, Qt::LeftButton, keys, to);
 }

@@ -50,7 +50,7 @@ protected:
     QPoint BodyPoint(CGObject* shape);
     QPoint MiddlePoint(CGObject* connection);
     QPoint ToClient(const CPoint& drawing);
-    // Left-button drag from one client point to another through a middle point.
+    // Left-button drag from one client point to another in one move.
     void Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers keys = {});
     void Click(const QPoint& at, Qt::KeyboardModifiers keys = {});
 
