@@ -38,6 +38,7 @@ public:
 
     const QString& GetName() const { return m_strName; }
     void SetName(const QString& name) { m_strName = name; }
+    const QString& GetOPName() const { return m_strOPName; }
     void SetOPName(const QString& name) { m_strOPName = name; }
     CGTextParam& GetTextParam() { return m_textParam; }
     CGApparatusClamps& GetApparatusClamps() { return m_clamps; }

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,31 @@ GLogFont CaptionFont(int pointSize, int pixelsY)
 double QtAngle(const CPoint& centre, const CPoint& point)
 {
     return -CalcAngle(centre.x, centre.y, point.x, point.y);
+}
+
+// The pixels of one arrowhead stroke, pixel by pixel between the two angles (degrees).
+void AppendArcPixels(QPolygon& points, double angle1, double angle2, const CPoint& centre,
+                     double radius)
+{
+    const double from = std::min(angle1, angle2) * kPi / 180;
+    const double to = std::max(angle1, angle2) * kPi / 180;
+    double theta = from;
+    do {
+        points << QPoint(static_cast<int>(centre.x + std::cos(theta) * radius + 0.5),
+                         static_cast<int>(centre.y + std::sin(theta) * radius + 0.5));
+        theta += 0.001;
+    } while (theta <= to);
+}
+
+void PlotPixels(QPainter* pDC, const QPolygon& points, COLORREF colour)
+{
+    CPainterState state(pDC);
+    QPen pen(ToQColor(colour), 1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::SquareCap);
+    pDC->setPen(pen);
+    pDC->setRenderHint(QPainter::Antialiasing, false);
+    pDC->drawPoints(points);
 }
 
 } // namespace
@@ -263,27 +289,25 @@ void CGDrawMng::DrawArrow(QPainter* pDC, const CPoint& from, const CPoint& to, c
     const bool backwards = aFrom <= aTo && direction != 1;
     const double end = backwards ? aTo - len : aTo + len;
     const double sign = backwards ? -1 : 1;
-    DrawArrowArc(pDC, aTo, end, centre, radius, colour);
+    // Every stroke's pixels are plotted in one call.
+    QPolygon points;
+    AppendArcPixels(points, aTo, end, centre, radius);
     const int k = static_cast<int>(n);
     for (int j = 1; j <= k; ++j) {
-        DrawArrowArc(pDC, aTo + sign * j * step, end, centre, radius + j, colour);
+        AppendArcPixels(points, aTo + sign * j * step, end, centre, radius + j);
     }
     for (int j = 1; j <= k; ++j) {
-        DrawArrowArc(pDC, aTo + sign * j * step, end, centre, radius - j, colour);
+        AppendArcPixels(points, aTo + sign * j * step, end, centre, radius - j);
     }
+    PlotPixels(pDC, points, colour);
 }
 
 void CGDrawMng::DrawArrowArc(QPainter* pDC, double angle1, double angle2, const CPoint& centre,
                              double radius, COLORREF colour)
 {
-    const double from = std::min(angle1, angle2) * kPi / 180;
-    const double to = std::max(angle1, angle2) * kPi / 180;
-    double theta = from;
-    do {
-        SetGdiPixel(pDC, static_cast<int>(centre.x + std::cos(theta) * radius + 0.5),
-                    static_cast<int>(centre.y + std::sin(theta) * radius + 0.5), colour);
-        theta += 0.001;
-    } while (theta <= to);
+    QPolygon points;
+    AppendArcPixels(points, angle1, angle2, centre, radius);
+    PlotPixels(pDC, points, colour);
 }
 
 void CGDrawMng::DrawRectangle(QPainter* pDC, const CRect& rect, GLineStyle, COLORREF,
