@@ -69,7 +69,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
       m_pHelp(new QPushButton(QStringLiteral("Справка")))
 {
     setObjectName(QStringLiteral("ProjectManagerDlg"));
-    m_pTree->setObjectName(QStringLiteral("Tree1"));
+    m_pTree->setObjectName(QStringLiteral("tree"));
     m_pTree->setProperty(VXWin::kControlIdProperty, 8089);
     m_pTree->setHeaderHidden(true);
     m_pTree->setModel(&m_tree.Model());

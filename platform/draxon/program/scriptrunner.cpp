@@ -24,6 +24,7 @@ const QEvent::Type kIdleCheck = static_cast<QEvent::Type>(QEvent::registerEventT
 constexpr int kMaxCancels = 100;
 // How near (millimetres) a `click` must come to an object to select it.
 constexpr double kClickTolerance = 2.0;
+constexpr int kSettlePasses = 3;
 
 QString AnswerName(VXWin::EMsgResult eAnswer)
 {
@@ -96,6 +97,13 @@ bool CScriptRunner::event(QEvent* pEvent)
 
 void CScriptRunner::OnIdle()
 {
+    // Messages posted while others were delivered wait for the next pass of the event loop: a
+    // step waits a few passes, so what a key or command posted on its way is delivered first.
+    if (m_nSettlePasses++ < kSettlePasses) {
+        PostIdleCheck();
+        return;
+    }
+    m_nSettlePasses = 0;
     ReportBoxes();
     if (!m_bStopping && m_nNext == m_steps.size()) {
         if (m_session.Input().IsWaiting())

@@ -57,6 +57,7 @@ private:
     int m_nStatus = 0;
     bool m_bStopping = false;
     int m_nCancels = 0;
+    int m_nSettlePasses = 0;
 };
 
 } // namespace Draxon
