@@ -149,8 +149,7 @@ std::int64_t OnSave(const VXWin::SMessage& msg, const VXWin::FnPrevious& previou
     if (pManager) {
         pManager->SelectActiveSheet();
         pManager->SelectProject(pSheet->GetProject());
-        VXWin::SendMessage(pManager->Handle(), VXWin::kWmCommand,
-                           bSaveAs ? kPmSaveAs : kPmSave, 0);
+        VXWin::SendMessage(pManager->Handle(), VXWin::kWmCommand, bSaveAs ? kPmSaveAs : kPmSave, 0);
         return 0;
     }
     OpenProjectManagerFor(g_bPendingSave);

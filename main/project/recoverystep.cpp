@@ -1,7 +1,7 @@
 #include "main/project/recoverystep.h"
 
-#include "main/project/projectcontainer.h"
 #include "main/project/backupcopies.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "platform/core/vxerror.h"
 

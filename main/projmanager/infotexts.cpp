@@ -98,16 +98,36 @@ QString Title(int nKind)
 {
     const char* szWhat = nullptr;
     switch (nKind) {
-    case 1: szWhat = "о проекте:"; break;
-    case 2: szWhat = "о документах проекта:"; break;
-    case 3: szWhat = "о документе:"; break;
-    case 5: szWhat = "о листе:"; break;
-    case 6: szWhat = "о компонентах проекта:"; break;
-    case 7: szWhat = "об оболочке:"; break;
-    case 8: szWhat = "о поверхности:"; break;
-    case 9: case 10: szWhat = "об аппарате:"; break;
-    case 11: szWhat = "о клеммнике:"; break;
-    default: return QString();
+    case 1:
+        szWhat = "о проекте:";
+        break;
+    case 2:
+        szWhat = "о документах проекта:";
+        break;
+    case 3:
+        szWhat = "о документе:";
+        break;
+    case 5:
+        szWhat = "о листе:";
+        break;
+    case 6:
+        szWhat = "о компонентах проекта:";
+        break;
+    case 7:
+        szWhat = "об оболочке:";
+        break;
+    case 8:
+        szWhat = "о поверхности:";
+        break;
+    case 9:
+    case 10:
+        szWhat = "об аппарате:";
+        break;
+    case 11:
+        szWhat = "о клеммнике:";
+        break;
+    default:
+        return QString();
     }
     return QStringLiteral("Сведения ") + QString::fromUtf8(szWhat);
 }
@@ -131,8 +151,7 @@ QString Text(const CProjectTree& tree, const QStandardItem* pItem)
         return ComponentsText(*pProject);
     case 9:
     case 10:
-        return pObject ? static_cast<CApparatus*>(pObject)->GetDesignation() +
-                             QStringLiteral(" - ")
+        return pObject ? static_cast<CApparatus*>(pObject)->GetDesignation() + QStringLiteral(" - ")
                        : pItem->text();
     default:
         return QString();

@@ -23,7 +23,13 @@ bool IsEnabled(std::uint32_t nCommand, const SItem& s)
                (bTable && !s.bSheetOpen);
     case 32782:
         return k == 1 || (k == 5 && s.bSheetOpen) || (bTable && s.bSheetOpen);
-    case 32786: case 32787: case 8019: case 32841: case 32863: case 8282: case 8296:
+    case 32786:
+    case 32787:
+    case 8019:
+    case 32841:
+    case 32863:
+    case 8282:
+    case 8296:
         return k == 1;
     case 32880:
         return k == 1;
@@ -35,7 +41,8 @@ bool IsEnabled(std::uint32_t nCommand, const SItem& s)
         return !(k == 0 || k == 1 || k == 2 || k == 6 || k > 11);
     case 32812:
         return (k == 10 || k == 11) && s.bLayoutViewPossible;
-    case 32817: case 32868:
+    case 32817:
+    case 32868:
         return k == 8 && s.bSurfaceTakesStrips;
     case 32785:
         return k == 1 || k == 3 || (k >= 7 && k <= 11) || (k == 5 && !s.bSheetIs3D);

@@ -12,9 +12,9 @@ namespace PMMenu {
 struct SItem
 {
     int nKind = 0;
-    int nDocumentType = -1;     // kind 3
-    bool bSheetOpen = false;    // kind 5: the sheet; kind 3: the table sheet of the document
-    bool bSheetIs3D = false;    // kind 5
+    int nDocumentType = -1;  // kind 3
+    bool bSheetOpen = false; // kind 5: the sheet; kind 3: the table sheet of the document
+    bool bSheetIs3D = false; // kind 5
     bool bSurfaceTakesStrips = false;
     bool bDocumentHasParameters = false;
     bool bLayoutViewPossible = false; // 32812: an open layout sheet and a layout image

@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 
-
 namespace PMNewDocument {
 
 namespace {
@@ -22,11 +21,11 @@ struct SListKind
 };
 
 constexpr SListKind kKinds[] = {
-    {0, "Э3", false},  {1, "Э4", false},  {2, "Э5", false},    {3, "Э6", false},
-    {4, "Э7", false},  {5, nullptr, false}, {26, nullptr, true}, {20, "Э3", true},
-    {14, nullptr, false}, {12, nullptr, false}, {13, "СП", false}, {10, "ВП", false},
-    {18, nullptr, true}, {6, "ПЭ", false}, {7, "ТЭ4", false}, {8, "ТЭ5", false},
-    {9, "ТЭ6", false}, {16, nullptr, false}, {22, nullptr, true}, {28, nullptr, true},
+    {0, "Э3", false},     {1, "Э4", false},     {2, "Э5", false},    {3, "Э6", false},
+    {4, "Э7", false},     {5, nullptr, false},  {26, nullptr, true}, {20, "Э3", true},
+    {14, nullptr, false}, {12, nullptr, false}, {13, "СП", false},   {10, "ВП", false},
+    {18, nullptr, true},  {6, "ПЭ", false},     {7, "ТЭ4", false},   {8, "ТЭ5", false},
+    {9, "ТЭ6", false},    {16, nullptr, false}, {22, nullptr, true}, {28, nullptr, true},
     {29, nullptr, true},
 };
 

@@ -183,8 +183,8 @@ QString AskProjectSavePath(CProject& project)
         }
         g_bSaveDialogShowing = true;
         bool bFailed = false;
-        QString sPath = AskFile(
-            {true, RememberedFolder(), project.GetProjectFile().GetFileStem()}, bFailed);
+        QString sPath =
+            AskFile({true, RememberedFolder(), project.GetProjectFile().GetFileStem()}, bFailed);
         if (sPath.isEmpty() && bFailed)
             sPath = AskFile({true, RememberedFolder(), QStringLiteral("Новый проект")}, bFailed);
         if (sPath.isEmpty()) {
@@ -302,8 +302,7 @@ bool CloseActiveSheet(CProjectContainer& projects)
         CMessageBoxService::Show(
             QStringLiteral("Нельзя закрыть неактивный лист документа! Сделайте этот лист "
                            "текущим и повторите попытку."),
-            QStringLiteral("Ошибка"), EMsgButtons::Ok, EMsgIcon::Error, 0,
-            GetDraxonMainWindow());
+            QStringLiteral("Ошибка"), EMsgButtons::Ok, EMsgIcon::Error, 0, GetDraxonMainWindow());
         return false;
     }
     if (pSheet->IsDocumentModified())

@@ -152,8 +152,15 @@ QString CProjectTree::RelativePath(const QStandardItem* pItem, const QStandardIt
     return sPath;
 }
 
+void CProjectTree::SortIfChanged(QStandardItem* pParent)
+{
+    if (m_unsorted.count(pParent) != 0)
+        SortChildren(pParent);
+}
+
 void CProjectTree::SortChildren(QStandardItem* pParent)
 {
+    m_unsorted.erase(pParent);
     QStandardItem* pRoot = pParent ? pParent : m_model.invisibleRootItem();
     std::vector<QStandardItem*> children;
     children.reserve(std::size_t(pRoot->rowCount()));
@@ -206,6 +213,7 @@ QStandardItem* CProjectTree::InsertItem(QStandardItem* pParent, const QString& s
     pItem->setData(QVariant::fromValue(reinterpret_cast<quintptr>(pObject)), kObjectRole);
     pItem->setData(nImage, kImageRole);
     (pParent ? pParent : m_model.invisibleRootItem())->appendRow(pItem);
+    MarkUnsorted(pParent);
     const QStandardItem* pTop = pItem;
     while (pTop->parent())
         pTop = pTop->parent();
@@ -232,6 +240,7 @@ void CProjectTree::RemoveItem(QStandardItem* pItem)
             stack.push_back(p->child(i));
         if (p == m_pOpenSheetItem)
             m_pOpenSheetItem = nullptr;
+        m_unsorted.erase(p);
         const int nKind = Kind(p);
         const bool bFolder = nKind == kDocFolder || nKind == kComponents;
         const Key key{nProject, nKind, nKind == kProject || bFolder ? 0u : ID(p)};
@@ -261,7 +270,9 @@ bool CProjectTree::StillExists(QStandardItem* pItem, CProject* pProject) const
     case kFreeApparatus:
     case kPlacedApparatus: {
         CApparatus* pApparatus = pProject->GetAppContainer().Find(nID);
-        pItem->setData(QVariant::fromValue(reinterpret_cast<quintptr>(pApparatus)), kObjectRole);
+        if (pApparatus != Object(pItem))
+            pItem->setData(QVariant::fromValue(reinterpret_cast<quintptr>(pApparatus)),
+                           kObjectRole);
         return pApparatus != nullptr;
     }
     default:
@@ -312,8 +323,10 @@ void CProjectTree::RemoveVanished()
                 continue;
             }
             const QString sText = TextOf(pItem, pProject);
-            if (sText != pItem->text())
+            if (sText != pItem->text()) {
                 pItem->setText(sText);
+                MarkUnsorted(pItem->parent());
+            }
             for (int i = pItem->rowCount() - 1; i >= 0; --i)
                 stack.push_back(pItem->child(i));
         }
@@ -327,9 +340,9 @@ void CProjectTree::SetBlack(QStandardItem* pItem)
     pItem->setData(QBrush(Qt::black), Qt::ForegroundRole);
 }
 
-QStandardItem* CProjectTree::Ensure(CProject& project, QStandardItem* pParent,
-                                    const QString& sText, int nImage, int nKind,
-                                    std::uint32_t nID, void* pObject, bool& bNew)
+QStandardItem* CProjectTree::Ensure(CProject& project, QStandardItem* pParent, const QString& sText,
+                                    int nImage, int nKind, std::uint32_t nID, void* pObject,
+                                    bool& bNew)
 {
     const bool bFolder = nKind == kDocFolder || nKind == kComponents;
     QStandardItem* pItem = Lookup(project.GetProjectNumber(), nKind, bFolder ? 0u : nID);
@@ -349,25 +362,25 @@ void CProjectTree::BuildDocuments(CProject& project, QStandardItem* pProjectItem
         m_onProjectInserted(pProjectItem);
     std::vector<CSheetBase*> sheets;
     for (const auto& pDoc : project.GetDocuments().GetDocuments()) {
-        QStandardItem* pDocItem = Ensure(project, pFolder, pDoc->GetName(),
-                                         DocumentImage(pDoc->GetType()), kDocument,
-                                         pDoc->GetID(), pDoc.get(), bNew);
+        QStandardItem* pDocItem =
+            Ensure(project, pFolder, pDoc->GetName(), DocumentImage(pDoc->GetType()), kDocument,
+                   pDoc->GetID(), pDoc.get(), bNew);
         if (HidesSheets(pDoc->GetType()))
             continue;
         sheets.clear();
         pDoc->GetSheets(sheets);
         for (CSheetBase* pSheet : sheets) {
-            QStandardItem* pSheetItem = Ensure(project, pDocItem, pSheet->GetName(),
-                                               SheetImage(*pSheet), kSheet, pSheet->GetID(),
-                                               pSheet, bNew);
+            QStandardItem* pSheetItem =
+                Ensure(project, pDocItem, pSheet->GetName(), SheetImage(*pSheet), kSheet,
+                       pSheet->GetID(), pSheet, bNew);
             if (!bNew)
                 pSheetItem->setData(SheetImage(*pSheet), kImageRole);
             if (pSheet->IsOpen())
                 m_pOpenSheetItem = pSheetItem;
         }
-        SortChildren(pDocItem);
+        SortIfChanged(pDocItem);
     }
-    SortChildren(pFolder);
+    SortIfChanged(pFolder);
 }
 
 void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectItem)
@@ -381,15 +394,14 @@ void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectIte
     for (const auto& [nID, pApparatus] : project.GetAppContainer().GetHeld())
         Ensure(project, pFolder, pApparatus->GetDesignation(), 9, kFreeApparatus, nID,
                pApparatus.get(), bNew);
-    SortChildren(pFolder);
+    SortIfChanged(pFolder);
 }
 
 void CProjectTree::Build(CProject& project)
 {
     bool bNew = false;
-    QStandardItem* pProjectItem =
-        Ensure(project, nullptr, project.GetName(), 0, kProject,
-               std::uint32_t(project.GetProjectNumber()), &project, bNew);
+    QStandardItem* pProjectItem = Ensure(project, nullptr, project.GetName(), 0, kProject,
+                                         std::uint32_t(project.GetProjectNumber()), &project, bNew);
     BuildDocuments(project, pProjectItem);
     BuildComponents(project, pProjectItem);
     m_built[&project] = true;
@@ -407,7 +419,7 @@ void CProjectTree::Refresh()
     }
     for (const auto& pProject : m_projects.GetProjects())
         Build(*pProject);
-    SortChildren(nullptr);
+    SortIfChanged(nullptr);
     m_bRefreshing = false;
 }
 

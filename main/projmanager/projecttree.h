@@ -86,8 +86,8 @@ public:
     CDocumentBase* GraphicDocumentOf(const QStandardItem* pItem) const;
 
     // Inserts an item with its record at the end of the parent (null: top level).
-    QStandardItem* InsertItem(QStandardItem* pParent, const QString& sText, int nImage,
-                              int nKind, std::uint32_t nID, void* pObject);
+    QStandardItem* InsertItem(QStandardItem* pParent, const QString& sText, int nImage, int nKind,
+                              std::uint32_t nID, void* pObject);
     // Removes the item and its subtree (and their index entries).
     void RemoveItem(QStandardItem* pItem);
 
@@ -124,11 +124,15 @@ private:
     QStandardItem* Ensure(CProject& project, QStandardItem* pParent, const QString& sText,
                           int nImage, int nKind, std::uint32_t nID, void* pObject, bool& bNew);
     static void SetBlack(QStandardItem* pItem);
+    // Sorts the children only when one was added or renamed since the last sort.
+    void SortIfChanged(QStandardItem* pParent);
+    void MarkUnsorted(QStandardItem* pParent) { m_unsorted.insert(pParent); }
 
     CProjectContainer& m_projects;
     QStandardItemModel m_model;
     std::unordered_map<Key, QStandardItem*, KeyHash> m_index;
     std::map<const CProject*, bool> m_built;
+    std::set<const QStandardItem*> m_unsorted; // parents whose children may be out of order
     QStandardItem* m_pOpenSheetItem = nullptr;
     bool m_bRefreshing = false;
 };

@@ -54,7 +54,16 @@ void DocumentStates(std::array<SButton, 9>& b, const SSelection& s)
         return;
     }
     switch (nType) {
-    case 6: case 7: case 8: case 9: case 10: case 13: case 15: case 16: case 30: case 31: {
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+    case 15:
+    case 16:
+    case 30:
+    case 31: {
         const bool bOpen = s.pSheet && s.pSheet->IsOpen();
         set({false, !bOpen, bOpen, true, true, false, true});
         return;
@@ -62,7 +71,12 @@ void DocumentStates(std::array<SButton, 9>& b, const SSelection& s)
     case 14:
         set({true, false, false, true, true});
         return;
-    case 18: case 20: case 22: case 26: case 28: case 29:
+    case 18:
+    case 20:
+    case 22:
+    case 26:
+    case 28:
+    case 29:
         set({false, !s.bDocumentOpen, s.bDocumentOpen, true, true, false, true});
         return;
     default:
@@ -166,7 +180,7 @@ std::array<SButton, 9> Update(const SSelection& s, const std::array<SButton, 9>&
 }
 
 std::array<std::optional<int>, 9> Pack(const std::array<SButton, 9>& buttons,
-                                        const std::array<SGeometry, 9>& geometry)
+                                       const std::array<SGeometry, 9>& geometry)
 {
     std::array<std::optional<int>, 9> left;
     std::optional<int> x;

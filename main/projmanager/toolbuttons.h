@@ -28,10 +28,10 @@ struct SButton
 {
     bool bShown = false;
     bool bEnabled = false;
-    std::optional<int> nIcon;       // unchanged when empty
+    std::optional<int> nIcon;        // unchanged when empty
     std::optional<QString> sTooltip; // unchanged when empty
-    std::vector<SEntry> entries;    // drop-down entries (B4, B7, B9)
-    bool bEntriesSet = false;       // the button's list was cleared and given these
+    std::vector<SEntry> entries;     // drop-down entries (B4, B7, B9)
+    bool bEntriesSet = false;        // the button's list was cleared and given these
 };
 
 // What the update needs of the selected item.
@@ -39,11 +39,11 @@ struct SSelection
 {
     int nKind = 0;
     const CDocumentBase* pDocument = nullptr; // kind 3
-    const CSheetBase* pSheet = nullptr;      // kind 5, or the table sheet of a kind-3 document
+    const CSheetBase* pSheet = nullptr;       // kind 5, or the table sheet of a kind-3 document
     bool bSheetIs3D = false;
     bool bDocumentOpen = false; // the PLC kinds' own open flag
     bool bSurfaceTakesStrips = false;
-    int nStripKind = 0; // 1 terminal strip, 2 connector, 0 neither
+    int nStripKind = 0;    // 1 terminal strip, 2 connector, 0 neither
     int nExportChoice = 0; // remembered entry of B9
 };
 
@@ -58,6 +58,6 @@ struct SGeometry
     int nWidth = 0;
 };
 std::array<std::optional<int>, 9> Pack(const std::array<SButton, 9>& buttons,
-                                        const std::array<SGeometry, 9>& geometry);
+                                       const std::array<SGeometry, 9>& geometry);
 
 } // namespace PMButtons

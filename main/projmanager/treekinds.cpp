@@ -15,8 +15,21 @@ int DocumentImage(int nType)
 bool HidesSheets(int nType)
 {
     switch (nType) {
-    case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 15: case 16: case 18:
-    case 22: case 28: case 29: case 30: case 31:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 15:
+    case 16:
+    case 18:
+    case 22:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
         return true;
     default:
         return false;

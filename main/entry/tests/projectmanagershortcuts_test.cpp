@@ -242,9 +242,9 @@ TEST_F(ProjectManagerShortcuts, KeyMessagesReachTheShortcutsThroughTheHostHook)
     std::vector<VXWin::SMessage> seen;
     const std::uint64_t nSubclass =
         VXWin::SubclassWindow(m_hMain, [&](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
-        seen.push_back(msg);
-        return std::int64_t(0);
-    });
+            seen.push_back(msg);
+            return std::int64_t(0);
+        });
     const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
     OpenProjectManager();
     m_pManager->m_enabledButtons = {8286};

@@ -145,8 +145,7 @@ TEST_F(ProjectTree, PathsAndExpansionState)
     const QStandardItem* pSheetItem = Item(kSheet, pSheet->GetID());
     const QString sDoc = pDoc->GetName();
     EXPECT_EQ(CProjectTree::PathOf(pSheetItem), "Стенд\\Документы\\" + sDoc + "\\Э3.1");
-    EXPECT_EQ(CProjectTree::RelativePath(pSheetItem, pSheetItem->parent()),
-              "\\" + sDoc + "\\Э3.1");
+    EXPECT_EQ(CProjectTree::RelativePath(pSheetItem, pSheetItem->parent()), "\\" + sDoc + "\\Э3.1");
     EXPECT_EQ(m_tree.ProjectOf(pSheetItem), m_pProject);
     EXPECT_EQ(m_tree.SheetOf(pSheetItem), pSheet);
 

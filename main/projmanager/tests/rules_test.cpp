@@ -47,10 +47,11 @@ TEST(ToolButtons, UsableButtonsPerKind)
         const CDocumentBase* pDoc;
         std::vector<int> usable;
     };
-    for (const SCase& c : {SCase{0, nullptr, {1, 2}}, SCase{1, nullptr, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                           SCase{2, nullptr, {1, 2}}, SCase{3, pCircuit, {1, 4, 5, 6, 7}},
-                           SCase{3, pOther, {1, 4, 5, 7}}, SCase{5, nullptr, {1, 3, 4, 5}},
-                           SCase{9, nullptr, {1, 2, 3, 4}}, SCase{11, nullptr, {1, 2}}}) {
+    for (const SCase& c :
+         {SCase{0, nullptr, {1, 2}}, SCase{1, nullptr, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+          SCase{2, nullptr, {1, 2}}, SCase{3, pCircuit, {1, 4, 5, 6, 7}},
+          SCase{3, pOther, {1, 4, 5, 7}}, SCase{5, nullptr, {1, 3, 4, 5}},
+          SCase{9, nullptr, {1, 2, 3, 4}}, SCase{11, nullptr, {1, 2}}}) {
         PMButtons::SSelection selection;
         selection.nKind = c.nKind;
         selection.pDocument = c.pDoc;
@@ -79,7 +80,8 @@ TEST(ToolButtons, PackingClosesTheGaps)
     EXPECT_EQ(left[3], 36);
     EXPECT_EQ(left[4], 62);
     buttons[0].bEnabled = false;
-    EXPECT_EQ(PMButtons::Pack(buttons, geometry)[3], 10) << "the first free place is the first left";
+    EXPECT_EQ(PMButtons::Pack(buttons, geometry)[3], 10)
+        << "the first free place is the first left";
 }
 
 TEST(MenuRules, EnableTableAndRoutes)
@@ -170,7 +172,8 @@ TEST(BackupCopies, PruningKeepsTheEightNewest)
     EXPECT_TRUE(QFile::exists(dir.filePath(sName + "20240101000001.vx_.old")));
     EXPECT_TRUE(QFile::exists(dir.filePath("стенд20240101000001.vx_")));
     PruneBackupCopies(dir.path(), sName);
-    EXPECT_EQ(QDir(dir.path()).entryList({sName + "2*"}, QDir::Files | QDir::CaseSensitive).size(), 9)
+    EXPECT_EQ(QDir(dir.path()).entryList({sName + "2*"}, QDir::Files | QDir::CaseSensitive).size(),
+              9)
         << "eight copies and the longer name";
 
     Write(dir.filePath(sName + ".vx_"), "backup");

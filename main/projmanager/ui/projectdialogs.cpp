@@ -105,8 +105,7 @@ void CProjectSettingsDlg::accept()
     QDialog::accept();
 }
 
-CPM_ProjectProperty::CPM_ProjectProperty(const SValues& values, QWidget* pParent)
-    : QDialog(pParent)
+CPM_ProjectProperty::CPM_ProjectProperty(const SValues& values, QWidget* pParent) : QDialog(pParent)
 {
     setObjectName(QStringLiteral("PM_ProjectProperty"));
     setWindowTitle(QStringLiteral("Свойства проекта"));
@@ -119,8 +118,8 @@ CPM_ProjectProperty::CPM_ProjectProperty(const SValues& values, QWidget* pParent
     PMNames::Filter(m_pName);
     m_pDesignation = AddEdit(pForm, QStringLiteral("Обозначение:"), "designation", 8156);
     m_pProductName = AddEdit(pForm, QStringLiteral("Наименование изделия:"), "productName", 8157);
-    m_pLeadDeveloper = AddEdit(pForm, QStringLiteral("Ведущий разработчик:"), "leadDeveloper",
-                               8016);
+    m_pLeadDeveloper =
+        AddEdit(pForm, QStringLiteral("Ведущий разработчик:"), "leadDeveloper", 8016);
     m_pDate = new QDateEdit;
     m_pDate->setObjectName(QStringLiteral("date"));
     m_pDate->setProperty(VXWin::kControlIdProperty, 8158);
@@ -137,9 +136,8 @@ CPM_ProjectProperty::CPM_ProjectProperty(const SValues& values, QWidget* pParent
 
 CPM_ProjectProperty::SValues CPM_ProjectProperty::Values() const
 {
-    return {m_pLocation->text(),     m_pName->text(),
-            m_pDesignation->text(),  m_pProductName->text(),
-            m_pLeadDeveloper->text(), QDateTime(m_pDate->date(), QTime())};
+    return {m_pLocation->text(),    m_pName->text(),          m_pDesignation->text(),
+            m_pProductName->text(), m_pLeadDeveloper->text(), QDateTime(m_pDate->date(), QTime())};
 }
 
 CCopyFileDlg::CCopyFileDlg(const SFiles& files, QWidget* pParent) : QDialog(pParent)
@@ -147,7 +145,8 @@ CCopyFileDlg::CCopyFileDlg(const SFiles& files, QWidget* pParent) : QDialog(pPar
     setObjectName(QStringLiteral("CopyFileDlg"));
     setWindowTitle(QStringLiteral("Подтверждение замены файла"));
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(new QLabel(QStringLiteral("Папка уже содержит файл < %1 >").arg(files.sName)));
+    pLayout->addWidget(
+        new QLabel(QStringLiteral("Папка уже содержит файл < %1 >").arg(files.sName)));
     pLayout->addWidget(new QLabel(QStringLiteral("Заменить имеющийся файл %1, дата изменения: %2")
                                       .arg(files.sOldSize, files.sOldDate)));
     pLayout->addWidget(new QLabel(QStringLiteral("следующим файлом ? %1, дата изменения: %2")

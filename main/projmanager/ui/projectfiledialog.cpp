@@ -14,8 +14,8 @@ QString ShowProjectFileDialog(const PMProject::SFileRequest& request, bool& bFai
     dialog.setObjectName(request.bSave ? QStringLiteral("SaveProjectDialog")
                                        : QStringLiteral("OpenProjectDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Файлы проекта Voltrix (*.vxp)"),
-                           QStringLiteral("Все файлы (*.*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Файлы проекта Voltrix (*.vxp)"), QStringLiteral("Все файлы (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("vxp"));
     // The remembered value is the last file chosen; its folder is where the dialog opens.
     const QFileInfo remembered(request.sFolder);

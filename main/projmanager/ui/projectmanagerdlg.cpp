@@ -75,9 +75,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     m_pTree->setModel(&m_tree.Model());
     m_pTree->setExpandsOnDoubleClick(false);
     m_pTree->installEventFilter(this);
-    m_tree.m_onProjectInserted = [this](QStandardItem* pItem) {
-        m_pTree->expand(IndexOf(pItem));
-    };
+    m_tree.m_onProjectInserted = [this](QStandardItem* pItem) { m_pTree->expand(IndexOf(pItem)); };
 
     auto* pButtonRow = new QHBoxLayout;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -85,7 +83,8 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
         auto* pButton = new QToolButton;
         pButton->setObjectName(QStringLiteral("button%1").arg(nId));
         pButton->setProperty(VXWin::kControlIdProperty, nId);
-        connect(pButton, &QToolButton::clicked, this, [this, nId] { OnCommand(std::uint32_t(nId)); });
+        connect(pButton, &QToolButton::clicked, this,
+                [this, nId] { OnCommand(std::uint32_t(nId)); });
         pButtonRow->addWidget(pButton);
         m_buttons[i] = pButton;
     }
@@ -359,8 +358,7 @@ void CProjectManagerDlg::TogglePanel()
     m_bPanelShown = !m_bPanelShown;
     m_pPanelToggle->setText(m_bPanelShown ? QStringLiteral("<<") : QStringLiteral(">>"));
     for (QWidget* pWidget : {static_cast<QWidget*>(m_pAddress), static_cast<QWidget*>(m_pCaption),
-                             static_cast<QWidget*>(m_pDescription),
-                             static_cast<QWidget*>(m_pHelp)})
+                             static_cast<QWidget*>(m_pDescription), static_cast<QWidget*>(m_pHelp)})
         pWidget->setVisible(m_bPanelShown);
 }
 
@@ -465,8 +463,8 @@ void CProjectManagerDlg::RunButton(std::uint32_t nButton)
     default:
         break;
     }
-    const bool bRebuild = nButton == kB3 || nButton == kB5 || nButton == 8161 ||
-                          nButton == 8167 || nButton == 8017;
+    const bool bRebuild =
+        nButton == kB3 || nButton == kB5 || nButton == 8161 || nButton == 8167 || nButton == 8017;
     if (bRebuild && nKind != kNothing && !(nButton == kB3 && (nKind == 9 || nKind == 10)))
         RefreshTree();
 }
@@ -498,8 +496,8 @@ bool CProjectManagerDlg::CloseWindow()
     if (pActive && pActive->IsOpen()) {
         VXWin::CMessageBoxService::Show(
             QStringLiteral("Нельзя закрыть окно Менеджера проектов\nпри открытом документе!"),
-            QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning,
-            0, GetDraxonMainWindow());
+            QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0,
+            GetDraxonMainWindow());
         return false;
     }
     if (!isMinimized()) {
@@ -597,8 +595,8 @@ void CProjectManagerDlg::OnNewDocument()
     QStandardItem* pFolder = nullptr;
     m_tree.FindItem(pProject, pDoc->GetID(), kDocument, 0, kDocFolder,
                     QString::fromUtf8(kDocFolderText), &pFolder);
-    QStandardItem* pItem = m_tree.InsertItem(pFolder, pDoc->GetName(),
-                                             DocumentImage(nType), kDocument, pDoc->GetID(), pDoc);
+    QStandardItem* pItem = m_tree.InsertItem(pFolder, pDoc->GetName(), DocumentImage(nType),
+                                             kDocument, pDoc->GetID(), pDoc);
     m_pTree->expand(IndexOf(pFolder));
     SelectItem(pItem);
     if (PMNewDocument::AddsFirstSheet(nType) && !OnNewSheet(pDoc, pItem))

@@ -7,10 +7,10 @@
 #include "platform/draxon/program/hostsession.h"
 #include "platform/draxon/program/selectiontool.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWidget>

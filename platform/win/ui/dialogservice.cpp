@@ -246,8 +246,8 @@ private:
         QModelIndex parent = pView->rootIndex();
         QModelIndex item;
         // A path in a window's tree may be written with backslashes, as the window shows it.
-        for (const QString& sPart : QString(sValue).replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                        .split(QLatin1Char('/'))) {
+        for (const QString& sPart :
+             QString(sValue).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'))) {
             item = QModelIndex();
             for (int nRow = 0; nRow < pModel->rowCount(parent) && !item.isValid(); ++nRow) {
                 const QModelIndex index = pModel->index(nRow, 0, parent);
@@ -277,8 +277,7 @@ private:
             if (bOk || bCancel) {
                 if (IsStandard(pButton, bOk ? kIdOk : kIdCancel))
                     found.push_back(pButton);
-            } else if (PlainText(pButton->text()) == sButton ||
-                       pButton->objectName() == sButton ||
+            } else if (PlainText(pButton->text()) == sButton || pButton->objectName() == sButton ||
                        (sButton.startsWith(QLatin1Char('#')) &&
                         pButton->property(kControlIdProperty).toString() == sButton.mid(1))) {
                 found.push_back(pButton);

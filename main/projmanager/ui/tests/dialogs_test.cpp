@@ -47,8 +47,9 @@ TEST(ProjectSettingsDlg, CaretStaysWhereTheUserTyped)
 
 TEST(PM_ProjectProperty, ValuesGoInAndComeBackAnEmptyNameToo)
 {
-    const CPM_ProjectProperty::SValues values{"/p/Стенд.vxp", "Стенд", "АБВ.001", "Стенд",
-                                              "Иванов", QDateTime(QDate(2024, 5, 6), QTime())};
+    const CPM_ProjectProperty::SValues values{
+        "/p/Стенд.vxp", "Стенд",  "АБВ.001",
+        "Стенд",        "Иванов", QDateTime(QDate(2024, 5, 6), QTime())};
     CPM_ProjectProperty dialog(values);
     EXPECT_TRUE(dialog.findChild<QLineEdit*>("location")->isReadOnly());
     EXPECT_EQ(VXWin::CDialogService::Answer(dialog, {"Свойства проекта", {{"name", ""}}, {"ok"}}),
@@ -70,8 +71,8 @@ TEST(SelectTypeDocument, SystemKindsAndTheChosenType)
     EXPECT_EQ(dialog.DocumentType(), 7);
     // The user forms' tab has no forms: nothing to choose, OK off.
     CSelectTypeDocument other(nullptr);
-    EXPECT_EQ(VXWin::CDialogService::Answer(other, {"Новый документ", {{"tabs", "Пользовательские"}},
-                                                    {"cancel"}}),
+    EXPECT_EQ(VXWin::CDialogService::Answer(
+                  other, {"Новый документ", {{"tabs", "Пользовательские"}}, {"cancel"}}),
               "");
     EXPECT_EQ(other.List()->count(), 0);
     EXPECT_FALSE(other.OkButton()->isEnabled());

@@ -33,9 +33,7 @@ protected:
         VXWin::CMessageBoxService::Clear();
         VXWin::CDialogService::Clear();
         InstallProjectManager();
-        PMProject::SetFileDialog([this](const PMProject::SFileRequest&, bool&) {
-            return m_sFile;
-        });
+        PMProject::SetFileDialog([this](const PMProject::SFileRequest&, bool&) { return m_sFile; });
         m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
         m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
     }
