@@ -15,8 +15,11 @@ rm -rf "$profile"
 mkdir -p "$profile/config" "$profile/data"
 "$bin/vx_make_demo_db" "$out/components.db"
 
-# The script names the database file relative to the output folder.
+# The script names the database file, and the project files it saves and opens, relative to the
+# output folder.
 cd "$out"
-XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" XDG_STATE_HOME="$profile/state" \
+mkdir -p "$out/tmp"
+TMPDIR="$out/tmp" XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" \
+    XDG_STATE_HOME="$profile/state" \
     "$bin/draxon" --library "$bin/libVX.so" --script "$root/examples/vx-demo.vxs" --out "$out"
 echo "Results in $out"

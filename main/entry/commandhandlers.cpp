@@ -8,6 +8,7 @@
 #include "main/entry/updatecheck.h"
 #include "main/entry/vxapp.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/undorecorder.h"
 #include "platform/win/messagebox.h"
 
 using VXWin::CMessageBoxService;
@@ -77,5 +78,26 @@ std::optional<std::int32_t> RunAutoSave()
 std::optional<std::int32_t> RunUpdateCheckCommand()
 {
     RunUpdateCheck();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunProjectManager()
+{
+    constexpr int kSwShow = 5;
+    CVXApp::Instance().ShowProjectManager(kSwShow);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunProjectManagerHidden()
+{
+    constexpr int kSwHide = 0;
+    CVXApp::Instance().ShowProjectManager(kSwHide);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunSaveProjectDirectly()
+{
+    SaveProjectDirectly(CProjectContainer::Instance().GetActiveProject(), GetDraxonMainWindow());
+    CUndoRecorder::Instance().Clear();
     return std::nullopt;
 }

@@ -11,6 +11,11 @@ std::optional<std::int32_t> RunJumperMessage();
 std::optional<std::int32_t> RunDatabaseSelection();
 // 43: undo, unless the PLC documentation editor of the active project is open.
 std::optional<std::int32_t> RunUndo();
+// 10 and 32772: the project manager, shown or hidden.
+std::optional<std::int32_t> RunProjectManager();
+std::optional<std::int32_t> RunProjectManagerHidden();
+// 30468: saves the active project, then forgets the undo states.
+std::optional<std::int32_t> RunSaveProjectDirectly();
 // 30469: the autosave tick.
 std::optional<std::int32_t> RunAutoSave();
 // 30471: the update check.

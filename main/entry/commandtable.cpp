@@ -15,13 +15,14 @@ std::vector<SCommand> MakeTable()
     return {
         // The database table.
         {10, true, "Менеджер проектов...", n, false, false, false,
-         "CVXApp::ShowProjectManager SW_SHOW"},
+         "CVXApp::ShowProjectManager SW_SHOW", &RunProjectManager},
         {47, true, "", n, false, false, true, "CVXApp::RefreshSymbolImagesInDB"},
         {48, true, "", n, false, false, true, "CVXApp::RemoveDuplicatePrimitivesInDB"},
         {32769, true, "", n, false, false, false, "CVXPLMHelper::OpenProject"},
         {32770, true, "", n, false, false, true, "CVXPLMHelper::GetProjectModel"},
         {32771, true, "", n, false, false, true, "CVXPLMHelper::ExportDocs"},
-        {32772, true, "", n, false, false, false, "CVXApp::ShowProjectManager SW_HIDE"},
+        {32772, true, "", n, false, false, false, "CVXApp::ShowProjectManager SW_HIDE",
+         &RunProjectManagerHidden},
         // The other commands.
         {1, false, "УГО Э3...", n, true, false, true, "CVXApp::StartE3SaveWizard"},
         {2, false, "УГО...", P, false, true, false, "CVXApp::InsertSymbol"},
@@ -84,7 +85,7 @@ std::vector<SCommand> MakeTable()
         {8198, false, "", P, false, false, false, "CVXApp::EditTerminalObject"},
         {8199, false, "", P, false, false, false, "CVXApp::EditUGOE7"},
         {8200, false, "", P, false, false, false, "CVXApp::EditUGOE4"},
-        {30468, false, "", p, false, false, false, "SaveProjectDirectly"},
+        {30468, false, "", p, false, false, false, "SaveProjectDirectly", &RunSaveProjectDirectly},
         {30469, false, "", n, false, false, false, "CAutoSave::Run", &RunAutoSave},
         {30470, false, "", p, false, false, false, "CVXApp::RefreshPendingSymbols"},
         {30471, false, "", n, false, false, false, "RunUpdateCheck", &RunUpdateCheckCommand},

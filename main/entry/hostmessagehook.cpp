@@ -1,12 +1,27 @@
 #include "main/entry/hostmessagehook.h"
 
 #include "main/entry/host/cda.h"
+#include "main/entry/projectmanagershortcuts.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/vxapp.h"
 
 namespace {
 
 constexpr int kSwShow = 5;
+constexpr std::uint32_t kWmMouseMove = 0x0200;
+constexpr std::uint32_t kVkControl = 0x11;
+
+// While the project manager exists its shortcuts see every message but mouse moves, and the
+// host's own Ctrl+N and Ctrl+O do not act.
+void OfferToProjectManager(VXWin::SMessage& msg)
+{
+    if (!CVXApp::Instance().ProjectManager() || msg.nMessage == kWmMouseMove)
+        return;
+    HandleProjectManagerShortcut(0, msg.nMessage, msg.wParam);
+    if (msg.nMessage == VXWin::kWmKeyDown && (msg.wParam == 'N' || msg.wParam == 'O') &&
+        VXWin::IsKeyDown(kVkControl))
+        msg.nMessage = VXWin::kWmNull;
+}
 
 } // namespace
 
@@ -26,5 +41,6 @@ bool HostMessageHook(VXWin::SMessage& msg)
         VXWin::KillTimer(hMain, kShowProjectManagerTimer);
         CVXApp::Instance().ShowProjectManager(kSwShow);
     }
+    OfferToProjectManager(msg);
     return true;
 }

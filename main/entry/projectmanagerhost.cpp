@@ -7,6 +7,7 @@
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/vxapp.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
 #include "main/project/undorecorder.h"
 
@@ -25,6 +26,39 @@ FnProjectManagerFactory& Factory()
 void SetProjectManagerFactory(FnProjectManagerFactory factory)
 {
     Factory() = std::move(factory);
+}
+
+namespace {
+
+FnSaveProject& SaveFunction()
+{
+    static FnSaveProject save;
+    return save;
+}
+
+} // namespace
+
+void SetSaveProjectDirectly(FnSaveProject save)
+{
+    SaveFunction() = std::move(save);
+}
+
+void SaveProjectDirectly(CProject* pProject, VXWin::HWnd hOwner)
+{
+    if (!pProject)
+        return;
+    if (SaveFunction()) {
+        SaveFunction()(pProject, hOwner);
+        return;
+    }
+    if (!pProject->IsOpenedFromFile())
+        return;
+    CProjectContainer& container = CProjectContainer::Instance();
+    CSheetBase* pCurrent = container.GetActiveSheet();
+    if (pCurrent && pCurrent->GetProject() == pProject && pCurrent->IsDocumentModified())
+        pCurrent->SaveSheet();
+    if (pProject->SaveToFile(false))
+        CRecoveryFile::Instance().Write(container);
 }
 
 void CVXApp::ShowProjectManager(int nShow)

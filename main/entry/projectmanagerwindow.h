@@ -54,3 +54,11 @@ public:
 // Makes the project-manager windows; without a factory the project manager cannot be shown.
 using FnProjectManagerFactory = std::function<std::unique_ptr<IProjectManagerWindow>()>;
 void SetProjectManagerFactory(FnProjectManagerFactory factory);
+
+// The project's save that asks for a file when the project has none (the project manager
+// installs it); hOwner owns what it asks.
+using FnSaveProject = std::function<void(CProject*, VXWin::HWnd hOwner)>;
+void SetSaveProjectDirectly(FnSaveProject save);
+// Saves the project: with the installed save, else only a project that has its file (the
+// current sheet's edits first).
+void SaveProjectDirectly(CProject* pProject, VXWin::HWnd hOwner);

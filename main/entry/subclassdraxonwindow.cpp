@@ -53,6 +53,9 @@ constexpr std::uint32_t kViewScaleEnd = 3202;
 constexpr std::uint32_t kPmClose = 32782;
 constexpr std::uint32_t kPmProperties = 32785;
 constexpr std::uint32_t kPmSave = 32786;
+constexpr std::uint32_t kPmSaveAs = 32787;
+constexpr std::uint32_t kHostSave = 57603;
+constexpr std::uint32_t kHostSaveAs = 57604;
 
 constexpr std::uint32_t kWmHelp = 0x0053;
 constexpr int kShow = 5;
@@ -127,12 +130,30 @@ bool OpenProjectManagerFor(bool& bPending)
 void SaveProjectWithFile(CProject* pProject)
 {
     const CAutoSave::CLock lock;
-    CProjectContainer& container = CProjectContainer::Instance();
-    CSheetBase* pCurrent = container.GetActiveSheet();
-    if (pCurrent && pCurrent->GetProject() == pProject && pCurrent->IsDocumentModified())
-        pCurrent->SaveSheet();
-    if (pProject->SaveToFile(false))
-        CRecoveryFile::Instance().Write(container);
+    SaveProjectDirectly(pProject, GetDraxonMainWindow());
+}
+
+// The host's Save and Save As on the active project sheet: the project is saved with it; a
+// project without a file (or Save As) goes through the project manager's own save commands.
+std::int64_t OnSave(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous, bool bSaveAs,
+                    IProjectManagerWindow* pManager)
+{
+    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet());
+    Draxon::IDocument* pActive = ActiveHostDocument();
+    if (!pSheet || !pActive || pSheet->GetHostDocument() != pActive)
+        return previous(msg);
+    if (!bSaveAs && pSheet->GetProject()->IsOpenedFromFile()) {
+        SaveProjectWithFile(pSheet->GetProject());
+        return 0;
+    }
+    if (pManager) {
+        pManager->SelectActiveSheet();
+        pManager->SelectProject(pSheet->GetProject());
+        VXWin::SendMessage(pManager->Handle(), VXWin::kWmCommand, bSaveAs ? kPmSaveAs : kPmSave, 0);
+        return 0;
+    }
+    OpenProjectManagerFor(g_bPendingSave);
+    return 0;
 }
 
 std::uint64_t ViewScaleParam(double dScale)
@@ -265,6 +286,9 @@ std::int64_t CSubclassDraxonWindow::OnCommand(const VXWin::SMessage& msg,
         return previous(msg);
     case kSaveAll:
         return OnSaveAll(msg, previous);
+    case kHostSave:
+    case kHostSaveAs:
+        return OnSave(msg, previous, nCommand == kHostSaveAs, pManager);
     case kProperties:
         if (!ActiveSheet()) {
             const int nKind = pManager ? pManager->SelectedItemKind() : 0;

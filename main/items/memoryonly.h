@@ -38,6 +38,8 @@ public:
     }
     bool RemoveByID(const K& key) { return m_objects.erase(key) != 0; }
     std::size_t GetHeldCount() const noexcept { return m_objects.size(); }
+    // The held objects in key order.
+    const std::map<K, std::unique_ptr<T>, Less>& GetHeld() const noexcept { return m_objects; }
 
 private:
     std::map<K, std::unique_ptr<T>, Less> m_objects;

@@ -13,6 +13,9 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/newfile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -162,7 +165,45 @@ EGroup groupOf(const CSheetBase& sheet)
 
 CProjectFile::CProjectFile(CProject* pProject) : m_pProject(pProject) {}
 
-CProjectFile::~CProjectFile() = default;
+CProjectFile::~CProjectFile()
+{
+    ReleaseLock();
+}
+
+bool CProjectFile::LockWorkingCopy()
+{
+    if (m_nLockFd >= 0 && m_sLockedPath == m_sWorkingCopyPath)
+        return true;
+    ReleaseLock();
+    const int nFd = ::open(QFile::encodeName(m_sWorkingCopyPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (nFd < 0)
+        return false;
+    if (::flock(nFd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(nFd);
+        return false;
+    }
+    m_nLockFd = nFd;
+    m_sLockedPath = m_sWorkingCopyPath;
+    return true;
+}
+
+void CProjectFile::ReleaseLock()
+{
+    if (m_nLockFd >= 0)
+        ::close(m_nLockFd);
+    m_nLockFd = -1;
+    m_sLockedPath.clear();
+}
+
+bool CProjectFile::IsLockedElsewhere(const QString& sPath)
+{
+    const int nFd = ::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (nFd < 0)
+        return false;
+    const bool bLocked = ::flock(nFd, LOCK_EX | LOCK_NB) != 0;
+    ::close(nFd);
+    return bLocked;
+}
 
 void CProjectFile::SetPath(const QString& sPath)
 {
@@ -718,6 +759,7 @@ bool CProjectFile::IsPathOutsideWorkingFolder(const QString& sPath, bool bShow) 
 
 void CProjectFile::Clear()
 {
+    ReleaseLock();
     CloseAll();
     if (!m_sWorkingFolder.isEmpty()) {
         QDir folder(m_sWorkingFolder);

@@ -95,6 +95,13 @@ public:
     // Reopens the project file (when there is one) and the working copy for reading.
     bool ReopenFiles();
 
+    // Holds an advisory lock on the working copy while the project is open here, so that another
+    // instance sees the project as open (Linux does not lock open files). Moves to the current
+    // working copy when it changed; false when another process holds it.
+    bool LockWorkingCopy();
+    // True when another process (or another open project file object) holds the lock of the
+    // file; false when the file does not exist.
+    static bool IsLockedElsewhere(const QString& sPath);
     // The working-folder base: the temporary folder of the system settings, or the user's
     // temporary folder when that setting names no absolute folder.
     static QString WorkingFolderBase();
@@ -131,4 +138,7 @@ private:
     QString m_sWorkingFolderBase;
     QString m_sWorkingFolder;
     bool m_bForceSave = false;
+    int m_nLockFd = -1;
+    QString m_sLockedPath;
+    void ReleaseLock();
 };

@@ -1,5 +1,6 @@
 #include "main/project/recoverystep.h"
 
+#include "main/project/backupcopies.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "platform/core/vxerror.h"
@@ -30,8 +31,27 @@ bool removeWorkingFolder(const QString& sFolder)
     return QDir().rmdir(sFolder) || !QFileInfo::exists(sFolder);
 }
 
+// Two open projects never share a GUID.
+void makeGuidUnique(CProjectContainer& projects, CProject& project)
+{
+    for (const auto& pOther : projects.GetProjects())
+        if (pOther.get() != &project && pOther->GetGUID() == project.GetGUID())
+            project.SetGUID(QUuid::createUuid());
+}
+
+// The copies of the project's backups, stamped with the time of the recovery.
+void keepStampedCopies(const QString& sProjectPath)
+{
+    if (sProjectPath.isEmpty())
+        return;
+    const QFileInfo info(sProjectPath);
+    PruneBackupCopies(info.path(), info.completeBaseName());
+    MakeTimeStampedCopies(sProjectPath, QDateTime::currentDateTime());
+}
+
 bool reopen(CProjectContainer& projects, const CRecoveryInfo& info)
 {
+    keepStampedCopies(info.GetProjectPath());
     CProject* pProject = projects.AddProject();
     const int nNumber = pProject->GetProjectNumber();
     CProjectFile& file = pProject->GetProjectFile();
@@ -54,6 +74,7 @@ bool reopen(CProjectContainer& projects, const CRecoveryInfo& info)
         projects.RemoveProject(nNumber);
         return false;
     }
+    makeGuidUnique(projects, *pProject);
     // A project that was never saved has no file of its own yet: its save asks for one.
     pProject->SetOpenedFromFile(!info.GetProjectPath().isEmpty());
     return true;

@@ -54,10 +54,16 @@ protected:
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LD_LIBRARY_PATH"), QCoreApplication::applicationDirPath());
+        // Working copies and the recovery file of this run only.
+        QDir().mkpath(m_dir.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
         process.setProcessEnvironment(env);
         QDir().mkpath(OutPath());
         process.setWorkingDirectory(OutPath());
         process.setProcessChannelMode(QProcess::MergedChannels);
+        // Files that a script's dialogs name go where the script's results go.
+        QDir().mkpath(OutPath());
+        process.setWorkingDirectory(OutPath());
         process.start(BinaryPath(QStringLiteral("draxon")),
                       {"--library", sLibrary, "--script", sScriptPath, "--out", OutPath()});
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -95,6 +101,13 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
     EXPECT_GT(QFileInfo(OutPath("demo.pdf")).size(), 0);
+    // The project made in the project manager, saved, reopened and its sheet rendered.
+    for (const char* szStep : {"dialog \"Запрос\" -> ok", "dialog \"Новый документ\" -> ok",
+                               "dialog \"Сохранить как\" -> ok", "dialog \"Открыть\" -> ok"})
+        EXPECT_TRUE(run.sOut.contains(QString::fromUtf8(szStep))) << szStep;
+    EXPECT_GT(QFileInfo(OutPath("Стенд.vxp")).size(), 0);
+    EXPECT_FALSE(QImage(OutPath("stend.png")).isNull());
+    EXPECT_GT(QFileInfo(OutPath("stend.pdf")).size(), 0);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)

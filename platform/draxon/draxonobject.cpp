@@ -79,10 +79,10 @@ bool CDraxonObject::EnableRedraw(std::int32_t nEnable)
 
 std::int32_t CDraxonObject::ProcessEvents(const QString& /*sCaller*/)
 {
-    if (!VXWin::IsWindow(m_application.MainWindow()))
+    if (m_bLoopsEnded || !VXWin::IsWindow(m_application.MainWindow()))
         return 0;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return VXWin::IsWindow(m_application.MainWindow()) ? 1 : 0;
+    return !m_bLoopsEnded && VXWin::IsWindow(m_application.MainWindow()) ? 1 : 0;
 }
 
 CDocument* CDraxonObject::DocumentOf(std::uint32_t nObject)

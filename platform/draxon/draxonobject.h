@@ -21,6 +21,8 @@ public:
     VXWin::EMsgResult Message(const QString& sText) override;
     bool EnableRedraw(std::int32_t nEnable) override;
     std::int32_t ProcessEvents(const QString& sCaller) override;
+    // Once ended, ProcessEvents answers 0: a library's modeless loop ends (the batch run is over).
+    void EndModelessLoops() { m_bLoopsEnded = true; }
 
     std::uint32_t CreateAttribute(std::uint32_t nObject, const CAttrParams& params, double dType,
                                   const QString& sLibrary) override;
@@ -40,6 +42,7 @@ private:
     CDocument* DocumentOf(std::uint32_t nObject);
 
     CApplication& m_application;
+    bool m_bLoopsEnded = false;
 };
 
 } // namespace Draxon

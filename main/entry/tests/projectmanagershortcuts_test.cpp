@@ -1,4 +1,5 @@
 #include "main/entry/commandswitch.h"
+#include "main/entry/hostmessagehook.h"
 #include "main/entry/projectmanagershortcuts.h"
 #include "main/entry/tests/entryfixture.h"
 #include "main/entry/tests/testprojectmanager.h"
@@ -234,4 +235,35 @@ TEST_F(ProjectManagerShortcuts, ProjectManagerShortcutsNeedTheProjectManager)
         Down(nKey);
         EXPECT_FALSE(g_bShortcutSuppressed) << char(nKey);
     }
+}
+
+TEST_F(ProjectManagerShortcuts, KeyMessagesReachTheShortcutsThroughTheHostHook)
+{
+    std::vector<VXWin::SMessage> seen;
+    const std::uint64_t nSubclass =
+        VXWin::SubclassWindow(m_hMain, [&](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
+            seen.push_back(msg);
+            return std::int64_t(0);
+        });
+    const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
+    OpenProjectManager();
+    m_pManager->m_enabledButtons = {8286};
+    SetModifiers(true, false);
+    VXWin::PostMessage(m_hMain, VXWin::kWmKeyDown, 'N', 0);
+    VXWin::PostMessage(m_hMain, VXWin::kWmKeyUp, 'N', 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_pManager->Received(VXWin::kWmCommand).size(), 1u) << "Ctrl+N posts 8286";
+    // The host does not see its own new-document shortcut.
+    for (const VXWin::SMessage& msg : seen)
+        EXPECT_FALSE(msg.nMessage == VXWin::kWmKeyDown && msg.wParam == 'N');
+    // Without a project manager the keys pass untouched.
+    CVXApp::Instance().SetProjectManager(nullptr);
+    seen.clear();
+    VXWin::PostMessage(m_hMain, VXWin::kWmKeyDown, 'N', 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].wParam, std::uint64_t('N'));
+    VXWin::RemoveMessageHook(nHook);
+    VXWin::RemoveSubclass(m_hMain, nSubclass);
 }

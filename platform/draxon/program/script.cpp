@@ -24,7 +24,7 @@ const std::map<QString, EStep>& StepNames()
         {"answer", EStep::Answer},   {"dialog", EStep::Dialog}, {"new", EStep::New},
         {"open", EStep::Open},       {"save", EStep::Save},     {"close", EStep::Close},
         {"render", EStep::Render},   {"click", EStep::Click},   {"select", EStep::Select},
-        {"key", EStep::Key},
+        {"key", EStep::Key},         {"window", EStep::Window},
     };
     return names;
 }
@@ -97,7 +97,7 @@ private:
 };
 
 // dialog "Caption" name=value "Label text"="value" ... ok|cancel|"button text"
-VXWin::SDialogAnswer ParseDialog(const CLineReader& line)
+VXWin::SDialogAnswer ParseDialog(const CLineReader& line, bool bWindow = false)
 {
     if (line.Arguments() < 2)
         line.Fail(QStringLiteral("шагу «dialog» нужны заголовок и кнопка"));
@@ -114,8 +114,10 @@ VXWin::SDialogAnswer ParseDialog(const CLineReader& line)
             answer.values.emplace_back(sWord.left(nEqual), sWord.mid(nEqual + 1));
         }
     }
-    if (answer.buttons.empty())
+    if (answer.buttons.empty() && !bWindow)
         line.Fail(QStringLiteral("шагу «dialog» нужна кнопка, которая закроет диалог"));
+    if (bWindow && answer.buttons.empty() && answer.values.empty())
+        line.Fail(QStringLiteral("шагу «window» нужны значения или кнопки"));
     return answer;
 }
 
@@ -158,6 +160,9 @@ SStep ParseStep(const CLineReader& line, int nLine)
         break;
     case EStep::Dialog:
         step.dialog = ParseDialog(line);
+        break;
+    case EStep::Window:
+        step.dialog = ParseDialog(line, true);
         break;
     case EStep::New:
         line.Count(1, 1);

@@ -30,6 +30,7 @@ enum class EStep
     Click,   // selects the object nearest to a sheet point
     Select,  // selects the objects inside a rectangle of the sheet (a rubber band)
     Key,     // a key stroke as the window delivers it
+    Window,  // values and buttons of a modeless library window, by its caption
 };
 
 struct SStep

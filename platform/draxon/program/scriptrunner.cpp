@@ -3,13 +3,17 @@
 #include "platform/core/printable.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
+#include "platform/draxon/draxonobject.h"
 #include "platform/draxon/program/hostsession.h"
 #include "platform/draxon/program/selectiontool.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QWidget>
 
 namespace Draxon {
 
@@ -20,6 +24,7 @@ const QEvent::Type kIdleCheck = static_cast<QEvent::Type>(QEvent::registerEventT
 constexpr int kMaxCancels = 100;
 // How near (millimetres) a `click` must come to an object to select it.
 constexpr double kClickTolerance = 2.0;
+constexpr int kSettlePasses = 3;
 
 QString AnswerName(VXWin::EMsgResult eAnswer)
 {
@@ -92,6 +97,13 @@ bool CScriptRunner::event(QEvent* pEvent)
 
 void CScriptRunner::OnIdle()
 {
+    // Messages posted while others were delivered wait for the next pass of the event loop: a
+    // step waits a few passes, so what a key or command posted on its way is delivered first.
+    if (m_nSettlePasses++ < kSettlePasses) {
+        PostIdleCheck();
+        return;
+    }
+    m_nSettlePasses = 0;
     ReportBoxes();
     if (!m_bStopping && m_nNext == m_steps.size()) {
         if (m_session.Input().IsWaiting())
@@ -106,6 +118,8 @@ void CScriptRunner::OnIdle()
         m_bStopping = true;
     }
     if (m_bStopping) {
+        // A library waiting in its modeless window's loop ends it now.
+        CDraxonObject::Instance().EndModelessLoops();
         // Let the library unwind a command that still waits, then end.
         if (!m_session.Input().IsWaiting()) {
             m_loop.exit();
@@ -196,6 +210,9 @@ void CScriptRunner::Execute(const SStep& step)
     case EStep::Key:
         ExecuteKey(step);
         break;
+    case EStep::Window:
+        ExecuteWindow(step);
+        break;
     }
 }
 
@@ -222,6 +239,32 @@ void CScriptRunner::ExecuteKey(const SStep& step)
     m_out << "key " << sKey << Qt::endl;
     if (!m_session.Keyboard().Stroke(step.key))
         throw CVXError(errHostArgument, QStringLiteral("клавиши %1 нет у библиотек").arg(sKey));
+    // A library window that has the focus sees the key too, as it would under the user's hand.
+    if (QWidget* pFocus = QApplication::focusWidget()) {
+        QKeyEvent press(QEvent::KeyPress, step.key.key(), step.key.keyboardModifiers());
+        QKeyEvent release(QEvent::KeyRelease, step.key.key(), step.key.keyboardModifiers());
+        QApplication::sendEvent(pFocus, &press);
+        QApplication::sendEvent(pFocus, &release);
+    }
+}
+
+void CScriptRunner::ExecuteWindow(const SStep& step)
+{
+    const QString& sCaption = step.dialog.sCaption;
+    m_out << "window " << Quoted(sCaption) << Qt::endl;
+    QWidget* pWindow = nullptr;
+    for (QWidget* pTop : QApplication::topLevelWidgets()) {
+        const QString sTitle = pTop->windowTitle();
+        // A window may add the name of what it shows after its caption.
+        if (pTop->isVisible() &&
+            (sTitle == sCaption || sTitle.startsWith(sCaption + QLatin1Char(' '))))
+            pWindow = pTop;
+    }
+    if (!pWindow)
+        throw CVXError(errHostState, QStringLiteral("нет окна %1").arg(Quoted(sCaption)));
+    const QString sError = VXWin::CDialogService::Operate(*pWindow, step.dialog);
+    if (!sError.isEmpty())
+        throw CVXError(errHostArgument, sError);
 }
 
 void CScriptRunner::ReportSelection()

@@ -38,6 +38,7 @@ private:
     void ExecuteClick(const SStep& step);
     void ExecuteSelect(const SStep& step);
     void ExecuteKey(const SStep& step);
+    void ExecuteWindow(const SStep& step);
     void ReportSelection();
     void ReportBoxes();
     void ReportDialogs();
@@ -56,6 +57,7 @@ private:
     int m_nStatus = 0;
     bool m_bStopping = false;
     int m_nCancels = 0;
+    int m_nSettlePasses = 0;
 };
 
 } // namespace Draxon

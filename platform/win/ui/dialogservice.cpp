@@ -58,13 +58,18 @@ QString Describe(const QWidget* pWidget)
 class CAnswerer
 {
 public:
-    CAnswerer(QDialog& dialog, const SDialogAnswer& answer) : m_dialog(dialog), m_answer(answer) {}
+    CAnswerer(QWidget& dialog, const SDialogAnswer& answer, bool bMustClose = true)
+        : m_dialog(dialog), m_answer(answer), m_bMustClose(bMustClose)
+    {
+    }
 
     QString Run()
     {
         bool bClosed = false;
-        const auto connection =
-            QObject::connect(&m_dialog, &QDialog::finished, [&bClosed] { bClosed = true; });
+        QMetaObject::Connection connection;
+        if (auto* pDialog = qobject_cast<QDialog*>(&m_dialog))
+            connection =
+                QObject::connect(pDialog, &QDialog::finished, [&bClosed] { bClosed = true; });
         QString sError;
         for (const auto& [sName, sValue] : m_answer.values) {
             sError = SetValue(sName, sValue);
@@ -78,7 +83,7 @@ public:
             else
                 sError = Press(m_answer.buttons[i]);
         }
-        if (sError.isEmpty() && !bClosed)
+        if (sError.isEmpty() && !bClosed && m_bMustClose)
             sError = Error(
                 m_answer.buttons.empty()
                     ? QStringLiteral("нет кнопки, которая закрыла бы диалог")
@@ -240,7 +245,9 @@ private:
             return false;
         QModelIndex parent = pView->rootIndex();
         QModelIndex item;
-        for (const QString& sPart : sValue.split(QLatin1Char('/'))) {
+        // A path in a window's tree may be written with backslashes, as the window shows it.
+        for (const QString& sPart :
+             QString(sValue).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'))) {
             item = QModelIndex();
             for (int nRow = 0; nRow < pModel->rowCount(parent) && !item.isValid(); ++nRow) {
                 const QModelIndex index = pModel->index(nRow, 0, parent);
@@ -270,20 +277,23 @@ private:
             if (bOk || bCancel) {
                 if (IsStandard(pButton, bOk ? kIdOk : kIdCancel))
                     found.push_back(pButton);
-            } else if (PlainText(pButton->text()) == sButton) {
+            } else if (PlainText(pButton->text()) == sButton || pButton->objectName() == sButton ||
+                       (sButton.startsWith(QLatin1Char('#')) &&
+                        pButton->property(kControlIdProperty).toString() == sButton.mid(1))) {
                 found.push_back(pButton);
             }
         }
         if (found.size() > 1)
             return Error(QStringLiteral("«%1» называет две кнопки: %2 и %3")
                              .arg(sButton, Describe(found[0]), Describe(found[1])));
+        auto* pDialog = qobject_cast<QDialog*>(&m_dialog);
         if (found.empty()) {
             // A dialog without its own OK or Cancel button closes as the Enter or Escape key
             // would close it.
-            if (bOk)
-                m_dialog.accept();
-            else if (bCancel)
-                m_dialog.reject();
+            if (bOk && pDialog)
+                pDialog->accept();
+            else if (bCancel && pDialog)
+                pDialog->reject();
             else
                 return Error(QStringLiteral("нет кнопки «%1»").arg(sButton));
             return QString();
@@ -308,8 +318,9 @@ private:
                             : eRole == QDialogButtonBox::RejectRole;
     }
 
-    QDialog& m_dialog;
+    QWidget& m_dialog;
     const SDialogAnswer& m_answer;
+    bool m_bMustClose;
 };
 
 } // namespace
@@ -346,6 +357,11 @@ int CDialogService::Exec(QDialog& dialog)
 QString CDialogService::Answer(QDialog& dialog, const SDialogAnswer& answer)
 {
     return CAnswerer(dialog, answer).Run();
+}
+
+QString CDialogService::Operate(QWidget& window, const SDialogAnswer& answer)
+{
+    return CAnswerer(window, answer, false).Run();
 }
 
 void CDialogService::QueueAnswer(SDialogAnswer answer)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QDialog;
+class QWidget;
 
 namespace VXWin {
 
@@ -48,6 +49,9 @@ public:
     static int Exec(QDialog& dialog);
     // Gives the answer to a dialog now; returns the error, empty on success.
     static QString Answer(QDialog& dialog, const SDialogAnswer& answer);
+    // Gives a modeless window the values and presses its buttons, as a person would; the window
+    // need not close. Returns the error, empty on success.
+    static QString Operate(QWidget& window, const SDialogAnswer& answer);
     // Adds an answer for a later dialog of that caption.
     static void QueueAnswer(SDialogAnswer answer);
     // How many queued answers are not used yet.

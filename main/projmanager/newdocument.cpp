@@ -1,0 +1,102 @@
+#include "main/projmanager/newdocument.h"
+
+#include "main/project/documentbase.h"
+#include "main/project/documenttypes.h"
+#include "main/project/project.h"
+#include "main/project/sheetbase.h"
+#include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
+
+#include <QDateTime>
+
+namespace PMNewDocument {
+
+namespace {
+
+struct SListKind
+{
+    int nType;
+    const char* szCode; // null: none shown
+    bool bPlc;
+};
+
+constexpr SListKind kKinds[] = {
+    {0, "Э3", false},     {1, "Э4", false},     {2, "Э5", false},    {3, "Э6", false},
+    {4, "Э7", false},     {5, nullptr, false},  {26, nullptr, true}, {20, "Э3", true},
+    {14, nullptr, false}, {12, nullptr, false}, {13, "СП", false},   {10, "ВП", false},
+    {18, nullptr, true},  {6, "ПЭ", false},     {7, "ТЭ4", false},   {8, "ТЭ5", false},
+    {9, "ТЭ6", false},    {16, nullptr, false}, {22, nullptr, true}, {28, nullptr, true},
+    {29, nullptr, true},
+};
+
+} // namespace
+
+std::vector<SKind> SystemKinds(bool bPlc)
+{
+    std::vector<SKind> kinds;
+    for (const SListKind& kind : kKinds)
+        if (bPlc || !kind.bPlc)
+            kinds.push_back({ListText(kind.nType), kind.nType});
+    return kinds;
+}
+
+QString ListText(int nType)
+{
+    for (const SListKind& kind : kKinds)
+        if (kind.nType == nType)
+            return kind.szCode ? VXDocType::DefaultName(nType) + QStringLiteral(" (") +
+                                     QString::fromUtf8(kind.szCode) + QLatin1Char(')')
+                               : VXDocType::DefaultName(nType);
+    return VXDocType::DefaultName(nType);
+}
+
+QString NextSheetName(const CDocumentBase& document)
+{
+    const QString sCode = VXDocType::ShortCode(document.GetType());
+    for (int n = 1;; ++n) {
+        const QString sName = QStringLiteral("%1.%2").arg(sCode).arg(n);
+        if (!document.FindSheetByName(sName))
+            return sName;
+    }
+}
+
+CDocumentBase* CreateDocument(CProject& project, int nType)
+{
+    CDocumentBase* pDoc = nullptr;
+    try {
+        pDoc = project.GetDocuments().CreateDocument(nType);
+    } catch (const CVXError& error) {
+        VXWin::CMessageBoxService::Show(error.Message(), QStringLiteral("Ошибка"),
+                                        VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
+        return nullptr;
+    }
+    if (!pDoc) {
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("Создание документов выбранного типа не поддерживается."),
+            QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Information);
+        return nullptr;
+    }
+    pDoc->SetDate(QDateTime::currentDateTime());
+    return pDoc;
+}
+
+CSheetBase* AddSheet(CDocumentBase& document)
+{
+    const QString sName = NextSheetName(document);
+    CSheetBase* pSheet = document.AddSheet(sName);
+    if (!pSheet)
+        return nullptr;
+    if (!pSheet->CreateSheet()) {
+        document.RemoveSheet(pSheet->GetID());
+        return nullptr;
+    }
+    pSheet->SetNumberText(sName.mid(sName.lastIndexOf(QLatin1Char('.')) + 1));
+    return pSheet;
+}
+
+bool AddsFirstSheet(int nType)
+{
+    return (nType >= 0 && nType <= 4) || nType == 14;
+}
+
+} // namespace PMNewDocument

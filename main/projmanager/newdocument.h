@@ -1,0 +1,36 @@
+#pragma once
+
+// New documents and sheets of a project: the kinds the new-document dialog offers, the name of
+// a document's next sheet, and their creation through the document container.
+
+#include <QString>
+
+#include <vector>
+
+class CDocumentBase;
+class CProject;
+class CSheetBase;
+
+namespace PMNewDocument {
+
+struct SKind
+{
+    QString sName;
+    int nType = 0;
+};
+// The system kinds in the dialog's order; the PLC kinds only with bPlc.
+std::vector<SKind> SystemKinds(bool bPlc);
+// The list text of a kind: its name, and its code in brackets where it has one.
+QString ListText(int nType);
+
+// "<abbreviation>.<n>" with the smallest n from 1 that no sheet of the document bears.
+QString NextSheetName(const CDocumentBase& document);
+// The document of the kind, or null after "Создание документов выбранного типа не
+// поддерживается." for a kind whose document class is not part of the library yet.
+CDocumentBase* CreateDocument(CProject& project, int nType);
+// Adds a sheet and its host document to the document; null (nothing added) on failure.
+CSheetBase* AddSheet(CDocumentBase& document);
+// Kinds whose first sheet is added with the document.
+bool AddsFirstSheet(int nType);
+
+} // namespace PMNewDocument

@@ -1,0 +1,160 @@
+#include "main/project/projectcontainer.h"
+#include "main/project/recoveryfile.h"
+#include "main/projmanager/projectcommands.h"
+#include "main/settings/settingstable.h"
+#include "platform/win/messagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// Projects saved as real files in a folder of the test's own; working copies there too.
+class ProjectCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_sOldTemp = qgetenv("TMPDIR");
+        QDir().mkpath(m_dir.filePath("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
+        WriteStringSetting(7, m_dir.filePath("tmp"));
+        VXWin::CMessageBoxService::Clear();
+        PMProject::SetFileDialog([this](const PMProject::SFileRequest&, bool&) {
+            ++m_nAsked;
+            return m_sAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        PMProject::SetFileDialog(nullptr);
+        while (!m_projects.GetProjects().empty()) {
+            CProject* pProject = m_projects.GetProjects().front().get();
+            pProject->GetProjectFile().Clear();
+            m_projects.RemoveProject(pProject->GetProjectNumber());
+        }
+        qputenv("TMPDIR", m_sOldTemp);
+        VXWin::CMessageBoxService::Clear();
+    }
+    // A saved project file "name.vxp".
+    QString Saved(const QString& sName)
+    {
+        CProject* pProject = PMProject::NewProject(m_projects, sName);
+        EXPECT_NE(pProject, nullptr);
+        m_sAnswer = m_dir.filePath(sName + ".vxp");
+        PMProject::SaveProject(*pProject, 0);
+        return m_sAnswer;
+    }
+    static void Write(const QString& sPath)
+    {
+        QFile file(sPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString LastBox() const
+    {
+        const auto shown = VXWin::CMessageBoxService::Shown();
+        return shown.empty() ? QString() : shown.back().sText;
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_sOldTemp;
+    // The save-path checks look at the library's open projects.
+    CProjectContainer& m_projects = CProjectContainer::Instance();
+    QString m_sAnswer;
+    int m_nAsked = 0;
+};
+
+} // namespace
+
+TEST_F(ProjectCommands, NewProjectIsSavedUnderTheChosenNameAndOpensAgain)
+{
+    const QString sPath = Saved("Стенд");
+    EXPECT_EQ(m_nAsked, 1);
+    ASSERT_TRUE(QFile::exists(sPath));
+    CProject* pFirst = m_projects.GetProjects().front().get();
+    EXPECT_TRUE(pFirst->IsOpenedFromFile());
+    // Nothing changed: a second save asks nothing and writes nothing.
+    const QDateTime written = QFileInfo(sPath).lastModified();
+    PMProject::SaveProject(*pFirst, 0);
+    EXPECT_EQ(m_nAsked, 1);
+    EXPECT_EQ(QFileInfo(sPath).lastModified(), written);
+
+    EXPECT_EQ(PMProject::OpenProject(m_projects, sPath, 0), nullptr);
+    EXPECT_EQ(LastBox(), "Файл проекта " + sPath + " уже открыт");
+    EXPECT_EQ(m_projects.GetProjects().size(), 1u);
+
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *pFirst));
+    EXPECT_TRUE(m_projects.GetProjects().empty());
+    CProject* pOpened = PMProject::OpenProject(m_projects, sPath, 0);
+    ASSERT_NE(pOpened, nullptr);
+    EXPECT_EQ(pOpened->GetName(), "Стенд");
+}
+
+TEST_F(ProjectCommands, AProjectLockedByAnotherProcessIsNotOpened)
+{
+    const QString sPath = Saved("Пульт");
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *m_projects.GetProjects().front()));
+    const QString sWorkingCopy = CProjectFile::WorkingCopyBeside(sPath);
+    Write(sWorkingCopy);
+    // Another instance holds the working copy's lock until its input ends.
+    QProcess holder;
+    holder.start("flock", {"-x", sWorkingCopy, "-c", "echo locked; cat"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    EXPECT_EQ(PMProject::OpenProject(m_projects, sPath, 0), nullptr);
+    EXPECT_EQ(LastBox(), "Файл проекта " + sPath + " уже открыт");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_NE(PMProject::OpenProject(m_projects, sPath, 0), nullptr);
+}
+
+TEST_F(ProjectCommands, NewerFormatIsRefusedAndLeavesNoProject)
+{
+    const QString sPath = Saved("Новый");
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *m_projects.GetProjects().front()));
+    QFile file(sPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray data = file.readAll();
+    // The format version follows the signature and the header size.
+    data[8] = char(0xFF);
+    data[9] = char(0x7F);
+    file.seek(0);
+    file.write(data);
+    file.close();
+    EXPECT_EQ(PMProject::OpenProject(m_projects, sPath, 0), nullptr);
+    EXPECT_TRUE(m_projects.GetProjects().empty());
+    EXPECT_EQ(LastBox(),
+              "Невозможно открыть проект, так как он создан в более поздней версии Voltrix.");
+}
+
+TEST_F(ProjectCommands, SameGuidsAreMadeUnique)
+{
+    CProject* pFirst = m_projects.AddProject();
+    CProject* pSecond = m_projects.AddProject();
+    pSecond->SetGUID(pFirst->GetGUID());
+    PMProject::MakeGuidUnique(m_projects, *pSecond);
+    EXPECT_NE(pSecond->GetGUID(), pFirst->GetGUID());
+}
+
+TEST_F(ProjectCommands, SavePathRefusesAnotherProjectsFileAndReentry)
+{
+    const QString sPath = Saved("Общий");
+    CProject* pOther = PMProject::NewProject(m_projects, "Другой");
+    ASSERT_NE(pOther, nullptr);
+    int nCalls = 0;
+    PMProject::SetFileDialog([&](const PMProject::SFileRequest&, bool&) {
+        // First the other project's file (refused), then a request while this one shows.
+        if (++nCalls == 1)
+            return sPath;
+        EXPECT_TRUE(PMProject::AskProjectSavePath(*pOther).isEmpty());
+        return m_dir.filePath("Другой.vxp");
+    });
+    EXPECT_EQ(PMProject::AskProjectSavePath(*pOther), m_dir.filePath("Другой.vxp"));
+    EXPECT_EQ(nCalls, 2);
+    const auto shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().sText, "Файл с таким именем уже используется и не может быть изменен");
+}

@@ -1,0 +1,649 @@
+#include "main/projmanager/ui/projectmanagerdlg.h"
+
+#include "main/entry/autosave.h"
+#include "main/entry/host/cda.h"
+#include "main/entry/subclassdraxonwindow.h"
+#include "main/project/documentbase.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/projectmanagerstate.h"
+#include "main/project/recoveryfile.h"
+#include "main/project/recoverystep.h"
+#include "main/project/sheetbase.h"
+#include "main/project/ui/recoverydlg.h"
+#include "main/projmanager/infotexts.h"
+#include "main/projmanager/menurules.h"
+#include "main/projmanager/newdocument.h"
+#include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/projectdialogs.h"
+#include "main/projmanager/ui/projectfiledialog.h"
+#include "main/projmanager/ui/selecttypedocument.h"
+#include "main/settings/regappsettings.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/ui/dialogservice.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace PMTree;
+
+namespace {
+
+CProjectManagerDlg* g_pProjectManager = nullptr;
+
+constexpr std::uint32_t kB1 = 8286, kB2 = 8015, kB3 = 8010, kB4 = 8011, kB5 = 8013;
+constexpr std::uint32_t kRefreshMessage = VXWin::kWmUser + 3;
+constexpr int kSwHide = 0;
+constexpr int kSwMinimize = 6;
+constexpr int kSwShowMinimized = 2;
+const QString kPositionSection = QStringLiteral("Менеджер проектов");
+
+std::uint32_t VirtualKeyOf(int nQtKey)
+{
+    switch (nQtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Insert:
+        return 0x2D;
+    case Qt::Key_Delete:
+        return 0x2E;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pParent)
+    : QDialog(pParent), m_projects(projects), m_tree(projects), m_pTree(new QTreeView),
+      m_pPanelToggle(new QPushButton(QStringLiteral(">>"))), m_pAddress(new QLineEdit),
+      m_pCaption(new QLabel), m_pDescription(new QPlainTextEdit),
+      m_pHelp(new QPushButton(QStringLiteral("Справка")))
+{
+    setObjectName(QStringLiteral("ProjectManagerDlg"));
+    m_pTree->setObjectName(QStringLiteral("tree"));
+    m_pTree->setProperty(VXWin::kControlIdProperty, 8089);
+    m_pTree->setHeaderHidden(true);
+    m_pTree->setModel(&m_tree.Model());
+    m_pTree->setExpandsOnDoubleClick(false);
+    m_pTree->installEventFilter(this);
+    m_tree.m_onProjectInserted = [this](QStandardItem* pItem) { m_pTree->expand(IndexOf(pItem)); };
+
+    auto* pButtonRow = new QHBoxLayout;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const int nId = int(PMButtons::kIds[i]);
+        auto* pButton = new QToolButton;
+        pButton->setObjectName(QStringLiteral("button%1").arg(nId));
+        pButton->setProperty(VXWin::kControlIdProperty, nId);
+        connect(pButton, &QToolButton::clicked, this,
+                [this, nId] { OnCommand(std::uint32_t(nId)); });
+        pButtonRow->addWidget(pButton);
+        m_buttons[i] = pButton;
+    }
+    auto* pExit = new QPushButton(QStringLiteral("X"));
+    pExit->setObjectName(QStringLiteral("exit"));
+    pExit->setProperty(VXWin::kControlIdProperty, 1);
+    pExit->setToolTip(QStringLiteral("Выход"));
+    connect(pExit, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    pButtonRow->addStretch();
+    pButtonRow->addWidget(pExit);
+
+    m_pPanelToggle->setObjectName(QStringLiteral("panel"));
+    m_pPanelToggle->setProperty(VXWin::kControlIdProperty, 8105);
+    connect(m_pPanelToggle, &QPushButton::clicked, this, [this] { TogglePanel(); });
+    m_pAddress->setObjectName(QStringLiteral("address"));
+    m_pAddress->setProperty(VXWin::kControlIdProperty, 8012);
+    m_pAddress->setReadOnly(true);
+    m_pCaption->setObjectName(QStringLiteral("caption"));
+    m_pCaption->setProperty(VXWin::kControlIdProperty, 8095);
+    m_pDescription->setObjectName(QStringLiteral("description"));
+    m_pDescription->setProperty(VXWin::kControlIdProperty, 8081);
+    m_pDescription->setReadOnly(true);
+    m_pHelp->setObjectName(QStringLiteral("help"));
+    m_pHelp->setProperty(VXWin::kControlIdProperty, 9);
+
+    auto* pLeft = new QVBoxLayout;
+    pLeft->addLayout(pButtonRow);
+    pLeft->addWidget(m_pTree);
+    pLeft->addWidget(m_pPanelToggle, 0, Qt::AlignLeft);
+    auto* pPanel = new QVBoxLayout;
+    pPanel->addWidget(new QLabel(QStringLiteral("Адрес:")));
+    pPanel->addWidget(m_pAddress);
+    pPanel->addWidget(m_pCaption);
+    pPanel->addWidget(m_pDescription);
+    pPanel->addWidget(m_pHelp, 0, Qt::AlignRight);
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->addLayout(pLeft, 1);
+    pLayout->addLayout(pPanel, 1);
+
+    connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { OnSelectionChanged(); });
+    connect(m_pTree, &QTreeView::doubleClicked, this, [this] { OnOpen(); });
+
+    m_hWnd = VXWin::CreateWindowHandle(
+        this, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious& previous) {
+            return WindowProc(msg, previous);
+        });
+    g_pProjectManager = this;
+    CProjectManagerState::Instance().m_bExists = true;
+}
+
+CProjectManagerDlg::~CProjectManagerDlg()
+{
+    CProjectManagerState::Instance().m_bExists = false;
+    if (g_pProjectManager == this)
+        g_pProjectManager = nullptr;
+    VXWin::DestroyWindowHandle(m_hWnd);
+}
+
+CProjectManagerDlg* CProjectManagerDlg::Instance()
+{
+    return g_pProjectManager;
+}
+
+bool CProjectManagerDlg::Create(VXWin::HWnd /*hParent*/, const QString& sTitle, int nShow)
+{
+    setWindowTitle(sTitle);
+    CRegAppSettings& settings = CRegAppSettings::Current();
+    const int nX = settings.GetProfileInt(kPositionSection, QStringLiteral("X"), x());
+    const int nY = settings.GetProfileInt(kPositionSection, QStringLiteral("Y"), y());
+    move(nX, nY);
+    resize(width(), 400);
+    RefreshTree();
+    if (!m_bPanelShown) {
+        m_bPanelShown = true;
+        TogglePanel();
+    }
+    // Projects left open by an abnormal end are offered first.
+    RecoverProjects(CRecoveryFile::Instance(), m_projects, &CRecoveryDlg::Ask);
+    RefreshTree();
+    m_bOpen = true;
+    m_bInitialised = true;
+    Show(nShow);
+    // Host actions that waited for the project manager.
+    const VXWin::HWnd hMain = GetDraxonMainWindow();
+    if (std::exchange(g_bPendingClose, false))
+        VXWin::PostMessage(hMain, VXWin::kWmClose, 0, 0);
+    if (std::exchange(g_bPendingCloseDocument, false)) {
+        SelectActiveSheet();
+        VXWin::PostMessage(m_hWnd, VXWin::kWmCommand, 32782, 0);
+    }
+    if (std::exchange(g_bPendingProperties, false))
+        VXWin::PostMessage(hMain, VXWin::kWmCommand, 2440, 0);
+    if (std::exchange(g_bPendingSaveAll, false))
+        VXWin::PostMessage(hMain, VXWin::kWmCommand, 2404, 0);
+    if (std::exchange(g_bPendingSave, false))
+        VXWin::PostMessage(hMain, VXWin::kWmCommand, 57603, 0);
+    return true;
+}
+
+void CProjectManagerDlg::Show(int nShow)
+{
+    if (nShow == kSwHide)
+        hide();
+    else if (nShow == kSwMinimize || nShow == kSwShowMinimized)
+        showMinimized();
+    else
+        showNormal();
+}
+
+bool CProjectManagerDlg::IsMinimized() const
+{
+    return isMinimized();
+}
+
+CProject* CProjectManagerDlg::GetSelectedProject() const
+{
+    return m_tree.ProjectOf(m_pSelected);
+}
+
+int CProjectManagerDlg::TreeItemCount() const
+{
+    return m_tree.Model().rowCount();
+}
+
+void CProjectManagerDlg::SelectRootItem()
+{
+    m_pTree->setFocus();
+    if (QStandardItem* pRoot = m_tree.Model().item(0))
+        SelectItem(pRoot);
+}
+
+void CProjectManagerDlg::SelectActiveSheet()
+{
+    CSheetBase* pSheet = m_projects.GetActiveSheet();
+    if (!pSheet)
+        return;
+    CDocumentBase* pDoc = pSheet->GetDocument();
+    QStandardItem* pItem =
+        pDoc && HidesSheets(pDoc->GetType())
+            ? m_tree.FindItem(pSheet->GetProject(), pDoc->GetID(), kDocument, 0, kDocFolder, {})
+            : m_tree.FindItem(pSheet->GetProject(), pSheet->GetID(), kSheet,
+                              pDoc ? pDoc->GetID() : 0, kDocument, {});
+    if (pItem)
+        SelectItem(pItem);
+}
+
+void CProjectManagerDlg::SelectProject(CProject* pProject)
+{
+    if (QStandardItem* pItem = m_tree.ProjectItem(pProject))
+        SelectItem(pItem);
+}
+
+void CProjectManagerDlg::SaveProject(CProject* pProject, VXWin::HWnd hOwner)
+{
+    if (pProject)
+        PMProject::SaveProject(*pProject, hOwner);
+}
+
+bool CProjectManagerDlg::IsButtonEnabled(int nId) const
+{
+    for (std::size_t i = 0; i < m_buttonStates.size(); ++i)
+        if (int(PMButtons::kIds[i]) == nId)
+            return m_buttonStates[i].bEnabled && m_buttonStates[i].bShown;
+    return false;
+}
+
+void CProjectManagerDlg::ToggleSwitch(int nSwitch)
+{
+    bool& bSwitch = m_bSwitches[nSwitch == 2 ? 1 : 0];
+    bSwitch = !bSwitch;
+    if (nSwitch != 2)
+        CProjectManagerState::Instance().m_bPromptBeforeOpen = bSwitch;
+}
+
+void CProjectManagerDlg::Destroy()
+{
+    m_bOpen = false;
+    hide();
+}
+
+void CProjectManagerDlg::RefreshTree()
+{
+    m_tree.Refresh();
+    if (m_pSelected && !IndexOf(m_pSelected).isValid())
+        m_pSelected = nullptr;
+    OnSelectionChanged();
+    m_pTree->viewport()->update();
+}
+
+QStandardItem* CProjectManagerDlg::ItemOf(const QModelIndex& index) const
+{
+    return index.isValid() ? m_tree.Model().itemFromIndex(index) : nullptr;
+}
+
+QModelIndex CProjectManagerDlg::IndexOf(const QStandardItem* pItem) const
+{
+    return pItem ? pItem->index() : QModelIndex();
+}
+
+void CProjectManagerDlg::SelectItem(QStandardItem* pItem)
+{
+    m_pTree->setCurrentIndex(IndexOf(pItem));
+    OnSelectionChanged();
+}
+
+void CProjectManagerDlg::OnSelectionChanged()
+{
+    if (m_tree.IsRefreshing())
+        return;
+    m_pSelected = ItemOf(m_pTree->currentIndex());
+    m_nSelectedKind = CProjectTree::Kind(m_pSelected);
+    UpdateInfoPanel();
+    UpdateButtons();
+    UpdateWindowTitle();
+}
+
+void CProjectManagerDlg::UpdateButtons()
+{
+    PMButtons::SSelection selection;
+    selection.nKind = m_nSelectedKind;
+    selection.nExportChoice = m_nExportChoice;
+    if (m_nSelectedKind == kDocument)
+        selection.pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
+    selection.pSheet = m_tree.SheetOf(m_pSelected);
+    m_buttonStates = PMButtons::Update(selection, m_buttonStates);
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const PMButtons::SButton& state = m_buttonStates[i];
+        QToolButton* pButton = m_buttons[i];
+        if (state.sTooltip) {
+            pButton->setToolTip(*state.sTooltip);
+            pButton->setText(*state.sTooltip);
+        }
+        pButton->setEnabled(state.bEnabled);
+        // Disabled buttons give their place to the usable ones: the row packs from the left.
+        pButton->setVisible(state.bShown && state.bEnabled);
+    }
+}
+
+void CProjectManagerDlg::UpdateInfoPanel()
+{
+    m_pAddress->setText(InfoPath());
+    m_pCaption->setText(InfoTitle());
+    m_pDescription->setPlainText(InfoText());
+}
+
+QString CProjectManagerDlg::InfoPath() const
+{
+    return PMInfo::Path(m_pSelected);
+}
+
+QString CProjectManagerDlg::InfoTitle() const
+{
+    return PMInfo::Title(m_nSelectedKind);
+}
+
+QString CProjectManagerDlg::InfoText() const
+{
+    return PMInfo::Text(m_tree, m_pSelected);
+}
+
+void CProjectManagerDlg::UpdateWindowTitle()
+{
+    const CProject* pProject = GetSelectedProject();
+    setWindowTitle(PMProject::UpdateTitle(
+        windowTitle(), pProject ? pProject->GetProjectFile().GetFileStem() : QString()));
+}
+
+void CProjectManagerDlg::TogglePanel()
+{
+    m_bPanelShown = !m_bPanelShown;
+    m_pPanelToggle->setText(m_bPanelShown ? QStringLiteral("<<") : QStringLiteral(">>"));
+    for (QWidget* pWidget : {static_cast<QWidget*>(m_pAddress), static_cast<QWidget*>(m_pCaption),
+                             static_cast<QWidget*>(m_pDescription), static_cast<QWidget*>(m_pHelp)})
+        pWidget->setVisible(m_bPanelShown);
+}
+
+std::int64_t CProjectManagerDlg::WindowProc(const VXWin::SMessage& msg,
+                                            const VXWin::FnPrevious& previous)
+{
+    switch (msg.nMessage) {
+    case VXWin::kWmCommand:
+        OnCommand(std::uint32_t(msg.wParam & 0xFFFF));
+        return 0;
+    case kRefreshMessage:
+        RefreshTree();
+        return 0;
+    case VXWin::kWmClose:
+        CloseWindow();
+        return 0;
+    default:
+        return previous(msg);
+    }
+}
+
+void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
+{
+    for (std::uint32_t nButton : PMButtons::kIds) {
+        if (nButton == nCommand) {
+            const CAutoSave::CLock lock;
+            RunButton(nCommand);
+            return;
+        }
+    }
+    if (const auto nButton = PMMenu::ButtonOfCommand(nCommand, m_nSelectedKind)) {
+        RunButton(*nButton);
+        return;
+    }
+    CProject* pProject = GetSelectedProject();
+    switch (nCommand) {
+    case 1:
+        CloseWindow();
+        break;
+    case 8105:
+        TogglePanel();
+        break;
+    case 32786:
+        if (pProject) {
+            const CAutoSave::CLock lock;
+            PMProject::SaveProject(*pProject, GetDraxonMainWindow());
+            RefreshTree();
+        }
+        break;
+    case 32787:
+        if (pProject) {
+            const CAutoSave::CLock lock;
+            PMProject::SaveProjectAs(*pProject, GetDraxonMainWindow());
+            RefreshTree();
+        }
+        break;
+    case 32807:
+        m_tree.SetBuilt(m_tree.ProjectOf(m_tree.Model().item(0)), false);
+        RefreshTree();
+        break;
+    default:
+        // Commands of the later parts of the project manager.
+        break;
+    }
+}
+
+void CProjectManagerDlg::RunButton(std::uint32_t nButton)
+{
+    const int nKind = m_nSelectedKind;
+    QStandardItem* pItem = m_pSelected;
+    switch (nKind) {
+    case kNothing:
+    case kProject:
+        if (nButton == kB1)
+            OnNewProject();
+        else if (nButton == kB2)
+            OnOpenProject();
+        else if (nKind == kProject && nButton == kB3 && GetSelectedProject())
+            PMProject::SaveProject(*GetSelectedProject(), GetDraxonMainWindow());
+        else if (nKind == kProject && nButton == kB4)
+            OnCloseProject();
+        else if (nKind == kProject && nButton == kB5)
+            OnProjectProperties();
+        break;
+    case kDocFolder:
+        if (nButton == kB1 || nButton == kB3) {
+            OnNewDocument();
+            m_tree.SortChildren(pItem);
+        }
+        break;
+    case kDocument:
+        if (nButton == kB1)
+            OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(pItem)), pItem);
+        else if (nButton == kB2)
+            OnOpen();
+        break;
+    case kSheetOld:
+    case kSheet:
+        if (nButton == kB1)
+            OnOpen();
+        break;
+    default:
+        break;
+    }
+    const bool bRebuild =
+        nButton == kB3 || nButton == kB5 || nButton == 8161 || nButton == 8167 || nButton == 8017;
+    if (bRebuild && nKind != kNothing && !(nButton == kB3 && (nKind == 9 || nKind == 10)))
+        RefreshTree();
+}
+
+void CProjectManagerDlg::OnTreeKey(std::uint32_t nVirtualKey)
+{
+    if (nVirtualKey == 0x0D) {
+        OnOpen();
+        return;
+    }
+    if (const auto nButton = PMMenu::ButtonOfKey(nVirtualKey, m_nSelectedKind))
+        OnCommand(*nButton);
+}
+
+bool CProjectManagerDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pTree && pEvent->type() == QEvent::KeyPress) {
+        if (const std::uint32_t nKey = VirtualKeyOf(static_cast<QKeyEvent*>(pEvent)->key())) {
+            OnTreeKey(nKey);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+bool CProjectManagerDlg::CloseWindow()
+{
+    CSheetBase* pActive = m_projects.GetActiveSheet();
+    if (pActive && pActive->IsOpen()) {
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("Нельзя закрыть окно Менеджера проектов\nпри открытом документе!"),
+            QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0,
+            GetDraxonMainWindow());
+        return false;
+    }
+    if (!isMinimized()) {
+        CRegAppSettings& settings = CRegAppSettings::Current();
+        settings.WriteProfileInt(kPositionSection, QStringLiteral("X"), x());
+        settings.WriteProfileInt(kPositionSection, QStringLiteral("Y"), y());
+    }
+    m_bOpen = false;
+    hide();
+    return true;
+}
+
+void CProjectManagerDlg::closeEvent(QCloseEvent* pEvent)
+{
+    pEvent->ignore();
+    CloseWindow();
+}
+
+void CProjectManagerDlg::OnOpenProject()
+{
+    bool bFailed = false;
+    const QString sPath = PMProject::AskFile({false, PMProject::RememberedFolder(), {}}, bFailed);
+    if (sPath.isEmpty())
+        return;
+    PMProject::RememberPath(sPath);
+    CProject* pProject = PMProject::OpenProject(m_projects, sPath, m_hWnd);
+    if (!pProject)
+        return;
+    m_tree.SetBuilt(pProject, false);
+    RefreshTree();
+    SelectProject(pProject);
+}
+
+void CProjectManagerDlg::OnNewProject()
+{
+    CProjectSettingsDlg dialog(1, m_projects.GetFreeProjectName(), this);
+    if (VXWin::CDialogService::Exec(dialog) != QDialog::Accepted)
+        return;
+    m_pTree->setEnabled(false);
+    CProject* pProject = PMProject::NewProject(m_projects, dialog.Name());
+    m_pTree->setEnabled(true);
+    RefreshTree();
+    if (pProject)
+        SelectProject(pProject);
+}
+
+void CProjectManagerDlg::OnCloseProject()
+{
+    CProject* pProject = GetSelectedProject();
+    if (!pProject)
+        return;
+    if (!PMProject::CloseProject(m_projects, *pProject))
+        return;
+    m_pSelected = nullptr;
+    RefreshTree();
+}
+
+void CProjectManagerDlg::OnProjectProperties()
+{
+    CProject* pProject = GetSelectedProject();
+    if (!pProject)
+        return;
+    CPM_ProjectProperty dialog({pProject->GetProjectFile().GetPath(), m_pSelected->text(),
+                                pProject->GetDesignation(), pProject->GetProductName(),
+                                pProject->GetLeadDeveloper(), pProject->GetDevelopmentDate()},
+                               this);
+    if (VXWin::CDialogService::Exec(dialog) == QDialog::Accepted) {
+        const CPM_ProjectProperty::SValues values = dialog.Values();
+        pProject->SetName(values.sName);
+        pProject->SetDesignation(values.sDesignation);
+        pProject->SetProductName(values.sProductName);
+        pProject->SetLeadDeveloper(values.sLeadDeveloper);
+        pProject->SetDevelopmentDate(values.date);
+        m_pSelected->setText(values.sName);
+    }
+    UpdateInfoPanel();
+}
+
+void CProjectManagerDlg::OnNewDocument()
+{
+    CProject* pProject = GetSelectedProject();
+    if (!pProject)
+        return;
+    CSelectTypeDocument dialog(pProject, this);
+    if (VXWin::CDialogService::Exec(dialog) != QDialog::Accepted)
+        return;
+    const int nType = dialog.DocumentType();
+    m_pTree->setEnabled(false);
+    const bool bClosed = PMNewDocument::AddsFirstSheet(nType) || nType == 12 ||
+                         PMProject::CloseActiveSheet(m_projects);
+    CDocumentBase* pDoc = bClosed ? PMNewDocument::CreateDocument(*pProject, nType) : nullptr;
+    m_pTree->setEnabled(true);
+    if (!pDoc)
+        return;
+    QStandardItem* pFolder = nullptr;
+    m_tree.FindItem(pProject, pDoc->GetID(), kDocument, 0, kDocFolder,
+                    QString::fromUtf8(kDocFolderText), &pFolder);
+    QStandardItem* pItem = m_tree.InsertItem(pFolder, pDoc->GetName(), DocumentImage(nType),
+                                             kDocument, pDoc->GetID(), pDoc);
+    m_pTree->expand(IndexOf(pFolder));
+    SelectItem(pItem);
+    if (PMNewDocument::AddsFirstSheet(nType) && !OnNewSheet(pDoc, pItem))
+        SelectItem(pFolder);
+    if (nType <= 4 || nType == 6)
+        RefreshTree();
+}
+
+bool CProjectManagerDlg::OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDocumentItem)
+{
+    if (!pDocument)
+        return false;
+    m_pTree->setEnabled(false);
+    CSheetBase* pSheet = nullptr;
+    if (PMProject::CloseActiveSheet(m_projects))
+        pSheet = PMNewDocument::AddSheet(*pDocument);
+    m_pTree->setEnabled(true);
+    if (!pSheet)
+        return false;
+    if (QStandardItem* pOpen = m_tree.OpenSheetItem())
+        pOpen->setData(kImageSheetClosed, kImageRole);
+    QStandardItem* pItem = m_tree.InsertItem(pDocumentItem, pSheet->GetName(), kImageSheetOpen,
+                                             kSheet, pSheet->GetID(), pSheet);
+    m_tree.SetOpenSheetItem(pItem);
+    m_pTree->expand(IndexOf(pDocumentItem));
+    SelectItem(pItem);
+    return true;
+}
+
+void CProjectManagerDlg::OnOpen()
+{
+    CSheetBase* pSheet = m_tree.SheetOf(m_pSelected);
+    if (!pSheet || pSheet->IsOpen())
+        return;
+    if (CProject* pProject = pSheet->GetProject())
+        pProject->CloseDocument(pSheet);
+    RefreshTree();
+}
+
+void InstallProjectManager()
+{
+    SetProjectManagerFactory([]() -> std::unique_ptr<IProjectManagerWindow> {
+        return std::make_unique<CProjectManagerDlg>(CProjectContainer::Instance());
+    });
+    SetSaveProjectDirectly([](CProject* pProject, VXWin::HWnd hOwner) {
+        if (pProject)
+            PMProject::SaveProject(*pProject, hOwner, true);
+    });
+    PMProject::SetFileDialog(&ShowProjectFileDialog);
+}

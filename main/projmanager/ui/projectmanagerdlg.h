@@ -1,0 +1,120 @@
+#pragma once
+
+// "Voltrix. Менеджер проектов": the library's one modeless window. The tree of open projects on
+// the left, the nine tool buttons above it (what they show and do follows the selected item),
+// the information panel on the right. Other parts of the library reach it through its window
+// handle (commands, the tree refresh message) and through the frame's interface.
+
+#include "main/entry/projectmanagerwindow.h"
+#include "main/projmanager/projecttree.h"
+#include "main/projmanager/toolbuttons.h"
+
+#include <QDialog>
+
+#include <array>
+
+class CProjectContainer;
+class CDocumentBase;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+
+class CProjectManagerDlg final : public QDialog, public IProjectManagerWindow
+{
+public:
+    explicit CProjectManagerDlg(CProjectContainer& projects, QWidget* pParent = nullptr);
+    ~CProjectManagerDlg() override;
+
+    // The open window, or null.
+    static CProjectManagerDlg* Instance();
+
+    // IProjectManagerWindow
+    VXWin::HWnd Handle() const override { return m_hWnd; }
+    bool Create(VXWin::HWnd hParent, const QString& sTitle, int nShow) override;
+    void Show(int nShow) override;
+    bool IsMinimized() const override;
+    void SetState(std::uint8_t nState) override { m_bPanelShown = nState != 0; }
+    std::uint8_t State() const override { return m_bPanelShown ? 1 : 0; }
+    CProject* GetSelectedProject() const override;
+    bool IsPlcEditorOpen(const CProject*) const override { return false; }
+    int SelectedItemKind() const override { return m_nSelectedKind; }
+    int TreeItemCount() const override;
+    void SelectRootItem() override;
+    void SelectActiveSheet() override;
+    void SelectProject(CProject* pProject) override;
+    void SaveProject(CProject* pProject, VXWin::HWnd hOwner) override;
+    bool IsButtonEnabled(int nId) const override;
+    bool IsTestBlocked() const override { return false; }
+    void ToggleSwitch(int nSwitch) override;
+    void RunUpdateCheck() override {}
+    bool IsOpen() const override { return m_bOpen; }
+    void Destroy() override;
+
+    void RefreshTree();
+    CProjectTree& ProjectTree() { return m_tree; }
+    QTreeView* Tree() const { return m_pTree; }
+    QStandardItem* SelectedItem() const { return m_pSelected; }
+    void SelectItem(QStandardItem* pItem);
+    // Runs a command (a tool button's or a menu entry's) as the window's command handler does.
+    void OnCommand(std::uint32_t nCommand);
+    // Keys of the tree on the caret item.
+    void OnTreeKey(std::uint32_t nVirtualKey);
+    // The closing steps; false when the window stays open.
+    bool CloseWindow();
+
+    void OnOpenProject();
+    void OnNewProject();
+    void OnNewDocument();
+    bool OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDocumentItem);
+    // Opens the sheet (or the single-sheet document) of the selected item in the host.
+    void OnOpen();
+    void OnProjectProperties();
+    void OnCloseProject();
+
+    QString InfoPath() const;
+    QString InfoTitle() const;
+    QString InfoText() const;
+    QToolButton* Button(std::size_t nIndex) const { return m_buttons[nIndex]; }
+    const std::array<PMButtons::SButton, 9>& ButtonStates() const { return m_buttonStates; }
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    void reject() override {} // Escape does not close the window
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    std::int64_t WindowProc(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
+    void OnSelectionChanged();
+    void UpdateButtons();
+    void UpdateInfoPanel();
+    void UpdateWindowTitle();
+    void TogglePanel();
+    void RunButton(std::uint32_t nButton);
+    QStandardItem* ItemOf(const QModelIndex& index) const;
+    QModelIndex IndexOf(const QStandardItem* pItem) const;
+
+    CProjectContainer& m_projects;
+    CProjectTree m_tree;
+    QTreeView* m_pTree;
+    std::array<QToolButton*, 9> m_buttons{};
+    std::array<PMButtons::SButton, 9> m_buttonStates{};
+    QPushButton* m_pPanelToggle;
+    QLineEdit* m_pAddress;
+    QLabel* m_pCaption;
+    QPlainTextEdit* m_pDescription;
+    QPushButton* m_pHelp;
+    VXWin::HWnd m_hWnd = 0;
+    QStandardItem* m_pSelected = nullptr;
+    int m_nSelectedKind = 0;
+    int m_nExportChoice = 0;
+    bool m_bPanelShown = true;
+    bool m_bInitialised = false;
+    bool m_bOpen = false;
+    bool m_bSwitches[2] = {false, false};
+};
+
+// Makes the project manager the library's: its factory, its save and its file dialogs.
+void InstallProjectManager();

@@ -1,0 +1,94 @@
+#include "main/projmanager/ui/selecttypedocument.h"
+
+#include "main/projmanager/newdocument.h"
+#include "main/settings/regappsettings.h"
+#include "platform/win/ui/dialogservice.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
+    : QDialog(pParent), m_pProject(pProject), m_pTabs(new QTabBar), m_pList(new QListWidget),
+      m_pTree(new QTreeWidget)
+{
+    setObjectName(QStringLiteral("SelectTypeDocument"));
+    setWindowTitle(QStringLiteral("Новый документ"));
+    m_pTabs->setObjectName(QStringLiteral("tabs"));
+    m_pTabs->setProperty(VXWin::kControlIdProperty, 8064);
+    m_pTabs->addTab(QStringLiteral("Системные"));
+    m_pTabs->addTab(QStringLiteral("Пользовательские"));
+    m_pList->setObjectName(QStringLiteral("kind"));
+    m_pList->setProperty(VXWin::kControlIdProperty, 8016);
+    m_pTree->setObjectName(QStringLiteral("objects"));
+    m_pTree->setProperty(VXWin::kControlIdProperty, 8019);
+    m_pTree->setHeaderHidden(true);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabs);
+    auto* pRow = new QHBoxLayout;
+    pRow->addWidget(m_pList);
+    auto* pRight = new QVBoxLayout;
+    pRight->addWidget(new QLabel(QStringLiteral("Создать для:")));
+    pRight->addWidget(m_pTree);
+    pRow->addLayout(pRight);
+    pLayout->addLayout(pRow);
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    m_pOk = pButtons->button(QDialogButtonBox::Ok);
+    m_pOk->setProperty(VXWin::kControlIdProperty, VXWin::kIdOk);
+    pButtons->button(QDialogButtonBox::Cancel)
+        ->setProperty(VXWin::kControlIdProperty, VXWin::kIdCancel);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    pLayout->addWidget(pButtons);
+
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this](int nTab) {
+        if (nTab == m_nTab)
+            return;
+        m_nTab = nTab;
+        FillList();
+    });
+    connect(m_pList, &QListWidget::currentRowChanged, this, [this] { UpdateOk(); });
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] {
+        if (m_pOk->isEnabled())
+            accept();
+    });
+    FillList();
+}
+
+void CSelectTypeDocument::FillList()
+{
+    m_pList->clear();
+    if (m_nTab == 0) {
+        const bool bPlc = CRegAppSettings::Current().GetProfileInt(
+                              QStringLiteral("Редактор документации ПЛК"),
+                              QStringLiteral("Создавать документы ПЛК"), 0) != 0;
+        for (const PMNewDocument::SKind& kind : PMNewDocument::SystemKinds(bPlc)) {
+            auto* pItem = new QListWidgetItem(kind.sName, m_pList);
+            pItem->setData(Qt::UserRole, kind.nType);
+        }
+        m_pList->setCurrentRow(0);
+    }
+    // The user report forms come from the component database's form store, which the library
+    // does not hold yet: the tab stays empty.
+    UpdateOk();
+}
+
+void CSelectTypeDocument::UpdateOk()
+{
+    m_pOk->setEnabled(m_pList->currentRow() >= 0);
+}
+
+void CSelectTypeDocument::accept()
+{
+    const QListWidgetItem* pItem = m_pList->currentItem();
+    if (!pItem)
+        return;
+    m_nDocumentType = pItem->data(Qt::UserRole).toInt();
+    QDialog::accept();
+}
