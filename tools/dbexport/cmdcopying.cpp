@@ -55,8 +55,8 @@ bool CCmd_Copying::Connect()
         return false;
     }
     m_dbTarget.SetConnectionParam(BuildConnectionString(m_nTargetDBMS, m_target.m_strServer,
-                                                        m_target.m_strDatabase,
-                                                        m_target.m_strUser, m_target.m_strPassword),
+                                                        m_target.m_strDatabase, m_target.m_strUser,
+                                                        m_target.m_strPassword),
                                   VX_DB::DatabaseType(m_nTargetDBMS));
     try {
         m_dbTarget.Open();

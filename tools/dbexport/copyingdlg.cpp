@@ -116,7 +116,8 @@ void CMTR_CopyingDlg::ProgressCallback(int nStep, const QString& sMessage)
     if (!g_pCopyingDlg)
         return;
     if (nStep >= 0) {
-        g_pCopyingDlg->m_pProgress->setValue(std::min(nStep, g_pCopyingDlg->m_pProgress->maximum()));
+        g_pCopyingDlg->m_pProgress->setValue(
+            std::min(nStep, g_pCopyingDlg->m_pProgress->maximum()));
         g_pCopyingDlg->m_pProgress->repaint();
     } else if (!sMessage.isEmpty()) {
         CMessageBoxService::Show(sMessage, QString::fromUtf8(kCaption), EMsgButtons::Ok,
@@ -151,9 +152,8 @@ bool CMTR_CopyingDlg::ConnectSide(VX_DB::CDatabaseMng& db, CDBConnectionSettings
         settings.m_strUser = values.sUser;
         settings.m_strPassword = values.sPassword;
 
-        db.SetConnectionParam(BuildConnectionString(values.nDBMS, values.sServer,
-                                                    values.sDatabase, values.sUser,
-                                                    values.sPassword),
+        db.SetConnectionParam(BuildConnectionString(values.nDBMS, values.sServer, values.sDatabase,
+                                                    values.sUser, values.sPassword),
                               VX_DB::DatabaseType(values.nDBMS));
         try {
             db.Open();

@@ -67,7 +67,8 @@ TEST_P(CopierTest, EveryTableArrivesRowByRowWithTheSteps)
 {
     SeedEveryTable(*m_pSource);
     CCopyingDatabaseMng copier(m_pSource.get(), m_pTarget.get(), &Record);
-    ASSERT_EQ(copier.Run(), 1) << (Progress().empty() ? "" : Progress().back().second.toStdString());
+    ASSERT_EQ(copier.Run(), 1) << (Progress().empty() ? ""
+                                                      : Progress().back().second.toStdString());
     EXPECT_EQ(Steps(), OneTo(LastStep()));
     // The PLC section is named by the copy, whatever its name in the source.
     m_pSource->ExecuteSQL("UPDATE HIERARCHY SET NAME = 'ПЛК' WHERE ID=1 AND PARENT_ID=1");

@@ -87,7 +87,8 @@ TEST_P(FormDocTest, IdsAndNumbersComeFromTheMaxima)
     ASSERT_TRUE(m_forms.SetFormDoc(sA, nullptr, nullptr, &empty, nullptr, nullptr));
     ASSERT_TRUE(m_forms.GetFormDoc(sA, nullptr, nullptr, &preview, nullptr, nullptr));
     EXPECT_TRUE(preview.isNull());
-    EXPECT_FALSE(m_forms.GetFormDoc(QString(32, u'F'), nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(
+        m_forms.GetFormDoc(QString(32, u'F'), nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_FALSE(m_forms.SetCatalog(99, nullptr, nullptr, nullptr));
 }
 

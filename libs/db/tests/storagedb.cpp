@@ -63,11 +63,10 @@ QString Key32(int nRow)
     return QStringLiteral("%1").arg(nRow, 32, 10, QLatin1Char('0'));
 }
 
-QVariant SeedValue(const CSchema::SColumn& column, int nRow, const char* szTable)
+QVariant SeedValue(const CSchema::SColumn& column, int nRow, const char* szTable, bool bNullable)
 {
     using T = CSchema::EType;
-    const bool bNullRow = nRow == 2 && column.eNull == CSchema::ENull::Null;
-    if (bNullRow)
+    if (nRow == 2 && bNullable)
         return QVariant();
     switch (column.eType) {
     case T::Char:
@@ -81,7 +80,8 @@ QVariant SeedValue(const CSchema::SColumn& column, int nRow, const char* szTable
     case T::Float:
         return nRow + 0.25;
     case T::VarChar: {
-        const QString sText = QStringLiteral("Жёлтый «%1» №%2").arg(QLatin1String(column.szName)).arg(nRow);
+        const QString sText =
+            QStringLiteral("Жёлтый «%1» №%2").arg(QLatin1String(column.szName)).arg(nRow);
         return sText.left(column.nLength);
     }
     case T::Text:
@@ -97,6 +97,16 @@ QVariant SeedValue(const CSchema::SColumn& column, int nRow, const char* szTable
     }
     }
     return {};
+}
+
+// NULL only where every dialect allows it, so that the rows go to any database system.
+bool IsNullEverywhere(const CSchema::STable& table, const CSchema::SColumn& column)
+{
+    for (auto nType :
+         {VX_DB::DB_SQLSERVER, VX_DB::DB_INTERBASE, VX_DB::DB_ACCESS, VX_DB::DB_ORACLE})
+        if (VX_DB::CSchemaScript::IsNotNull(table, column, nType))
+            return false;
+    return true;
 }
 
 bool Same(const QVariant& a, const QVariant& b)
@@ -126,14 +136,13 @@ void SeedEveryTable(CDatabaseMng& db)
             columns << QLatin1String(column.szName);
             marks << QStringLiteral("?");
         }
-        const QString sInsert =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(VX_DB::CSchemaScript::TableName(table, db.GetType()), columns.join(u','),
-                     marks.join(u','));
+        const QString sInsert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(VX_DB::CSchemaScript::TableName(table, db.GetType()),
+                                         columns.join(u','), marks.join(u','));
         for (int nRow = 1; nRow <= 3; ++nRow) {
             QVariantList values;
             for (const CSchema::SColumn& column : table.columns)
-                values << SeedValue(column, nRow, table.szName);
+                values << SeedValue(column, nRow, table.szName, IsNullEverywhere(table, column));
             db.ExecuteSQL(sInsert, values);
         }
     }

@@ -40,16 +40,18 @@ protected:
                     const QVariant& icon = QVariant(QMetaType(QMetaType::QByteArray)))
     {
         const QUuid guid = CGuidUtil::CreateGUID();
-        m_pDb->ExecuteSQL("INSERT INTO UGO (ID,UGO,IMAGE,SGLB_ID,NAME,NUMBER_,DESCRIPTION,ICON,TYPE_) "
-                          "VALUES (?,?,?,?,?,?,?,?,?)",
-                          {CGuidUtil::GuidToStr(guid), QByteArray("stream:") + sName.toUtf8(),
-                           QByteArray(20, 'p'), nFolder, sName, number, "описание", icon, nKind});
+        m_pDb->ExecuteSQL(
+            "INSERT INTO UGO (ID,UGO,IMAGE,SGLB_ID,NAME,NUMBER_,DESCRIPTION,ICON,TYPE_) "
+            "VALUES (?,?,?,?,?,?,?,?,?)",
+            {CGuidUtil::GuidToStr(guid), QByteArray("stream:") + sName.toUtf8(),
+             QByteArray(20, 'p'), nFolder, sName, number, "описание", icon, nKind});
         return guid;
     }
 
     QString Value(const char* szSql, const QUuid& guid)
     {
-        const auto pRs = m_pDb->OpenRecordset(QString::fromLatin1(szSql).arg(CGuidUtil::GuidToStr(guid)));
+        const auto pRs =
+            m_pDb->OpenRecordset(QString::fromLatin1(szSql).arg(CGuidUtil::GuidToStr(guid)));
         return pRs->GetRecordCount() ? pRs->GetValue(0).toString() : QStringLiteral("<none>");
     }
 
@@ -65,13 +67,20 @@ protected:
     void UseSymbol(const QUuid& guid)
     {
         const QString k = QString(32, u'1');
-        m_pDb->ExecuteSQL("INSERT INTO HIERARCHY (ID,PARENT_ID,NAME,NUMBER_,COLOR_IND) VALUES (5,0,'H',1,0)");
-        m_pDb->ExecuteSQL("INSERT INTO TABLES (ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND) VALUES (5,5,'T',1,0,0,0,0,0)");
-        m_pDb->ExecuteSQL("INSERT INTO RECORDS (ID,TABLE_ID,NUMBER_,GROUP_,NAME,MASS,AVAILABLE,PURCHASABLE,LENGTH_,WIDTH,DIAMETER,HIGHT,RISE_MIN,RISE_MAX,COLOR_IND) VALUES (?,5,1,'G',?,0,0,0,0,0,0,0,0,0,0)",
-                          {k, QStringLiteral("Реле РП-21")});
+        m_pDb->ExecuteSQL(
+            "INSERT INTO HIERARCHY (ID,PARENT_ID,NAME,NUMBER_,COLOR_IND) VALUES (5,0,'H',1,0)");
+        m_pDb->ExecuteSQL(
+            "INSERT INTO TABLES (ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND) "
+            "VALUES (5,5,'T',1,0,0,0,0,0)");
+        m_pDb->ExecuteSQL(
+            "INSERT INTO RECORDS "
+            "(ID,TABLE_ID,NUMBER_,GROUP_,NAME,MASS,AVAILABLE,PURCHASABLE,LENGTH_,WIDTH,DIAMETER,"
+            "HIGHT,RISE_MIN,RISE_MAX,COLOR_IND) VALUES (?,5,1,'G',?,0,0,0,0,0,0,0,0,0,0)",
+            {k, QStringLiteral("Реле РП-21")});
         m_pDb->ExecuteSQL("INSERT INTO APPARATUS (ID,RECORD_ID) VALUES (?,?)", {k, k});
-        m_pDb->ExecuteSQL("INSERT INTO IMAGES (ID,APPARATUS_ID,UGO_REFERENCE,TYPE_) VALUES (?,?,?,0)",
-                          {k, k, CGuidUtil::GuidToStr(guid)});
+        m_pDb->ExecuteSQL(
+            "INSERT INTO IMAGES (ID,APPARATUS_ID,UGO_REFERENCE,TYPE_) VALUES (?,?,?,0)",
+            {k, k, CGuidUtil::GuidToStr(guid)});
     }
 
     QTemporaryDir m_dir;
@@ -265,7 +274,8 @@ TEST_P(UgoTest, OrderOfSiblings)
     const QUuid a = AddSymbol(1, "a", 1);
     const QUuid b = AddSymbol(1, "b", 2);
     EXPECT_EQ(m_ugo.SortUGO(1, b, 0), 1);
-    EXPECT_EQ(Numbers("SELECT NAME,NUMBER_ FROM UGO"), (std::map<QString, int>{{"a", 2}, {"b", 1}}));
+    EXPECT_EQ(Numbers("SELECT NAME,NUMBER_ FROM UGO"),
+              (std::map<QString, int>{{"a", 2}, {"b", 1}}));
     EXPECT_EQ(m_ugo.SortUGO(1, a, 7), 0);
     EXPECT_EQ(m_ugo.SortUGO(1, CGuidUtil::CreateGUID(), 0), 0);
     EXPECT_EQ(CMessageBoxService::Shown().back().sText, "УГО было удалено из библиотеки!");
@@ -283,8 +293,8 @@ TEST_P(UgoTest, PasteFolders)
     EXPECT_EQ(m_ugo.CopySGLB(0, 1, 0), 1);
     EXPECT_EQ(m_ugo.CopySGLB(0, 1, 0), 1);
     EXPECT_EQ(Numbers("SELECT NAME,NUMBER_ FROM SGLB WHERE PARENT_ID=0 AND ID>0"),
-              (std::map<QString, int>{{"Папка", 1}, {"Другая", 2}, {"Копия Папка", 3},
-                                      {"Копия (1) Папка", 4}}));
+              (std::map<QString, int>{
+                  {"Папка", 1}, {"Другая", 2}, {"Копия Папка", 3}, {"Копия (1) Папка", 4}}));
     // The copy's subfolder keeps its number and its symbol.
     const auto pInner = m_pDb->OpenRecordset(
         "SELECT S.NUMBER_, U.NAME FROM SGLB S, SGLB P, UGO U WHERE S.PARENT_ID=P.ID AND "

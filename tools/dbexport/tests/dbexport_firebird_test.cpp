@@ -61,9 +61,9 @@ TEST_F(DbexportFirebird, FailedCopyEndsWithFour)
         source.ExecuteSQL("DROP TABLE GoElements_ZEV");
     }
     EXPECT_EQ(RunDbexport({m_sSource, "INTERBASE", "", "SYSDBA", "local", m_sTarget}), 4);
-    EXPECT_EQ(RunDbexport({m_sSource, "INTERBASE", "", "SYSDBA", "wrong",
-                           m_dir.filePath("none.fdb")}),
-              3);
+    EXPECT_EQ(
+        RunDbexport({m_sSource, "INTERBASE", "", "SYSDBA", "wrong", m_dir.filePath("none.fdb")}),
+        3);
 }
 
 } // namespace
