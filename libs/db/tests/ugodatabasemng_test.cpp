@@ -243,14 +243,12 @@ TEST_P(UgoTest, UsedSymbolIsNotReplacedAndNothingChanges)
     EXPECT_EQ(Value("SELECT SGLB_ID FROM UGO WHERE ID='%1'", existing), "2");
 }
 
-TEST_P(UgoTest, FailedWriteAfterTheDeleteKeepsTheReplacedSymbol)
+TEST_P(UgoTest, SameNamedSymbolWithoutAPlaceEndsTheCopySilently)
 {
     AddFolder(1, 0, "F", 1);
     AddFolder(2, 0, "G", 2);
     const QUuid source = AddSymbol(1, "Реле", 1);
     const QUuid existing = AddSymbol(2, "Реле", 1);
-    // The move into the replaced symbol's identity fails: that identifier is taken elsewhere
-    // once the delete is undone, so the update is made to fail by a clash of keys.
     m_pDb->ExecuteSQL("UPDATE UGO SET NUMBER_=NULL WHERE ID=?", {CGuidUtil::GuidToStr(existing)});
     EXPECT_TRUE(m_ugo.CopyUGO(source, 2, 1).isNull());
     EXPECT_EQ(Value("SELECT NAME FROM UGO WHERE ID='%1'", existing), "Реле");
