@@ -36,7 +36,7 @@ void CCopyingDatabaseMng::Report(const QString& sMessage, const QString& sDescri
         m_pfnProgress(-1, sMessage + u'\n' + sDescription);
 }
 
-int CCopyingDatabaseMng::Run(const QString& sSql, const QString& sMessage, bool bReport)
+int CCopyingDatabaseMng::RunStatement(const QString& sSql, const QString& sMessage, bool bReport)
 {
     if (!m_pTarget)
         return 0;
@@ -57,12 +57,12 @@ int CCopyingDatabaseMng::Run(const QString& sSql, const QString& sMessage, bool 
 
 int CCopyingDatabaseMng::CreateTable(const QString& sSql, const QString& sName)
 {
-    return Run(sSql, QStringLiteral("Ошибка создания таблицы ") + sName, true);
+    return RunStatement(sSql, QStringLiteral("Ошибка создания таблицы ") + sName, true);
 }
 
 int CCopyingDatabaseMng::ExecuteSQL(const QString& sSql, const QString& sError)
 {
-    return Run(sSql, sError, !sError.isEmpty());
+    return RunStatement(sSql, sError, !sError.isEmpty());
 }
 
 int CCopyingDatabaseMng::RunLines(const QStringList& lines, const QString& sError)
