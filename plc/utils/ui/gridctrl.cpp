@@ -216,7 +216,7 @@ void CGridCtrl::SetDlgCtrlID(int nId)
 int CGridCtrl::GetDlgCtrlID() const
 {
     const QVariant id = property(VXWin::kControlIdProperty);
-    return id.isValid() ? id.toInt() : -1;
+    return id.isValid() ? id.toInt() : 0;
 }
 
 CGridSettings CGridCtrl::GetSettings() const

@@ -84,7 +84,7 @@ public:
     void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
     QWidget* GetOwner() const;
     void SetDlgCtrlID(int nId);
-    // -1 for a grid without an id.
+    // 0 for a grid without an id.
     int GetDlgCtrlID() const;
 
     CGridSettings GetSettings() const;
