@@ -252,5 +252,6 @@ void Cvg2Grid::OnColumnClick(std::int64_t* pResult)
 
 void Cvg2Grid::OnDestroy()
 {
-    StoreSettings();
+    // Runs from the destructor, where a derived grid is already gone: its overrides cannot run.
+    Cvg2Grid::StoreSettings();
 }
