@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libqt6sql6-odbc
     firebird3.0-server-core firebird3.0-server firebird3.0-utils libfbclient2
-    libsodium-dev zlib1g-dev fonts-dejavu-core
+    libsodium-dev zlib1g-dev fonts-dejavu-core fonts-liberation2
     clang-format
 )
 

@@ -26,6 +26,6 @@ db='software\Norvel\Voltrix\23.0\%U0411%U0430%U0437%U0430%20%U0434%U0430%U043D%U
         "$database"
 } >"$profile/config/Voltrix/registry.ini"
 
-XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" \
+XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" XDG_STATE_HOME="$profile/state" \
     "$bin/draxon" --library "$bin/libVX.so" --script "$root/examples/vx-demo.vxs" --out "$out"
 echo "Results in $out"

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     ::setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
     ::setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
     ::setenv("XDG_CACHE_HOME", (base + "/cache").constData(), 1);
+    // Working files, the recovery file and message sockets too.
+    ::setenv("XDG_STATE_HOME", (base + "/state").constData(), 1);
+    ::mkdir((base + "/runtime").constData(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", (base + "/runtime").constData(), 1);
     ::setenv("TZ", "UTC", 1);
     ::setenv("QT_LOGGING_RULES", "*.debug=false;*.info=false;*.warning=false", 0);
     QLocale::setDefault(QLocale::c());

@@ -391,8 +391,9 @@ std::int64_t CCooperation::ListenerWindowProc(const VXWin::SMessage& msg,
     if (state.nMsgCommand == 0 || msg.nMessage != state.nMsgCommand)
         return previous(msg);
     const HWnd hCaller = msg.wParam;
-    // Only the process we started, or the one that started us, is served.
-    if (!IsPeer(hCaller))
+    // Only the process we started, or the one that started us, is served, and only when the
+    // caller's handle is one of the process that really sent the call.
+    if (!IsPeer(hCaller) || ProcessOf(hCaller) != VXWin::MessageSenderProcess())
         return 0;
     // A call back into a caller nests; the outer caller is still waiting when it returns.
     const HWnd hOuter = state.hCallerWnd;

@@ -9,6 +9,7 @@
 #include "main/settings/settingstable.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
+#include "platform/core/privatefolder.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/newfile.h"
 
@@ -18,7 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -59,14 +60,33 @@ bool renameOver(const QString& sFrom, const QString& sTo, int& nError)
     return false;
 }
 
-// The kernel copies the bytes; the target is replaced when it exists.
-bool copyFile(const QString& sFrom, const QString& sTo)
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Opens a new file at the path: whatever was left there goes, a link planted there included, and
+// the file is created exclusively, so that nothing else is written through its name.
+bool createNew(QFile& file, QFileDevice::Permissions permissions)
 {
-    std::error_code error;
-    const std::filesystem::path from(QFile::encodeName(sFrom).toStdString());
-    const std::filesystem::path to(QFile::encodeName(sTo).toStdString());
-    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
-                                      error);
+    QFile::remove(file.fileName());
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
+}
+
+// The target is replaced when it exists, by a new file with the given permissions.
+bool copyFile(const QString& sFrom, const QString& sTo,
+              QFileDevice::Permissions permissions = kOwnerOnly)
+{
+    constexpr qint64 kChunk = 1 << 20;
+    QFile from(sFrom);
+    QFile to(sTo);
+    if (!from.open(QIODevice::ReadOnly) || !createNew(to, permissions))
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(kChunk);
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+    }
+    // A delayed write error may come only with the close.
+    to.close();
+    return to.error() == QFileDevice::NoError;
 }
 
 // The backup shares the old file's data: the old file is replaced by a rename, never rewritten.
@@ -74,7 +94,7 @@ bool makeBackup(const QString& sFrom, const QString& sTo)
 {
     QFile::remove(sTo);
     return ::link(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0 ||
-           copyFile(sFrom, sTo);
+           copyFile(sFrom, sTo, QFile::permissions(sFrom));
 }
 
 // A file name made from a model text: it names one entry in the working folder and nothing else.
@@ -103,6 +123,15 @@ QString renameErrorText(const VXWin::CNewFile& file)
                           "проекта находится в \"%3\"")
         .arg(file.Error())
         .arg(file.ErrorString(), file.NewPath());
+}
+
+// Taken by anything, a link that leads nowhere included.
+bool isNameTaken(const QString& sPath)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(sPath).constData(), &info) == 0;
 }
 
 bool isReadOnly(const QString& sPath)
@@ -146,7 +175,8 @@ QString CProjectFile::WorkingFolderBase()
     const QString sSetting = GetStringSetting(kTemporaryFolderSetting);
     if (QDir::isAbsolutePath(sSetting))
         return sSetting;
-    return QDir::tempPath() + '/';
+    const QString sPrivate = VXFiles::StateFolder();
+    return sPrivate.isEmpty() ? QString() : sPrivate + '/';
 }
 
 QString CProjectFile::WriteTargetPath(const QString& sPath)
@@ -174,13 +204,22 @@ bool CProjectFile::ChooseWorkingFolder()
     const auto isTaken = [&recovery](const QString& sFolder) {
         return recovery.IsRemovedFolder(sFolder) || QFileInfo::exists(sFolder);
     };
-    QString sFolder = sFirst;
-    for (int n = 2; isTaken(sFolder) && n <= 99999; ++n)
-        sFolder = QStringLiteral("%1 (%2)").arg(sFirst).arg(n);
-    if (!QDir().mkpath(sFolder))
+    if (m_sWorkingFolderBase.isEmpty() || !QDir().mkpath(m_sWorkingFolderBase))
         return false;
-    m_sWorkingFolder = sFolder;
-    return true;
+    // Made anew and for this user only: a folder that someone made in a shared base is not
+    // taken over.
+    QString sFolder = sFirst;
+    for (int n = 2; n <= 99999; sFolder = QStringLiteral("%1 (%2)").arg(sFirst).arg(n++)) {
+        if (isTaken(sFolder))
+            continue;
+        if (::mkdir(QFile::encodeName(sFolder).constData(), 0700) == 0) {
+            m_sWorkingFolder = sFolder;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool CProjectFile::CreateNew(const QString& sName)
@@ -191,12 +230,15 @@ bool CProjectFile::CreateNew(const QString& sName)
     m_sName = sName;
     m_nDirectoryOffset = 0;
     m_nPreviousDirectoryOffset = 0;
-    const QString sTemp = QDir::tempPath() + '/' + safeFileName(sName);
+    const QString sFolder = VXFiles::StateFolder();
+    const QString sTemp = sFolder + '/' + safeFileName(sName);
     QString sCopy = sTemp + QStringLiteral(".tmp");
-    for (int n = 2; QFileInfo::exists(sCopy) && n <= 99999; ++n)
+    for (int n = 2; isNameTaken(sCopy) && n <= 99999; ++n)
         sCopy = QStringLiteral("%1 (%2).tmp").arg(sTemp).arg(n);
+    // Created exclusively: nothing is written through a name that someone took meanwhile.
     QFile copy(sCopy);
-    const bool bMade = copy.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    const bool bMade = !sFolder.isEmpty() &&
+                       copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) &&
                        copy.write(QByteArray(4, '\0')) == 4 && copy.flush();
     if (bMade) {
         copy.close();
@@ -505,6 +547,7 @@ bool CProjectFile::Write(const QByteArray& modelStream, bool bInterim)
     const QString sOldCopy = m_sWorkingCopyPath;
     const QString sNewCopy = bInterim ? sOldCopy : WorkingCopyBeside(m_sPath);
     VXWin::CNewFile target(sNewCopy, sTarget);
+    target.SetOwnerOnly();
     if (!target.Open())
         return false;
     m_nPreviousDirectoryOffset = m_nDirectoryOffset;

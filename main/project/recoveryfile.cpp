@@ -1,8 +1,51 @@
 #include "main/project/recoveryfile.h"
 
 #include "main/project/projectcontainer.h"
+#include "platform/core/privatefolder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool isSameFile(const QString& sA, const QString& sB)
+{
+    struct stat a
+    {
+    };
+    struct stat b
+    {
+    };
+    return ::stat(QFile::encodeName(sA).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(sB).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// The file is replaced in one step by a complete new one, so a failed write keeps the last good
+// records; a link planted at its name is replaced, never followed.
+bool replaceFile(const QString& sPath, const QByteArray& bytes)
+{
+    const QFileInfo info(sPath);
+    QTemporaryFile file(info.dir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush() ||
+        ::fsync(file.handle()) != 0)
+        return false;
+    file.close();
+    if (file.error() != QFileDevice::NoError ||
+        std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(sPath).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
 
 CRecoveryFile::CRecoveryFile(QString sPath) : m_sPath(std::move(sPath)) {}
 
@@ -21,34 +64,57 @@ CRecoveryFile& CRecoveryFile::Instance()
 
 QString CRecoveryFile::DefaultPath()
 {
-    return QDir::tempPath() + QStringLiteral("/vxrecovery.tmp");
+    const QString sFolder = VXFiles::StateFolder();
+    return sFolder.isEmpty() ? QString() : sFolder + QStringLiteral("/vxrecovery.tmp");
 }
 
-void CRecoveryFile::Write(const CProjectContainer& projects)
+bool CRecoveryFile::IsTrusted(const CRecoveryInfo& info)
 {
-    Delete();
-    if (projects.GetProjects().empty())
-        return;
-    m_file.setFileName(m_sPath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
+    const QString sCopy = info.GetWorkingCopyPath();
+    const QString sProject = info.GetProjectPath();
+    if (!QDir::isAbsolutePath(sCopy) || QDir::cleanPath(sCopy) == QDir::cleanPath(sProject) ||
+        isSameFile(sCopy, sProject))
+        return false;
+    return (!sProject.isEmpty() && sCopy == CProjectFile::WorkingCopyBeside(sProject)) ||
+           VXFiles::IsDirectlyInside(sCopy, VXFiles::StateFolder());
+}
+
+bool CRecoveryFile::Write(const CProjectContainer& projects)
+{
+    m_file.close();
+    if (projects.GetProjects().empty()) {
+        Delete();
+        return true;
+    }
+    if (m_sPath.isEmpty())
+        return false;
+    QByteArray records;
     for (const auto& pProject : projects.GetProjects()) {
         const CProjectFile& file = pProject->GetProjectFile();
-        const QByteArray record = CRecoveryInfo(pProject->GetName(), file.GetPath(),
-                                                file.GetWorkingFolder(), file.GetWorkingCopyPath())
-                                      .ToRecord();
-        if (m_file.write(record) != record.size())
-            break;
+        records += CRecoveryInfo(pProject->GetName(), file.GetPath(), file.GetWorkingFolder(),
+                                 file.GetWorkingCopyPath())
+                       .ToRecord();
     }
-    m_file.flush();
+    return replaceFile(m_sPath, records);
 }
 
 bool CRecoveryFile::OpenForReading()
 {
-    if (m_file.isOpen())
+    if (m_file.isOpen() || m_sPath.isEmpty())
         return false;
-    m_file.setFileName(m_sPath);
-    return m_file.open(QIODevice::ReadOnly);
+    // Never through a link, and a pipe or device at the name does not block the start.
+    const int fd = ::open(QFile::encodeName(m_sPath).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    return m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 bool CRecoveryFile::ReadAll(std::vector<CRecoveryInfo>& records)
@@ -60,9 +126,13 @@ bool CRecoveryFile::ReadAll(std::vector<CRecoveryInfo>& records)
         const QByteArray record = m_file.read(CRecoveryInfo::kRecordSize);
         if (record.isEmpty())
             break;
-        if (record.size() != CRecoveryInfo::kRecordSize)
+        if (record.size() != CRecoveryInfo::kRecordSize) {
+            records.clear();
             return false;
-        records.push_back(CRecoveryInfo::FromRecord(record.constData()));
+        }
+        CRecoveryInfo info = CRecoveryInfo::FromRecord(record.constData());
+        if (IsTrusted(info))
+            records.push_back(std::move(info));
     }
     return !records.empty();
 }

@@ -16,7 +16,7 @@ class CProjectContainer;
 class CRecoveryFile
 {
 public:
-    // The file in the user's temporary folder by default.
+    // The file in the user's private state folder by default.
     explicit CRecoveryFile(QString sPath = DefaultPath());
     CRecoveryFile(const CRecoveryFile&) = delete;
     CRecoveryFile& operator=(const CRecoveryFile&) = delete;
@@ -26,12 +26,18 @@ public:
     static CRecoveryFile& Instance();
     static QString DefaultPath();
 
-    // Rewrites the file from the open projects; no file remains when none is open.
-    void Write(const CProjectContainer& projects);
+    // Replaces the file by one listing the open projects; no file remains when none is open.
+    // False when the new file could not be written: the previous one stays.
+    bool Write(const CProjectContainer& projects);
+    // Opens the file when it is a regular file, not a link.
     bool OpenForReading();
-    // The records of the open file; false when it is not open, a record is cut short, or it
-    // holds none.
+    // The trusted records of the open file; false when it is not open, a record is cut short,
+    // or it holds none that is trusted.
     bool ReadAll(std::vector<CRecoveryInfo>& records);
+    // A record may name only a working copy that the library makes itself: the one beside its
+    // project file or one in the private state folder, and never the project file itself, so a
+    // planted record cannot make recovery take or delete another file.
+    static bool IsTrusted(const CRecoveryInfo& info);
     void Delete();
 
     void SetDeleteOnExit(bool b) { m_bDeleteOnExit = b; }

@@ -80,6 +80,14 @@ public:
     bool AskPoint(const QString& sPrompt, QPointF& point);
     // Called by CDocument::Close.
     void DocumentClosed(CDocument* pDocument);
+    // The views learn here which part of a document must be drawn again (no area: all of it).
+    using RedrawObserver = std::function<void(const CDocument&, const std::optional<QRectF>& area)>;
+    void SetRedrawObserver(RedrawObserver observer) { m_redrawObserver = std::move(observer); }
+    void ReportRedraw(const CDocument& document, const std::optional<QRectF>& area) const
+    {
+        if (m_redrawObserver)
+            m_redrawObserver(document, area);
+    }
     // Closes every document without saving and forgets prompts and point answers.
     void CloseAllDocuments();
 
@@ -98,6 +106,7 @@ private:
     CLibraryManager m_libraries;
     VXWin::HWnd m_hMainWindow = 0;
     PointSource m_pointSource;
+    RedrawObserver m_redrawObserver;
     std::deque<std::optional<QPointF>> m_pointAnswers;
     QStringList m_prompts;
     bool m_bRedraw = true;

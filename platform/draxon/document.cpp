@@ -166,6 +166,7 @@ void CDocument::SetSheetSize(const QSizeF& size)
     }
     m_layouts.front().format = format;
     m_bModified = true;
+    ReportRedraw();
 }
 
 void CDocument::RequireLayout(int nSheet) const
@@ -188,6 +189,7 @@ void CDocument::SetLayoutFormat(int nSheet, const CSheetFormat& format)
         throw CVXError(errHostArgument, QStringLiteral("Недопустимый формат листа"));
     m_layouts[static_cast<std::size_t>(nSheet)].format = format;
     m_bModified = true;
+    ReportRedraw();
 }
 
 int CDocument::AddLayoutSheet(const CSheetFormat& format)
@@ -197,6 +199,7 @@ int CDocument::AddLayoutSheet(const CSheetFormat& format)
         throw CVXError(errHostArgument, QStringLiteral("Недопустимый формат листа"));
     m_layouts.push_back(CLayout{format, {}});
     m_bModified = true;
+    ReportRedraw();
     return LayoutSheetCount() - 1;
 }
 
@@ -277,6 +280,7 @@ void CDocument::SetLayer(const CLayerData& layer)
 {
     RequireGraphic();
     m_bModified = true;
+    ReportRedraw();
     for (CLayerData& l : m_layers)
         if (l.nNumber == layer.nNumber) {
             l = layer;
@@ -335,6 +339,7 @@ IDrawingObject* CDocument::AddObject(const CObjectData& data, IDrawingObject* pP
     CDrawObject* pObject = LoadObject(std::move(copy), pOwner);
     m_pApplication->RegisterObject(pObject);
     m_bModified = true;
+    ReportRedraw(pObject->BoundingBox());
     return pObject;
 }
 
@@ -419,6 +424,7 @@ void CDocument::Unregister(CDrawObject* pObject)
 
 bool CDocument::DeleteObject(CDrawObject* pObject)
 {
+    ReportRedraw(pObject->BoundingBox());
     Unregister(pObject);
     if (CDrawObject* pParent = pObject->ParentObject()) {
         auto& siblings = pParent->ChildList();
@@ -448,10 +454,28 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
 {
     if (!pObject || !FindObject(pObject->Reference()))
         throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
-    if (bSelect)
-        m_selection.insert(pObject->Reference());
-    else
-        m_selection.erase(pObject->Reference());
+    const bool bChanged = bSelect ? m_selection.insert(pObject->Reference()).second
+                                  : m_selection.erase(pObject->Reference()) > 0;
+    if (bChanged)
+        ReportRedraw(pObject->BoundingBox());
+}
+
+void CDocument::ClearSelection()
+{
+    for (std::uint32_t nRef : m_selection)
+        if (const CDrawObject* pObject = FindObject(nRef))
+            ReportRedraw(pObject->BoundingBox());
+    m_selection.clear();
+}
+
+void CDocument::ReportRedraw(const std::optional<QRectF>& area) const
+{
+    // A box of a horizontal or vertical line has no height or width: give it some.
+    constexpr double kReach = 0.5;
+    if (m_bOpen)
+        m_pApplication->ReportRedraw(
+            *this,
+            area ? std::optional(area->adjusted(-kReach, -kReach, kReach, kReach)) : std::nullopt);
 }
 
 void CDocument::Highlight(IDrawingObject* pObject, bool bOn)
@@ -574,6 +598,7 @@ void CDocument::SetTableCell(int nRow, int nColumn, const QString& sText)
         row.resize(static_cast<std::size_t>(nColumn) + 1);
     row[static_cast<std::size_t>(nColumn)] = sText;
     m_bModified = true;
+    ReportRedraw();
 }
 
 void CDocument::RenderSvg(const QString& sPath)

@@ -77,7 +77,7 @@ public:
 
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;
-    void ClearSelection() override { m_selection.clear(); }
+    void ClearSelection() override;
     void Highlight(IDrawingObject* pObject, bool bOn) override;
     bool IsHighlighted(std::uint32_t nReference) const override
     {
@@ -130,6 +130,10 @@ public:
     bool HasView(std::int32_t nView) const;
     QTransform ViewTransform(std::int32_t nView) const;
     CDrawObject* FindObject(std::uint32_t nReference) const;
+    bool IsSelected(std::uint32_t nReference) const { return m_selection.contains(nReference); }
+    // Tells the application's views that this part of the sheet (millimetres, y upwards) looks
+    // different now; without an area: the whole document.
+    void ReportRedraw(const std::optional<QRectF>& area = std::nullopt) const;
     bool DeleteObject(CDrawObject* pObject);
     void SetPathName(const QString& sPath) { m_sPath = sPath; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }

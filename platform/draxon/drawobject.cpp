@@ -96,9 +96,12 @@ void CDrawObject::SetData(const CObjectData& data)
     if (m_pParent)
         copy.nView = m_pParent->m_data.nView;
     ValidateObjectData(copy);
+    const QRectF before = BoundingBox();
     m_data = std::move(copy);
     for (auto& pChild : m_children)
         pChild->m_data.nView = m_data.nView;
+    m_pDocument->ReportRedraw(before);
+    m_pDocument->ReportRedraw(BoundingBox());
 }
 
 IDocument* CDrawObject::Document()
@@ -189,8 +192,10 @@ QRectF CDrawObject::BoundingBox() const
 
 void CDrawObject::Update()
 {
-    if (m_bExists)
-        m_pDocument->SetModified(true);
+    if (!m_bExists)
+        return;
+    m_pDocument->SetModified(true);
+    m_pDocument->ReportRedraw(BoundingBox());
 }
 
 bool CDrawObject::Delete()

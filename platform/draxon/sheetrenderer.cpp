@@ -25,6 +25,17 @@ constexpr double kLineWidth = 0.25;       // mm
 constexpr double kFontPixels = 100.0;     // texts are drawn large and scaled down
 constexpr double kDefaultHatchStep = 2.0; // mm
 const QColor kHighlightColour(Qt::red);
+// The frame of a format: 20 mm from the binding edge, 5 mm from the others.
+constexpr double kFrameLeft = 20.0;
+constexpr double kFrameOther = 5.0;
+const QColor kSelectionColour(0, 120, 215);
+
+// Boxes of lines may have no width or height; a line's thickness still reaches out.
+bool Overlaps(const QRectF& box, const QRectF& area)
+{
+    return box.left() - kLineWidth <= area.right() && box.right() + kLineWidth >= area.left() &&
+           box.top() - kLineWidth <= area.bottom() && box.bottom() + kLineWidth >= area.top();
+}
 
 QPen PenOf(const CHostStyle& style)
 {
@@ -105,36 +116,43 @@ void PaintText(QPainter& painter, const CObjectData& d)
 
 } // namespace
 
-void CSheetRenderer::Paint(QPainter& painter) const
+void CSheetRenderer::Paint(QPainter& painter, const CRenderOptions& options) const
 {
     const QSizeF size = m_doc.SheetSize();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     // Sheet coordinates: origin at the bottom left, y upwards.
     painter.translate(0, size.height());
     painter.scale(1, -1);
+    const QRectF sheet(QPointF(0, 0), size);
+    painter.fillRect(options.area ? sheet.intersected(*options.area) : sheet, Qt::white);
     painter.setBrush(Qt::NoBrush);
     if (m_doc.Kind() == EDocKind::Specification) {
         PaintTable(painter);
     } else {
         for (const auto& [nRef, pObject] : m_doc.TopObjects()) {
+            if (options.area && !Overlaps(pObject->BoundingBox(), *options.area))
+                continue;
             painter.save();
             painter.setTransform(m_doc.ViewTransform(pObject->Data().nView), true);
-            PaintObject(painter, *pObject);
+            PaintObject(painter, *pObject, options.bSelection && m_doc.IsSelected(nRef));
             painter.restore();
         }
     }
+    if (options.bFormatFrame && m_doc.Kind() == EDocKind::Sheet)
+        PaintFormatFrames(painter);
     painter.restore();
 }
 
-void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object) const
+void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object, bool bSelected) const
 {
     const CObjectData& d = object.Data();
     if (!m_doc.IsLayerVisible(d.style.nLayer))
         return;
     QPen pen = PenOf(d.style);
-    if (m_doc.IsHighlighted(object.Reference()))
+    if (bSelected)
+        pen.setColor(kSelectionColour);
+    else if (m_doc.IsHighlighted(object.Reference()))
         pen.setColor(kHighlightColour);
     painter.setPen(pen);
     switch (d.eType) {
@@ -179,9 +197,24 @@ void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object) c
         painter.save();
         painter.setTransform(object.Placement(), true);
         for (const auto& pChild : object.ChildList())
-            PaintObject(painter, *pChild);
+            PaintObject(painter, *pChild, bSelected);
         painter.restore();
         break;
+    }
+}
+
+void CSheetRenderer::PaintFormatFrames(QPainter& painter) const
+{
+    for (int i = 0; i < m_doc.LayoutSheetCount(); ++i) {
+        const QRectF paper(QPointF(m_doc.LayoutLeft(i), 0),
+                           FormatPaperSize(m_doc.Layouts()[static_cast<std::size_t>(i)].format));
+        painter.setPen(QPen(Qt::gray, 0));
+        painter.drawRect(paper);
+        const QRectF frame = paper.adjusted(kFrameLeft, kFrameOther, -kFrameOther, -kFrameOther);
+        if (frame.isValid()) {
+            painter.setPen(QPen(Qt::black, 2 * kLineWidth));
+            painter.drawRect(frame);
+        }
     }
 }
 

@@ -3,7 +3,10 @@
 // Draws a document on a QPainter in millimetres (y upwards, as on the sheet) and writes the
 // picture as SVG, PNG or PDF.
 
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 #include "draxoncore_export.h"
 
@@ -14,20 +17,31 @@ namespace Draxon {
 class CDocument;
 class CDrawObject;
 
+// What a view adds to the picture of a sheet.
+struct CRenderOptions
+{
+    // Only the objects that reach into this part of the sheet (millimetres, y upwards) are
+    // painted, over a white ground of this part only; the whole sheet when empty.
+    std::optional<QRectF> area;
+    bool bFormatFrame = false; // the paper edge and the frame of each layout sheet
+    bool bSelection = false;   // selected objects in the selection colour
+};
+
 class DRAXONCORE_EXPORT CSheetRenderer
 {
 public:
     explicit CSheetRenderer(const CDocument& document) : m_doc(document) {}
 
     // The painter's coordinates are millimetres with y downwards, origin at the top left.
-    void Paint(QPainter& painter) const;
+    void Paint(QPainter& painter, const CRenderOptions& options = {}) const;
 
     void WriteSvg(const QString& sPath) const;
     void WritePng(const QString& sPath, int nDotsPerInch) const;
     void WritePdf(const QString& sPath) const;
 
 private:
-    void PaintObject(QPainter& painter, const CDrawObject& object) const;
+    void PaintObject(QPainter& painter, const CDrawObject& object, bool bSelected) const;
+    void PaintFormatFrames(QPainter& painter) const;
     void PaintTable(QPainter& painter) const;
 
     const CDocument& m_doc;

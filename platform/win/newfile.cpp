@@ -69,11 +69,13 @@ bool CNewFile::Open()
         // a link points at.
         const QByteArray path = nativePath(m_sNewPath);
         ::unlink(path.constData());
-        m_fd = ::open(path.constData(), kCreateFlags, 0666);
+        m_fd = ::open(path.constData(), kCreateFlags, m_bOwnerOnly ? 0600 : 0666);
         if (m_fd < 0)
             return Fail(errno);
     }
     m_bCreated = true;
+    if (m_bOwnerOnly)
+        return ::fchmod(m_fd, S_IRUSR | S_IWUSR) == 0 || Fail(errno);
     struct stat target = {};
     if (::stat(nativePath(m_sTarget).constData(), &target) == 0 && S_ISREG(target.st_mode) &&
         ::fchmod(m_fd, target.st_mode & 07777) != 0)
@@ -86,7 +88,7 @@ bool CNewFile::CreateAtFreshName()
     for (int n = 0; n < kFreshNameTries; ++n) {
         const QString sName = QStringLiteral("%1.%2").arg(m_sTarget).arg(
             QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        m_fd = ::open(nativePath(sName).constData(), kCreateFlags, 0666);
+        m_fd = ::open(nativePath(sName).constData(), kCreateFlags, m_bOwnerOnly ? 0600 : 0666);
         if (m_fd >= 0) {
             m_sNewPath = sName;
             return true;

@@ -34,6 +34,8 @@ public:
     CNewFile(const CNewFile&) = delete;
     CNewFile& operator=(const CNewFile&) = delete;
 
+    // The new file is readable and writable by its owner only, whatever the target's mode.
+    void SetOwnerOnly() { m_bOwnerOnly = true; }
     // Creates the new file exclusively (a leftover at a given path goes first; a link there is
     // never followed); it gets the target's permissions when the target exists.
     bool Open();
@@ -80,6 +82,7 @@ private:
     bool m_bCreated = false;
     bool m_bReplaced = false;
     bool m_bKeep = false;
+    bool m_bOwnerOnly = false;
 };
 
 } // namespace VXWin

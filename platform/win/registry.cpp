@@ -34,6 +34,16 @@ bool HiveAvailable(ERegHive eHive)
     return eHive == ERegHive::CurrentUser || QFileInfo::exists(CRegKey::HiveFile(eHive));
 }
 
+// The handle of a key just created; it writes the hive when closed if the key is new.
+std::shared_ptr<CRegHandle> CreatedHandle(std::shared_ptr<CRegHive> pHive,
+                                          const QStringList& stored, bool bCreated)
+{
+    auto pHandle = std::make_shared<CRegHandle>(std::move(pHive), stored);
+    if (bCreated)
+        pHandle->Changed();
+    return pHandle;
+}
+
 } // namespace
 
 CRegKey::CRegKey(ERegHive eHive, QStringList parts, std::shared_ptr<CRegHandle> pHandle)
@@ -68,22 +78,22 @@ std::optional<CRegKey> CRegKey::Open(ERegHive eHive, const QString& sPath)
     std::optional<QStringList> stored = pHive->Find(SplitPath(sPath));
     if (!stored)
         return std::nullopt;
-    return CRegKey(eHive, std::move(*stored), std::make_shared<CRegHandle>(std::move(pHive)));
+    auto pHandle = std::make_shared<CRegHandle>(std::move(pHive), *stored);
+    return CRegKey(eHive, std::move(*stored), std::move(pHandle));
 }
 
 std::optional<CRegKey> CRegKey::Create(ERegHive eHive, const QString& sPath, bool* pbCreated)
 {
     if (eHive != ERegHive::CurrentUser)
         return std::nullopt;
-    auto pHandle = std::make_shared<CRegHandle>(HiveOf(eHive));
+    std::shared_ptr<CRegHive> pHive = HiveOf(eHive);
     bool bCreated = false;
-    std::optional<QStringList> stored = pHandle->Hive().Create(SplitPath(sPath), bCreated);
+    std::optional<QStringList> stored = pHive->Create(SplitPath(sPath), bCreated);
     if (!stored)
         return std::nullopt;
-    if (bCreated)
-        pHandle->Changed();
     if (pbCreated)
         *pbCreated = bCreated;
+    auto pHandle = CreatedHandle(std::move(pHive), *stored, bCreated);
     return CRegKey(eHive, std::move(*stored), std::move(pHandle));
 }
 
@@ -105,46 +115,45 @@ std::optional<CRegKey> CRegKey::OpenSubKey(const QString& sName) const
     std::optional<QStringList> stored = m_pHandle->Hive().Find(m_parts + SplitPath(sName));
     if (!stored)
         return std::nullopt;
-    return CRegKey(m_eHive, std::move(*stored),
-                   std::make_shared<CRegHandle>(m_pHandle->SharedHive()));
+    auto pHandle = std::make_shared<CRegHandle>(m_pHandle->SharedHive(), *stored);
+    return CRegKey(m_eHive, std::move(*stored), std::move(pHandle));
 }
 
 std::optional<CRegKey> CRegKey::CreateSubKey(const QString& sName, bool* pbCreated) const
 {
     if (m_eHive != ERegHive::CurrentUser)
         return std::nullopt;
-    auto pHandle = std::make_shared<CRegHandle>(m_pHandle->SharedHive());
     bool bCreated = false;
     std::optional<QStringList> stored =
-        pHandle->Hive().Create(m_parts + SplitPath(sName), bCreated);
+        m_pHandle->Hive().Create(m_parts + SplitPath(sName), bCreated);
     if (!stored)
         return std::nullopt;
-    if (bCreated)
-        pHandle->Changed();
     if (pbCreated)
         *pbCreated = bCreated;
+    auto pHandle = CreatedHandle(m_pHandle->SharedHive(), *stored, bCreated);
     return CRegKey(m_eHive, std::move(*stored), std::move(pHandle));
 }
 
 QStringList CRegKey::SubKeyNames() const
 {
-    return m_pHandle->Hive().SubKeyNames(m_parts);
+    return m_pHandle->Hive().SubKeyNames(m_pHandle->Key());
 }
 
 QStringList CRegKey::ValueNames() const
 {
-    return m_pHandle->Hive().ValueNames(m_parts);
+    return m_pHandle->Hive().ValueNames(m_pHandle->Key());
 }
 
 std::optional<QString> CRegKey::RawValue(const QString& sName) const
 {
-    return m_pHandle->Hive().Value(m_parts, sName);
+    return m_pHandle->Hive().Value(m_pHandle->Key(), sName);
 }
 
 bool CRegKey::WriteRaw(const QString& sName, const QString& sRaw)
 {
     // A key that was deleted since it was opened takes no values.
-    if (m_eHive != ERegHive::CurrentUser || !m_pHandle->Hive().SetValue(m_parts, sName, sRaw))
+    if (m_eHive != ERegHive::CurrentUser ||
+        !m_pHandle->Hive().SetValue(m_pHandle->Key(), sName, sRaw))
         return false;
     m_pHandle->Changed();
     return true;
@@ -162,21 +171,24 @@ const QString kQword = QStringLiteral("qword:");
 const QString kString = QStringLiteral("sz:");
 const QString kBinary = QStringLiteral("hex:");
 
+ERegType TypeOf(const QString& sRaw)
+{
+    if (sRaw.startsWith(kDword))
+        return ERegType::Dword;
+    if (sRaw.startsWith(kQword))
+        return ERegType::Qword;
+    if (sRaw.startsWith(kBinary))
+        return ERegType::Binary;
+    // Plain text (a hand-written hive) reads as a string.
+    return ERegType::String;
+}
+
 } // namespace
 
 ERegType CRegKey::ValueType(const QString& sName) const
 {
     const auto raw = RawValue(sName);
-    if (!raw)
-        return ERegType::None;
-    if (raw->startsWith(kDword))
-        return ERegType::Dword;
-    if (raw->startsWith(kQword))
-        return ERegType::Qword;
-    if (raw->startsWith(kBinary))
-        return ERegType::Binary;
-    // Plain text (a hand-written hive) reads as a string.
-    return ERegType::String;
+    return raw ? TypeOf(*raw) : ERegType::None;
 }
 
 std::optional<std::uint32_t> CRegKey::ReadDword(const QString& sName) const
@@ -185,7 +197,7 @@ std::optional<std::uint32_t> CRegKey::ReadDword(const QString& sName) const
     if (!raw || !raw->startsWith(kDword))
         return std::nullopt;
     bool bOk = false;
-    const std::uint32_t n = raw->mid(kDword.size()).toUInt(&bOk);
+    const std::uint32_t n = QStringView(*raw).mid(kDword.size()).toUInt(&bOk);
     return bOk ? std::optional<std::uint32_t>(n) : std::nullopt;
 }
 
@@ -195,16 +207,16 @@ std::optional<std::uint64_t> CRegKey::ReadQword(const QString& sName) const
     if (!raw || !raw->startsWith(kQword))
         return std::nullopt;
     bool bOk = false;
-    const std::uint64_t n = raw->mid(kQword.size()).toULongLong(&bOk);
+    const std::uint64_t n = QStringView(*raw).mid(kQword.size()).toULongLong(&bOk);
     return bOk ? std::optional<std::uint64_t>(n) : std::nullopt;
 }
 
 std::optional<QString> CRegKey::ReadString(const QString& sName) const
 {
-    if (ValueType(sName) != ERegType::String)
+    const auto raw = RawValue(sName);
+    if (!raw || TypeOf(*raw) != ERegType::String)
         return std::nullopt;
-    const QString sRaw = *RawValue(sName);
-    return sRaw.startsWith(kString) ? sRaw.mid(kString.size()) : sRaw;
+    return raw->startsWith(kString) ? raw->mid(kString.size()) : *raw;
 }
 
 std::optional<QByteArray> CRegKey::ReadBinary(const QString& sName) const
@@ -212,7 +224,7 @@ std::optional<QByteArray> CRegKey::ReadBinary(const QString& sName) const
     const auto raw = RawValue(sName);
     if (!raw || !raw->startsWith(kBinary))
         return std::nullopt;
-    const QByteArray hex = raw->mid(kBinary.size()).toLatin1();
+    const QByteArray hex = QStringView(*raw).mid(kBinary.size()).toLatin1();
     const auto decoded = QByteArray::fromHex(hex);
     // fromHex skips bad letters silently; a damaged value is no value.
     if (decoded.toHex() != hex.toLower())
@@ -242,7 +254,7 @@ bool CRegKey::WriteBinary(const QString& sName, const QByteArray& data)
 
 bool CRegKey::DeleteValue(const QString& sName)
 {
-    if (m_eHive != ERegHive::CurrentUser || !m_pHandle->Hive().RemoveValue(m_parts, sName))
+    if (m_eHive != ERegHive::CurrentUser || !m_pHandle->Hive().RemoveValue(m_pHandle->Key(), sName))
         return false;
     m_pHandle->Changed();
     return true;

@@ -6,6 +6,9 @@
 // A change is seen at once by every key of the process; it reaches the file, and so other
 // processes, when a key flushes or when the key that made it is destroyed (with its last copy), at
 // the next turn of the application's event loop, or at the latest when the process ends normally.
+// What another process wrote is seen by every key once a key is opened, created or deleted after
+// it, and by keys already open from the next turn of the event loop (without an application
+// object, at once).
 
 #include "vx_win_export.h"
 

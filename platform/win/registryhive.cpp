@@ -21,6 +21,8 @@ namespace {
 // EscapeValueName).
 const QString kKeyMarker = QStringLiteral("@.");
 
+constexpr qsizetype kFoldedNamesKept = 4096;
+
 // QSettings splits on both slashes; registry names may hold '/', value names even '\'.
 QString EscapeName(const QString& sName)
 {
@@ -56,6 +58,15 @@ QString UnescapeValueName(const QString& sStored)
 QString FoldedValueName(const QString& sEntry)
 {
     return UnescapeValueName(sEntry).toCaseFolded();
+}
+
+QStringList Folded(const QStringList& parts)
+{
+    QStringList folded;
+    folded.reserve(parts.size());
+    for (const QString& sPart : parts)
+        folded.append(sPart.toCaseFolded());
+    return folded;
 }
 
 void Warn(const QString& sFile, const QString& sReason)
@@ -142,8 +153,11 @@ std::shared_ptr<CRegHive> CRegHive::Of(const QString& sFile, const QString& sRoo
     return pHive;
 }
 
+CRegHive::SKeyRef::SKeyRef(const QStringList& parts) : folded(Folded(parts)) {}
+
 CRegHive::CRegHive(QString sFile, QString sRootGroup)
-    : m_sFile(std::move(sFile)), m_sRootGroup(std::move(sRootGroup))
+    : m_sFile(std::move(sFile)), m_encodedFile(QFile::encodeName(m_sFile)),
+      m_sRootGroup(std::move(sRootGroup))
 {
 }
 
@@ -151,7 +165,7 @@ std::optional<QStringList> CRegHive::Find(const QStringList& parts)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(Folded(parts));
     return nNode < 0 ? std::nullopt : std::optional<QStringList>(PartsOf(nNode));
 }
 
@@ -184,19 +198,18 @@ bool CRegHive::DeleteKey(const QStringList& parts)
 {
     QMutexLocker lock(&m_mutex);
     Refresh();
-    const NodeId nNode = parts.isEmpty() ? -1 : NodeOf(parts);
+    const NodeId nNode = parts.isEmpty() ? -1 : NodeOf(Folded(parts));
     if (nNode < 0 || !m_nodes[nNode].children.isEmpty())
         return false;
     Record({GroupOf(PartsOf(nNode)), std::nullopt});
     return true;
 }
 
-QStringList CRegHive::SubKeyNames(const QStringList& parts)
+QStringList CRegHive::SubKeyNames(SKeyRef& key)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
     QStringList names;
-    if (const NodeId nNode = NodeOf(parts); nNode >= 0) {
+    if (const NodeId nNode = NodeOf(key); nNode >= 0) {
         const SNode& node = m_nodes[nNode];
         for (auto it = node.children.cbegin(); it != node.children.cend(); ++it)
             names << m_nodes[*it].sName;
@@ -204,12 +217,11 @@ QStringList CRegHive::SubKeyNames(const QStringList& parts)
     return names;
 }
 
-QStringList CRegHive::ValueNames(const QStringList& parts)
+QStringList CRegHive::ValueNames(SKeyRef& key)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
     QStringList names;
-    if (const NodeId nNode = NodeOf(parts); nNode >= 0) {
+    if (const NodeId nNode = NodeOf(key); nNode >= 0) {
         const SNode& node = m_nodes[nNode];
         for (auto it = node.values.cbegin(); it != node.values.cend(); ++it)
             names << UnescapeValueName(it.key());
@@ -217,45 +229,43 @@ QStringList CRegHive::ValueNames(const QStringList& parts)
     return names;
 }
 
-std::optional<QString> CRegHive::Value(const QStringList& parts, const QString& sName)
+std::optional<QString> CRegHive::Value(SKeyRef& key, const QString& sName)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return std::nullopt;
     const SNode& node = m_nodes[nNode];
-    const auto entry = node.valueEntries.constFind(sName.toCaseFolded());
-    if (entry == node.valueEntries.cend())
+    const auto value = node.valueNames.constFind(FoldedName(sName));
+    if (value == node.valueNames.cend())
         return std::nullopt;
-    return node.values.value(*entry);
+    return value->sRaw;
 }
 
-bool CRegHive::SetValue(const QStringList& parts, const QString& sName, const QString& sRaw)
+bool CRegHive::SetValue(SKeyRef& key, const QString& sName, const QString& sRaw)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return false;
+    const auto value = m_nodes[nNode].valueNames.constFind(FoldedName(sName));
     const QString sEntry =
-        m_nodes[nNode].valueEntries.value(sName.toCaseFolded(), EscapeValueName(sName));
+        value == m_nodes[nNode].valueNames.cend() ? EscapeValueName(sName) : value->sEntry;
     Record({GroupOf(PartsOf(nNode)) + '/' + sEntry, sRaw});
     return true;
 }
 
-bool CRegHive::RemoveValue(const QStringList& parts, const QString& sName)
+bool CRegHive::RemoveValue(SKeyRef& key, const QString& sName)
 {
     QMutexLocker lock(&m_mutex);
-    Refresh();
-    const NodeId nNode = NodeOf(parts);
+    const NodeId nNode = NodeOf(key);
     if (nNode < 0)
         return false;
-    const auto entry = m_nodes[nNode].valueEntries.constFind(sName.toCaseFolded());
-    if (entry == m_nodes[nNode].valueEntries.cend())
+    const auto value = m_nodes[nNode].valueNames.constFind(FoldedName(sName));
+    if (value == m_nodes[nNode].valueNames.cend())
         return false;
     const QString sGroup = GroupOf(PartsOf(nNode));
-    const QString sEntry = *entry;
+    const QString sEntry = value->sEntry;
     Record({sGroup + '/' + sEntry, std::nullopt});
     // A key that loses its last value keeps existing.
     Record({sGroup + '/' + kKeyMarker, QString()});
@@ -268,11 +278,11 @@ bool CRegHive::Flush()
     return FlushLocked();
 }
 
-CRegHive::SStamp CRegHive::StampOf(const QString& sFile)
+CRegHive::SStamp CRegHive::StampOf(const QByteArray& file)
 {
     SStamp stamp;
     struct stat st = {};
-    if (::stat(QFile::encodeName(sFile).constData(), &st) != 0)
+    if (::stat(file.constData(), &st) != 0)
         return stamp;
     stamp.bExists = true;
     stamp.nDevice = st.st_dev;
@@ -287,7 +297,7 @@ void CRegHive::Refresh()
     if (g_bEnding && m_bLoaded)
         return;
     // Taken before the read: a change made while reading is read the next time.
-    const SStamp stamp = StampOf(m_sFile);
+    const SStamp stamp = StampOf(m_encodedFile);
     if (m_bLoaded && stamp == m_stamp)
         return;
     std::optional<RegEntries> entries = CRegFile::Read(m_sFile, nullptr);
@@ -301,10 +311,31 @@ void CRegHive::Refresh()
         Apply(change);
 }
 
+void CRegHive::RefreshOncePerTurn()
+{
+    if (m_bCheckedThisTurn)
+        return;
+    Refresh();
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (!pApp)
+        return;
+    m_bCheckedThisTurn = true;
+    QMetaObject::invokeMethod(
+        pApp,
+        [wpHive = weak_from_this()] {
+            if (const std::shared_ptr<CRegHive> pHive = wpHive.lock()) {
+                QMutexLocker lock(&pHive->m_mutex);
+                pHive->m_bCheckedThisTurn = false;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void CRegHive::Load(const RegEntries& entries)
 {
     m_nodes.clear();
     m_nodes.emplace_back();
+    ++m_nShape;
     m_bLoaded = true;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         Insert(it.key(), it.value());
@@ -341,7 +372,7 @@ bool CRegHive::FlushLocked()
         return false;
     }
     m_changes.clear();
-    m_stamp = StampOf(m_sFile);
+    m_stamp = StampOf(m_encodedFile);
     Load(*entries);
     return true;
 }
@@ -401,6 +432,7 @@ void CRegHive::Insert(const QString& sKey, const QString& sRaw)
         child.nParent = nNode;
         child.sName = sName;
         m_nodes.push_back(std::move(child));
+        ++m_nShape;
         m_nodes[nNode].children.insert(sEntry, nChild);
         m_nodes[nNode].childNames.insert(sFolded, nChild);
         nNode = nChild;
@@ -410,9 +442,9 @@ void CRegHive::Insert(const QString& sKey, const QString& sRaw)
         return;
     SNode& node = m_nodes[nNode];
     node.values.insert(sEntry, sRaw);
-    const QString sName = FoldedValueName(sEntry);
-    if (!node.valueEntries.contains(sName))
-        node.valueEntries.insert(sName, sEntry);
+    SValueRef& value = node.valueNames[FoldedValueName(sEntry)];
+    if (value.sEntry.isNull() || value.sEntry == sEntry)
+        value = {sEntry, sRaw};
 }
 
 // Removes as the INI file does: the entry named by the key and every entry below it.
@@ -431,12 +463,12 @@ void CRegHive::Remove(const QString& sKey)
     const QString& sEntry = segments.back();
     if (parent.values.remove(sEntry) > 0) {
         const QString sName = FoldedValueName(sEntry);
-        if (parent.valueEntries.value(sName) == sEntry) {
-            parent.valueEntries.remove(sName);
+        if (parent.valueNames.value(sName).sEntry == sEntry) {
+            parent.valueNames.remove(sName);
             // Another spelling of the name, if the file holds one, is found from now on.
             for (auto it = parent.values.cbegin(); it != parent.values.cend(); ++it) {
                 if (FoldedValueName(it.key()) == sName) {
-                    parent.valueEntries.insert(sName, it.key());
+                    parent.valueNames.insert(sName, {it.key(), it.value()});
                     break;
                 }
             }
@@ -453,6 +485,7 @@ void CRegHive::Remove(const QString& sKey)
 
 void CRegHive::RemoveNode(NodeId nNode)
 {
+    ++m_nShape;
     // Without recursion: a subtree may be deep.
     std::vector<NodeId> pending{nNode};
     while (!pending.empty()) {
@@ -464,15 +497,35 @@ void CRegHive::RemoveNode(NodeId nNode)
     }
 }
 
-CRegHive::NodeId CRegHive::NodeOf(const QStringList& parts) const
+CRegHive::NodeId CRegHive::NodeOf(SKeyRef& key)
+{
+    RefreshOncePerTurn();
+    if (key.nShape != m_nShape) {
+        key.nNode = NodeOf(key.folded);
+        key.nShape = m_nShape;
+    }
+    return key.nNode;
+}
+
+CRegHive::NodeId CRegHive::NodeOf(const QStringList& folded) const
 {
     NodeId nNode = 0;
-    for (const QString& sPart : parts) {
-        nNode = m_nodes[nNode].childNames.value(sPart.toCaseFolded(), -1);
+    for (const QString& sPart : folded) {
+        nNode = m_nodes[nNode].childNames.value(sPart, -1);
         if (nNode < 0)
             return -1;
     }
     return nNode;
+}
+
+QString CRegHive::FoldedName(const QString& sName)
+{
+    if (const auto it = m_foldedNames.constFind(sName); it != m_foldedNames.cend())
+        return *it;
+    // Names made up on the fly must not grow the cache without end.
+    if (m_foldedNames.size() >= kFoldedNamesKept)
+        m_foldedNames.clear();
+    return *m_foldedNames.insert(sName, sName.toCaseFolded());
 }
 
 QStringList CRegHive::PartsOf(NodeId nNode) const

@@ -23,14 +23,35 @@ namespace {
 
 const QEvent::Type kMessageEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// 0 stands for this process.
+thread_local std::int64_t g_nSender = 0;
+
+// The sender of the messages handled while it lives.
+class CSenderScope
+{
+public:
+    explicit CSenderScope(std::int64_t nSender) : m_nOuter(g_nSender) { g_nSender = nSender; }
+    ~CSenderScope() { g_nSender = m_nOuter; }
+    CSenderScope(const CSenderScope&) = delete;
+    CSenderScope& operator=(const CSenderScope&) = delete;
+
+private:
+    std::int64_t m_nOuter;
+};
+
 class CMessageEvent : public QEvent
 {
 public:
-    explicit CMessageEvent(const SMessage& msg) : QEvent(kMessageEvent), m_msg(msg) {}
+    CMessageEvent(const SMessage& msg, std::int64_t nSender)
+        : QEvent(kMessageEvent), m_msg(msg), m_nSender(nSender)
+    {
+    }
     const SMessage& Message() const { return m_msg; }
+    std::int64_t Sender() const { return m_nSender; }
 
 private:
     SMessage m_msg;
+    std::int64_t m_nSender;
 };
 
 using CChain = std::vector<std::pair<std::uint64_t, std::shared_ptr<FnWindowProc>>>;
@@ -184,9 +205,11 @@ bool CWindowEntry::event(QEvent* pEvent)
 {
     if (pEvent->type() != kMessageEvent)
         return QObject::event(pEvent);
-    SMessage msg = static_cast<CMessageEvent*>(pEvent)->Message();
+    const auto* pMessage = static_cast<CMessageEvent*>(pEvent);
+    SMessage msg = pMessage->Message();
     if (!IsWindow(m_hWnd))
         return true; // destroyed while the message waited
+    const CSenderScope sender(pMessage->Sender());
     NoteKeyState(msg);
     RunHooks(msg);
     Dispatch(msg);
@@ -303,25 +326,46 @@ std::int64_t SendMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam
     QPointer<CWindowEntry> pEntry = EntryOf(hWnd);
     if (!pEntry)
         return 0;
-    if (pEntry->thread() == QThread::currentThread())
+    if (pEntry->thread() == QThread::currentThread()) {
+        const CSenderScope sender(0);
         return Dispatch(msg);
+    }
     std::int64_t nResult = 0;
     QMetaObject::invokeMethod(
-        pEntry.data(), [msg] { return Dispatch(msg); }, Qt::BlockingQueuedConnection, &nResult);
+        pEntry.data(),
+        [msg] {
+            const CSenderScope sender(0);
+            return Dispatch(msg);
+        },
+        Qt::BlockingQueuedConnection, &nResult);
     return nResult;
 }
+
+namespace {
+
+bool PostHere(const SMessage& msg, std::int64_t nSender)
+{
+    SState& state = State();
+    std::lock_guard lock(state.mutex);
+    const auto it = state.windows.find(msg.hWnd);
+    if (it == state.windows.end())
+        return false;
+    QCoreApplication::postEvent(it->second, new CMessageEvent(msg, nSender));
+    return true;
+}
+
+} // namespace
 
 bool PostMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam, std::int64_t lParam)
 {
     if (IsForeign(hWnd))
         return Detail::PostToProcess({hWnd, nMessage, wParam, lParam});
-    SState& state = State();
-    std::lock_guard lock(state.mutex);
-    const auto it = state.windows.find(hWnd);
-    if (it == state.windows.end())
-        return false;
-    QCoreApplication::postEvent(it->second, new CMessageEvent({hWnd, nMessage, wParam, lParam}));
-    return true;
+    return PostHere({hWnd, nMessage, wParam, lParam}, 0);
+}
+
+std::int64_t MessageSenderProcess()
+{
+    return g_nSender != 0 ? g_nSender : ::getpid();
 }
 
 bool IsKeyDown(std::uint32_t nVirtualKey)
@@ -388,11 +432,15 @@ bool KillTimer(HWnd hWnd, std::uint32_t nId)
     return true;
 }
 
-std::int64_t Detail::DeliverFromProcess(const SMessage& msg, bool bSent)
+std::int64_t Detail::DeliverFromProcess(const SMessage& msg, bool bSent, std::int64_t nSender)
 {
+    // Only to windows of this process: never passed on to a third one in our name.
     if (!bSent)
-        return PostMessage(msg.hWnd, msg.nMessage, msg.wParam, msg.lParam) ? 1 : 0;
-    return IsWindow(msg.hWnd) ? Dispatch(msg) : 0;
+        return PostHere(msg, nSender) ? 1 : 0;
+    if (!IsWindow(msg.hWnd))
+        return 0;
+    const CSenderScope sender(nSender);
+    return Dispatch(msg);
 }
 
 } // namespace VXWin

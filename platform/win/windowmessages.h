@@ -72,6 +72,11 @@ VX_WIN_EXPORT std::int64_t SendMessage(HWnd hWnd, std::uint32_t nMessage, std::u
 VX_WIN_EXPORT bool PostMessage(HWnd hWnd, std::uint32_t nMessage, std::uint64_t wParam,
                                std::int64_t lParam);
 
+// The process that sent or posted the message being handled on this thread now: another
+// process's id for a message that came from there (as the system saw it connect), else this
+// process's own id. Lets a window check that a handle passed in a message belongs to its sender.
+VX_WIN_EXPORT std::int64_t MessageSenderProcess();
+
 // Installs a hook that sees every posted message first (newest hook first); returns its id.
 VX_WIN_EXPORT std::uint64_t SetMessageHook(FnMessageHook hook);
 // Removes a hook; false when it is not installed.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -552,6 +553,25 @@ TEST_F(CooperationTest, CommandsWithoutARegistrationOrFromAStrangerAreRefused)
     EXPECT_EQ(VXWin::SendMessage(m_hPeer, nMessage, hStranger, 2001), 0);
     EXPECT_EQ(VXWin::SendMessage(m_hPeer, nMessage, CCooperation::GetListenerWindow(), 2001), 1);
     CCooperation::UnlockMem(0);
+}
+
+TEST_F(CooperationTest, ACallerHandleOfAnotherProcessIsRefused)
+{
+    ASSERT_TRUE(CCooperation::Init());
+    ASSERT_TRUE(Start());
+    // A third process of the same user names this host's listener as the caller.
+    ASSERT_TRUE(CCooperation::LockMem(0));
+    QProcess third;
+    third.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vx_win_peer"),
+                {QStringLiteral("send"), QString::number(m_hPeer),
+                 QStringLiteral("MSG_VG2_COMMAND"),
+                 QString::number(CCooperation::GetListenerWindow()), QStringLiteral("2001")});
+    QDeadlineTimer deadline(20000);
+    while (!third.canReadLine() && third.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(third.readLine().trimmed(), "0");
+    CCooperation::UnlockMem(0);
+    EXPECT_TRUE(m_host.m_calls.empty());
 }
 
 TEST_F(CooperationTest, PeerKilledMidCallEndsTheCallAndFreesTheChannel)

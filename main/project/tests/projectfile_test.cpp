@@ -3,10 +3,13 @@
 #include "main/project/recoveryfile.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
+#include "platform/core/privatefolder.h"
 #include "platform/win/newfile.h"
 #include "testing/filesizelimit.h"
 
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,6 +18,14 @@ QByteArray u32(std::uint32_t n)
     unsigned char bytes[4];
     VXBytes::storeLE(n, bytes);
     return QByteArray(reinterpret_cast<const char*>(bytes), 4);
+}
+
+mode_t ModeOf(const QString& sPath)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(sPath).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 } // namespace
@@ -448,6 +459,44 @@ TEST_F(ProjectFile, WorkingFoldersAreNeverSharedOrReused)
         EXPECT_FALSE(QFileInfo::exists(sCopy));
         EXPECT_TRUE(p->GetProjectFile().GetWorkingFolder().isEmpty());
     }
+}
+
+TEST_F(ProjectFile, NewProjectFilesAreMadeForThisUserOnly)
+{
+    // What another account could leave in a shared folder: a link at the working copy's name
+    // and a folder at the working folder's name.
+    ASSERT_FALSE(VXFiles::StateFolder().isEmpty());
+    ASSERT_TRUE(QFile::link(Path("жертва"), StatePath("Личный.tmp")));
+    ASSERT_TRUE(QDir().mkpath(Base() + "Личный"));
+    CProject project;
+    CProjectFile& file = project.GetProjectFile();
+    ASSERT_TRUE(file.CreateNew("Личный"));
+    EXPECT_EQ(file.GetWorkingCopyPath(), StatePath("Личный (2).tmp"));
+    EXPECT_EQ(ModeOf(file.GetWorkingCopyPath()), mode_t(0600));
+    EXPECT_FALSE(QFileInfo::exists(Path("жертва")));
+    EXPECT_EQ(file.GetWorkingFolder(), Base() + "Личный (2)");
+    EXPECT_EQ(ModeOf(file.GetWorkingFolder()), mode_t(0700));
+
+    // Saving writes no file through a link left at the write target's name; the copy beside the
+    // project is the user's own, the project file keeps its permissions.
+    WriteBytes(Path("цель"), "keep");
+    ASSERT_TRUE(QFile::link(Path("цель"), Path("Личный.vx~")));
+    file.SetPath(Path("Личный.vxp"));
+    ASSERT_TRUE(file.Write(ModelOf(project), false));
+    EXPECT_EQ(ReadBytes(Path("цель")), "keep");
+    EXPECT_EQ(file.GetWorkingCopyPath(), Path("Личный.tmp"));
+    EXPECT_EQ(ModeOf(Path("Личный.tmp")), mode_t(0600));
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("Личный.vxp")).constData(), 0640), 0);
+    ASSERT_TRUE(file.Write(ModelOf(project), false));
+    EXPECT_EQ(ModeOf(Path("Личный.vxp")), mode_t(0640));
+    file.Clear();
+
+    // Without a folder of its own in the settings a project works in the private folder.
+    WriteStringSetting(kTemporaryFolderSetting, "SYSTMPDIR");
+    ASSERT_TRUE(file.CreateNew("Личный"));
+    EXPECT_EQ(file.GetWorkingFolder(), StatePath("Личный"));
+    EXPECT_EQ(ModeOf(file.GetWorkingFolder()), mode_t(0700));
+    file.Clear();
 }
 
 TEST_F(ProjectFile, SheetFileNamesStayInsideTheWorkingFolder)

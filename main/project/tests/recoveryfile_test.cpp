@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/resource.h>
+
 class Recovery : public CProjectFileTest
 {
 protected:
@@ -141,4 +144,88 @@ TEST_F(Recovery, DeclinedProjectsKeepTheirFolders)
                               }),
               0);
     EXPECT_FALSE(CRecoveryDlgRules({}).IsRecoverEnabled());
+}
+
+TEST_F(Recovery, PlantedRecordsCannotTakeOrDeleteOtherFiles)
+{
+    // A saved project that planted records try to pass off as a working copy.
+    CProjectContainer other;
+    CProject* pVictim = other.AddProject();
+    pVictim->SetName("Ценный");
+    ASSERT_TRUE(pVictim->GetProjectFile().CreateNew("Ценный"));
+    pVictim->GetProjectFile().SetPath(Path("Ценный.vxp"));
+    ASSERT_TRUE(pVictim->SaveToFile(false));
+    pVictim->GetProjectFile().Clear();
+    other.RemoveProject(pVictim->GetProjectNumber());
+    const QByteArray valuable = ReadBytes(Path("Ценный.vxp"));
+    ASSERT_FALSE(valuable.isEmpty());
+
+    CProjectContainer crashed;
+    CProject* pOld = crashed.AddProject();
+    pOld->SetName("Настоящий");
+    ASSERT_TRUE(pOld->GetProjectFile().CreateNew("Настоящий"));
+    CRecoveryFile(RecoveryPath()).Write(crashed);
+    ASSERT_TRUE(QFile::link(Path("Ценный.vxp"), StatePath("ссылка.tmp")));
+    QFile recovery(RecoveryPath());
+    ASSERT_TRUE(recovery.open(QIODevice::Append));
+    const QString sVictim = Path("Ценный.vxp");
+    for (const QString& sCopy :
+         {sVictim, Path("Ценный.tmp/../Ценный.vxp"), StatePath("ссылка.tmp"),
+          StatePath("../voltrix/Ценный.tmp"), Path("чужая.tmp"), QString("Ценный.tmp")})
+        recovery.write(CRecoveryInfo("Подмена", sVictim, Base() + "Подмена", sCopy).ToRecord());
+    recovery.close();
+
+    CRecoveryFile file(RecoveryPath());
+    std::vector<QString> offered;
+    RecoverProjects(file, m_projects, [&](const CRecoveryDlgRules& rules) {
+        for (std::size_t i = 0; i < rules.GetRowCount(); ++i)
+            offered.push_back(rules.GetName(i));
+        return true;
+    });
+    EXPECT_EQ(offered, std::vector<QString>{"Настоящий"});
+    for (const auto& p : m_projects.GetProjects())
+        p->GetProjectFile().Clear();
+    EXPECT_EQ(ReadBytes(Path("Ценный.vxp")), valuable);
+
+    // The copy beside a project and one in the private folder are what the library makes.
+    EXPECT_TRUE(CRecoveryFile::IsTrusted(CRecoveryInfo("", sVictim, "", Path("Ценный.tmp"))));
+    EXPECT_TRUE(CRecoveryFile::IsTrusted(CRecoveryInfo("", "", "", StatePath("Новый.tmp"))));
+    pOld->GetProjectFile().Clear();
+}
+
+TEST_F(Recovery, TheFileIsReplacedWholeAndNeverThroughALink)
+{
+    CProject* pFirst = m_projects.AddProject();
+    pFirst->SetName("Первый");
+    ASSERT_TRUE(pFirst->GetProjectFile().CreateNew("Первый"));
+    WriteBytes(Path("цель"), "keep");
+    ASSERT_TRUE(QFile::link(Path("цель"), RecoveryPath()));
+    CRecoveryFile file(RecoveryPath());
+    ASSERT_TRUE(file.Write(m_projects));
+    EXPECT_EQ(ReadBytes(Path("цель")), "keep");
+    EXPECT_FALSE(QFileInfo(RecoveryPath()).isSymLink());
+    EXPECT_EQ(QFile::permissions(RecoveryPath()) & 0x0077, 0);
+    const QByteArray good = ReadBytes(RecoveryPath());
+    ASSERT_EQ(good.size(), 1048);
+
+    // Records are never read through a link.
+    ASSERT_TRUE(QFile::link(RecoveryPath(), Path("ссылка.tmp")));
+    EXPECT_FALSE(CRecoveryFile(Path("ссылка.tmp")).OpenForReading());
+
+    // A write that fails half-way (here: the file size limit) keeps the last good records.
+    CProject* pSecond = m_projects.AddProject();
+    pSecond->SetName("Второй");
+    ASSERT_TRUE(pSecond->GetProjectFile().CreateNew("Второй"));
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1048;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool bWritten = file.Write(m_projects);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(bWritten);
+    EXPECT_EQ(ReadBytes(RecoveryPath()), good);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"vxrecovery.tmp.*"}, QDir::Files), QStringList());
 }

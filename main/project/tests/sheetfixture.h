@@ -62,10 +62,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        // New projects' working copies go to the user's temporary folder: one per test.
-        m_sOldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
-        QDir().mkpath(m_dir.filePath("tmp"));
+        // New projects' working copies go to the user's private state folder: one per test.
+        m_sOldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath("state")));
         QDir().mkpath(Base());
         WriteStringSetting(kTemporaryFolderSetting, Base());
         VXWin::CMessageBoxService::Clear();
@@ -73,7 +72,7 @@ protected:
     void TearDown() override
     {
         VXWin::CMessageBoxService::Clear();
-        qputenv("TMPDIR", m_sOldTemp);
+        qputenv("XDG_STATE_HOME", m_sOldState);
     }
 
     static Draxon::IApplication& Host() { return TestHost(); }
@@ -89,6 +88,10 @@ protected:
 
     QString Base() const { return m_dir.filePath("work") + '/'; }
     QString Path(const QString& sName) const { return m_dir.filePath(sName); }
+    QString StatePath(const QString& sName) const
+    {
+        return m_dir.filePath("state/voltrix/" + sName);
+    }
 
     static QByteArray ReadBytes(const QString& sPath)
     {
@@ -122,5 +125,5 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QByteArray m_sOldTemp;
+    QByteArray m_sOldState;
 };

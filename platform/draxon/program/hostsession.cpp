@@ -1,6 +1,7 @@
 #include "platform/draxon/program/hostsession.h"
 
 #include "platform/draxon/application.h"
+#include "platform/draxon/program/selectiontool.h"
 
 namespace Draxon {
 
@@ -9,6 +10,8 @@ CHostSession::CHostSession(const QString& sLibraryPath, QObject* pMainWindow)
 {
     m_pWindows = std::make_unique<CHostWindows>(m_application, pMainWindow, m_input,
                                                 [this](std::int32_t n) { RunCommand(n); });
+    m_pWindows->SetKeyHandler([this](std::uint32_t nKey) { OnHostKey(nKey); });
+    m_pKeyboard = std::make_unique<CKeyboard>(*m_pWindows);
     m_application.Libraries().AddLibrary(m_pLibrary->Name(), m_pLibrary->FileName(),
                                          CLibraryMenu::Commands(m_pLibrary->Menu()),
                                          [this](std::int32_t n) { RunCommand(n); });
@@ -50,6 +53,17 @@ void CHostSession::RunCommand(std::int32_t nCommand)
             m_pWindows->MainWindow());
     }
     Changed();
+}
+
+void CHostSession::OnHostKey(std::uint32_t nVirtualKey)
+{
+    IDocument* pDocument = m_application.ActiveDocument();
+    if (nVirtualKey == kVkDelete && pDocument && !m_input.IsWaiting()) {
+        if (CSelectionTool::DeleteSelection(*pDocument) > 0)
+            Changed();
+    } else if (m_keyObserver) {
+        m_keyObserver(nVirtualKey);
+    }
 }
 
 void CHostSession::Changed()

@@ -3,7 +3,9 @@
 // One run of the host program with one library: the library bound and registered with the
 // application, its commands run through the main window, point requests waited for.
 
+#include "platform/draxon/program/documentoperations.h"
 #include "platform/draxon/program/hostwindows.h"
+#include "platform/draxon/program/keyboard.h"
 #include "platform/draxon/program/librarymodule.h"
 #include "platform/draxon/program/pointinput.h"
 
@@ -25,6 +27,8 @@ public:
     const CLibraryModule& Library() const { return *m_pLibrary; }
     CPointInput& Input() { return m_input; }
     CHostWindows& Windows() { return *m_pWindows; }
+    CKeyboard& Keyboard() { return *m_pKeyboard; }
+    CDocumentOperations& Documents() { return m_documents; }
 
     // The command number of a menu text, 0 when the menu has none.
     std::int32_t CommandByText(const QString& sText) const;
@@ -33,15 +37,21 @@ public:
     // Called after every library command and document change the session makes.
     void SetChangeObserver(std::function<void()> observer) { m_changed = std::move(observer); }
     void Changed();
+    // Gets the keys that neither the libraries nor the host's own keys took (the view's keys).
+    void SetKeyObserver(CHostWindows::FnKey observer) { m_keyObserver = std::move(observer); }
 
 private:
     void RunCommand(std::int32_t nCommand);
+    void OnHostKey(std::uint32_t nVirtualKey);
 
     CApplication& m_application;
     std::unique_ptr<CLibraryModule> m_pLibrary;
     CPointInput m_input;
     std::unique_ptr<CHostWindows> m_pWindows;
+    std::unique_ptr<CKeyboard> m_pKeyboard;
+    CDocumentOperations m_documents{*this};
     std::function<void()> m_changed;
+    CHostWindows::FnKey m_keyObserver;
 };
 
 } // namespace Draxon

@@ -36,6 +36,8 @@ std::int64_t CHostWindows::MainProc(const VXWin::SMessage& msg)
     case kWmKeyDown:
         if (msg.wParam == kVkEscape)
             m_input.Cancel();
+        if (m_keyHandler)
+            m_keyHandler(static_cast<std::uint32_t>(msg.wParam));
         return 0;
     default:
         return 0;
@@ -72,8 +74,13 @@ void CHostWindows::SyncFrames()
 
 void CHostWindows::PostEscape() const
 {
-    VXWin::PostMessage(m_hMain, kWmKeyDown, kVkEscape, 0);
-    VXWin::PostMessage(m_hMain, kWmKeyUp, kVkEscape, 0x8000);
+    PostKey(kVkEscape, true);
+    PostKey(kVkEscape, false);
+}
+
+void CHostWindows::PostKey(std::uint32_t nVirtualKey, bool bDown) const
+{
+    VXWin::PostMessage(m_hMain, bDown ? kWmKeyDown : kWmKeyUp, nVirtualKey, bDown ? 0 : 0x8000);
 }
 
 } // namespace Draxon

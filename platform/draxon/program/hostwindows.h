@@ -2,7 +2,8 @@
 
 // The host's windows as the libraries see them: the main window, which runs every command posted
 // to it through the library, and a frame window for each visible document. Escape pressed (or
-// posted) on either cancels the waiting point request.
+// posted) on either cancels the waiting point request. A key that reaches the main window's own
+// procedure (no library took it on the way) goes on to the host's key handler.
 
 #include "platform/win/windowmessages.h"
 
@@ -25,6 +26,7 @@ class CHostWindows
 {
 public:
     using FnCommand = std::function<void(std::int32_t)>;
+    using FnKey = std::function<void(std::uint32_t nVirtualKey)>;
     // Gives pMainWindow its handle and makes it the application's main window.
     CHostWindows(IApplication& application, QObject* pMainWindow, CPointInput& input,
                  FnCommand runCommand);
@@ -37,6 +39,10 @@ public:
     void SyncFrames();
     // Posts Escape (key down and up) to the main window, as a key press would.
     void PostEscape() const;
+    // Posts a key message to the main window.
+    void PostKey(std::uint32_t nVirtualKey, bool bDown) const;
+    // Gets every key down that the libraries left to the host.
+    void SetKeyHandler(FnKey handler) { m_keyHandler = std::move(handler); }
 
 private:
     std::int64_t MainProc(const VXWin::SMessage& msg);
@@ -45,6 +51,7 @@ private:
     IApplication& m_application;
     CPointInput& m_input;
     FnCommand m_runCommand;
+    FnKey m_keyHandler;
     VXWin::HWnd m_hMain = 0;
     std::map<std::uint32_t, std::unique_ptr<QObject>> m_frames; // by document reference
 };

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QProcess>
 
 #include <cmath>
@@ -22,7 +23,8 @@ const std::map<QString, EStep>& StepNames()
         {"command", EStep::Command}, {"point", EStep::Point},   {"escape", EStep::Escape},
         {"answer", EStep::Answer},   {"dialog", EStep::Dialog}, {"new", EStep::New},
         {"open", EStep::Open},       {"save", EStep::Save},     {"close", EStep::Close},
-        {"render", EStep::Render},
+        {"render", EStep::Render},   {"click", EStep::Click},   {"select", EStep::Select},
+        {"key", EStep::Key},
     };
     return names;
 }
@@ -117,6 +119,16 @@ VXWin::SDialogAnswer ParseDialog(const CLineReader& line)
     return answer;
 }
 
+// One key with its modifiers by Qt's names: "Ctrl+Shift+Z", "Delete", "F5".
+QKeyCombination ParseKey(const CLineReader& line)
+{
+    const QKeySequence sequence =
+        QKeySequence::fromString(line.Word(1), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        line.Fail(QStringLiteral("«%1» не клавиша").arg(line.Word(1)));
+    return sequence[0];
+}
+
 SStep ParseStep(const CLineReader& line, int nLine)
 {
     SStep step;
@@ -167,6 +179,19 @@ SStep ParseStep(const CLineReader& line, int nLine)
             line.Fail(QStringLiteral("рисунок бывает только SVG, PNG или PDF"));
         break;
     }
+    case EStep::Click:
+        line.Count(2, 2);
+        step.point = QPointF(line.Number(1), line.Number(2));
+        break;
+    case EStep::Select:
+        line.Count(4, 4);
+        step.point = QPointF(line.Number(1), line.Number(2));
+        step.point2 = QPointF(line.Number(3), line.Number(4));
+        break;
+    case EStep::Key:
+        line.Count(1, 1);
+        step.key = ParseKey(line);
+        break;
     case EStep::Escape:
     case EStep::Close:
         line.Count(0, 0);

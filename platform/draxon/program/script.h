@@ -7,6 +7,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
 
+#include <QKeyCombination>
 #include <QPointF>
 #include <QString>
 
@@ -26,6 +27,9 @@ enum class EStep
     Save,    // saves the active document, under a new name when one is given
     Close,   // closes the active document without saving
     Render,  // renders the active document to SVG, PNG or PDF by the file's extension
+    Click,   // selects the object nearest to a sheet point
+    Select,  // selects the objects inside a rectangle of the sheet (a rubber band)
+    Key,     // a key stroke as the window delivers it
 };
 
 struct SStep
@@ -35,6 +39,8 @@ struct SStep
     std::int32_t nCommand = 0; // Command by number
     QString sText;             // Command by menu text; the path of Open, Save, Render
     QPointF point;
+    QPointF point2;      // the other corner of Select
+    QKeyCombination key; // Key
     VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;
     bool bApplyToAll = false; // Answer: ticks "apply to all" on a box that offers it
     EDocKind eDocKind = EDocKind::Sheet;

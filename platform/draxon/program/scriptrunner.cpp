@@ -4,10 +4,12 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/hostsession.h"
+#include "platform/draxon/program/selectiontool.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 
 namespace Draxon {
 
@@ -16,6 +18,8 @@ namespace {
 const QEvent::Type kIdleCheck = static_cast<QEvent::Type>(QEvent::registerEventType());
 // Libraries that restart their command after every cancel are given up on after this many.
 constexpr int kMaxCancels = 100;
+// How near (millimetres) a `click` must come to an object to select it.
+constexpr double kClickTolerance = 2.0;
 
 QString AnswerName(VXWin::EMsgResult eAnswer)
 {
@@ -43,14 +47,6 @@ QString AnswerName(VXWin::EMsgResult eAnswer)
 QString Quoted(const QString& s)
 {
     return QLatin1Char('"') + VXText::Printable(s) + QLatin1Char('"');
-}
-
-IDocument& ActiveDocument(CApplication& application)
-{
-    IDocument* pDocument = application.ActiveDocument();
-    if (!pDocument)
-        throw CVXError(errHostState, QStringLiteral("нет активного документа"));
-    return *pDocument;
 }
 
 } // namespace
@@ -137,7 +133,7 @@ void CScriptRunner::OnIdle()
 
 void CScriptRunner::Execute(const SStep& step)
 {
-    CApplication& application = m_session.Application();
+    CDocumentOperations& documents = m_session.Documents();
     switch (step.eKind) {
     case EStep::Command: {
         const std::int32_t nCommand =
@@ -168,41 +164,70 @@ void CScriptRunner::Execute(const SStep& step)
         VXWin::CDialogService::QueueAnswer(step.dialog);
         break;
     case EStep::New:
-        application.AddDocument(step.eDocKind);
-        m_session.Changed();
+        documents.New(step.eDocKind);
         break;
     case EStep::Open:
-        application.OpenDocument(PathOf(step.sText));
-        m_session.Changed();
+        documents.Open(PathOf(step.sText));
         break;
-    case EStep::Save:
-        if (step.sText.isEmpty()) {
-            ActiveDocument(application).Save();
-        } else {
+    case EStep::Save: {
+        if (!step.sText.isEmpty())
             m_outDir.mkpath(QFileInfo(PathOf(step.sText)).absolutePath());
-            ActiveDocument(application).SaveAs(PathOf(step.sText));
-        }
-        m_out << "saved " << VXText::Printable(ActiveDocument(application).PathName()) << Qt::endl;
+        const IDocument& document =
+            documents.Save(step.sText.isEmpty() ? QString() : PathOf(step.sText));
+        m_out << "saved " << VXText::Printable(document.PathName()) << Qt::endl;
         break;
+    }
     case EStep::Close:
-        ActiveDocument(application).Close();
-        m_session.Changed();
+        documents.Close();
         break;
     case EStep::Render: {
         const QString sPath = PathOf(step.sText);
         m_outDir.mkpath(QFileInfo(sPath).absolutePath());
-        IDocument& document = ActiveDocument(application);
-        const QString sSuffix = QFileInfo(sPath).suffix().toLower();
-        if (sSuffix == "svg")
-            document.RenderSvg(sPath);
-        else if (sSuffix == "png")
-            document.RenderPng(sPath);
-        else
-            document.RenderPdf(sPath);
+        documents.Render(sPath);
         m_out << "rendered " << VXText::Printable(sPath) << Qt::endl;
         break;
     }
+    case EStep::Click:
+        ExecuteClick(step);
+        break;
+    case EStep::Select:
+        ExecuteSelect(step);
+        break;
+    case EStep::Key:
+        ExecuteKey(step);
+        break;
     }
+}
+
+void CScriptRunner::ExecuteClick(const SStep& step)
+{
+    m_out << "click " << step.point.x() << ' ' << step.point.y() << Qt::endl;
+    CSelectionTool::SelectNearest(m_session.Documents().Active(), step.point, kClickTolerance,
+                                  false);
+    ReportSelection();
+}
+
+void CScriptRunner::ExecuteSelect(const SStep& step)
+{
+    m_out << "select " << step.point.x() << ' ' << step.point.y() << ' ' << step.point2.x() << ' '
+          << step.point2.y() << Qt::endl;
+    CSelectionTool::SelectInside(m_session.Documents().Active(),
+                                 QRectF(step.point, step.point2).normalized(), false);
+    ReportSelection();
+}
+
+void CScriptRunner::ExecuteKey(const SStep& step)
+{
+    const QString sKey = QKeySequence(step.key).toString(QKeySequence::PortableText);
+    m_out << "key " << sKey << Qt::endl;
+    if (!m_session.Keyboard().Stroke(step.key))
+        throw CVXError(errHostArgument, QStringLiteral("клавиши %1 нет у библиотек").arg(sKey));
+}
+
+void CScriptRunner::ReportSelection()
+{
+    m_out << "selected " << m_session.Documents().Active().Selection().size() << Qt::endl;
+    m_session.Changed();
 }
 
 void CScriptRunner::ReportBoxes()

@@ -35,6 +35,10 @@ private:
     void PostIdleCheck();
     void OnIdle();
     void Execute(const SStep& step);
+    void ExecuteClick(const SStep& step);
+    void ExecuteSelect(const SStep& step);
+    void ExecuteKey(const SStep& step);
+    void ReportSelection();
     void ReportBoxes();
     void ReportDialogs();
     void Fail(int nLine, const QString& sWhat);

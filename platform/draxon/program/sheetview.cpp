@@ -1,88 +1,303 @@
 #include "platform/draxon/program/sheetview.h"
 
-#include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/program/hostsession.h"
+#include "platform/draxon/program/selectiontool.h"
 #include "platform/draxon/sheetrenderer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QScrollBar>
+
+#include <cmath>
 
 namespace Draxon {
 
 namespace {
 
-constexpr double kMargin = 10.0; // pixels around the sheet
+constexpr int kBandThreshold = 4; // pixels a drag must go before it is a rubber band
+constexpr int kScrollMargin = 50; // pixels the scroll bars reach beyond the sheet
 
-const CDocument* ShownDocument(CApplication& application)
+// Sets a scroll bar so that its value is the view's offset and its range covers the content.
+void SetScrollBar(QScrollBar* pBar, double dOffset, double dContent, int nPage)
 {
-    const auto* pDocument = dynamic_cast<const CDocument*>(application.ActiveDocument());
-    return pDocument && pDocument->IsOpen() && pDocument->IsVisible() ? pDocument : nullptr;
+    const int nValue = static_cast<int>(std::lround(dOffset));
+    const int nMin = std::min(-kScrollMargin, nValue);
+    const int nMax =
+        std::max(static_cast<int>(std::lround(dContent)) + kScrollMargin - nPage, nValue);
+    pBar->setRange(nMin, nMax);
+    pBar->setPageStep(nPage);
+    pBar->setSingleStep(std::max(1, nPage / 20));
+    pBar->setValue(nValue);
 }
 
 } // namespace
 
-CSheetView::CSheetView(CHostSession& session, QWidget* pParent)
-    : QWidget(pParent), m_session(session)
+CSheetView::CSheetView(CHostSession& session, CDocument& document, QWidget* pParent)
+    : QAbstractScrollArea(pParent), m_session(session), m_document(document)
 {
     setObjectName(QStringLiteral("sheetView"));
     setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
     setMinimumSize(320, 240);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalScrollBar()->setObjectName(QStringLiteral("horizontalScrollBar"));
+    verticalScrollBar()->setObjectName(QStringLiteral("verticalScrollBar"));
+    viewport()->setMouseTracking(true);
+    // The view paints every pixel itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_viewport.SetSheetSize(m_document.SheetSize());
+    m_redrawTimer.setSingleShot(true);
+    m_redrawTimer.setInterval(0);
+    connect(&m_redrawTimer, &QTimer::timeout, this, [this] { FlushRedraw(); });
 }
 
-std::optional<QTransform> CSheetView::SheetTransform() const
-{
-    const CDocument* pDocument = ShownDocument(m_session.Application());
-    if (!pDocument)
-        return std::nullopt;
-    const QSizeF sheet = pDocument->SheetSize();
-    const double dScale = std::min((width() - 2 * kMargin) / sheet.width(),
-                                   (height() - 2 * kMargin) / sheet.height());
-    if (!(dScale > 0))
-        return std::nullopt;
-    QTransform transform;
-    transform.translate((width() - sheet.width() * dScale) / 2,
-                        (height() - sheet.height() * dScale) / 2);
-    transform.scale(dScale, dScale);
-    return transform;
-}
+CSheetView::~CSheetView() = default;
 
 std::optional<QPointF> CSheetView::SheetPoint(const QPointF& position) const
 {
-    const auto transform = SheetTransform();
-    if (!transform)
+    if (!m_document.IsOpen())
         return std::nullopt;
-    // The painter's y runs down from the top of the sheet; the sheet's runs up from the bottom.
-    const QPointF painterPoint = transform->inverted().map(position);
-    const double dHeight = ShownDocument(m_session.Application())->SheetSize().height();
-    return QPointF(painterPoint.x(), dHeight - painterPoint.y());
+    return m_viewport.SheetPoint(position);
 }
 
-void CSheetView::paintEvent(QPaintEvent*)
+void CSheetView::ZoomIn()
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Mid));
-    const auto transform = SheetTransform();
-    if (!transform)
+    m_viewport.ZoomAt(QRectF(viewport()->rect()).center(), kZoomStep);
+    ViewChanged();
+}
+
+void CSheetView::ZoomOut()
+{
+    m_viewport.ZoomAt(QRectF(viewport()->rect()).center(), 1 / kZoomStep);
+    ViewChanged();
+}
+
+void CSheetView::ZoomToFit()
+{
+    m_viewport.SetSheetSize(m_document.SheetSize());
+    m_viewport.Fit(viewport()->size());
+    SyncScrollBars();
+    viewport()->update();
+    m_bFitted = true;
+}
+
+void CSheetView::ViewChanged()
+{
+    m_bFitted = false;
+    SyncScrollBars();
+    viewport()->update();
+}
+
+void CSheetView::SyncScrollBars()
+{
+    m_bSyncing = true;
+    const QSizeF content = m_viewport.SheetSize() * m_viewport.Scale();
+    SetScrollBar(horizontalScrollBar(), -m_viewport.Origin().x(), content.width(),
+                 viewport()->width());
+    SetScrollBar(verticalScrollBar(), -m_viewport.Origin().y(), content.height(),
+                 viewport()->height());
+    m_bSyncing = false;
+}
+
+void CSheetView::scrollContentsBy(int, int)
+{
+    if (m_bSyncing)
         return;
-    painter.setTransform(*transform);
-    CSheetRenderer(*ShownDocument(m_session.Application())).Paint(painter);
+    m_viewport.SetOrigin(QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+    m_bFitted = false;
+    viewport()->update();
+}
+
+void CSheetView::Redraw(const std::optional<QRectF>& area)
+{
+    if (!area) {
+        // The sheet itself may have changed its size.
+        m_pendingArea.reset();
+        m_viewport.SetSheetSize(m_document.SheetSize());
+        if (m_bFitted) {
+            ZoomToFit();
+        } else {
+            SyncScrollBars();
+            viewport()->update();
+        }
+        return;
+    }
+    m_pendingArea = m_pendingArea ? m_pendingArea->united(*area) : *area;
+    if (!m_redrawTimer.isActive())
+        m_redrawTimer.start();
+}
+
+void CSheetView::FlushRedraw()
+{
+    if (!m_pendingArea)
+        return;
+    viewport()->update(
+        m_viewport.WidgetRect(*m_pendingArea).toAlignedRect().adjusted(-2, -2, 2, 2));
+    m_pendingArea.reset();
+}
+
+void CSheetView::paintEvent(QPaintEvent* pEvent)
+{
+    QPainter painter(viewport());
+    if (m_document.IsOpen())
+        PaintArea(painter, m_document, m_viewport, pEvent->rect(), palette().color(QPalette::Mid));
+    else
+        painter.fillRect(pEvent->rect(), palette().color(QPalette::Mid));
+}
+
+void CSheetView::PaintArea(QPainter& painter, const CDocument& document, const CViewport& view,
+                           const QRect& rect, const QColor& ground)
+{
+    painter.fillRect(rect, ground);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(view.ToWidget());
+    CRenderOptions options;
+    options.area = view.SheetRect(QRectF(rect).adjusted(-1, -1, 1, 1));
+    options.bFormatFrame = true;
+    options.bSelection = true;
+    CSheetRenderer(document).Paint(painter, options);
+    painter.restore();
+}
+
+void CSheetView::resizeEvent(QResizeEvent* pEvent)
+{
+    QAbstractScrollArea::resizeEvent(pEvent);
+    if (m_bFitted)
+        ZoomToFit();
+    else
+        SyncScrollBars();
+}
+
+void CSheetView::wheelEvent(QWheelEvent* pEvent)
+{
+    const double dSteps = pEvent->angleDelta().y() / 120.0;
+    if (dSteps == 0)
+        return;
+    m_viewport.ZoomAt(pEvent->position(), std::pow(kZoomStep, dSteps));
+    ViewChanged();
+    pEvent->accept();
 }
 
 void CSheetView::mousePressEvent(QMouseEvent* pEvent)
 {
-    const auto point = SheetPoint(pEvent->position());
-    if (pEvent->button() == Qt::LeftButton && point && m_session.Input().IsWaiting())
-        m_session.Input().Answer(*point);
+    if (pEvent->button() == Qt::MiddleButton) {
+        m_panFrom = pEvent->position();
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (pEvent->button() != Qt::LeftButton || !m_document.IsOpen())
+        return;
+    if (m_session.Input().IsWaiting()) {
+        m_session.Input().Answer(m_viewport.SheetPoint(pEvent->position()));
+        return;
+    }
+    m_bandFrom = pEvent->position().toPoint();
+}
+
+void CSheetView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (m_cursorObserver)
+        m_cursorObserver(SheetPoint(pEvent->position()));
+    if (m_panFrom) {
+        m_viewport.Pan(pEvent->position() - *m_panFrom);
+        m_panFrom = pEvent->position();
+        ViewChanged();
+    }
+    if (m_bandFrom) {
+        const QRect band = QRect(*m_bandFrom, pEvent->position().toPoint()).normalized();
+        if (!m_pBand && (band.width() > kBandThreshold || band.height() > kBandThreshold)) {
+            m_pBand = new QRubberBand(QRubberBand::Rectangle, viewport());
+            m_pBand->setObjectName(QStringLiteral("selectionBand"));
+            m_pBand->show();
+        }
+        if (m_pBand)
+            m_pBand->setGeometry(band);
+    }
+}
+
+void CSheetView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::MiddleButton && m_panFrom) {
+        m_panFrom.reset();
+        viewport()->unsetCursor();
+        return;
+    }
+    if (pEvent->button() == Qt::LeftButton && m_bandFrom)
+        FinishBand(pEvent->position().toPoint(), pEvent->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void CSheetView::FinishBand(const QPoint& end, bool bAdd)
+{
+    const QPoint start = *m_bandFrom;
+    m_bandFrom.reset();
+    if (!m_document.IsOpen())
+        return;
+    if (m_pBand) {
+        delete m_pBand;
+        m_pBand = nullptr;
+        CSelectionTool::SelectInside(
+            m_document, m_viewport.SheetRect(QRectF(QRect(start, end).normalized())), bAdd);
+    } else {
+        CSelectionTool::SelectNearest(m_document, m_viewport.SheetPoint(end),
+                                      kClickTolerance / m_viewport.Scale(), bAdd);
+    }
+    m_session.Changed();
 }
 
 void CSheetView::keyPressEvent(QKeyEvent* pEvent)
 {
-    if (pEvent->key() == Qt::Key_Escape)
-        m_session.Windows().PostEscape();
-    else
-        QWidget::keyPressEvent(pEvent);
+    // Every key goes to the libraries first; what they leave comes back through HostKey.
+    if (!m_session.Keyboard().Press(pEvent->key(), pEvent->modifiers()))
+        QAbstractScrollArea::keyPressEvent(pEvent);
+}
+
+void CSheetView::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    // A held key repeats its key-down messages only, as on the original platform.
+    if (pEvent->isAutoRepeat())
+        return;
+    if (!m_session.Keyboard().Release(pEvent->key(), pEvent->modifiers()))
+        QAbstractScrollArea::keyReleaseEvent(pEvent);
+}
+
+void CSheetView::HostKey(std::uint32_t nVirtualKey)
+{
+    switch (nVirtualKey) {
+    case kVkOemPlus:
+    case kVkAdd:
+        ZoomIn();
+        break;
+    case kVkOemMinus:
+    case kVkSubtract:
+        ZoomOut();
+        break;
+    case kVkHome:
+    case kVkMultiply:
+        ZoomToFit();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSheetView::focusInEvent(QFocusEvent* pEvent)
+{
+    QAbstractScrollArea::focusInEvent(pEvent);
+    if (m_focusObserver)
+        m_focusObserver();
+}
+
+bool CSheetView::viewportEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::Leave && m_cursorObserver)
+        m_cursorObserver(std::nullopt);
+    return QAbstractScrollArea::viewportEvent(pEvent);
 }
 
 } // namespace Draxon

@@ -286,3 +286,41 @@ TEST_F(DocumentTest, HighlightFollowsTheObjectAndIsNotSaved)
     IDocument* pReopened = App().OpenDocument(sPath);
     EXPECT_TRUE(pReopened->HighlightedObjects().empty());
 }
+
+TEST_F(DocumentTest, ViewsAreToldWhichPartOfTheSheetChanged)
+{
+    std::vector<std::optional<QRectF>> reports;
+    CApplication::Instance().SetRedrawObserver(
+        [&](const CDocument&, const std::optional<QRectF>& area) { reports.push_back(area); });
+    IDocument* pDoc = NewSheet();
+    // Each reported area holds the box it reports, with some room for the line.
+    auto holds = [](const std::optional<QRectF>& area, const QRectF& box) {
+        return area && area->left() <= box.left() && area->right() >= box.right() &&
+               area->top() <= box.top() && area->bottom() >= box.bottom() &&
+               area->width() < box.width() + 2;
+    };
+    auto covers = [&](const QRectF& box) { return !reports.empty() && holds(reports.back(), box); };
+    IDrawingObject* pSegment = pDoc->AddObject(Make(EObjType::Segment, {{10, 10}, {30, 10}}));
+    EXPECT_TRUE(covers(QRectF(10, 10, 20, 0)));
+    pDoc->Select(pSegment, true);
+    EXPECT_TRUE(covers(QRectF(10, 10, 20, 0)));
+    reports.clear();
+    pDoc->Select(pSegment, true); // no change, nothing to draw
+    EXPECT_TRUE(reports.empty());
+
+    CObjectData moved = pSegment->Data();
+    moved.points = {{50, 50}, {60, 50}};
+    pSegment->SetData(moved);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(holds(reports[0], QRectF(10, 10, 20, 0)));
+    EXPECT_TRUE(covers(QRectF(50, 50, 10, 0)));
+    pDoc->ClearSelection();
+    EXPECT_TRUE(covers(QRectF(50, 50, 10, 0)));
+    pSegment->Delete();
+    EXPECT_TRUE(covers(QRectF(50, 50, 10, 0)));
+
+    pDoc->SetSheetSize(QSizeF(420, 297));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FALSE(reports.back().has_value());
+    CApplication::Instance().SetRedrawObserver(nullptr);
+}

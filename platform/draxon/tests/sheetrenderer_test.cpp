@@ -1,9 +1,11 @@
 #include "platform/core/vxerror.h"
+#include "platform/draxon/sheetrenderer.h"
 #include "platform/draxon/tests/hostfixture.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 using namespace Draxon;
 
@@ -117,4 +119,34 @@ TEST_F(SheetRendererTest, SpecificationRendersItsTable)
     pSpec->RenderSvg(sPath);
     const QString sText = QString::fromUtf8(ReadAll(sPath));
     EXPECT_TRUE(sText.contains("Наименование"));
+}
+
+TEST_F(SheetRendererTest, AnAreaPaintsOnlyTheObjectsReachingIntoItAndSelectionIsShown)
+{
+    IDocument* pDoc = NewSheet();
+    pDoc->SetSheetSize(QSizeF(100, 50));
+    IDrawingObject* pLeft = pDoc->AddObject(Make(EObjType::Segment, {{10, 10}, {30, 10}}));
+    pDoc->AddObject(Make(EObjType::Segment, {{70, 10}, {90, 10}}));
+    pDoc->Select(pLeft, true);
+    auto paint = [&](const CRenderOptions& options) {
+        QImage image(800, 400, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QPainter painter(&image);
+        painter.scale(8, 8);
+        CSheetRenderer(*static_cast<CDocument*>(pDoc)).Paint(painter, options);
+        return image;
+    };
+    // Sheet y = 10 is image row (50 - 10) * 8; the line is two pixels wide around it.
+    CRenderOptions options;
+    options.area = QRectF(0, 0, 50, 50);
+    options.bSelection = true;
+    const QImage part = paint(options);
+    EXPECT_EQ(part.pixelColor(160, 320), QColor(0, 120, 215)); // the selected segment
+    EXPECT_EQ(part.pixelColor(640, 320), QColor(Qt::green));   // outside the area: untouched
+    EXPECT_EQ(part.pixelColor(480, 80), QColor(Qt::green));
+    EXPECT_EQ(part.pixelColor(240, 80), QColor(Qt::white));
+
+    const QImage whole = paint({});
+    EXPECT_EQ(whole.pixelColor(160, 320), QColor(Qt::black));
+    EXPECT_EQ(whole.pixelColor(640, 320), QColor(Qt::black));
 }

@@ -3,13 +3,18 @@
 // such object, 3 failure, 4 bad arguments; "exit N" ends with N.
 
 #include "platform/win/filemapping.h"
+#include "platform/win/messagechannel.h"
 #include "platform/win/namedevent.h"
 #include "platform/win/namedmutex.h"
 #include "platform/win/registry.h"
 #include "platform/win/windowmessages.h"
 
+#include "platform/core/littleendian.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStringList>
 
 #include <chrono>
@@ -19,6 +24,10 @@
 #include <iostream>
 #include <string>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace VXWin;
 
@@ -57,6 +66,85 @@ int ServeWindow(HWnd hCaller)
     return QCoreApplication::exec();
 }
 
+// A message frame as the channel writes it: kind, request number, window, message, wParam, lParam.
+QByteArray Frame(unsigned char nKind, std::uint64_t nRequest, HWnd hWnd, std::uint32_t nMessage,
+                 std::uint64_t wParam, std::int64_t lParam)
+{
+    QByteArray frame(37, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(frame.data());
+    p[0] = nKind;
+    VXBytes::storeLE(nRequest, p + 1);
+    VXBytes::storeLE(hWnd, p + 9);
+    VXBytes::storeLE(nMessage, p + 17);
+    VXBytes::storeLE(wParam, p + 21);
+    VXBytes::storeLE(lParam, p + 29);
+    return frame;
+}
+
+// Listens on this process's message socket without the channel and answers the first request
+// twice: first with a wrong request number and 666, then rightly with 42.
+int AnswerTwice()
+{
+    QLocalServer server;
+    if (!server.listen(Detail::MessageSocketPath(::getpid())))
+        return 3;
+    std::printf("%llu\n", static_cast<unsigned long long>(HWnd(::getpid()) << 32 | 1));
+    std::fflush(stdout);
+    if (!server.waitForNewConnection(20000))
+        return 1;
+    QLocalSocket* pSocket = server.nextPendingConnection();
+    while (pSocket->bytesAvailable() < 37)
+        if (!pSocket->waitForReadyRead(20000))
+            return 1;
+    const QByteArray request = pSocket->read(37);
+    const auto nRequest =
+        VXBytes::loadLE<std::uint64_t>(reinterpret_cast<const unsigned char*>(request.data()) + 1);
+    pSocket->write(Frame(3, nRequest + 1, 0, 0, 0, 666) + Frame(3, nRequest, 0, 0, 0, 42));
+    return pSocket->waitForBytesWritten(20000) ? 0 : 3;
+}
+
+// As another user: listens at a socket in the current folder (made by the caller), reports
+// "ready", then whether the first caller wrote anything ("got") or closed at once ("closed").
+int ListenAs(uid_t nUser, const char* pName)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, pName, sizeof(address.sun_path) - 1);
+    if (fd < 0 || ::setgid(nUser) != 0 || ::setuid(nUser) != 0 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(fd, 1) != 0)
+        return 3;
+    Say("ready");
+    const int connection = ::accept(fd, nullptr, nullptr);
+    char byte = 0;
+    Say(connection >= 0 && ::read(connection, &byte, 1) == 1 ? "got" : "closed");
+    return 0;
+}
+
+// As another user: connects to the socket of that name in the current folder, sends the message
+// to the window and reports "reply" or "closed".
+int SendAs(uid_t nUser, const char* pName, HWnd hWnd, std::uint32_t nMessage)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, pName, sizeof(address.sun_path) - 1);
+    if (fd < 0 || ::setgid(nUser) != 0 || ::setuid(nUser) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        return 3;
+    const QByteArray frame = Frame(2, 1, hWnd, nMessage, 7, 0);
+    if (::write(fd, frame.constData(), std::size_t(frame.size())) != frame.size())
+        return 3;
+    char reply[37];
+    std::size_t nRead = 0;
+    for (ssize_t n = 1; n > 0 && nRead < sizeof(reply);
+         nRead += std::size_t(std::max<ssize_t>(n, 0)))
+        n = ::read(fd, reply + nRead, sizeof(reply) - nRead);
+    Say(nRead == sizeof(reply) ? "reply" : "closed");
+    return 0;
+}
+
 int Run(const QStringList& args)
 {
     if (args.size() < 2)
@@ -78,6 +166,36 @@ int Run(const QStringList& args)
     }
     if (sCommand == QLatin1String("window-serve"))
         return ServeWindow(sName.toULongLong());
+    if (sCommand == QLatin1String("answer-twice"))
+        return AnswerTwice();
+    if (sCommand == QLatin1String("listen-as") && args.size() == 3)
+        return ListenAs(sName.toUInt(), QFile::encodeName(args[2]).constData());
+    if (sCommand == QLatin1String("send-as") && args.size() == 5)
+        return SendAs(sName.toUInt(), QFile::encodeName(args[2]).constData(), args[3].toULongLong(),
+                      RegisterWindowMessage(args[4]));
+    if (sCommand == QLatin1String("send") && args.size() == 5) {
+        // A sent message, through the channel as any process sends it.
+        std::printf("%lld\n", static_cast<long long>(
+                                  SendMessage(sName.toULongLong(), RegisterWindowMessage(args[2]),
+                                              args[3].toULongLong(), args[4].toLongLong())));
+        return 0;
+    }
+    if (sCommand == QLatin1String("post-via") && args.size() == 6) {
+        // Straight to the socket of process NAME: a post to window 2 (of some other process),
+        // then a message sent to window 4 there, whose answer shows that the post was handled.
+        QLocalSocket socket;
+        socket.connectToServer(Detail::MessageSocketPath(sName.toLongLong()));
+        if (!socket.waitForConnected(20000))
+            return 3;
+        const std::uint32_t nMessage = RegisterWindowMessage(args[3]);
+        socket.write(Frame(1, 0, args[2].toULongLong(), nMessage, args[4].toULongLong(), 0) +
+                     Frame(2, 1, args[5].toULongLong(), nMessage, 0, 0));
+        while (socket.bytesAvailable() < 37)
+            if (!socket.waitForReadyRead(20000))
+                return 1;
+        Say("handled");
+        return 0;
+    }
     if (sCommand == QLatin1String("register")) {
         for (const QString& sMessage : args.mid(1)) {
             const std::uint32_t nMessage = RegisterWindowMessage(sMessage);

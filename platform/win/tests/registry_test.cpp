@@ -197,24 +197,39 @@ TEST_F(RegistryTest, MachineHiveIsReadOnly)
     qputenv("XDG_CONFIG_DIRS", previous);
 }
 
+namespace {
+
+// Another program edits the hive file in place.
+void EditHive(const QByteArray& before, const QByteArray& after)
+{
+    QFile file(CRegKey::HiveFile(ERegHive::CurrentUser));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains(before));
+    text.replace(before, after);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+} // namespace
+
 TEST_F(RegistryTest, DamagedBinaryValueReadsAsNothing)
 {
     auto key = CRegKey::Create(ERegHive::CurrentUser, kAppKey);
     ASSERT_TRUE(key);
     ASSERT_TRUE(key->WriteBinary(QStringLiteral("Blob"), QByteArray("ab")));
-    // Another program edits the file while the key stays open.
     ASSERT_TRUE(key->Flush());
-    QFile file(CRegKey::HiveFile(ERegHive::CurrentUser));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray text = file.readAll();
-    file.close();
-    ASSERT_TRUE(text.contains("hex:6162"));
-    text.replace("hex:6162", "hex:61x62");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-    file.close();
-    EXPECT_EQ(key->ValueType(QStringLiteral("Blob")), ERegType::Binary);
-    EXPECT_FALSE(key->ReadBinary(QStringLiteral("Blob")));
+    // A key opened after the edit sees it at once.
+    EditHive("hex:6162", "hex:61x62");
+    auto reopened = CRegKey::Open(ERegHive::CurrentUser, kAppKey);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->ValueType(QStringLiteral("Blob")), ERegType::Binary);
+    EXPECT_FALSE(reopened->ReadBinary(QStringLiteral("Blob")));
+    // A key that stays open sees an edit from the next turn of the event loop.
+    EditHive("hex:61x62", "hex:6364");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(key->ReadBinary(QStringLiteral("Blob")), QByteArray("cd"));
 }
 
 TEST_F(RegistryTest, OtherProcessesSeeChangesOnceFlushedOrClosed)
@@ -265,6 +280,8 @@ TEST_F(RegistryTest, ChangesOfAnotherProcessMergeWithPendingOnes)
                        QStringLiteral("x")}),
               QString());
 
+    // Opening a key reads the other process's change for every key of the hive.
+    ASSERT_TRUE(CRegKey::Open(ERegHive::CurrentUser, kAppKey));
     EXPECT_EQ(key->ReadString(QStringLiteral("theirs")), QStringLiteral("x"));
     EXPECT_EQ(key->ReadString(QStringLiteral("Mine")), QStringLiteral("new"));
     EXPECT_FALSE(key->OpenSubKey(QStringLiteral("Old")));

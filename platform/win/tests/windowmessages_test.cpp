@@ -1,12 +1,19 @@
 #include "platform/win/windowmessages.h"
 
+#include "platform/win/messagechannel.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -51,6 +58,24 @@ bool RunUntil(F condition)
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
+}
+
+QString PeerProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vx_win_peer");
+}
+
+// The peer's next line, read while this process goes on serving its messages.
+QByteArray NextLine(QProcess& peer)
+{
+    RunUntil([&] { return peer.canReadLine() || peer.state() == QProcess::NotRunning; });
+    return peer.readLine().trimmed();
+}
+
+// A handle that names a window of the process.
+HWnd HandleIn(std::int64_t nPid)
+{
+    return static_cast<HWnd>(nPid) << 32 | 1;
 }
 
 } // namespace
@@ -318,9 +343,111 @@ TEST(WindowMessagesTest, MessagesReachWindowsOfAnotherProcess)
     EXPECT_EQ(log[1].wParam, 9u);
     EXPECT_EQ(static_cast<HWnd>(log[1].lParam), hPeer);
     EXPECT_EQ(hooked, std::vector<std::uint32_t>{nDone});
-    ASSERT_TRUE(peer.waitForFinished(20000));
+    // The peer ends right after posting; the event loop above may already have seen it end, and
+    // then waitForFinished() would answer false.
+    ASSERT_TRUE(RunUntil([&] { return peer.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().constData();
     EXPECT_EQ(SendMessage(hPeer, nDouble, 1, 0), 0);
     EXPECT_FALSE(PostMessage(hPeer, nDouble, 1, 0));
     RemoveMessageHook(nHook);
+}
+
+TEST(WindowMessagesTest, AnAnswerCountsOnlyForItsOwnRequest)
+{
+    QProcess peer;
+    peer.start(PeerProgram(), {QStringLiteral("answer-twice"), QStringLiteral("-")});
+    const HWnd hPeer = NextLine(peer).toULongLong();
+    ASSERT_NE(hPeer, 0u) << peer.readAllStandardError().constData();
+    EXPECT_EQ(SendMessage(hPeer, kA, 1, 0), 42);
+    ASSERT_TRUE(RunUntil([&] { return peer.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(peer.exitCode(), 0);
+}
+
+TEST(WindowMessagesTest, ASocketPlantedAtAProcessesPathIsNeverWrittenTo)
+{
+    QProcess sleeper;
+    sleeper.start(PeerProgram(), {QStringLiteral("sleep"), QStringLiteral("60000")});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    const std::int64_t nPid = sleeper.processId();
+    QLocalServer planted;
+    ASSERT_TRUE(planted.listen(Detail::MessageSocketPath(nPid)));
+    EXPECT_EQ(SendMessage(HandleIn(nPid), kA, 1, 0), 0);
+    EXPECT_FALSE(PostMessage(HandleIn(nPid), kA, 1, 0));
+    planted.waitForNewConnection(0);
+    while (QLocalSocket* pSocket = planted.nextPendingConnection()) {
+        pSocket->waitForReadyRead(0);
+        EXPECT_EQ(pSocket->bytesAvailable(), 0);
+    }
+    sleeper.kill();
+    sleeper.waitForFinished();
+}
+
+TEST(WindowMessagesTest, AListenerOfAnotherUserIsNeverWrittenTo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can start a process of another user";
+    QTemporaryDir dir; // where the other user may make its socket
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    QProcess peer;
+    peer.setWorkingDirectory(dir.path());
+    peer.start(PeerProgram(),
+               {QStringLiteral("listen-as"), QStringLiteral("65534"), QStringLiteral("socket")});
+    ASSERT_EQ(NextLine(peer), "ready") << peer.readAllStandardError().constData();
+    // Put where the peer's own socket belongs.
+    ASSERT_EQ(
+        std::rename(QFile::encodeName(dir.filePath("socket")).constData(),
+                    QFile::encodeName(Detail::MessageSocketPath(peer.processId())).constData()),
+        0);
+    EXPECT_EQ(SendMessage(HandleIn(peer.processId()), kA, 1, 0), 0);
+    EXPECT_EQ(NextLine(peer), "closed");
+}
+
+TEST(WindowMessagesTest, AMessageFromAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can start a process of another user";
+    CLoggingWindow window;
+    const QFileInfo socket(Detail::MessageSocketPath(::getpid()));
+    // Opened to the other user for this test only; the folder is closed again on its next use.
+    ASSERT_EQ(::chmod(QFile::encodeName(socket.absolutePath()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(socket.filePath()).constData(), 0777), 0);
+    QProcess peer;
+    peer.setWorkingDirectory(socket.absolutePath());
+    peer.start(PeerProgram(),
+               {QStringLiteral("send-as"), QStringLiteral("65534"), socket.fileName(),
+                QString::number(window.hWnd), QStringLiteral("VX_TEST_DOUBLE")});
+    EXPECT_EQ(NextLine(peer), "closed") << peer.readAllStandardError().constData();
+    ::chmod(QFile::encodeName(socket.absolutePath()).constData(), 0700);
+    EXPECT_TRUE(window.log.empty());
+}
+
+TEST(WindowMessagesTest, NoMessageIsPassedOnToAThirdProcess)
+{
+    const std::uint32_t nQuit = RegisterWindowMessage(QStringLiteral("VX_TEST_QUIT"));
+    const std::uint32_t nDone = RegisterWindowMessage(QStringLiteral("VX_TEST_DONE"));
+    CLoggingWindow window;
+    QProcess third;
+    third.start(PeerProgram(), {QStringLiteral("window-serve"), QString::number(window.hWnd)});
+    const HWnd hThird = NextLine(third).toULongLong();
+    ASSERT_NE(hThird, 0u);
+    // Another process hands this one a post for the third one's window, then a message to
+    // this one's window, whose answer shows that the post has been dealt with.
+    QProcess sender;
+    sender.start(PeerProgram(), {QStringLiteral("post-via"), QString::number(::getpid()),
+                                 QString::number(hThird), QStringLiteral("VX_TEST_QUIT"),
+                                 QStringLiteral("1"), QString::number(window.hWnd)});
+    ASSERT_EQ(NextLine(sender), "handled");
+    // The third process answers the first quit it gets: had the post been passed on, through
+    // the same connection and before this one, it would answer that.
+    ASSERT_TRUE(PostMessage(hThird, nQuit, 2, 0));
+    const auto done = [&] {
+        for (const SMessage& msg : window.log)
+            if (msg.nMessage == nDone)
+                return msg.wParam;
+        return std::uint64_t(0);
+    };
+    ASSERT_TRUE(RunUntil([&] { return done() != 0; }));
+    EXPECT_EQ(done(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return third.state() == QProcess::NotRunning; }));
 }

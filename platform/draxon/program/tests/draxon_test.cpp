@@ -217,3 +217,38 @@ TEST_F(DraxonTest, BatchRunNeedsNoDisplay)
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(OutPath("a.dxd")));
 }
+
+TEST_F(DraxonTest, ClickSelectAndKeyStepsGoThroughTheWindowsCode)
+{
+    const SRun run = Run(R"(
+new sheet
+command 1
+point 10 10
+point 30 10
+point 10 50
+point 30 50
+escape
+click 20 11
+click 100 100
+select 40 60 0 0
+key Delete
+select 0 0 40 60
+key Ctrl+Shift+Z
+save out.dxd
+)");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString() << run.sErr.toStdString();
+    EXPECT_TRUE(run.sOut.contains("click 20 11\nselected 1\nclick 100 100\nselected 0\n"
+                                  "select 40 60 0 0\nselected 2\nkey Del\n"
+                                  "select 0 0 40 60\nselected 0\nkey Ctrl+Shift+Z\n"))
+        << run.sOut.toStdString();
+    CApplication& application = CApplication::Instance();
+    EXPECT_EQ(application.OpenDocument(OutPath("out.dxd"))->ObjectCount(), 0u);
+}
+
+TEST_F(DraxonTest, AKeyWithoutACodeForTheLibrariesEndsTheScript)
+{
+    const SRun run = Run("new sheet\nkey Ctrl+.\n");
+    EXPECT_EQ(run.nExitCode, 1);
+    EXPECT_TRUE(run.sOut.contains("error 2: клавиши Ctrl+. нет у библиотек"))
+        << run.sOut.toStdString();
+}

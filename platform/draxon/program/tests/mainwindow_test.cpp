@@ -24,10 +24,12 @@ TEST_F(MainWindowTest, MenuAndToolbarCarryTheLibraryCommands)
 {
     CMainWindow window(TestLibraryPath());
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), "Проверка");
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), "Файл");
+    EXPECT_EQ(menus[1]->text(), "Вид");
+    EXPECT_EQ(menus[2]->text(), "Проверка");
     QStringList texts;
-    for (QAction* pAction : menus[0]->menu()->actions())
+    for (QAction* pAction : menus[2]->menu()->actions())
         texts << (pAction->menu() ? pAction->menu()->title() : pAction->text());
     EXPECT_EQ(texts, (QStringList{"Рисование", "", "Новый лист", "Лист по таймеру"}));
     const auto* pToolBar = window.findChild<QToolBar*>("libraryToolBar");
@@ -51,6 +53,7 @@ TEST_F(MainWindowTest, MenuCommandRunsInTheLibraryAndMouseClicksAnswerItsPoints)
 
     // The clicks are made from inside the point requests' event loops.
     CSheetView* pView = window.View();
+    ASSERT_NE(pView, nullptr);
     std::vector<QPoint> clicks{{200, 200}, {500, 300}, {300, 400}};
     QStringList prompts;
     bool bEscaped = false;
@@ -60,7 +63,7 @@ TEST_F(MainWindowTest, MenuCommandRunsInTheLibraryAndMouseClicksAnswerItsPoints)
             return;
         prompts << window.statusBar()->currentMessage();
         if (prompts.size() <= static_cast<qsizetype>(clicks.size()))
-            QTest::mouseClick(pView, Qt::LeftButton, {}, clicks[prompts.size() - 1]);
+            QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, clicks[prompts.size() - 1]);
         else
             QTest::keyClick(pView, Qt::Key_Escape);
         bEscaped = prompts.size() > static_cast<qsizetype>(clicks.size());

@@ -108,3 +108,39 @@ TEST(ScriptTest, DialogStepTakesValuesThenButtons)
         EXPECT_THROW(CScript::Parse(QString::fromUtf8(szBad), "demo.vxs"), CVXError) << szBad;
     }
 }
+
+TEST(ScriptTest, MouseAndKeyStepsAreReadAndCheckedToo)
+{
+    const auto steps = CScript::Parse("click 20 10.5\nselect 40 60 0 -1\nkey Ctrl+Shift+Z\n"
+                                      "key Delete",
+                                      "demo.vxs");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].eKind, EStep::Click);
+    EXPECT_EQ(steps[0].point, QPointF(20, 10.5));
+    EXPECT_EQ(steps[1].eKind, EStep::Select);
+    EXPECT_EQ(steps[1].point, QPointF(40, 60));
+    EXPECT_EQ(steps[1].point2, QPointF(0, -1));
+    EXPECT_EQ(steps[2].key, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+    EXPECT_EQ(steps[3].key, QKeyCombination(Qt::Key_Delete));
+
+    const struct
+    {
+        const char* szScript;
+        const char* szMessage;
+    } cases[] = {
+        {"click 1", "demo.vxs:1: неверное число аргументов шага «click»"},
+        {"select 1 2 3", "demo.vxs:1: неверное число аргументов шага «select»"},
+        {"select 1 2 3 inf", "demo.vxs:1: «inf» не число"},
+        {"key", "demo.vxs:1: неверное число аргументов шага «key»"},
+        {"key Ctrl+Nothing", "demo.vxs:1: «Ctrl+Nothing» не клавиша"},
+        {"key A,B", "demo.vxs:1: «A,B» не клавиша"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CScript::Parse(QString::fromUtf8(c.szScript), "demo.vxs");
+            ADD_FAILURE() << "accepted: " << c.szScript;
+        } catch (const CVXError& error) {
+            EXPECT_EQ(error.Message(), QString::fromUtf8(c.szMessage)) << c.szScript;
+        }
+    }
+}

@@ -2,7 +2,9 @@
 // from LibInterfaceNotifyEntry and, like the main library, posts its command to the frame when
 // it starts, cancels a running command by Escape to the frame when another one is chosen, and
 // runs again by posting its command to the main window (continuous mode). Command 5 fails by
-// throwing, which a library must never do, to show that the host survives it.
+// throwing, which a library must never do, to show that the host survives it. Its message hook
+// and its subclass of the main window record the key messages they see (DraxonTestKeys); the
+// subclass takes F2 and passes every other message on.
 
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/libraryexports.h"
@@ -10,18 +12,52 @@
 #include "draxontestlib_export.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 using namespace Draxon;
 
 constexpr std::uint32_t kWmKeyDown = 0x0100;
+constexpr std::uint32_t kWmKeyUp = 0x0101;
 constexpr std::uint64_t kVkEscape = 0x1B;
+constexpr std::uint64_t kVkF2 = 0x71;
 
 IApplication* g_pApplication = nullptr;
 std::int32_t g_nRunning = 0;
 std::int32_t g_nCursorX = 0;
 std::int32_t g_nCursorY = 0;
+std::uint64_t g_nHook = 0;
+std::string g_keys;
+
+void RecordKey(const char* szWho, const VXWin::SMessage& msg)
+{
+    if (msg.nMessage != kWmKeyDown && msg.nMessage != kWmKeyUp)
+        return;
+    g_keys += std::string(szWho) + (msg.nMessage == kWmKeyDown ? " down " : " up ") +
+              std::to_string(msg.wParam);
+    if (VXWin::IsKeyDown(0x11))
+        g_keys += " ctrl";
+    if (VXWin::IsKeyDown(0x10))
+        g_keys += " shift";
+    g_keys += '\n';
+}
+
+void WatchKeys()
+{
+    if (g_nHook == 0)
+        g_nHook = VXWin::SetMessageHook([](VXWin::SMessage& msg) {
+            RecordKey("hook", msg);
+            return true;
+        });
+    VXWin::SubclassWindow(g_pApplication->MainWindow(),
+                          [](const VXWin::SMessage& msg, const VXWin::FnPrevious& previous) {
+                              RecordKey("subclass", msg);
+                              if (msg.nMessage == kWmKeyDown && msg.wParam == kVkF2)
+                                  return std::int64_t(0);
+                              return previous(msg);
+                          });
+}
 
 VXWin::HWnd ActiveFrame()
 {
@@ -125,6 +161,7 @@ DRAXONTESTLIB_EXPORT std::int32_t LibraryBmpBeginID(std::int32_t nKind)
 DRAXONTESTLIB_EXPORT std::int32_t LibInterfaceNotifyEntry(IApplication* pApplication)
 {
     g_pApplication = pApplication;
+    WatchKeys();
     return 0;
 }
 
@@ -144,6 +181,12 @@ DRAXONTESTLIB_EXPORT void LIBRARYENTRY(std::int32_t nCommand)
     if (bAgain)
         VXWin::PostMessage(g_pApplication->MainWindow(), VXWin::kWmCommand,
                            static_cast<std::uint64_t>(nCommand), 0);
+}
+
+// The key messages seen so far, one a line: "hook down 90 ctrl shift", "subclass up 16".
+DRAXONTESTLIB_EXPORT const char* DraxonTestKeys()
+{
+    return g_keys.c_str();
 }
 
 DRAXONTESTLIB_EXPORT void LibObjInterfaceEntry(std::int32_t, std::int32_t, void** ppObject)

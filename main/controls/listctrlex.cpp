@@ -1,0 +1,127 @@
+#include "main/controls/listctrlex.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+class CListCtrlEx::CRow : public QTreeWidgetItem
+{
+public:
+    std::unique_ptr<CListItemData> m_pData;
+};
+
+int CListCtrlEx::CListItemData::Compare(const CListItemData&, int) const
+{
+    return 0;
+}
+
+CListCtrlEx::CListCtrlEx(QWidget* pParent) : QTreeWidget(pParent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setColumnCount(0);
+    header()->setStretchLastSection(false);
+    header()->setSortIndicatorShown(false);
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int nColumn) {
+        Sort(nColumn, nColumn == m_nSortColumn ? !m_bAscending : true);
+    });
+}
+
+int CListCtrlEx::InsertColumn(int nColumn, const QString& sTitle, int nWidth)
+{
+    nColumn = std::clamp(nColumn, 0, columnCount());
+    QStringList titles;
+    for (int i = 0; i < columnCount(); ++i)
+        titles << headerItem()->text(i);
+    titles.insert(nColumn, sTitle);
+    setColumnCount(static_cast<int>(titles.size()));
+    setHeaderLabels(titles);
+    if (nWidth >= 0)
+        header()->resizeSection(nColumn, nWidth);
+    return nColumn;
+}
+
+int CListCtrlEx::InsertItem(int nRow, const QString& sText)
+{
+    if (nRow < 0 || nRow > topLevelItemCount())
+        nRow = topLevelItemCount();
+    auto* pRow = new CRow;
+    pRow->setText(0, sText);
+    insertTopLevelItem(nRow, pRow);
+    return nRow;
+}
+
+void CListCtrlEx::SetItemText(int nRow, int nColumn, const QString& sText)
+{
+    if (CRow* pRow = Row(nRow))
+        pRow->setText(nColumn, sText);
+}
+
+QString CListCtrlEx::GetItemText(int nRow, int nColumn) const
+{
+    const CRow* pRow = Row(nRow);
+    return pRow ? pRow->text(nColumn) : QString();
+}
+
+int CListCtrlEx::GetItemCount() const
+{
+    return topLevelItemCount();
+}
+
+void CListCtrlEx::SetItemData(int nRow, std::unique_ptr<CListItemData> pData)
+{
+    if (CRow* pRow = Row(nRow))
+        pRow->m_pData = std::move(pData);
+}
+
+CListCtrlEx::CListItemData* CListCtrlEx::GetItemData(int nRow) const
+{
+    const CRow* pRow = Row(nRow);
+    return pRow ? pRow->m_pData.get() : nullptr;
+}
+
+bool CListCtrlEx::DeleteItem(int nRow)
+{
+    std::unique_ptr<QTreeWidgetItem> pRow(takeTopLevelItem(nRow));
+    return pRow != nullptr;
+}
+
+void CListCtrlEx::DeleteAllItems()
+{
+    clear();
+}
+
+void CListCtrlEx::Sort(int nColumn, bool bAscending, bool /*bAdd*/)
+{
+    m_nSortColumn = nColumn;
+    m_bAscending = bAscending;
+    header()->setSortIndicator(nColumn, bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+
+    QTreeWidgetItem* pCurrent = currentItem();
+    std::vector<CRow*> rows;
+    rows.reserve(static_cast<std::size_t>(topLevelItemCount()));
+    while (topLevelItemCount() > 0)
+        rows.push_back(static_cast<CRow*>(takeTopLevelItem(0)));
+    // A row without data has no key: comparing it equal to every row would be no order at all.
+    const auto firstWithout = std::stable_partition(
+        rows.begin(), rows.end(), [](const CRow* pRow) { return pRow->m_pData != nullptr; });
+    std::stable_sort(rows.begin(), firstWithout, [&](const CRow* pA, const CRow* pB) {
+        const int nOrder = pA->m_pData->Compare(*pB->m_pData, nColumn);
+        return bAscending ? nOrder < 0 : nOrder > 0;
+    });
+    QList<QTreeWidgetItem*> items(rows.begin(), rows.end());
+    addTopLevelItems(items);
+    if (pCurrent)
+        setCurrentItem(pCurrent);
+}
+
+void CListCtrlEx::EnableMarkSortedColumn(bool bMark)
+{
+    header()->setSortIndicatorShown(bMark);
+}
+
+CListCtrlEx::CRow* CListCtrlEx::Row(int nRow) const
+{
+    return static_cast<CRow*>(topLevelItem(nRow));
+}

@@ -1,0 +1,71 @@
+#include "platform/draxon/program/documentoperations.h"
+
+#include "platform/core/vxerror.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/program/hostsession.h"
+
+#include <QFileInfo>
+
+namespace Draxon {
+
+IDocument& CDocumentOperations::Active() const
+{
+    IDocument* pDocument = m_session.Application().ActiveDocument();
+    if (!pDocument)
+        throw CVXError(errHostState, QStringLiteral("нет активного документа"));
+    return *pDocument;
+}
+
+IDocument& CDocumentOperations::New(EDocKind eKind)
+{
+    IDocument& document = *m_session.Application().AddDocument(eKind);
+    m_session.Changed();
+    return document;
+}
+
+IDocument& CDocumentOperations::Open(const QString& sPath)
+{
+    IDocument& document = *m_session.Application().OpenDocument(sPath);
+    m_session.Changed();
+    return document;
+}
+
+IDocument& CDocumentOperations::Save(const QString& sPath)
+{
+    IDocument& document = Active();
+    if (sPath.isEmpty())
+        document.Save();
+    else
+        document.SaveAs(sPath);
+    m_session.Changed();
+    return document;
+}
+
+void CDocumentOperations::Close()
+{
+    Active().Close();
+    m_session.Changed();
+}
+
+bool CDocumentOperations::IsPictureFile(const QString& sPath)
+{
+    const QString sSuffix = QFileInfo(sPath).suffix().toLower();
+    return sSuffix == "svg" || sSuffix == "png" || sSuffix == "pdf";
+}
+
+void CDocumentOperations::Render(const QString& sPath)
+{
+    IDocument& document = Active();
+    const QString sSuffix = QFileInfo(sPath).suffix().toLower();
+    if (sSuffix == "svg")
+        document.RenderSvg(sPath);
+    else if (sSuffix == "png")
+        document.RenderPng(sPath);
+    else if (sSuffix == "pdf")
+        document.RenderPdf(sPath);
+    else
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Рисунок бывает только SVG, PNG или PDF: %1").arg(sPath));
+}
+
+} // namespace Draxon

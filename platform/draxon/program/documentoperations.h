@@ -1,0 +1,41 @@
+#pragma once
+
+// The host's own document operations, one implementation for the two callers: the script steps
+// `new`, `open`, `save`, `close`, `render` and the window's "Файл" menu. Each acts on the
+// document server and tells the session of the change. A failure throws CVXError naming the
+// file and the reason and leaves the open documents and the files as they were.
+
+#include "platform/draxon/draxontypes.h"
+
+#include <QString>
+
+namespace Draxon {
+
+class CHostSession;
+class IDocument;
+
+class CDocumentOperations
+{
+public:
+    explicit CDocumentOperations(CHostSession& session) : m_session(session) {}
+
+    // A new document of the kind, made active.
+    IDocument& New(EDocKind eKind);
+    // Opens a document file, made active (an open one is only made active).
+    IDocument& Open(const QString& sPath);
+    // Saves the active document; under sPath when given.
+    IDocument& Save(const QString& sPath = {});
+    // Closes the active document without saving.
+    void Close();
+    // Writes a picture of the active document: SVG, PNG or PDF by the file's suffix.
+    void Render(const QString& sPath);
+    // Whether a file name has a suffix that Render writes.
+    static bool IsPictureFile(const QString& sPath);
+    // The active document; throws CVXError when there is none.
+    IDocument& Active() const;
+
+private:
+    CHostSession& m_session;
+};
+
+} // namespace Draxon
