@@ -1,5 +1,6 @@
 #include "main/lines/linebase.h"
 
+#include "main/entry/host/hostobjects.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
@@ -10,6 +11,7 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/idocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +272,38 @@ void CLineBase::CopyBaseFrom(const CLineBase& other)
     }
 }
 
+std::uint32_t CLineBase::Draw(Draxon::IDocument* pDocument, bool bBind)
+{
+    if (m_bSuppressed)
+        return 0xFFFFFFFFu;
+    if (!IsDrawingOn()) {
+        m_bDrawPending = true;
+        return 0;
+    }
+    if (!pDocument)
+        throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
+    // The host places a macro object's content relative to it: the macro object stands at the
+    // line's placement with angle 0 and its content, texts included, is drawn in its own
+    // coordinates into a drawing group named "1".
+    m_dAngle = 0.0;
+    Draxon::CObjectData macro;
+    macro.eType = Draxon::EObjType::Macro;
+    macro.points = {QPointF(m_Point.x, m_Point.y)};
+    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
+    pMacro->Update();
+    const std::uint32_t nReference = pMacro->Reference();
+    m_nDrawTarget = AddDrawingGroup(pDocument, nReference);
+    DrawGeometry(pDocument, false);
+    m_nDrawTarget = 0;
+    pMacro->Update();
+    m_lReference = nReference;
+    ReadHostPlacement(nReference);
+    if (bBind)
+        BindHostObject(nReference);
+    UpdateHostObject(pDocument, nReference, false);
+    return nReference;
+}
+
 void CLineBase::UpdatePlacement(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
 {
     const CDPoint start = ToLocal(m_Start);
@@ -309,8 +343,9 @@ void CLineBase::SaveBase(omemstream& out) const
 bool CLineBase::LoadBase(CProjectLoadStruct& ls)
 {
     imemstream& in = ls.m_stream;
-    if (!CMacroObject::LoadBase(ls))
-        return false;
+    // A record naming a missing sheet or node is still read to its end, so that the records
+    // after it stay in step; the caller drops the line.
+    bool bKeep = CMacroObject::LoadBase(ls);
     ReadCDPoint(in, m_Start);
     ReadCDPoint(in, m_End);
     m_CommittedStart = m_Start;
@@ -331,7 +366,7 @@ bool CLineBase::LoadBase(CProjectLoadStruct& ls)
     for (std::uint32_t i = 0; i < nWires; ++i) {
         auto pWire = std::make_unique<CLWire>(this, 0);
         if (!pWire->Load(ls))
-            return false;
+            bKeep = false;
         // A loaded line never hands out a number that one of its wires already has.
         m_nNextWireNumber = std::max(m_nNextWireNumber, pWire->m_nNumber + 1);
         m_Wires.push_back(std::move(pWire));
@@ -348,5 +383,5 @@ bool CLineBase::LoadBase(CProjectLoadStruct& ls)
         throw CVXError(
             1,
             QStringLiteral("Данные проекта повреждены: линия связи %1 обрывается.").arg(GetID()));
-    return true;
+    return bKeep;
 }

@@ -47,6 +47,16 @@ public:
     virtual void CopyFrom(const CLineBase& other) = 0;
 
     void UpdatePlacement(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
+    // Creates the host macro object with the line's drawing; 0 while drawing is off (the line
+    // then waits as pending), 0xFFFFFFFF for a suppressed line.
+    std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
+    virtual void UpdateTexts(Draxon::IDocument* /*pDocument*/, bool /*bPlaceText*/,
+                             bool /*bSheetCoordinates*/, bool /*bAddToMacro*/)
+    {
+    }
+    // Adds the line's drawing objects to the current drawing container (inside the macro
+    // object when one is open for drawing).
+    virtual void DrawGeometry(Draxon::IDocument* pDocument, bool bSheetCoordinates) = 0;
 
     const CDPoint& GetStart() const { return m_Start; }
     const CDPoint& GetEnd() const { return m_End; }
@@ -125,6 +135,8 @@ protected:
     CLContainer* m_pContainer;
     bool m_bHostStyle = false;
     std::unique_ptr<CLineHostStyle> m_pHostStyle;
+    // The host group that DrawGeometry draws into while a drawing is made; 0 the document.
+    std::uint32_t m_nDrawTarget = 0;
 
 private:
     bool MoveEnd(CDPoint& end, const CDPoint& point);

@@ -193,6 +193,15 @@ void CMacroObject::ClearMacroSubObjects(std::uint32_t nReference)
         pChild->Delete();
 }
 
+std::uint32_t CMacroObject::AddDrawingGroup(Draxon::IDocument* pDocument, std::uint32_t nMacro)
+{
+    Draxon::CObjectData group;
+    group.eType = Draxon::EObjType::Group;
+    group.points = {QPointF(0, 0)};
+    group.sText = QStringLiteral("1");
+    return pDocument->AddObject(group, pDocument->Object(nMacro))->Reference();
+}
+
 std::uint32_t CMacroObject::FindSubObjectByAttribute(std::uint32_t nReference,
                                                      std::int32_t nHostType, std::int32_t nKey,
                                                      std::uint32_t nValue) const
@@ -202,10 +211,16 @@ std::uint32_t CMacroObject::FindSubObjectByAttribute(std::uint32_t nReference,
     Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
     if (!pObject)
         return 0;
-    for (Draxon::IDrawingObject* pChild : pObject->Children())
+    // The content may stand in drawing groups of the macro object.
+    for (Draxon::IDrawingObject* pChild : pObject->Children()) {
         if (std::int32_t(pChild->Type()) == nHostType &&
             FindAttributeValue(pChild->Reference(), nKey, std::int32_t(m_nID)) == nValue)
             return pChild->Reference();
+        if (pChild->Type() == Draxon::EObjType::Group)
+            if (const std::uint32_t nFound =
+                    FindSubObjectByAttribute(pChild->Reference(), nHostType, nKey, nValue))
+                return nFound;
+    }
     return 0;
 }
 
@@ -224,6 +239,20 @@ std::uint32_t CMacroObject::Rebuild(Draxon::IDocument* pDocument)
         return 0xFFFFFFFFu;
     DeleteFromSheet(pDocument, false);
     return Draw(pDocument, true);
+}
+
+namespace {
+bool g_bDrawingOn = true;
+} // namespace
+
+bool IsDrawingOn()
+{
+    return g_bDrawingOn;
+}
+
+void SetDrawingOn(bool bOn)
+{
+    g_bDrawingOn = bOn;
 }
 
 void PostDeleteMacro(std::uint32_t nID, std::int32_t nKind)

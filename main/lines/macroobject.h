@@ -60,6 +60,8 @@ public:
     void DeleteFromSheet(Draxon::IDocument* pDocument, bool bDeferred);
     void ClearSubObjects();
     static void ClearMacroSubObjects(std::uint32_t nReference);
+    // A drawing group named "1" inside the macro object; its reference.
+    static std::uint32_t AddDrawingGroup(Draxon::IDocument* pDocument, std::uint32_t nMacro);
     std::uint32_t FindSubObjectByAttribute(std::uint32_t nReference, std::int32_t nHostType,
                                            std::int32_t nKey, std::uint32_t nValue) const;
 
@@ -90,6 +92,11 @@ protected:
     std::uint32_t m_nID;
     std::int32_t m_nHostType;
 };
+
+// The library's drawing switch: off while lines are built in bulk, so that each is drawn once
+// afterwards.
+bool IsDrawingOn();
+void SetDrawingOn(bool bOn);
 
 // Posts the deferred deletion of a host macro object (id, kind index) to the library's queue;
 // it runs once the host is idle and skips an object no sheet holds by then.

@@ -252,3 +252,9 @@ bool CConPoint::RemoveClampPUOfNode(std::uint32_t nPU)
     m_clampPUs.erase(it);
     return true;
 }
+
+double CConPoint::GetLineIndent(int /*nSelector*/) const
+{
+    // Clamp descriptions and cable marks, which give indents, are not attached here yet.
+    return 0.0;
+}

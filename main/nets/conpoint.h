@@ -68,6 +68,9 @@ public:
     const std::vector<CClampPU>& GetClampPUs() const { return m_clampPUs; }
     bool HasClampPUs() const { return !m_clampPUs.empty(); }
 
+    // The length by which a line ending here is shortened; 0 at a plain junction.
+    double GetLineIndent(int nSelector) const;
+
     CLCPUGOSimple* GetGraphic() const { return m_pGraphic.get(); }
     std::int32_t GetClampNumber() const { return m_nClamp; }
     bool HasSymbol() const { return m_nSymbolID != 0; }

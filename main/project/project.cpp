@@ -45,7 +45,6 @@ void CProject::InitContainers()
                                                    &m_EComponents,
                                                    &m_AE7D,
                                                    &m_UGOE7,
-                                                   &m_L,
                                                    &m_CrossRef,
                                                    &m_Jumpers,
                                                    &m_Clamps,
@@ -71,6 +70,7 @@ void CProject::InitContainers()
         pContainer->SetOwner(this);
     m_PU.SetOwner(this);
     m_P.SetOwner(this);
+    m_L.SetOwner(this);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);
     m_ZEVCommonData.SetOwner(this);
