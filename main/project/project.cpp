@@ -1,5 +1,7 @@
 #include "main/project/project.h"
 
+#include "main/lines/lcpugosimple.h"
+
 #include "main/entry/host/cda.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
@@ -43,8 +45,6 @@ void CProject::InitContainers()
                                                    &m_EComponents,
                                                    &m_AE7D,
                                                    &m_UGOE7,
-                                                   &m_P,
-                                                   &m_L,
                                                    &m_CrossRef,
                                                    &m_Jumpers,
                                                    &m_Clamps,
@@ -69,6 +69,8 @@ void CProject::InitContainers()
                                                    &m_TraceSurfaces})
         pContainer->SetOwner(this);
     m_PU.SetOwner(this);
+    m_P.SetOwner(this);
+    m_L.SetOwner(this);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);
     m_ZEVCommonData.SetOwner(this);
@@ -112,7 +114,7 @@ CMacroObject* CProject::GetMacroObject(std::int32_t nID, std::uint32_t nKey) con
         return m_L.FindMacroObject(nID);
     case 3:
     case 40:
-        return m_P.FindMacroObject(nID);
+        return m_P.FindPointSymbol(std::uint32_t(nID));
     case 5:
         return m_UGOE3.FindMacroObject(nID);
     case 7:

@@ -153,6 +153,8 @@ public:
     CProjectFile& GetProjectFile() { return m_projectFile; }
     const CProjectFile& GetProjectFile() const { return m_projectFile; }
     CPUContainer& GetPUContainer() { return m_PU; }
+    CPContainer& GetPContainer() { return m_P; }
+    CLContainer& GetLContainer() { return m_L; }
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
     CClampContainer& GetClampContainer() { return m_Clamps; }

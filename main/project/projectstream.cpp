@@ -238,8 +238,11 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     }
     // Format 186 also sets the connection-point container's repair flag; the flag comes with the
     // connection points, whose container holds none yet.
-    if (v >= 110)
+    if (v >= 110) {
+        m_P.SetOldFormat(v == 186);
         section(m_P);
+        m_P.RebuildPointIndex();
+    }
     if (v >= 124 && v <= 148)
         section(m_AE7D);
     if (v >= 126)

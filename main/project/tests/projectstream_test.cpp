@@ -103,6 +103,14 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
         return "данные отчетов";
     }
+    if (sSection == "CPContainer") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return "точек связи";
+    }
+    if (sSection == "CLContainer") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return "линий связи";
+    }
     if (sSection == "CPUContainer") {
         if (bDamaged)
             WriteValue(out, std::uint32_t(0xFFFFFFF0));

@@ -1,0 +1,45 @@
+#pragma once
+
+// A pair of line-break symbols, usually on two sheets: the line of the first continues in the
+// line of the second.
+
+#include "main/lines/lineconnection.h"
+
+class CCrossRefUGO;
+
+class CLCCrossRef : public CLineConnection
+{
+public:
+    explicit CLCCrossRef(CPointBaseContainer* pContainer) : CLineConnection(pContainer) {}
+    CLCCrossRef(CCrossRefUGO* pFirst, CCrossRefUGO* pSecond, CPointBaseContainer* pContainer)
+        : CLineConnection(pContainer), m_pFirst(pFirst), m_pSecond(pSecond)
+    {
+    }
+
+    void Save(omemstream& out) const override;
+    bool Load(CProjectLoadStruct& ls) override;
+    CDPoint GetPoint(int nIndex) const override;
+    const CDPoint* GetPointRef(int nIndex) const override;
+    CGraphSheet* GetSheet(int nIndex) const override;
+    std::uint32_t GetObjectID(int nIndex) const override;
+    bool IsAttachedTo(const void*) const override { return false; }
+    bool IsAttachedToClamp(const CUGOBase*, std::int32_t) const override { return false; }
+    bool HasLine(const CLineBase* pLine) const override;
+    void CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
+                      bool bReport) const override;
+    void SetHostReference(std::uint32_t) override {}
+    bool IsReserved() const override { return false; }
+    bool IsLinkedTo(const void*) const override { return false; }
+    bool HasOnlyGroupLines() const override { return false; }
+
+    CCrossRefUGO* GetFirstSymbol() const { return m_pFirst; }
+    CCrossRefUGO* GetSecondSymbol() const { return m_pSecond; }
+    bool SetFirstSymbol(CCrossRefUGO* pSymbol);
+    bool SetSecondSymbol(CCrossRefUGO* pSymbol);
+
+private:
+    CCrossRefUGO* Symbol(int nIndex) const;
+
+    CCrossRefUGO* m_pFirst = nullptr;
+    CCrossRefUGO* m_pSecond = nullptr;
+};

@@ -1,0 +1,161 @@
+#include "main/lines/lcpugosimple.h"
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/lines/linebase.h"
+#include "main/lines/pointbasecontainer.h"
+#include "main/nets/conpoint.h"
+#include "main/project/projectloadstruct.h"
+#include "main/project/sheete3.h"
+#include "platform/core/vxerror.h"
+
+#include <algorithm>
+
+bool CLCPUGOSimple::s_bShowGroupTJunction = false;
+
+// The clamp and wire number table beside a point.
+class CMCTablePoint
+{
+};
+
+CLCPUGOSimple::CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet)
+    : CLCPUGOBase(nKind, nID, pSheet)
+{
+}
+
+CLCPUGOSimple::CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
+                             const CDPoint& position)
+    : CLCPUGOBase(nKind, nID, pSheet)
+{
+    m_Position = position;
+    m_bNew = pSheet && !dynamic_cast<CSheetE3*>(pSheet);
+}
+
+CLCPUGOSimple::~CLCPUGOSimple() = default;
+
+void CLCPUGOSimple::Save(omemstream& out) const
+{
+    CLCPUGOBase::Save(out);
+    WriteValue(out, std::int32_t(m_pTablePoint ? 1 : 0));
+}
+
+bool CLCPUGOSimple::Load(CProjectLoadStruct& ls)
+{
+    const bool bLoaded = CLCPUGOBase::Load(ls);
+    if (ls.m_nVersion > 206) {
+        std::int32_t nHasTable = 0;
+        ReadValue(ls.m_stream, nHasTable);
+        if (nHasTable != 0)
+            throw CVXError(1, QStringLiteral("Проект содержит таблицы номеров клемм и проводов, "
+                                             "которые эта версия Voltrix прочитать не может."));
+    }
+    return bLoaded && !ls.m_stream.fail();
+}
+
+bool CLCPUGOSimple::MayShowSymbol()
+{
+    m_bBus = false;
+    if (dynamic_cast<CSheetE3*>(m_pSheet))
+        return true;
+    bool bBusSeen = false;
+    int nGroups = 0;
+    if (m_pOwner)
+        for (const CLineBase* pLine : m_pOwner->GetLines()) {
+            bBusSeen |= pLine->GetLineKind() == CLineBase::kBus;
+            nGroups += pLine->GetLineKind() == CLineBase::kGroup;
+        }
+    if (nGroups >= 3)
+        return true;
+    if (m_pOwner && m_pOwner->GetSymbolKind() == CConPoint::kGroupCableSymbol)
+        return true;
+    if (bBusSeen) {
+        m_bBus = true;
+        return true;
+    }
+    m_bDotShown = false;
+    return false;
+}
+
+void CLCPUGOSimple::UpdateDot()
+{
+    if (!MayShowSymbol())
+        return;
+    if (!m_pOwner) {
+        m_bDotShown = false;
+        return;
+    }
+    const auto& lines = m_pOwner->GetLines();
+    const std::size_t n = lines.size();
+    const bool bSymbol = m_pOwner->HasSymbol();
+    const std::int32_t nSymbolKind = m_pOwner->GetSymbolKind();
+    const bool bBranching = (n > 2 && !bSymbol) ||
+                            (n > 1 && bSymbol && m_pOwner->IsSymbolDrawPending()) ||
+                            (n >= 1 && nSymbolKind == CConPoint::kGroupCableSymbol);
+    if (bBranching && !m_pOwner->HasClampObject()) {
+        const auto m = std::count_if(lines.begin(), lines.end(),
+                                     [](const CLineBase* p) { return !p->m_bSuppressed; });
+        if (bSymbol && nSymbolKind == CConPoint::kJumperSymbol)
+            m_bDotShown = false;
+        else if (bSymbol)
+            m_bDotShown = nSymbolKind == CConPoint::kGroupCableSymbol || m > 1;
+        else
+            m_bDotShown = m > 2;
+        if (!m_bDotShown)
+            return;
+        if (lines.empty() || std::all_of(lines.begin(), lines.end(), [](const CLineBase* p) {
+                return p->GetLineKind() == CLineBase::kBus;
+            })) {
+            m_bDotShown = false;
+            return;
+        }
+        const auto g = std::count_if(lines.begin(), lines.end(), [](const CLineBase* p) {
+            return p->GetLineKind() == CLineBase::kGroup;
+        });
+        if (g >= 1 && g <= 2)
+            m_bDotShown = false;
+        else
+            CheckGroupTJunction();
+        return;
+    }
+    // The red dot at a free end needs a terminal-table element under it; none stands there yet.
+    if (!bSymbol && n == 1 && lines.front()->GetLineKind() == CLineBase::kSimple) {
+        if (m_bDotShown)
+            m_bDrawPending = true;
+        m_bDotShown = false;
+        return;
+    }
+    m_bDotShown = false;
+}
+
+void CLCPUGOSimple::CheckGroupTJunction()
+{
+    if (!m_pOwner)
+        return;
+    const auto& lines = m_pOwner->GetLines();
+    if (std::count_if(lines.begin(), lines.end(), [](const CLineBase* p) {
+            return p->GetLineKind() == CLineBase::kGroup;
+        }) != 3)
+        return;
+    m_bDotShown = s_bShowGroupTJunction;
+    if (!s_bShowGroupTJunction)
+        m_bSuppressed = true;
+}
+
+void CLCPUGOSimple::Refresh(Draxon::IDocument* pDocument)
+{
+    m_bPrevDotShown = m_bDotShown;
+    UpdateDot();
+    if (m_bDotShown) {
+        if (m_pOwner && m_pOwner->GetContainer())
+            m_pOwner->GetContainer()->PendingRedraw().emplace(GetID(), this);
+    } else if (m_bPrevDotShown) {
+        DeleteFromSheet(pDocument, false);
+    }
+}
+
+std::uint32_t CLCPUGOSimple::Draw(Draxon::IDocument* /*pDocument*/, bool /*bBind*/)
+{
+    if (!MayShowSymbol())
+        return 0;
+    m_bDrawPending = true;
+    return 0;
+}

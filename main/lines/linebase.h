@@ -1,0 +1,143 @@
+#pragma once
+
+// Base of every connection line: one straight segment from start to end on a graphic sheet,
+// carrying wires bound to potential nodes and a line text; drawn as one host macro object of
+// kind 1.
+
+#include "main/items/textfields/textfieldvaluepoint.h"
+#include "main/lines/linehoststyle.h"
+#include "main/lines/lwire.h"
+#include "main/lines/macroobject.h"
+
+#include <QString>
+
+#include <list>
+#include <memory>
+#include <vector>
+
+class CConPoint;
+class CLContainer;
+class CPContainer;
+class CProject;
+
+class CLineBase : public CMacroObject
+{
+public:
+    static constexpr std::int32_t kLineKindIndex = 1;
+    // Line kinds (also the tag before each line record).
+    static constexpr std::int32_t kSimple = 1;
+    static constexpr std::int32_t kGroup = 3;
+    static constexpr std::int32_t kBus = 4;
+    static constexpr std::int32_t kPlugIn = 7;
+    // Styles above this are host line styles.
+    static constexpr std::int32_t kLastOwnStyle = 25;
+
+    // The distance within which a point lies at an end of a line of the kind; -1 never.
+    static double EndTolerance(std::int32_t nLineKind);
+
+    CLineBase(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& start,
+              const CDPoint& end, CLContainer* pContainer);
+    ~CLineBase() override;
+
+    virtual std::int32_t GetLineKind() const = 0;
+    virtual void MarkNodesChanged(bool bMark) = 0;
+    virtual bool Load(CProjectLoadStruct& ls) = 0;
+    virtual void Save(omemstream& out) const = 0;
+    virtual std::unique_ptr<CLineBase> Clone() const = 0;
+    virtual void CopyFrom(const CLineBase& other) = 0;
+
+    void UpdatePlacement(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
+    // Creates the host macro object with the line's drawing; 0 while drawing is off (the line
+    // then waits as pending), 0xFFFFFFFF for a suppressed line.
+    std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
+    virtual void UpdateTexts(Draxon::IDocument* /*pDocument*/, bool /*bPlaceText*/,
+                             bool /*bSheetCoordinates*/, bool /*bAddToMacro*/)
+    {
+    }
+    // Adds the line's drawing objects to the current drawing container (inside the macro
+    // object when one is open for drawing).
+    virtual void DrawGeometry(Draxon::IDocument* pDocument, bool bSheetCoordinates) = 0;
+
+    const CDPoint& GetStart() const { return m_Start; }
+    const CDPoint& GetEnd() const { return m_End; }
+    // Beyond the coincidence tolerance: stores the point rounded and re-keys the point index.
+    void SetStart(const CDPoint& point);
+    void SetEnd(const CDPoint& point);
+    void CommitEnds(const CDPoint& start, const CDPoint& end);
+    bool EndsUnchanged() const;
+    bool IsFarFromEnd(const CDPoint& point, bool bAtStart) const;
+    // Moves the point onto the segment when it lies strictly within the tolerance.
+    bool IsNearPoint(double dTolerance, CDPoint& point) const;
+
+    std::int32_t GetLineStyle() const { return m_nStyle; }
+    // A style above 25 takes the host's record of that line style.
+    void SetStyle(std::int32_t nStyle);
+    bool HasHostStyle() const { return m_bHostStyle; }
+    const CLineHostStyle& GetHostStyle() const { return *m_pHostStyle; }
+
+    CLWire* AddWire();
+    CLWire* FindWire(std::uint32_t nNumber) const;
+    const std::vector<std::unique_ptr<CLWire>>& GetWires() const { return m_Wires; }
+    CLWire* GetLastWire() const { return m_Wires.empty() ? nullptr : m_Wires.back().get(); }
+    std::uint32_t GetNextWireNumber() const { return m_nNextWireNumber; }
+    static bool HasWireOfNode(const std::vector<CLWire*>& wires, std::uint32_t nPU);
+    bool CollectChangedNode(std::vector<CPU*>& nodes) const;
+    bool HasChangedNode() const;
+    static void CollectLineNodes(const std::vector<CLineBase*>& lines, std::vector<CPU*>& nodes);
+
+    void SetCableID(std::uint32_t nID);
+    void SetTraceSurfaceID(std::uint32_t nID);
+    std::uint32_t GetCableID() const { return m_nCableID; }
+    std::uint32_t GetTraceSurfaceID() const { return m_nTraceSurfaceID; }
+    void ClearCableAndSurface();
+    // The designation from the surface and cable names, each with its prefix and suffix.
+    QString GetCableAndSurfaceText(const QString& sSurface, const QString& sCable) const;
+
+    bool Differs(const CLineBase& other) const;
+    void InitFromLine(const CLineBase& other);
+    void AssignFrom(const CLineBase& other);
+    void AssignGeometryFrom(const CLineBase& other);
+    void CopyBaseFrom(const CLineBase& other);
+
+    // The connection point at a point of a sheet, or null.
+    CConPoint* FindPointAt(CGraphSheet* pSheet, const CDPoint& point) const;
+    CPContainer* GetPointContainer() const;
+    CLContainer* GetContainer() const { return m_pContainer; }
+
+    // Set by a point search: the line's start lies at the point searched.
+    bool m_bStartHere = false;
+
+    CTextFieldValuePoint m_Text;
+    QString m_strWireName;
+    QString m_strCableName;
+    QString m_strSurfacePrefix;
+    QString m_strSurfaceSuffix;
+    QString m_strCablePrefix;
+    QString m_strCableSuffix;
+    std::int32_t m_bShowSurface = 0;
+    std::int32_t m_bShowCable = 0;
+    std::int32_t m_nTextAttrKind = 14;
+
+protected:
+    void SaveBase(omemstream& out) const;
+    bool LoadBase(CProjectLoadStruct& ls);
+    virtual void Refresh() {}
+
+    CDPoint m_Start;
+    CDPoint m_End;
+    std::uint32_t m_nCableID = 0;
+    std::uint32_t m_nTraceSurfaceID = 0;
+    CDPoint m_CommittedStart;
+    CDPoint m_CommittedEnd;
+    std::int32_t m_nStyle = 1;
+    std::vector<std::unique_ptr<CLWire>> m_Wires;
+    std::uint32_t m_nNextWireNumber = 1;
+    CLContainer* m_pContainer;
+    bool m_bHostStyle = false;
+    std::unique_ptr<CLineHostStyle> m_pHostStyle;
+    // The host group that DrawGeometry draws into while a drawing is made; 0 the document.
+    std::uint32_t m_nDrawTarget = 0;
+
+private:
+    bool MoveEnd(CDPoint& end, const CDPoint& point);
+};

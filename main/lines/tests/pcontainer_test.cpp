@@ -1,0 +1,111 @@
+#include "main/lines/pcontainer.h"
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/nets/conpoint.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+#include "platform/core/vxerror.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PointIndex : public ::testing::Test
+{
+protected:
+    PointIndex()
+    {
+        m_pSheet = dynamic_cast<CGraphSheet*>(
+            m_project.GetDocuments().CreateDocument(0)->AddSheet("Лист 1"));
+        m_pOther = dynamic_cast<CGraphSheet*>(
+            m_project.GetDocuments().CreateDocument(0)->AddSheet("Лист 2"));
+    }
+
+    CConPoint* AddPoint(CGraphSheet* pSheet, const CDPoint& at, std::uint32_t nID)
+    {
+        CPContainer& points = m_project.GetPContainer();
+        auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, nID, pSheet);
+        pGraphic->SetPosition(at);
+        auto pPoint = std::make_unique<CConPoint>(&points, std::move(pGraphic));
+        points.AddToPointIndex(pPoint.get());
+        return static_cast<CConPoint*>(points.AppendConnection(std::move(pPoint)));
+    }
+
+    CConPoint* Find(CGraphSheet* pSheet, CDPoint at)
+    {
+        CPointQuery query;
+        InitLinePointQuery(query, pSheet, false, &at, nullptr);
+        m_project.GetPContainer().FindAtPoint(query);
+        return query.pFoundPoint;
+    }
+
+    CProject m_project;
+    CGraphSheet* m_pSheet = nullptr;
+    CGraphSheet* m_pOther = nullptr;
+};
+
+TEST_F(PointIndex, KeysAreTheZlibCrcOfTheRoundedCoordinates)
+{
+    // CRC-32 (ISO-HDLC) of the two little-endian doubles.
+    EXPECT_EQ(CPContainer::KeyOf(CDPoint(0, 0)), 0xECBB4B55u);
+    EXPECT_EQ(CPContainer::KeyOf(CDPoint(10, 20)), 0xB969599Fu);
+}
+
+TEST_F(PointIndex, FindsPointsOnlyAtRoundedCoordinatesOfTheirSheet)
+{
+    CConPoint* pA = AddPoint(m_pSheet, CDPoint(10.004, 20), 1);
+    CConPoint* pB = AddPoint(m_pOther, CDPoint(10, 20), 2);
+    EXPECT_EQ(Find(m_pSheet, CDPoint(10.0, 20.0)), pA);
+    EXPECT_EQ(Find(m_pOther, CDPoint(10.0, 20.0)), pB);
+    EXPECT_EQ(Find(m_pSheet, CDPoint(10.004, 20.0)), nullptr);
+}
+
+TEST_F(PointIndex, ReindexFollowsAMovedPointAndEraseLeavesNoEntry)
+{
+    CConPoint* pA = AddPoint(m_pSheet, CDPoint(1, 1), 1);
+    pA->GetGraphic()->SetPosition(CDPoint(5, 5));
+    EXPECT_EQ(Find(m_pSheet, CDPoint(1, 1)), nullptr);
+    EXPECT_EQ(Find(m_pSheet, CDPoint(5, 5)), pA);
+    CPContainer& points = m_project.GetPContainer();
+    points.Erase(points.GetItems().empty()
+                     ? CPContainer::Items::iterator()
+                     : std::prev(const_cast<CPContainer::Items&>(points.GetItems()).end()));
+    EXPECT_EQ(points.FirstIndex().size(), 0u);
+    EXPECT_EQ(Find(m_pSheet, CDPoint(5, 5)), nullptr);
+}
+
+TEST_F(PointIndex, RecordRoundTripsByteExactly)
+{
+    AddPoint(m_pSheet, CDPoint(1.5, 2.25), 7);
+    omemstream out;
+    m_project.GetPContainer().Save(out);
+    const QByteArray bytes(reinterpret_cast<const char*>(out.data()), int(out.size()));
+
+    CPContainer loaded;
+    loaded.SetOwner(&m_project);
+    imemstream in(bytes.constData(), std::size_t(bytes.size()));
+    CProjectLoadStruct ls(in, CProject::kFormatVersion, &m_project);
+    ASSERT_TRUE(loaded.Load(ls));
+    ASSERT_EQ(loaded.GetCount(), 1u);
+    omemstream again;
+    loaded.Save(again);
+    EXPECT_EQ(again.bytes(), bytes);
+    // count, type 3, no lines, symbol kind/id/clamp, clamp object, special symbol, graphic
+    // (32 + 16 + 4), no entries, no plug-in connection.
+    EXPECT_EQ(bytes.size(), 4 + 4 + 4 + 12 + 8 + 52 + 4 + 4);
+}
+
+TEST_F(PointIndex, UnknownTypeAndOverlongCountRefuseTheStream)
+{
+    for (const QByteArray& bytes : {QByteArray("\x01\0\0\0\x09\0\0\0\0\0\0\0", 12),
+                                    QByteArray("\xff\xff\0\0\x03\0\0\0", 8)}) {
+        CPContainer points;
+        imemstream in(bytes.constData(), std::size_t(bytes.size()));
+        CProjectLoadStruct ls(in, CProject::kFormatVersion, &m_project);
+        EXPECT_THROW(points.Load(ls), CVXError);
+    }
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+#include "main/nets/conpoint.h"
+
+#include "main/entry/streams/streamvalues.h"
+#include "main/lines/linebase.h"
+#include "main/lines/pcontainer.h"
+#include "main/nets/geometry/geometry.h"
+#include "main/nets/pu.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+#include "platform/core/vxerror.h"
+
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void Refuse(const QString& sWhat)
+{
+    throw CVXError(1, QStringLiteral("Данные проекта повреждены: точка связи (%1).").arg(sWhat));
+}
+
+} // namespace
+
+CConPoint::CConPoint(CPointBaseContainer* pContainer) : CLineConnection(pContainer) {}
+
+CConPoint::CConPoint(CPointBaseContainer* pContainer, std::unique_ptr<CLCPUGOSimple> pGraphic)
+    : CLineConnection(pContainer), m_pGraphic(std::move(pGraphic))
+{
+    if (m_pGraphic)
+        m_pGraphic->m_pOwner = this;
+}
+
+CConPoint::~CConPoint() = default;
+
+void CConPoint::Save(omemstream& out) const
+{
+    WriteValue(out, std::uint32_t(kConPoint));
+    WriteValue(out, std::uint32_t(m_lines.size()));
+    for (const CLineBase* pLine : m_lines)
+        WriteValue(out, pLine->GetID());
+    WriteValue(out, m_nSymbolKindIndex);
+    WriteValue(out, m_nSymbolID);
+    WriteValue(out, m_nClamp);
+    WriteValue(out, m_nClampObjectID);
+    WriteValue(out, m_nSpecSymbolID);
+    if (m_pGraphic)
+        m_pGraphic->Save(out);
+    WriteValue(out, std::uint32_t(m_clampPUs.size()));
+    for (const CClampPU& e : m_clampPUs) {
+        WriteValue(out, e.nAppNumber);
+        if (e.partGUID.isNull())
+            out.write(QByteArray(16, char(0xFF)).constData(), 16);
+        else
+            WriteValue(out, e.partGUID);
+        WriteString(out, e.sClamp);
+        WriteValue(out, e.nPU);
+    }
+    WriteValue(out, std::uint32_t(0));
+}
+
+bool CConPoint::Load(CProjectLoadStruct& ls)
+{
+    imemstream& in = ls.m_stream;
+    const std::uint32_t v = ls.m_nVersion;
+    std::uint32_t nLines = 0;
+    ReadValue(in, nLines);
+    if (in.fail() || std::uint64_t(nLines) * 4 > in.remaining())
+        Refuse(QStringLiteral("число линий %1 больше данных").arg(nLines));
+    // The lines are found again by the line network, which keeps none of its own yet.
+    std::uint32_t nLineID = 0;
+    for (std::uint32_t i = 0; i < nLines; ++i)
+        ReadValue(in, nLineID);
+    m_nSymbolKindIndex = 5;
+    if (v >= 111)
+        ReadValue(in, m_nSymbolKindIndex);
+    std::uint32_t nSymbol = 0;
+    ReadValue(in, nSymbol);
+    ReadValue(in, m_nClamp);
+    std::uint32_t nClampObject = 0;
+    std::uint32_t nSpecSymbol = 0;
+    if (v >= 101)
+        ReadValue(in, nClampObject);
+    if (v >= 284)
+        ReadValue(in, nSpecSymbol);
+    std::uint32_t nIgnored = 0;
+    if (v >= 194 && v <= 201)
+        ReadValue(in, nIgnored);
+    if (v >= 201 && v <= 217) {
+        ReadValue(in, nIgnored);
+        ReadValue(in, nIgnored);
+    }
+    if (in.fail())
+        Refuse(QStringLiteral("поток обрывается"));
+    auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, 0, nullptr);
+    pGraphic->m_pOwner = this;
+    const bool bGraphic = pGraphic->Load(ls);
+    if (in.fail())
+        Refuse(QStringLiteral("поток обрывается"));
+    m_pGraphic = std::move(pGraphic);
+    if (v >= 303) {
+        std::uint32_t nEntries = 0;
+        ReadValue(in, nEntries);
+        if (in.fail() || std::uint64_t(nEntries) * 5 > in.remaining())
+            Refuse(QStringLiteral("число записей узлов %1 больше данных").arg(nEntries));
+        m_clampPUs.resize(nEntries);
+        for (CClampPU& e : m_clampPUs) {
+            if (v >= 307) {
+                ReadValue(in, e.nAppNumber);
+                ReadValue(in, e.partGUID);
+                if (e.partGUID == QUuid(QUuid::fromString(
+                                      QStringLiteral("{ffffffff-ffff-ffff-ffff-ffffffffffff}"))))
+                    e.partGUID = QUuid();
+            }
+            ReadString(in, e.sClamp);
+            ReadValue(in, e.nPU);
+        }
+    }
+    if (v >= 306) {
+        std::uint32_t nPlugIn = 0;
+        ReadValue(in, nPlugIn);
+        if (nPlugIn == 1) {
+            std::int32_t nLine = -1;
+            ReadValue(in, nLine);
+            // A plug-in connection's record can only be followed through its plug-in line.
+            if (nLine != -1)
+                Refuse(QStringLiteral("втычное соединение линии %1").arg(nLine));
+        }
+    }
+    if (in.fail())
+        Refuse(QStringLiteral("поток обрывается"));
+    // The records name what this project holds: a point whose sheet, symbol, clamp object or
+    // special symbol is gone is dropped by the container.
+    if (!bGraphic || nSymbol != 0 || nClampObject != 0 || nSpecSymbol != 0)
+        return false;
+    auto* pPoints = dynamic_cast<CPContainer*>(m_pContainer);
+    if (pPoints)
+        pPoints->AddToPointIndex(this);
+    return true;
+}
+
+CDPoint CConPoint::GetPoint(int nIndex) const
+{
+    return nIndex == 0 && m_pGraphic ? m_pGraphic->GetPosition() : CDPoint();
+}
+
+const CDPoint* CConPoint::GetPointRef(int nIndex) const
+{
+    return nIndex == 0 && m_pGraphic ? &m_pGraphic->GetPosition() : nullptr;
+}
+
+CGraphSheet* CConPoint::GetSheet(int /*nIndex*/) const
+{
+    return m_pGraphic ? m_pGraphic->GetSheet() : nullptr;
+}
+
+std::uint32_t CConPoint::GetObjectID(int nIndex) const
+{
+    return nIndex == 0 && m_pGraphic ? m_pGraphic->GetID() : 0;
+}
+
+bool CConPoint::HasLine(const CLineBase* pLine) const
+{
+    if (!pLine)
+        return false;
+    if (HasSymbol() && pLine->GetLineKind() == CLineBase::kBus)
+        return true;
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [pLine](const CLineBase* p) { return p->GetID() == pLine->GetID(); });
+}
+
+void CConPoint::CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
+                             bool /*bReport*/) const
+{
+    lines = m_lines;
+    const CDPoint at = GetPoint(0);
+    for (CLineBase* pLine : lines) {
+        const CDPoint d = pLine->GetStart() - at;
+        pLine->m_bStartHere = d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED;
+    }
+    if (pExcluded)
+        std::erase_if(lines,
+                      [pExcluded](const CLineBase* p) { return p->GetID() == pExcluded->GetID(); });
+}
+
+void CConPoint::SetHostReference(std::uint32_t nReference)
+{
+    if (m_pGraphic)
+        m_pGraphic->m_lReference = nReference;
+}
+
+bool CConPoint::HasOnlyGroupLines() const
+{
+    return std::all_of(m_lines.begin(), m_lines.end(),
+                       [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kGroup; });
+}
+
+bool CConPoint::HasOnlySimpleLines() const
+{
+    return std::all_of(m_lines.begin(), m_lines.end(),
+                       [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kSimple; });
+}
+
+bool CConPoint::AddLine(CLineBase* pLine)
+{
+    if (!pLine || HasLine(pLine))
+        return false;
+    m_lines.push_back(pLine);
+    if (m_pGraphic)
+        m_pGraphic->m_bMoved = true;
+    return true;
+}
+
+bool CConPoint::RemoveLine(const CLineBase* pLine)
+{
+    const auto it = std::find_if(m_lines.begin(), m_lines.end(), [pLine](const CLineBase* p) {
+        return pLine && p->GetID() == pLine->GetID();
+    });
+    if (it == m_lines.end())
+        return false;
+    if (!(*it)->GetWires().empty() && (*it)->GetWires().front()->m_pPU)
+        (*it)->GetWires().front()->m_pPU->SetNeedsRefresh(true);
+    m_lines.erase(it);
+    return true;
+}
+
+std::vector<CPU*> CConPoint::GetPUs() const
+{
+    std::vector<CPU*> nodes;
+    for (const CLineBase* pLine : m_lines)
+        for (const auto& pWire : pLine->GetWires())
+            if (pWire->m_pPU && std::find(nodes.begin(), nodes.end(), pWire->m_pPU) == nodes.end())
+                nodes.push_back(pWire->m_pPU);
+    return nodes;
+}
+
+void CConPoint::SetClampPU(const CClampPU& entry)
+{
+    for (CClampPU& e : m_clampPUs)
+        if (!e.partGUID.isNull() && e.partGUID == entry.partGUID &&
+            e.nAppNumber == entry.nAppNumber && e.sClamp == entry.sClamp) {
+            e.nPU = entry.nPU;
+            return;
+        }
+    m_clampPUs.push_back(entry);
+}
+
+bool CConPoint::RemoveClampPUOfNode(std::uint32_t nPU)
+{
+    const auto it = std::find_if(m_clampPUs.begin(), m_clampPUs.end(),
+                                 [nPU](const CClampPU& e) { return e.nPU == nPU; });
+    if (it == m_clampPUs.end())
+        return false;
+    m_clampPUs.erase(it);
+    return true;
+}
+
+double CConPoint::GetLineIndent(int /*nSelector*/) const
+{
+    // Clamp descriptions and cable marks, which give indents, are not attached here yet.
+    return 0.0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// A connection point: where lines meet each other or end at a symbol clamp, a clamp object, a
+// special symbol or a plug-in connection. It owns its potential-node symbol, which carries its
+// sheet, position and id.
+
+#include "main/lines/lcpugosimple.h"
+#include "main/lines/lineconnection.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+#include <vector>
+
+class CPU;
+
+class CConPoint : public CLineConnection
+{
+public:
+    // Symbol kinds the point looks at.
+    static constexpr std::int32_t kJumperSymbol = 4;
+    static constexpr std::int32_t kGroundSymbol = 6;
+    static constexpr std::int32_t kGroupCableSymbol = 8;
+
+    struct CClampPU
+    {
+        std::uint32_t nAppNumber = 0;
+        QUuid partGUID;
+        QString sClamp;
+        std::uint32_t nPU = 0;
+        bool operator==(const CClampPU&) const = default;
+    };
+
+    explicit CConPoint(CPointBaseContainer* pContainer);
+    CConPoint(CPointBaseContainer* pContainer, std::unique_ptr<CLCPUGOSimple> pGraphic);
+    ~CConPoint() override;
+
+    void Save(omemstream& out) const override;
+    bool Load(CProjectLoadStruct& ls) override;
+    CDPoint GetPoint(int nIndex) const override;
+    const CDPoint* GetPointRef(int nIndex) const override;
+    CGraphSheet* GetSheet(int nIndex) const override;
+    std::uint32_t GetObjectID(int nIndex) const override;
+    bool IsAttachedTo(const void*) const override { return false; }
+    bool IsAttachedToClamp(const CUGOBase*, std::int32_t) const override { return false; }
+    bool HasLine(const CLineBase* pLine) const override;
+    // Replaces the list by the point's lines, marks their start-here flags, leaves one out.
+    void CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
+                      bool bReport) const override;
+    void SetHostReference(std::uint32_t nReference) override;
+    bool IsReserved() const override { return false; }
+    bool IsLinkedTo(const void*) const override { return false; }
+    bool HasOnlyGroupLines() const override;
+    bool HasOnlySimpleLines() const;
+
+    // Appends the line unless one with its id is here.
+    bool AddLine(CLineBase* pLine);
+    // Takes the line out; false when it is not here.
+    bool RemoveLine(const CLineBase* pLine);
+    const std::vector<CLineBase*>& GetLines() const { return m_lines; }
+
+    // The nodes of the point's lines (each node once, in line order).
+    std::vector<CPU*> GetPUs() const;
+    void SetClampPU(const CClampPU& entry);
+    bool RemoveClampPUOfNode(std::uint32_t nPU);
+    void ClearClampPUs() { m_clampPUs.clear(); }
+    const std::vector<CClampPU>& GetClampPUs() const { return m_clampPUs; }
+    bool HasClampPUs() const { return !m_clampPUs.empty(); }
+
+    // The length by which a line ending here is shortened; 0 at a plain junction.
+    double GetLineIndent(int nSelector) const;
+
+    CLCPUGOSimple* GetGraphic() const { return m_pGraphic.get(); }
+    std::int32_t GetClampNumber() const { return m_nClamp; }
+    bool HasSymbol() const { return m_nSymbolID != 0; }
+    std::int32_t GetSymbolKind() const { return m_nSymbolKind; }
+    bool IsSymbolDrawPending() const { return false; }
+    bool HasClampObject() const { return m_nClampObjectID != 0; }
+
+private:
+    std::vector<CLineBase*> m_lines;
+    std::int32_t m_nSymbolKindIndex = 0;
+    std::uint32_t m_nSymbolID = 0;
+    std::int32_t m_nSymbolKind = 0;
+    std::uint32_t m_nClampObjectID = 0;
+    std::uint32_t m_nSpecSymbolID = 0;
+    std::vector<CClampPU> m_clampPUs;
+    std::int32_t m_nClamp = 0;
+    std::unique_ptr<CLCPUGOSimple> m_pGraphic;
+};
