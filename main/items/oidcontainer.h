@@ -2,10 +2,12 @@
 
 // Descriptions of other items, keyed by GUID.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/oidescription.h"
+#include "main/items/container/itemdescriptioncontainer.h"
 
-class COIDContainer : public CPendingContainer
+class COIDContainer : public CItemDescriptionContainer<COIDescription>
 {
-public:
-    COIDContainer() : CPendingContainer("COIDContainer") {}
 };
+
+template <>
+CCommonDescriptionContainer<COIDescription>* ProjectDescriptionContainer<COIDescription>(CProject& project);

@@ -116,6 +116,14 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteEmptySections(out, 3);
         return "соединений";
     }
+    static const QStringList kItemSections = {
+        "CCDContainer",  "CLDContainer",    "CSDContainer",     "CFDContainer",
+        "COIDContainer", "COIContainer",    "CCableContainer",  "CLugContainer",
+        "CSheathContainer", "CFastenerContainer"};
+    if (kItemSections.contains(sSection)) {
+        WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
+        return "раздел " + sSection;
+    }
     WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
     return sSection + ": 1";
 }
