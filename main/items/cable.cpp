@@ -40,7 +40,8 @@ std::vector<const CCableCore*> CCable::GetFreeCores() const
 
 std::int32_t CCable::GetFreeCoreCount() const
 {
-    const std::int32_t nCores = GetDescription() ? std::int32_t(GetDescription()->GetCoreCount()) : 0;
+    const std::int32_t nCores =
+        GetDescription() ? std::int32_t(GetDescription()->GetCoreCount()) : 0;
     return nCores - std::int32_t(m_usedCores.size());
 }
 

@@ -5,7 +5,8 @@
 
 QString CCableContainer::NewNumber()
 {
-    QString strPrefix = GetOwner() ? GetOwner()->GetSettings().m_values.GetStringValue(21) : QString();
+    QString strPrefix =
+        GetOwner() ? GetOwner()->GetSettings().m_values.GetStringValue(21) : QString();
     const QString strTemplate = strPrefix;
     int nStart = CSorting::GetNumber(strTemplate, strPrefix);
     if (nStart == 0)

@@ -25,9 +25,9 @@ public:
     // Same values; the core id takes no part.
     bool IsSameCore(const CCableCore& other) const
     {
-        return m_fSection == other.m_fSection &&
-               m_fExternalDiameter == other.m_fExternalDiameter && m_nCoax == other.m_nCoax &&
-               m_strColor == other.m_strColor && m_strMaterial == other.m_strMaterial;
+        return m_fSection == other.m_fSection && m_fExternalDiameter == other.m_fExternalDiameter &&
+               m_nCoax == other.m_nCoax && m_strColor == other.m_strColor &&
+               m_strMaterial == other.m_strMaterial;
     }
 
     std::int32_t m_nID = 0;

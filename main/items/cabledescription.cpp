@@ -58,7 +58,8 @@ bool LoadGroupCores(CCableContentGroup& group)
             core.m_nID = pRows->GetValue(QStringLiteral("ID")).toInt();
             core.m_strColor = pRows->GetValue(QStringLiteral("COLOR_NAME")).toString();
             core.m_fSection = FloatOf(pRows->GetValue(QStringLiteral("SECTION_")));
-            core.m_fExternalDiameter = FloatOf(pRows->GetValue(QStringLiteral("EXTERNAL_DIAMETER")));
+            core.m_fExternalDiameter =
+                FloatOf(pRows->GetValue(QStringLiteral("EXTERNAL_DIAMETER")));
             core.m_strMaterial = pRows->GetValue(QStringLiteral("MATERIAL_NAME")).toString();
             core.m_nCoax = pRows->GetValue(QStringLiteral("COAX")).toInt() & 1;
             group.m_Cores.push_back(core);
@@ -80,9 +81,10 @@ bool LoadContentGroups(CCableContentGroup& group, std::set<QString>& path, int n
     if (!LoadGroupCores(group))
         return false;
     try {
-        const auto pRows = Open(QStringLiteral("Select ID, SCREENORTWIST, NAME From CableContent "
-                                               "Where PARENT_ID = ? and PARENT_ID <> ID Order By ID"),
-                                group.m_id);
+        const auto pRows =
+            Open(QStringLiteral("Select ID, SCREENORTWIST, NAME From CableContent "
+                                "Where PARENT_ID = ? and PARENT_ID <> ID Order By ID"),
+                 group.m_id);
         for (; !pRows->IsEOF(); pRows->MoveNext()) {
             auto pChild = std::make_unique<CCableContentGroup>();
             pChild->m_id = GuidOf(pRows->GetValue(QStringLiteral("ID")));
@@ -268,9 +270,8 @@ QString CCableDescription::GetContentText() const
     QString str;
     while (!cores.empty()) {
         const float fSection = cores.front()->m_fSection;
-        const auto n = std::erase_if(cores, [fSection](const CCableCore* p) {
-            return p->m_fSection == fSection;
-        });
+        const auto n = std::erase_if(
+            cores, [fSection](const CCableCore* p) { return p->m_fSection == fSection; });
         str += str.isEmpty() ? QStringLiteral(" ") : QStringLiteral(" + ");
         str += QString::asprintf("%dx%.1f", int(n), double(fSection));
     }

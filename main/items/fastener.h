@@ -2,8 +2,8 @@
 
 // CFastener0
 
-#include "main/items/fastenerdescription.h"
 #include "main/items/container/commonnonappitem.h"
+#include "main/items/fastenerdescription.h"
 
 class CFastenerContainer;
 

@@ -2,9 +2,9 @@
 
 // Fasteners (identifier kind 25).
 
+#include "main/items/container/nonappitemcontainer.h"
 #include "main/items/fastener.h"
 #include "main/items/fdcontainer.h"
-#include "main/items/container/nonappitemcontainer.h"
 
 class CFastenerContainer : public CNonAppItemContainer<CFastener>
 {

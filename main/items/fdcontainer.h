@@ -2,12 +2,13 @@
 
 // Fastener descriptions, keyed by GUID.
 
-#include "main/items/fastenerdescription.h"
 #include "main/items/container/itemdescriptioncontainer.h"
+#include "main/items/fastenerdescription.h"
 
 class CFDContainer : public CItemDescriptionContainer<CFastenerDescription>
 {
 };
 
 template <>
-CCommonDescriptionContainer<CFastenerDescription>* ProjectDescriptionContainer<CFastenerDescription>(CProject& project);
+CCommonDescriptionContainer<CFastenerDescription>*
+ProjectDescriptionContainer<CFastenerDescription>(CProject& project);

@@ -82,10 +82,12 @@ std::int32_t CSheathDescription::LoadFromDB(const QUuid& guid)
     if (const std::int32_t nResult = CCommonItemDescription::LoadFromDB(guid); nResult != 0)
         return nResult;
     return ReadKindRow("SHEATHES", guid, 11, false, [this](VX_DB::CRecordset& rows) {
-        const std::array<float, 6> sizes = {
-            float(RowNumber(rows, "INTERNAL_DIAMETER")), float(RowNumber(rows, "INTERNAL_X")),
-            float(RowNumber(rows, "INTERNAL_Y")),        float(RowNumber(rows, "EXTERNAL_DIAMETER")),
-            float(RowNumber(rows, "EXTERNAL_X")),        float(RowNumber(rows, "EXTERNAL_Y"))};
+        const std::array<float, 6> sizes = {float(RowNumber(rows, "INTERNAL_DIAMETER")),
+                                            float(RowNumber(rows, "INTERNAL_X")),
+                                            float(RowNumber(rows, "INTERNAL_Y")),
+                                            float(RowNumber(rows, "EXTERNAL_DIAMETER")),
+                                            float(RowNumber(rows, "EXTERNAL_X")),
+                                            float(RowNumber(rows, "EXTERNAL_Y"))};
         m_fInternalDiameter = sizes[0];
         m_fInternalX = sizes[1];
         m_fInternalY = sizes[2];

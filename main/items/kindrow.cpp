@@ -32,7 +32,8 @@ double RowNumber(const VX_DB::CRecordset& rows, const char* pszField)
     bool bOk = false;
     const double d = rows.GetValue(QString::fromLatin1(pszField)).toDouble(&bOk);
     if (!bOk)
-        throw CVXError(-1, QStringLiteral("Значение поля %1 не является числом.")
-                               .arg(QLatin1String(pszField)));
+        throw CVXError(
+            -1,
+            QStringLiteral("Значение поля %1 не является числом.").arg(QLatin1String(pszField)));
     return d;
 }

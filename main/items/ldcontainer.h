@@ -2,12 +2,13 @@
 
 // Lug descriptions, keyed by GUID.
 
-#include "main/items/lugdescription.h"
 #include "main/items/container/itemdescriptioncontainer.h"
+#include "main/items/lugdescription.h"
 
 class CLDContainer : public CItemDescriptionContainer<CLugDescription>
 {
 };
 
 template <>
-CCommonDescriptionContainer<CLugDescription>* ProjectDescriptionContainer<CLugDescription>(CProject& project);
+CCommonDescriptionContainer<CLugDescription>*
+ProjectDescriptionContainer<CLugDescription>(CProject& project);

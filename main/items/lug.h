@@ -2,8 +2,8 @@
 
 // CLug0
 
-#include "main/items/lugdescription.h"
 #include "main/items/container/commonnonappitem.h"
+#include "main/items/lugdescription.h"
 
 class CLugContainer;
 

@@ -2,9 +2,9 @@
 
 // Lugs (identifier kind 23).
 
-#include "main/items/lug.h"
-#include "main/items/ldcontainer.h"
 #include "main/items/container/nonappitemcontainer.h"
+#include "main/items/ldcontainer.h"
+#include "main/items/lug.h"
 
 class CLugContainer : public CNonAppItemContainer<CLug>
 {

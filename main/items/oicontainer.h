@@ -2,9 +2,9 @@
 
 // Other items (identifier kind 16).
 
-#include "main/items/otheritem.h"
-#include "main/items/oidcontainer.h"
 #include "main/items/container/nonappitemcontainer.h"
+#include "main/items/oidcontainer.h"
+#include "main/items/otheritem.h"
 
 class COIContainer : public CNonAppItemContainer<COtherItem>
 {

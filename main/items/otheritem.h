@@ -2,8 +2,8 @@
 
 // COtherItem0
 
-#include "main/items/oidescription.h"
 #include "main/items/container/commonnonappitem.h"
+#include "main/items/oidescription.h"
 
 class COIContainer;
 

@@ -13,7 +13,10 @@ public:
     using CCommonBundleItem::CCommonBundleItem;
     CSheath(const CSheath& other) : CCommonBundleItem(other) { m_dLength = other.m_dLength; }
 
-    bool IsDefault() const { return GetDescription() && GetDescription()->GetGUID() == kDefaultSheathGUID; }
+    bool IsDefault() const
+    {
+        return GetDescription() && GetDescription()->GetGUID() == kDefaultSheathGUID;
+    }
 
     void LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID)
     {

@@ -16,9 +16,10 @@ public:
     bool LoadItem(CProjectLoadStruct& ls) override
     {
         using Container = typename T::Container;
-        T item(0, nullptr, static_cast<Container*>(this));
+        // The record is read into the stored item, as copies of items leave some state behind.
+        T* pItem = this->Add(T(0, nullptr, static_cast<Container*>(this)));
         QUuid descriptionGUID;
-        item.LoadRecord(ls, descriptionGUID);
+        pItem->LoadRecord(ls, descriptionGUID);
         if (ls.m_stream.fail())
             return false;
         auto* pDescriptions = this->GetDescriptionContainer();
@@ -28,12 +29,12 @@ public:
         if (!pDescription) {
             ls.m_messages.push_back(QStringLiteral("Элемент %1 (вид %2) пропущен: его описание "
                                                    "отсутствует в проекте.")
-                                        .arg(item.GetID())
+                                        .arg(pItem->GetID())
                                         .arg(this->GetKind()));
+            this->Erase(std::prev(this->end()));
             return false;
         }
-        item.SetDescription(pDescription);
-        this->Add(item);
+        pItem->SetDescription(pDescription);
         return true;
     }
 

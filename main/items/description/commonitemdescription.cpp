@@ -214,8 +214,8 @@ bool SameElements(const std::vector<T>& a, const std::vector<T>& b, Eq eq)
 
 bool SameLink(const CDBLinkInfo& a, const CDBLinkInfo& b)
 {
-    return a.id == b.id && a.toId == b.toId && a.whereTo == b.whereTo &&
-           a.quantity == b.quantity && a.name == b.name && a.nClass == b.nClass;
+    return a.id == b.id && a.toId == b.toId && a.whereTo == b.whereTo && a.quantity == b.quantity &&
+           a.name == b.name && a.nClass == b.nClass;
 }
 
 } // namespace
@@ -249,8 +249,9 @@ bool CCommonItemDescription::Compare(const CCommonItemDescription& other,
         mark(0x1000);
     if (!SameElements(m_Links, other.m_Links, SameLink))
         mark(0x2000);
-    if (!SameElements(m_Metals, other.m_Metals,
-                      [](const CPreciousMetal& a, const CPreciousMetal& b) { return a.IsEqual(b); }))
+    if (!SameElements(
+            m_Metals, other.m_Metals,
+            [](const CPreciousMetal& a, const CPreciousMetal& b) { return a.IsEqual(b); }))
         mark(0x80);
     if (!SameElements(m_Comprises, other.m_Comprises, std::equal_to<>()))
         mark(0x10000);

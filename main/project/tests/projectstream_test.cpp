@@ -117,8 +117,8 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         return "соединений";
     }
     static const QStringList kItemSections = {
-        "CCDContainer",  "CLDContainer",    "CSDContainer",     "CFDContainer",
-        "COIDContainer", "COIContainer",    "CCableContainer",  "CLugContainer",
+        "CCDContainer",     "CLDContainer",      "CSDContainer",    "CFDContainer",
+        "COIDContainer",    "COIContainer",      "CCableContainer", "CLugContainer",
         "CSheathContainer", "CFastenerContainer"};
     if (kItemSections.contains(sSection)) {
         WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
