@@ -2,6 +2,7 @@
 
 // An apparatus placed in the project, with the parts of its description.
 
+#include "main/items/container/commonitembase.h"
 #include "main/items/part.h"
 
 #include <QString>
@@ -10,17 +11,19 @@
 #include <cstdint>
 #include <list>
 
-class CApparatus
+class CApparatus : public CCommonItemBase
 {
 public:
+    static constexpr std::uint32_t kIDKind = 11;
+
     CApparatus(std::uint32_t nID, const QString& sDesignation)
-        : m_nID(nID), m_sDesignation(sDesignation)
+        : CCommonItemBase(nID), m_sDesignation(sDesignation)
     {
     }
     CApparatus(const CApparatus&) = delete;
     CApparatus& operator=(const CApparatus&) = delete;
 
-    std::uint32_t GetID() const noexcept { return m_nID; }
+    std::uint32_t GetType() const override { return kIDKind; }
     const QString& GetDesignation() const noexcept { return m_sDesignation; }
 
     CPart& AddPart(const QUuid& guid) { return m_parts.emplace_back(this, guid); }
@@ -35,7 +38,6 @@ public:
     }
 
 private:
-    std::uint32_t m_nID;
     QString m_sDesignation;
     std::list<CPart> m_parts;
 };

@@ -1,51 +1,42 @@
 #pragma once
 
-// A cable of the project: a cable description, the cores of it that wires use, its length and
-// its number.
+// A cable of the project: a cable description, its length, its number and the cores of it that
+// wires use.
 
 #include "main/items/cabledescription.h"
+#include "main/items/container/commonbundleitem.h"
 
 #include <QString>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-class CCable
+class CCableContainer;
+
+class CCable : public CCommonBundleItem<CCableDescription, CCableContainer>
 {
 public:
-    CCable(std::uint32_t nID, CCableDescription* pDescription)
-        : m_nID(nID), m_pDescription(pDescription)
-    {
-    }
-
-    std::uint32_t GetID() const noexcept { return m_nID; }
-    CCableDescription* GetDescription() const noexcept { return m_pDescription; }
-    bool IsMultiCore() const { return m_pDescription && m_pDescription->IsMultiCore(); }
+    // A cable of several cores gets the container's next free number.
+    CCable(std::uint32_t nID, CCableDescription* pDescription, CCableContainer* pContainer);
+    // The copy keeps the number but uses no core.
+    CCable(const CCable& other);
 
     const std::vector<std::int32_t>& GetUsedCores() const noexcept { return m_usedCores; }
     void AddWire(std::int32_t nCoreID) { m_usedCores.push_back(nCoreID); }
     // Takes one use of the core back.
-    void RemoveWire(std::int32_t nCoreID)
-    {
-        const auto it = std::find(m_usedCores.begin(), m_usedCores.end(), nCoreID);
-        if (it != m_usedCores.end())
-            m_usedCores.erase(it);
-    }
-    bool IsCoreUsed(std::int32_t nCoreID) const
-    {
-        return std::find(m_usedCores.begin(), m_usedCores.end(), nCoreID) != m_usedCores.end();
-    }
+    void RemoveWire(std::int32_t nCoreID);
+    bool IsCoreUsed(std::int32_t nCoreID) const;
+    std::vector<const CCableCore*> GetFreeCores() const;
+    std::int32_t GetFreeCoreCount() const;
+    bool HasSeveralCores() const;
 
-    float GetLength() const noexcept { return m_fLength; }
-    void SetLength(float fLength) noexcept { m_fLength = fLength; }
-    const QString& GetNumber() const noexcept { return m_sNumber; }
-    void SetNumber(const QString& sNumber) { m_sNumber = sNumber; }
+    QString GetNumber() const { return m_strNumber; }
+    void SetNumber(const QString& strNumber);
+
+    void LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID);
+    void Save(omemstream& out) const;
 
 private:
-    std::uint32_t m_nID;
-    CCableDescription* m_pDescription;
     std::vector<std::int32_t> m_usedCores;
-    float m_fLength = 0.0f;
-    QString m_sNumber;
+    QString m_strNumber;
 };

@@ -2,10 +2,14 @@
 
 // Fasteners (identifier kind 25).
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/nonappitemcontainer.h"
+#include "main/items/fastener.h"
+#include "main/items/fdcontainer.h"
 
-class CFastenerContainer : public CPendingContainer
+class CFastenerContainer : public CNonAppItemContainer<CFastener>
 {
 public:
-    CFastenerContainer() : CPendingContainer("CFastenerContainer") {}
+    static constexpr int kIDKind = 25;
+
+    CFastenerContainer() : CNonAppItemContainer(kIDKind) {}
 };

@@ -2,10 +2,13 @@
 
 // Fastener descriptions, keyed by GUID.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/itemdescriptioncontainer.h"
+#include "main/items/fastenerdescription.h"
 
-class CFDContainer : public CPendingContainer
+class CFDContainer : public CItemDescriptionContainer<CFastenerDescription>
 {
-public:
-    CFDContainer() : CPendingContainer("CFDContainer") {}
 };
+
+template <>
+CCommonDescriptionContainer<CFastenerDescription>*
+ProjectDescriptionContainer<CFastenerDescription>(CProject& project);

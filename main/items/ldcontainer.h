@@ -2,10 +2,13 @@
 
 // Lug descriptions, keyed by GUID.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/itemdescriptioncontainer.h"
+#include "main/items/lugdescription.h"
 
-class CLDContainer : public CPendingContainer
+class CLDContainer : public CItemDescriptionContainer<CLugDescription>
 {
-public:
-    CLDContainer() : CPendingContainer("CLDContainer") {}
 };
+
+template <>
+CCommonDescriptionContainer<CLugDescription>*
+ProjectDescriptionContainer<CLugDescription>(CProject& project);

@@ -1,27 +1,14 @@
 #pragma once
 
-// A lug put on a wire end.
+// CLug0
 
-#include <QString>
-#include <QUuid>
+#include "main/items/container/commonnonappitem.h"
+#include "main/items/lugdescription.h"
 
-#include <cstdint>
+class CLugContainer;
 
-class CLug
+class CLug : public CCommonNonAppItem<CLugDescription, CLugContainer>
 {
 public:
-    CLug(std::uint32_t nID, const QUuid& descriptionGUID, const QString& sName)
-        : m_nID(nID), m_descriptionGUID(descriptionGUID), m_sName(sName)
-    {
-    }
-
-    std::uint32_t GetID() const noexcept { return m_nID; }
-    const QUuid& GetDescriptionGUID() const noexcept { return m_descriptionGUID; }
-    // The name of the lug's description.
-    const QString& GetName() const noexcept { return m_sName; }
-
-private:
-    std::uint32_t m_nID;
-    QUuid m_descriptionGUID;
-    QString m_sName;
+    using CCommonNonAppItem::CCommonNonAppItem;
 };

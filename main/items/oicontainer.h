@@ -2,10 +2,14 @@
 
 // Other items (identifier kind 16).
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/nonappitemcontainer.h"
+#include "main/items/oidcontainer.h"
+#include "main/items/otheritem.h"
 
-class COIContainer : public CPendingContainer
+class COIContainer : public CNonAppItemContainer<COtherItem>
 {
 public:
-    COIContainer() : CPendingContainer("COIContainer") {}
+    static constexpr int kIDKind = 16;
+
+    COIContainer() : CNonAppItemContainer(kIDKind) {}
 };

@@ -2,10 +2,13 @@
 
 // Descriptions of other items, keyed by GUID.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/itemdescriptioncontainer.h"
+#include "main/items/oidescription.h"
 
-class COIDContainer : public CPendingContainer
+class COIDContainer : public CItemDescriptionContainer<COIDescription>
 {
-public:
-    COIDContainer() : CPendingContainer("COIDContainer") {}
 };
+
+template <>
+CCommonDescriptionContainer<COIDescription>*
+ProjectDescriptionContainer<COIDescription>(CProject& project);

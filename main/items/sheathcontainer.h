@@ -2,10 +2,17 @@
 
 // Sheaths (identifier kind 24).
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/nonappitemcontainer.h"
+#include "main/items/sdcontainer.h"
+#include "main/items/sheath.h"
 
-class CSheathContainer : public CPendingContainer
+class CSheathContainer : public CNonAppItemContainer<CSheath>
 {
 public:
-    CSheathContainer() : CPendingContainer("CSheathContainer") {}
+    static constexpr int kIDKind = 24;
+
+    CSheathContainer() : CNonAppItemContainer(kIDKind) {}
+
+    // A new sheath with the default description; null while the container has no project.
+    CSheath* CreateDefault();
 };

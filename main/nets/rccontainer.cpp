@@ -52,8 +52,7 @@ CCable* CRCContainer::CreateCable(const QUuid& descriptionGUID)
     CCableDescription* pDescription = m_pProject->GetCDContainer().Find(descriptionGUID);
     if (!pDescription)
         return nullptr;
-    const std::uint32_t nID = m_pProject->GetNewID(CCableContainer::kIDKind);
-    return m_pProject->GetCableContainer().Add(std::make_unique<CCable>(nID, pDescription));
+    return m_pProject->GetCableContainer().CreateItem(pDescription);
 }
 
 void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
@@ -169,7 +168,7 @@ void CRCContainer::ApplyCircuitCable(CRealConnectionBase* c, const CFunctionalCi
             return;
         pCable->SetLength(c->GetOwnLength());
         c->SetCable(std::int32_t(pCable->GetID()), 0);
-        if (pCable->IsMultiCore())
+        if (pCable->HasSeveralCores())
             AttachCore(*c, *pCable, pCable->GetDescription()->GetCoreList().front()->m_nID);
     } else if (bFollows) {
         CCable* pCable = c->GetCable();

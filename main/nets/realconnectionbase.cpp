@@ -155,7 +155,7 @@ void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t /*nOldCa
         CCable* pNew = pProject && nNewCable != 0
                            ? pProject->GetCableContainer().Find(std::uint32_t(nNewCable))
                            : nullptr;
-        if (pNew && pNew->IsMultiCore() && ListsCore(*pNew->GetDescription(), m_nCoreID) &&
+        if (pNew && pNew->HasSeveralCores() && ListsCore(*pNew->GetDescription(), m_nCoreID) &&
             !pNew->IsCoreUsed(m_nCoreID))
             pNew->AddWire(m_nCoreID);
         else
@@ -194,7 +194,7 @@ void CRealConnectionBase::AssignCableFromFunctionalCircuit(CPU* pNode)
     if (!pCable)
         return;
     SetCable(std::int32_t(pCable->GetID()), 0);
-    if (pCable->IsMultiCore()) {
+    if (pCable->HasSeveralCores()) {
         m_nCoreID = pCable->GetDescription()->GetCoreList().front()->m_nID;
         pCable->AddWire(m_nCoreID);
     }
@@ -209,7 +209,7 @@ QString CRealConnectionBase::GetCableNumber() const
 QString CRealConnectionBase::GetCableName() const
 {
     const CCable* pCable = GetCable();
-    return pCable && pCable->IsMultiCore() ? pCable->GetDescription()->GetName() : QString();
+    return pCable && pCable->HasSeveralCores() ? pCable->GetDescription()->GetName() : QString();
 }
 
 QUuid CRealConnectionBase::GetCableDescriptionGuid() const
@@ -223,10 +223,10 @@ QString CRealConnectionBase::GetCoreName() const
     const CCable* pCable = GetCable();
     if (!pCable || !pCable->GetDescription())
         return QString();
-    if (pCable->IsMultiCore() && m_nCoreID != 0) {
+    if (pCable->HasSeveralCores() && m_nCoreID != 0) {
         for (const CCableCore* pCore : pCable->GetDescription()->GetCoreList())
             if (pCore->m_nID == m_nCoreID)
-                return pCore->m_sName;
+                return pCore->GetColorName();
         return QString();
     }
     return pCable->GetDescription()->GetName();
@@ -235,7 +235,7 @@ QString CRealConnectionBase::GetCoreName() const
 QString CRealConnectionBase::GetCoreNumberText() const
 {
     const CCable* pCable = GetCable();
-    if (!pCable || !pCable->IsMultiCore() || m_nCoreID == 0)
+    if (!pCable || !pCable->HasSeveralCores() || m_nCoreID == 0)
         return QString();
     const auto cores = pCable->GetDescription()->GetCoreList();
     for (std::size_t i = 0; i < cores.size(); ++i)
@@ -249,7 +249,7 @@ bool CRealConnectionBase::HasCore() const
     if (m_nCableID == 0 || m_nCoreID == 0)
         return false;
     const CCable* pCable = GetCable();
-    return pCable && pCable->IsMultiCore();
+    return pCable && pCable->HasSeveralCores();
 }
 
 double CRealConnectionBase::GetLength() const
@@ -281,7 +281,7 @@ QString CRealConnectionBase::GetLugName(std::int32_t nLug) const
     CProject* pProject = GetProject();
     const CLug* pLug =
         pProject && nLug != 0 ? pProject->GetLugContainer().Find(std::uint32_t(nLug)) : nullptr;
-    return pLug ? pLug->GetName() : QString();
+    return pLug && pLug->GetDescription() ? pLug->GetDescription()->GetName() : QString();
 }
 
 QString CRealConnectionBase::GetPUFullMarking() const

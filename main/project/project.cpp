@@ -49,16 +49,6 @@ void CProject::InitContainers()
                                                    &m_Jumpers,
                                                    &m_Clamps,
                                                    &m_UGOClamps,
-                                                   &m_CD,
-                                                   &m_Cables,
-                                                   &m_LD,
-                                                   &m_Lugs,
-                                                   &m_SD,
-                                                   &m_Sheaths,
-                                                   &m_FD,
-                                                   &m_Fasteners,
-                                                   &m_OID,
-                                                   &m_OI,
                                                    &m_Terminals,
                                                    &m_UGOTerminals,
                                                    &m_Fragments,
@@ -68,6 +58,7 @@ void CProject::InitContainers()
                                                    &m_Planka,
                                                    &m_TraceSurfaces})
         pContainer->SetOwner(this);
+    InitItemContainers();
     m_PU.SetOwner(this);
     m_P.SetOwner(this);
     m_L.SetOwner(this);

@@ -54,6 +54,7 @@
 #include <QUuid>
 
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -161,6 +162,25 @@ public:
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
     CLugContainer& GetLugContainer() { return m_Lugs; }
+    CLDContainer& GetLDContainer() { return m_LD; }
+    CSheathContainer& GetSheathContainer() { return m_Sheaths; }
+    CSDContainer& GetSDContainer() { return m_SD; }
+    CFastenerContainer& GetFastenerContainer() { return m_Fasteners; }
+    CFDContainer& GetFDContainer() { return m_FD; }
+    COIContainer& GetOIContainer() { return m_OI; }
+    COIDContainer& GetOIDContainer() { return m_OID; }
+    CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
+
+    // The item of a kind code (11 apparatus, 16, 22, 23, 24, 25) with the id, or null.
+    CCommonItemBase* GetItem(std::int32_t nKind, std::uint32_t nID);
+    // Deletes the item of a kind code with the id and the items attached to it; false when there
+    // is no such item.
+    bool DeleteItem(std::int32_t nKind, std::uint32_t nID);
+    // The items attached to an item, and those attached to them, as kind code and id.
+    std::vector<std::pair<std::int32_t, std::uint32_t>> CollectDependentItems(
+        const CCommonItemBase& item);
+    // Turns the owner ids that loading read into pointers; an owner that is not found stays null.
+    void ResolveItemOwners();
     CEComponents& GetEComponents() { return m_EComponents; }
     // What the last load could not resolve and dropped, for the user.
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
@@ -173,6 +193,7 @@ public:
 
 private:
     void InitContainers();
+    void InitItemContainers();
     void SavePLCBlock(omemstream& out);
     int LoadPLCBlock(imemstream& in);
 

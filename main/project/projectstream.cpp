@@ -163,6 +163,12 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         return bRead;
     };
 
+    // A damaged item or description section would leave the rest of the stream misread.
+    const auto itemSection = [&](auto& container, const char* pszName) {
+        if (!container.Load(ls) || in.fail())
+            throwDamaged(QStringLiteral("раздел %1").arg(QLatin1String(pszName)));
+    };
+
     if (!section(m_E3Descriptions))
         return kLoadSectionFailed;
     if (v >= 125 && !section(m_E4Descriptions))
@@ -172,10 +178,11 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     if (v >= 109 && !section(m_AD))
         return kLoadSectionFailed;
     if (v >= 114) {
-        for (CPendingContainer* pDescriptions :
-             std::initializer_list<CPendingContainer*>{&m_CD, &m_LD, &m_SD, &m_FD, &m_OID})
-            if (!section(*pDescriptions))
-                return kLoadSectionFailed;
+        itemSection(m_CD, "CCDContainer");
+        itemSection(m_LD, "CLDContainer");
+        itemSection(m_SD, "CSDContainer");
+        itemSection(m_FD, "CFDContainer");
+        itemSection(m_OID, "COIDContainer");
     }
     ls.m_nProgressSpan = 200;
     if (!section(m_App))
@@ -213,12 +220,12 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Terminals);
     if (v == 111)
         section(m_Jumpers);
-    section(m_OI);
+    itemSection(m_OI, "COIContainer");
     if (v >= 108) {
-        section(m_Cables);
-        section(m_Lugs);
-        section(m_Sheaths);
-        section(m_Fasteners);
+        itemSection(m_Cables, "CCableContainer");
+        itemSection(m_Lugs, "CLugContainer");
+        itemSection(m_Sheaths, "CSheathContainer");
+        itemSection(m_Fasteners, "CFastenerContainer");
     }
     if (v >= 136) {
         section(m_UGOClamps);
@@ -263,6 +270,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     // holds none yet, so there is nothing to remove.
     if (v >= 255)
         section(m_TraceSurfaces);
+    ResolveItemOwners();
     m_loadMessages = ls.m_messages;
     if (v >= 290) {
         m_docs.LoadReportExtra(ls);

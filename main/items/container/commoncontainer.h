@@ -81,7 +81,8 @@ public:
     virtual bool Load(CProjectLoadStruct& ls)
     {
         const std::size_t nBefore = m_items.size();
-        if (!LoadCountedItems(ls, [&] { return LoadItem(ls); }, [&] { EraseFrom(nBefore); }))
+        if (!LoadCountedItems(
+                ls, [&] { return LoadItem(ls); }, [&] { EraseFrom(nBefore); }))
             return false;
         RebuildIndex();
         return true;

@@ -50,10 +50,12 @@ public:
     virtual bool Load(CProjectLoadStruct& ls)
     {
         const std::size_t nBefore = m_items.size();
-        return LoadCountedItems(ls, [&] { return LoadItem(ls); }, [&] {
-            while (m_items.size() > nBefore)
-                Erase(std::prev(m_items.end()));
-        });
+        return LoadCountedItems(
+            ls, [&] { return LoadItem(ls); },
+            [&] {
+                while (m_items.size() > nBefore)
+                    Erase(std::prev(m_items.end()));
+            });
     }
 
     // Takes over the object and answers it.

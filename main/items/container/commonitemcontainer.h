@@ -5,7 +5,11 @@
 
 #include "main/items/container/commoncontainer.h"
 #include "main/items/container/commondescriptioncontainer.h"
-#include "main/project/project.h"
+
+class CProject;
+
+// The project's next identifier of a kind.
+std::uint32_t NewItemID(CProject& project, std::uint32_t nKind);
 
 template <class T>
 class CCommonItemContainer : public CCommonContainer<std::uint32_t, T>
@@ -26,7 +30,7 @@ public:
         CProject* pProject = this->GetOwner();
         if (!pProject)
             return nullptr;
-        const T item(pProject->GetNewID(int(m_nKind)), pDescription,
+        const T item(NewItemID(*pProject, m_nKind), pDescription,
                      static_cast<typename T::Container*>(this));
         return this->Add(item);
     }

@@ -26,26 +26,35 @@ protected:
             std::make_unique<CClamp>(101, QStringLiteral("X1"), QStringLiteral("2")));
         m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, QStringLiteral("П")));
 
-        auto pCable = std::make_unique<CCableDescription>();
-        pCable->SetGUID(kCableGUID);
-        pCable->SetName(QStringLiteral("КВВГ 4х1,5"));
-        CCableCoreGroup& tree = pCable->GetCoreTree();
-        tree.m_cores = {{11, QStringLiteral("1")}, {12, QStringLiteral("2")}};
-        CCableCoreGroup sub;
-        sub.m_cores = {{21, QStringLiteral("3")}, {22, QStringLiteral("4")}};
-        tree.m_groups.push_back(sub);
-        m_project.GetCDContainer().Add(std::move(pCable));
+        CCableDescription cable;
+        cable.SetGUID(kCableGUID);
+        cable.m_strName = QStringLiteral("КВВГ 4х1,5");
+        CCableContentGroup& tree = cable.GetContent();
+        tree.m_Cores = {Core(11, "1"), Core(12, "2")};
+        auto pSub = std::make_unique<CCableContentGroup>();
+        pSub->m_Cores = {Core(21, "3"), Core(22, "4")};
+        tree.m_Groups.push_back(std::move(pSub));
+        m_project.GetCDContainer().Add(cable);
 
-        auto pWire = std::make_unique<CCableDescription>();
-        pWire->SetGUID(kWireGUID);
-        pWire->SetName(QStringLiteral("ПуГВ 1х1,5"));
-        pWire->GetCoreTree().m_cores = {{31, QStringLiteral("жила")}};
-        m_project.GetCDContainer().Add(std::move(pWire));
+        CCableDescription wire;
+        wire.SetGUID(kWireGUID);
+        wire.m_strName = QStringLiteral("ПуГВ 1х1,5");
+        wire.GetContent().m_Cores = {Core(31, "жила")};
+        m_project.GetCDContainer().Add(wire);
 
         CFunctionalCircuit circuit;
         circuit.m_sName = QStringLiteral("Силовая");
         circuit.m_cableGUID = kCableGUID;
         m_project.GetSettings().m_circuits.push_back(circuit);
+    }
+
+    // A core whose colour carries the name the wire tests look for.
+    static CCableCore Core(std::int32_t nID, const char* pszName)
+    {
+        CCableCore core;
+        core.m_nID = nID;
+        core.m_strColor = QString::fromUtf8(pszName);
+        return core;
     }
 
     static CApparatus& AddApparatus(CProject& project, std::uint32_t nID, const QString& sName)

@@ -20,7 +20,7 @@ protected:
     }
 
     CRCContainer& Wires() { return m_project.GetRCContainer(); }
-    std::size_t CableCount() { return m_project.GetCableContainer().GetHeldCount(); }
+    std::size_t CableCount() { return m_project.GetCableContainer().GetCount(); }
 
     CPU* m_pNode = nullptr;
 };

@@ -124,6 +124,14 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteEmptySections(out, 3);
         return "соединений";
     }
+    static const QStringList kItemSections = {
+        "CCDContainer",     "CLDContainer",      "CSDContainer",    "CFDContainer",
+        "COIDContainer",    "COIContainer",      "CCableContainer", "CLugContainer",
+        "CSheathContainer", "CFastenerContainer"};
+    if (kItemSections.contains(sSection)) {
+        WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
+        return "раздел " + sSection;
+    }
     WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
     return sSection + ": 1";
 }
@@ -410,8 +418,11 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
     omemstream settings;
     source.GetSettings().Save(settings);
     const qsizetype nSectionsAt = nCountAt + 4 + 48 * 4 + 4 + 1 + qsizetype(settings.size());
-    // Ten description and apparatus sections come before the documents.
-    const qsizetype nDocTypeAt = nSectionsAt + 10 * 4 + 4;
+    // Ten description and apparatus sections come before the documents; all are empty but the
+    // sheath descriptions, which hold the default one.
+    omemstream sheathDescriptions;
+    source.GetSDContainer().Save(sheathDescriptions);
+    const qsizetype nDocTypeAt = nSectionsAt + 9 * 4 + qsizetype(sheathDescriptions.size()) + 4;
     // The document's record ends with its sheet count.
     omemstream docRecord;
     source.GetDocuments().GetDocuments().front()->Save(docRecord);

@@ -1,0 +1,89 @@
+#include "main/items/cable.h"
+
+#include "main/items/cablecontainer.h"
+
+#include <algorithm>
+
+CCable::CCable(std::uint32_t nID, CCableDescription* pDescription, CCableContainer* pContainer)
+    : CCommonBundleItem(nID, pDescription, pContainer)
+{
+    if (pDescription && pContainer && HasSeveralCores())
+        m_strNumber = pContainer->NewNumber();
+}
+
+CCable::CCable(const CCable& other) : CCommonBundleItem(other), m_strNumber(other.m_strNumber)
+{
+    m_dLength = other.m_dLength;
+}
+
+void CCable::RemoveWire(std::int32_t nCoreID)
+{
+    const auto it = std::find(m_usedCores.begin(), m_usedCores.end(), nCoreID);
+    if (it != m_usedCores.end())
+        m_usedCores.erase(it);
+}
+
+bool CCable::IsCoreUsed(std::int32_t nCoreID) const
+{
+    return std::find(m_usedCores.begin(), m_usedCores.end(), nCoreID) != m_usedCores.end();
+}
+
+std::vector<const CCableCore*> CCable::GetFreeCores() const
+{
+    std::vector<const CCableCore*> cores;
+    if (const CCableDescription* pDescription = GetDescription())
+        for (const CCableCore* pCore : pDescription->GetCoreList())
+            if (!IsCoreUsed(pCore->m_nID))
+                cores.push_back(pCore);
+    return cores;
+}
+
+std::int32_t CCable::GetFreeCoreCount() const
+{
+    const std::int32_t nCores =
+        GetDescription() ? std::int32_t(GetDescription()->GetCoreCount()) : 0;
+    return nCores - std::int32_t(m_usedCores.size());
+}
+
+bool CCable::HasSeveralCores() const
+{
+    return GetDescription() && GetDescription()->GetCoreCount() > 1;
+}
+
+void CCable::SetNumber(const QString& strNumber)
+{
+    if (strNumber == m_strNumber)
+        return;
+    m_strNumber = strNumber;
+    if (CCableContainer* pStore = GetItemContainer())
+        pStore->NumberChanged();
+}
+
+void CCable::LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID)
+{
+    CCommonBundleItem::LoadRecord(ls, descriptionGUID);
+    imemstream& in = ls.m_stream;
+    ReadValue(in, m_dLength);
+    if (ls.m_nVersion < 281)
+        return;
+    std::uint32_t nCores = 0;
+    ReadValue(in, nCores);
+    if (in.fail() || nCores > in.remaining() / 4) {
+        in.seekg(in.size() + 1);
+        return;
+    }
+    m_usedCores.resize(nCores);
+    for (std::int32_t& nCore : m_usedCores)
+        ReadValue(in, nCore);
+    ReadString(in, m_strNumber);
+}
+
+void CCable::Save(omemstream& out) const
+{
+    CCommonBundleItem::Save(out);
+    WriteValue(out, m_dLength);
+    WriteValue(out, std::uint32_t(m_usedCores.size()));
+    for (const std::int32_t nCore : m_usedCores)
+        WriteValue(out, nCore);
+    WriteString(out, m_strNumber);
+}

@@ -1,0 +1,267 @@
+#include "main/items/cablecontainer.h"
+#include "main/items/fastenercontainer.h"
+#include "main/items/lugcontainer.h"
+#include "main/items/oicontainer.h"
+#include "main/items/sheathcontainer.h"
+#include "main/items/tests/catalogue.h"
+#include "main/project/projectloadstruct.h"
+
+#include <cmath>
+
+namespace {
+
+const QUuid kCable("{c0000000-0000-4000-8000-000000000001}");
+const QUuid kRoot("{c0000000-0000-4000-8000-0000000000a0}");
+const QUuid kPair("{c0000000-0000-4000-8000-0000000000a1}");
+const QUuid kLug("{c0000000-0000-4000-8000-000000000002}");
+const QUuid kSheath("{c0000000-0000-4000-8000-000000000003}");
+const QUuid kFastener("{c0000000-0000-4000-8000-000000000004}");
+const QUuid kMissing("{c0000000-0000-4000-8000-0000000000ff}");
+
+class Descriptions : public CatalogueTest
+{
+protected:
+    // A cable with two cores of 1.5 in its root and a twisted pair of 0.75 below it.
+    void AddCable()
+    {
+        AddRecord(kCable, "КВВГ");
+        Exec("INSERT INTO Cables (ID, RECORD_ID, DIAMETER) VALUES ('K1', ?, 9.5)", {Hex(kCable)});
+        Exec("INSERT INTO CableContent (ID, CABLE_ID, PARENT_ID, SCREENORTWIST, NAME) VALUES "
+             "(?, 'K1', ?, 0, 'Кабель')",
+             {Hex(kRoot), Hex(kRoot)});
+        Exec("INSERT INTO CableContent (ID, CABLE_ID, PARENT_ID, SCREENORTWIST, NAME) VALUES "
+             "(?, 'K1', ?, 3, 'Пара')",
+             {Hex(kPair), Hex(kRoot)});
+        AddCore(1, kRoot, 1.5);
+        AddCore(2, kRoot, 1.5);
+        AddCore(3, kPair, 0.75);
+        AddCore(4, kPair, 0.75);
+    }
+    static void AddCore(int nID, const QUuid& group, double dSection)
+    {
+        Exec("INSERT INTO Wires (ID, CONTENT_ID, COLOR_ID, SECTION_, EXTERNAL_DIAMETER, "
+             "MATERIAL_ID, COAX) VALUES (?, ?, 1, ?, 2.5, 1, 0)",
+             {nID, Hex(group), dSection});
+    }
+};
+
+// Reads back what Save wrote, in the newest format or an older one.
+template <class T>
+bool Reload(const T& source, T& target, std::uint32_t nVersion = 313)
+{
+    omemstream out;
+    source.Save(out);
+    imemstream in(QByteArray(out.data(), qsizetype(out.size())));
+    CProjectLoadStruct ls(in, nVersion, nullptr);
+    return target.Load(ls) && !in.fail() && in.remaining() == 0;
+}
+
+} // namespace
+
+TEST_F(Descriptions, CommonReadCodes)
+{
+    AddRecord(kLug, "Наконечник");
+    Exec("INSERT INTO techcolum_names (ID, NAME) VALUES (1, 'Ток')");
+    Exec("INSERT INTO techcolums (ID, TABLE_ID, COLUMN_NAME_ID, ININFO, ISEQUAL, FROMLIST) "
+         "VALUES (1, 1, 1, 0, 0, 0)");
+    Exec("INSERT INTO techvalues (ID, COLUMN_ID, RECORD_ID, VALUE_) VALUES (1, 1, ?, '10 А')",
+         {Hex(kLug)});
+    Exec("INSERT INTO techvalues (ID, COLUMN_ID, RECORD_ID, VALUE_) VALUES (2, 1, ?, '16 А')",
+         {Hex(kLug)});
+
+    COIDescription description;
+    ASSERT_EQ(description.LoadFromDB(kLug), 0);
+    EXPECT_EQ(description.GetGUID(), kLug);
+    EXPECT_EQ(description.GetFullName(), "Группа Наконечник ГОСТ 1");
+    EXPECT_EQ(description.m_dLength, 10.0);
+    EXPECT_EQ(description.m_dDiameter, 0.0);
+    // Repeated characteristic rows: the first value stays.
+    EXPECT_EQ(description.GetFieldValue("Ток"), "10 А");
+    EXPECT_EQ(description.GetFieldValue("Нет такого"), "");
+
+    COIDescription missing;
+    EXPECT_EQ(missing.LoadFromDB(kMissing), 2);
+    EXPECT_TRUE(missing.GetGUID().isNull());
+
+    // A kind that is no number is a database error; the texts read before it stay.
+    AddRecord(kSheath, "Без вида", "вид");
+    COIDescription nullKind;
+    EXPECT_EQ(nullKind.LoadFromDB(kSheath), 1);
+    EXPECT_EQ(nullKind.m_strName, "Без вида");
+}
+
+TEST_F(Descriptions, CableContentTree)
+{
+    AddCable();
+    CCableDescription cable;
+    ASSERT_EQ(cable.LoadFromDB(kCable), 0);
+    EXPECT_FLOAT_EQ(cable.GetDiameter(), 9.5f);
+    EXPECT_EQ(cable.GetCoreCount(), 4u);
+    ASSERT_EQ(cable.GetContent().m_Groups.size(), 1u);
+    EXPECT_EQ(cable.GetContent().m_Groups[0]->m_nScreenOrTwist, 1);
+    EXPECT_EQ(cable.GetContentText(), " 2x1.5 + 2x0.8");
+    EXPECT_EQ(cable.GetCoreText(3), "3");
+    EXPECT_EQ(cable.GetCoreText(99), "4");
+    EXPECT_EQ(cable.GetCoreSectionText(1), "1.50 красный");
+
+    CCableDescription copy;
+    ASSERT_TRUE(Reload(cable, copy));
+    std::uint32_t nChanges = 0;
+    EXPECT_TRUE(copy.IsSameAs(cable, nChanges));
+    EXPECT_EQ(nChanges, 0u);
+
+    // A child group renamed in the database is a content change.
+    Exec("UPDATE CableContent SET NAME = 'Экран' WHERE ID = ?", {Hex(kPair)});
+    CCableDescription fresh;
+    ASSERT_EQ(fresh.LoadFromDB(kCable), 0);
+    EXPECT_FALSE(cable.IsSameAs(fresh, nChanges));
+    EXPECT_EQ(nChanges, 0x200u);
+
+    EXPECT_EQ(CCableDescription().LoadFromDB(kMissing), 2);
+    AddRecord(kLug, "Не кабель");
+    EXPECT_EQ(CCableDescription().LoadFromDB(kLug), 12);
+}
+
+TEST_F(Descriptions, CableContentCycleIsRefused)
+{
+    AddCable();
+    // A group below the pair that names the pair's own GUID (spelled in lower case): reading it
+    // would recurse without end.
+    const QUuid kBelow("{c0000000-0000-4000-8000-0000000000a3}");
+    Exec("INSERT INTO CableContent (ID, CABLE_ID, PARENT_ID, SCREENORTWIST, NAME) VALUES "
+         "(?, 'K1', ?, 0, 'Ниже')",
+         {Hex(kBelow), Hex(kPair)});
+    Exec("INSERT INTO CableContent (ID, CABLE_ID, PARENT_ID, SCREENORTWIST, NAME) VALUES "
+         "(?, 'K1', ?, 0, 'Петля')",
+         {Hex(kPair).toLower(), Hex(kBelow)});
+    CCableDescription cable;
+    EXPECT_EQ(cable.LoadFromDB(kCable), 12);
+}
+
+TEST_F(Descriptions, KindRowsAndTheirCodes)
+{
+    AddRecord(kLug, "Наконечник");
+    AddRecord(kSheath, "Оболочка");
+    AddRecord(kFastener, "Винт");
+    Exec("INSERT INTO Lugs (ID, RECORD_ID, TYPE_, DIAMETER, SECTION_) VALUES ('L1', ?, -1, 4, "
+         "2.5)",
+         {Hex(kLug)});
+    Exec("INSERT INTO Lugs (ID, RECORD_ID, TYPE_, DIAMETER, SECTION_) VALUES ('L2', ?, 7, 5, 6)",
+         {Hex(kLug)});
+    Exec("INSERT INTO Fasteners (ID, RECORD_ID, DIAMETER_MIN, DIAMETER_MAX) VALUES ('F1', ?, 3, "
+         "'много')",
+         {Hex(kFastener)});
+    Exec("INSERT INTO Sheathes (ID, RECORD_ID, INTERNAL_X, INTERNAL_Y, INTERNAL_DIAMETER, "
+         "EXTERNAL_X, EXTERNAL_Y, EXTERNAL_DIAMETER) VALUES ('S1', ?, 1, 2, 3, 4, 5, 6)",
+         {Hex(kSheath)});
+
+    CLugDescription lug;
+    ASSERT_EQ(lug.LoadFromDB(kLug), 0);
+    EXPECT_EQ(lug.m_nType, 65535);
+    EXPECT_EQ(lug.m_dDiameter, 4.0);
+    EXPECT_EQ(CLugDescription().LoadFromDB(kSheath), 10);
+
+    CSheathDescription sheath;
+    ASSERT_EQ(sheath.LoadFromDB(kSheath), 0);
+    EXPECT_FLOAT_EQ(sheath.m_fInternalDiameter, 3.0f);
+    EXPECT_FLOAT_EQ(sheath.m_fExternalY, 5.0f);
+    EXPECT_EQ(CSheathDescription().LoadFromDB(kLug), 11);
+
+    EXPECT_FALSE(ErrorShown());
+    EXPECT_EQ(CFastenerDescription().LoadFromDB(kFastener), 1);
+    EXPECT_TRUE(ErrorShown());
+    EXPECT_EQ(CFastenerDescription().LoadFromDB(kLug), 13);
+
+    CSheathDescription reloaded;
+    ASSERT_TRUE(Reload(sheath, reloaded));
+    std::uint32_t nChanges = 0;
+    EXPECT_TRUE(reloaded.IsSameAs(sheath, nChanges));
+    reloaded.m_fExternalY = 9.0f;
+    EXPECT_FALSE(reloaded.IsSameAs(sheath, nChanges));
+    EXPECT_EQ(nChanges, 0x4000u);
+}
+
+TEST(CommonDescription, StreamGatesAndComparison)
+{
+    COIDescription a;
+    a.SetGUID(kCable);
+    a.m_strSupplier = "Завод";
+    a.m_dHeight = 20.0;
+    a.m_Characteristics = {{"Ток", "10"}, {"Я", "1"}, {"Z", "2"}};
+    a.m_Metals.emplace_back("Золото", 0.5);
+    a.m_ModelReferences.push_back({3, "ref"});
+    a.m_Comprises.push_back({1, "1", "г", "н", "гост", 2, ""});
+
+    COIDescription b;
+    ASSERT_TRUE(Reload(a, b));
+    std::uint32_t nChanges = 0;
+    EXPECT_TRUE(a.Compare(b, nChanges));
+    EXPECT_EQ(nChanges, 0u);
+    // The stored map keeps the single-byte code page order: Latin before Cyrillic.
+    EXPECT_EQ(b.m_Characteristics.begin()->first, "Z");
+    EXPECT_EQ(std::prev(b.m_Characteristics.end())->first, "Я");
+
+    b.m_strSupplier = "Другой";
+    EXPECT_FALSE(a.Compare(b, nChanges));
+    EXPECT_EQ(nChanges, 0x8u);
+    nChanges = 0;
+    b.m_strSupplier = a.m_strSupplier;
+    b.m_fMass = 2.0f;
+    EXPECT_FALSE(a.Compare(b, nChanges));
+    EXPECT_EQ(nChanges, 0u);
+
+    double dFirst = 0, dSecond = 0, dCircle = 0;
+    a.m_dDiameter = 20.0;
+    EXPECT_TRUE(a.GetViewSize(1, dFirst, dSecond, dCircle));
+    EXPECT_EQ(dCircle, 20.0);
+    EXPECT_EQ(dFirst, 0.0);
+    EXPECT_TRUE(a.GetViewSize(2, dFirst, dSecond, dCircle));
+    EXPECT_EQ(dFirst, 20.0);
+    EXPECT_EQ(dSecond, 20.0);
+    EXPECT_FALSE(a.GetViewSize(7, dFirst, dSecond, dCircle));
+
+    // Older formats: 247 has no dimensions, 294 no model references, 302 no comprised entries.
+    omemstream out;
+    a.Save(out);
+    struct
+    {
+        std::uint32_t nVersion;
+        bool bDimensions, bReferences, bComprises;
+    } const cases[] = {
+        {247, false, false, false}, {294, true, false, false}, {302, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nVersion);
+        omemstream old;
+        // Written by hand as that version stored it.
+        WriteValue(old, kCable);
+        for (int i = 0; i < 7; ++i)
+            WriteString(old, "т");
+        WriteValue(old, std::int32_t(5));
+        WriteValue(old, 1.0f);
+        WriteValue(old, true);
+        WriteValue(old, true);
+        WriteString(old, "");
+        if (c.bDimensions)
+            for (int i = 0; i < 4; ++i)
+                WriteValue(old, 7.0);
+        WriteValue(old, std::uint32_t(0));
+        if (c.bReferences) {
+            WriteValue(old, std::uint32_t(1));
+            WriteValue(old, std::int32_t(1));
+            WriteString(old, "r");
+        }
+        WriteValue(old, std::uint32_t(0));
+        if (c.nVersion >= 270)
+            WriteValue(old, std::uint32_t(0));
+        if (c.bComprises)
+            WriteValue(old, std::uint32_t(0));
+        imemstream in(QByteArray(old.data(), qsizetype(old.size())));
+        CProjectLoadStruct ls(in, c.nVersion, nullptr);
+        COIDescription d;
+        EXPECT_TRUE(d.Load(ls));
+        EXPECT_EQ(in.remaining(), 0u);
+        EXPECT_FALSE(in.fail());
+        EXPECT_EQ(d.m_dHeight, c.bDimensions ? 7.0 : 0.0);
+        EXPECT_EQ(d.m_ModelReferences.size(), c.bReferences ? 1u : 0u);
+    }
+}
