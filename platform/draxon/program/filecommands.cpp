@@ -2,20 +2,31 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
-#include "platform/draxon/program/filequestion.h"
 #include "platform/draxon/program/hostsession.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/ui/filedialog.h"
+#include "platform/win/windowmessages.h"
+
+#include <QWidget>
 
 namespace Draxon {
 
 namespace {
 
 const QString kCaption = QStringLiteral("Draxon");
-const QString kDocumentFilter = QStringLiteral("Документы Draxon (*.dxd);;Все файлы (*)");
-const QString kPictureFilter =
-    QStringLiteral("Рисунок SVG (*.svg);;Рисунок PNG (*.png);;Документ PDF (*.pdf)");
+const QStringList kDocumentFilters = {QStringLiteral("Документы Draxon (*.dxd)"),
+                                      QStringLiteral("Все файлы (*)")};
+const QStringList kPictureFilters = {QStringLiteral("Рисунок SVG (*.svg)"),
+                                     QStringLiteral("Рисунок PNG (*.png)"),
+                                     QStringLiteral("Документ PDF (*.pdf)")};
 
 } // namespace
+
+QString CFileCommands::AskFileName(VXWin::SFileDialog dialog) const
+{
+    dialog.pParent = qobject_cast<QWidget*>(VXWin::WindowObject(m_session.Windows().MainWindow()));
+    return VXWin::AskFileName(dialog);
+}
 
 void CFileCommands::ShowFailure(const QString& sText) const
 {
@@ -34,8 +45,10 @@ void CFileCommands::New(EDocKind eKind)
 
 void CFileCommands::Open()
 {
-    const QString sPath = CFileQuestion::Ask(EFileQuestion::Open,
-                                             QStringLiteral("Открыть документ"), kDocumentFilter);
+    const QString sPath = AskFileName({.eKind = VXWin::EFileDialog::Open,
+                                       .sCaption = QStringLiteral("Открыть документ"),
+                                       .sObjectName = QStringLiteral("OpenDocumentDialog"),
+                                       .nameFilters = kDocumentFilters});
     if (sPath.isEmpty())
         return;
     try {
@@ -61,8 +74,14 @@ bool CFileCommands::SaveDocument(IDocument& document, bool bAskName)
 {
     QString sPath;
     if (bAskName) {
-        sPath = CFileQuestion::Ask(EFileQuestion::Save, QStringLiteral("Сохранить документ как"),
-                                   kDocumentFilter);
+        sPath = AskFileName({.eKind = VXWin::EFileDialog::Save,
+                             .sCaption = QStringLiteral("Сохранить документ как"),
+                             .sObjectName = QStringLiteral("SaveDocumentDialog"),
+                             .nameFilters = kDocumentFilters,
+                             .sDefaultSuffix = QStringLiteral("dxd"),
+                             .sFolder = document.PathName(),
+                             .sFileName = document.Name(),
+                             .bConfirmOverwrite = true});
         if (sPath.isEmpty())
             return false;
     }
@@ -81,8 +100,12 @@ void CFileCommands::Export()
 {
     if (!m_session.Application().ActiveDocument())
         return;
-    const QString sPath = CFileQuestion::Ask(EFileQuestion::Save,
-                                             QStringLiteral("Экспорт документа"), kPictureFilter);
+    // The format follows the file's suffix.
+    const QString sPath = AskFileName({.eKind = VXWin::EFileDialog::Save,
+                                       .sCaption = QStringLiteral("Экспорт документа"),
+                                       .sObjectName = QStringLiteral("ExportDocumentDialog"),
+                                       .nameFilters = kPictureFilters,
+                                       .bConfirmOverwrite = true});
     if (sPath.isEmpty())
         return;
     try {

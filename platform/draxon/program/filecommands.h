@@ -1,10 +1,12 @@
 #pragma once
 
-// The window's "Файл" menu behind its actions: file names asked through the file question,
-// the document operations that the script steps run too, and every failure shown to the user
-// through the message-box service (the open documents and the files stay as they were).
+// The window's "Файл" menu behind its actions: file names asked in file dialogs (through the
+// dialog service, so a script answers them), the document operations that the script steps run
+// too, and every failure shown to the user through the message-box service (the open documents
+// and the files stay as they were).
 
 #include "platform/draxon/draxontypes.h"
+#include "platform/win/ui/filedialog.h"
 
 namespace Draxon {
 
@@ -28,6 +30,7 @@ public:
     bool CloseAll();
 
 private:
+    QString AskFileName(VXWin::SFileDialog dialog) const;
     bool SaveDocument(IDocument& document, bool bAskName);
     bool CloseDocument(IDocument& document);
     void ShowFailure(const QString& sText) const;

@@ -4,7 +4,6 @@
 #include "platform/core/printable.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
-#include "platform/draxon/program/filequestion.h"
 #include "platform/draxon/program/mainwindow.h"
 #include "platform/draxon/program/scriptrunner.h"
 #include "platform/win/batchmode.h"
@@ -12,7 +11,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileDialog>
+#include <QDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -62,14 +61,8 @@ int RunWindow(const QString& sLibrary)
 {
     VXWin::InstallMessageBoxDialog();
     Draxon::CMainWindow window(sLibrary);
-    Draxon::CFileQuestion::SetPresenter([&window](const Draxon::SFileQuestion& question) {
-        return question.eKind == Draxon::EFileQuestion::Open
-                   ? QFileDialog::getOpenFileName(&window, question.sCaption, {}, question.sFilter)
-                   : QFileDialog::getSaveFileName(&window, question.sCaption, {}, question.sFilter);
-    });
     window.show();
     const int nStatus = QApplication::exec();
-    Draxon::CFileQuestion::SetPresenter(nullptr);
     Draxon::CApplication::Instance().CloseAllDocuments();
     return nStatus;
 }

@@ -2,11 +2,11 @@
 // pan, cursor position and selection, and keys reaching the library.
 
 #include "platform/draxon/application.h"
-#include "platform/draxon/program/filequestion.h"
 #include "platform/draxon/program/mainwindow.h"
 #include "platform/draxon/program/sheetview.h"
 #include "platform/draxon/program/tests/testpaths.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/ui/dialogservice.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,17 @@ void Click(QWidget* pWidget, QPointF position, Qt::KeyboardModifiers modifiers =
               modifiers);
 }
 
+const QString kOpenCaption = QStringLiteral("Открыть документ");
+const QString kSaveCaption = QStringLiteral("Сохранить документ как");
+const QString kExportCaption = QStringLiteral("Экспорт документа");
+
+// The next file dialog of that caption gets the name typed and OK pressed, as a script's
+// `dialog "Caption" fileNameEdit=NAME ok` does.
+void AnswerFileDialog(const QString& sCaption, const QString& sPath)
+{
+    VXWin::CDialogService::QueueAnswer({sCaption, {{"fileNameEdit", sPath}}, {"ok"}});
+}
+
 std::set<std::uint32_t> Selected(IDocument& document)
 {
     std::set<std::uint32_t> references;
@@ -91,13 +102,13 @@ protected:
     {
         CApplication::Instance().CloseAllDocuments();
         VXWin::CMessageBoxService::Clear();
-        CFileQuestion::Clear();
+        VXWin::CDialogService::Clear();
     }
     void TearDown() override
     {
         CApplication::Instance().CloseAllDocuments();
         VXWin::CMessageBoxService::Clear();
-        CFileQuestion::Clear();
+        VXWin::CDialogService::Clear();
     }
 
     // A window on the screen with one sheet open in it.
@@ -155,7 +166,7 @@ TEST_F(WindowModeTest, SavedDocumentReloadsEqualThroughSaveAsCloseAndOpen)
     Trigger(window, "fileNewSheet");
     Active().AddObject(Segment({10, 20}, {110, 20}));
     Active().AddObject(Segment({10, 50}, {110, 80}));
-    CFileQuestion::QueueAnswer(Path("sheet.dxd"));
+    AnswerFileDialog(kSaveCaption, Path("sheet.dxd"));
     Trigger(window, "fileSaveAs");
     EXPECT_FALSE(Active().IsModified());
     EXPECT_EQ(Active().PathName(), Path("sheet.dxd"));
@@ -166,16 +177,19 @@ TEST_F(WindowModeTest, SavedDocumentReloadsEqualThroughSaveAsCloseAndOpen)
     EXPECT_EQ(Tabs(window)->count(), 0);
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
 
-    CFileQuestion::QueueAnswer(Path("sheet.dxd"));
+    AnswerFileDialog(kOpenCaption, Path("sheet.dxd"));
     Trigger(window, "fileOpen");
     ASSERT_EQ(CApplication::Instance().DocumentCount(), 1);
     const auto objects = Active().Objects();
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[0]->Data().points, (std::vector<QPointF>{{10, 20}, {110, 20}}));
     EXPECT_EQ(objects[1]->Data().points, (std::vector<QPointF>{{10, 50}, {110, 80}}));
-    ASSERT_EQ(CFileQuestion::Asked().size(), 2u);
-    EXPECT_EQ(CFileQuestion::Asked()[0].eKind, EFileQuestion::Save);
-    EXPECT_EQ(CFileQuestion::Asked()[1].eKind, EFileQuestion::Open);
+    const auto dialogs = VXWin::CDialogService::Shown();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].sObjectName, QStringLiteral("SaveDocumentDialog"));
+    EXPECT_EQ(dialogs[1].sObjectName, QStringLiteral("OpenDocumentDialog"));
+    for (const auto& dialog : dialogs)
+        EXPECT_TRUE(dialog.bAnswered && dialog.bAccepted) << dialog.sError.toStdString();
     EXPECT_EQ(Tabs(window)->count(), 1);
 }
 
@@ -185,7 +199,7 @@ TEST_F(WindowModeTest, ExportWritesAValidPictureOfEachKind)
     Trigger(window, "fileNewSheet");
     Active().AddObject(Segment({10, 20}, {110, 20}));
     for (const char* szName : {"sheet.svg", "sheet.png", "sheet.pdf"}) {
-        CFileQuestion::QueueAnswer(Path(szName));
+        AnswerFileDialog(kExportCaption, Path(szName));
         Trigger(window, "fileExport");
     }
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
@@ -215,7 +229,7 @@ TEST_F(WindowModeTest, AFailedSaveOrOpenNamesTheFileAndLeavesEverythingAsItWas)
     CMainWindow window(TestLibraryPath());
     Trigger(window, "fileNewSheet");
     IDocument& sheet = Active();
-    CFileQuestion::QueueAnswer(Path("good.dxd"));
+    AnswerFileDialog(kSaveCaption, Path("good.dxd"));
     Trigger(window, "fileSaveAs");
     QFile good(Path("good.dxd"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
@@ -224,7 +238,7 @@ TEST_F(WindowModeTest, AFailedSaveOrOpenNamesTheFileAndLeavesEverythingAsItWas)
 
     sheet.AddObject(Segment({1, 1}, {2, 2}));
     const QString sMissing = Path("no such folder/sheet.dxd");
-    CFileQuestion::QueueAnswer(sMissing);
+    AnswerFileDialog(kSaveCaption, sMissing);
     Trigger(window, "fileSaveAs");
     EXPECT_EQ(sheet.PathName(), Path("good.dxd"));
     EXPECT_TRUE(sheet.IsModified());
@@ -243,18 +257,69 @@ TEST_F(WindowModeTest, AFailedSaveOrOpenNamesTheFileAndLeavesEverythingAsItWas)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a document");
     damaged.close();
-    CFileQuestion::QueueAnswer(Path("damaged.dxd"));
+    AnswerFileDialog(kOpenCaption, Path("damaged.dxd"));
     Trigger(window, "fileOpen");
     EXPECT_EQ(CApplication::Instance().DocumentCount(), 1);
     EXPECT_EQ(&Active(), &sheet);
     EXPECT_EQ(Tabs(window)->count(), 1);
+    // A batch run's open dialog lets a missing name through: opening it reports it.
+    AnswerFileDialog(kOpenCaption, Path("absent.dxd"));
+    Trigger(window, "fileOpen");
+    EXPECT_EQ(CApplication::Instance().DocumentCount(), 1);
 
     const auto boxes = VXWin::CMessageBoxService::Shown();
-    ASSERT_EQ(boxes.size(), ::geteuid() != 0 ? 3u : 2u);
+    ASSERT_EQ(boxes.size(), ::geteuid() != 0 ? 4u : 3u);
     EXPECT_TRUE(boxes.front().sText.contains(sMissing)) << boxes.front().sText.toStdString();
-    EXPECT_TRUE(boxes.back().sText.contains(Path("damaged.dxd")));
+    EXPECT_TRUE(boxes[boxes.size() - 2].sText.contains(Path("damaged.dxd")));
+    EXPECT_TRUE(boxes.back().sText.contains(Path("absent.dxd")))
+        << boxes.back().sText.toStdString();
     for (const auto& box : boxes)
         EXPECT_EQ(box.eIcon, VXWin::EMsgIcon::Error);
+}
+
+TEST_F(WindowModeTest, SavingOverAFileAsksFirstAndACancelledDialogChangesNothing)
+{
+    CMainWindow window(TestLibraryPath());
+    Trigger(window, "fileNewSheet");
+    IDocument& sheet = Active();
+    AnswerFileDialog(kSaveCaption, Path("kept.dxd"));
+    Trigger(window, "fileSaveAs");
+    QFile kept(Path("kept.dxd"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray saved = kept.readAll();
+    kept.close();
+    ASSERT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+
+    sheet.AddObject(Segment({1, 1}, {2, 2}));
+    VXWin::CDialogService::QueueAnswer({kSaveCaption, {}, {"cancel"}});
+    Trigger(window, "fileSaveAs");
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+    EXPECT_TRUE(sheet.IsModified());
+
+    VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::No);
+    AnswerFileDialog(kSaveCaption, Path("kept.dxd"));
+    Trigger(window, "fileSaveAs");
+    ASSERT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown()[0].sText.contains("kept.dxd"));
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown()[0].eButtons, VXWin::EMsgButtons::YesNo);
+    EXPECT_TRUE(sheet.IsModified());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), saved);
+    kept.close();
+
+    VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Yes);
+    AnswerFileDialog(kSaveCaption, Path("kept.dxd"));
+    Trigger(window, "fileSaveAs");
+    EXPECT_FALSE(sheet.IsModified());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_NE(kept.readAll(), saved);
+
+    // A name typed without a suffix gets the document's one.
+    AnswerFileDialog(kSaveCaption, Path("plain"));
+    Trigger(window, "fileSaveAs");
+    EXPECT_EQ(sheet.PathName(), Path("plain.dxd"));
+    EXPECT_TRUE(QFile::exists(Path("plain.dxd")));
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
 }
 
 TEST_F(WindowModeTest, ClosingAChangedDocumentAsksToSaveIt)
@@ -278,10 +343,10 @@ TEST_F(WindowModeTest, ClosingAChangedDocumentAsksToSaveIt)
     Trigger(window, "fileClose");
     EXPECT_TRUE(sheet.IsOpen());
     VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Yes);
-    CFileQuestion::QueueAnswer(Path("closed.dxd"));
+    AnswerFileDialog(kSaveCaption, Path("closed.dxd"));
     Trigger(window, "fileClose");
     EXPECT_EQ(CApplication::Instance().DocumentCount(), 0);
-    CFileQuestion::QueueAnswer(Path("closed.dxd"));
+    AnswerFileDialog(kOpenCaption, Path("closed.dxd"));
     Trigger(window, "fileOpen");
     EXPECT_EQ(Active().ObjectCount(), 1u);
 
@@ -294,7 +359,7 @@ TEST_F(WindowModeTest, ClosingAChangedDocumentAsksToSaveIt)
     VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::No);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(CApplication::Instance().DocumentCount(), 0);
-    CFileQuestion::QueueAnswer(Path("closed.dxd"));
+    AnswerFileDialog(kOpenCaption, Path("closed.dxd"));
     Trigger(window, "fileOpen");
     EXPECT_EQ(Active().ObjectCount(), 1u);
 }
