@@ -91,6 +91,21 @@ int CDrawFont::HorizontalAdvance(const QString& text) const
     return advance;
 }
 
+std::shared_ptr<const CDrawFont> GetDrawFont(const QFont& font, const QPaintDevice* device)
+{
+    thread_local QHash<std::pair<QFont, int>, std::shared_ptr<const CDrawFont>> cache;
+    const std::pair<QFont, int> key(font, DpiOf(device));
+    if (const auto it = cache.constFind(key); it != cache.cend()) {
+        return *it;
+    }
+    if (cache.size() >= kMaxFonts) {
+        cache.clear();
+    }
+    auto drawFont = std::make_shared<const CDrawFont>(font, device);
+    cache.insert(key, drawFont);
+    return drawFont;
+}
+
 std::shared_ptr<const CDrawFont>
 GetDrawFont(const GLogFont& logFont, const QPaintDevice* fontDevice, const QPaintDevice* device)
 {

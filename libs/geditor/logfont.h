@@ -68,6 +68,9 @@ private:
     mutable QHash<QString, int> m_advances;
 };
 
+// A painter's font measured on device, once per font and resolution.
+std::shared_ptr<const CDrawFont> GetDrawFont(const QFont& font, const QPaintDevice* device);
+
 // The font of a description made as for fontDevice, measured on device; made once per
 // description and pair of resolutions.
 std::shared_ptr<const CDrawFont>
