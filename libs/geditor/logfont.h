@@ -50,7 +50,7 @@ private:
 };
 
 // The Qt font of a description; height 0 keeps the default size.
-QFont MakeQFont(const GLogFont& logFont, const QPaintDevice* device);
+VX_GEDITOR_EXPORT QFont MakeQFont(const GLogFont& logFont, const QPaintDevice* device);
 
 // A font made for drawing on one device, with its metrics and the widths it has measured: shapes
 // draw the same few texts in the same few fonts on every paint.
@@ -69,11 +69,12 @@ private:
 };
 
 // A painter's font measured on device, once per font and resolution.
-std::shared_ptr<const CDrawFont> GetDrawFont(const QFont& font, const QPaintDevice* device);
+VX_GEDITOR_EXPORT std::shared_ptr<const CDrawFont> GetDrawFont(const QFont& font,
+                                                               const QPaintDevice* device);
 
 // The font of a description made as for fontDevice, measured on device; made once per
 // description and pair of resolutions.
-std::shared_ptr<const CDrawFont>
+VX_GEDITOR_EXPORT std::shared_ptr<const CDrawFont>
 GetDrawFont(const GLogFont& logFont, const QPaintDevice* fontDevice, const QPaintDevice* device);
 
 } // namespace VX_GEditor
