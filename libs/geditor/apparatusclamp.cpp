@@ -1,8 +1,7 @@
 #include "libs/geditor/apparatusclamp.h"
 
 #include "libs/geditor/gdi.h"
-
-#include <QFontMetrics>
+#include "libs/geditor/logfont.h"
 
 #include <algorithm>
 
@@ -15,8 +14,8 @@ CGApparatusClamp::CGApparatusClamp(const QString& name, int number, bool groupCl
 
 void CGApparatusClamp::CalcSizeTextClamp(QPainter* pDC)
 {
-    const QFontMetrics metrics(pDC->font(), pDC->device());
-    m_sizeText = CSize(std::max(metrics.horizontalAdvance(m_strName), 15), metrics.height());
+    const auto font = GetDrawFont(pDC->font(), pDC->device());
+    m_sizeText = CSize(std::max(font->HorizontalAdvance(m_strName), 15), font->Metrics().height());
 }
 
 void CGApparatusClamp::LightClamp(QPainter* pDC) const

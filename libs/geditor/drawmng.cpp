@@ -57,6 +57,22 @@ GLogFont CaptionFont(int pointSize, int pixelsY)
     return font;
 }
 
+GLogFont TextLogFont(const CGTextParam& param, double scale)
+{
+    GLogFont logFont;
+    logFont.lfHeight = static_cast<int>(param.GetHeight() * scale);
+    const int escapement =
+        param.GetRotationAngle() == GRA_0 ? 0 : (param.GetRotationAngle() == GRA_90 ? -900 : -2700);
+    logFont.lfEscapement = escapement;
+    logFont.lfOrientation = escapement;
+    logFont.lfWeight = param.IsBold() ? 700 : 0;
+    logFont.lfItalic = param.IsItalic();
+    logFont.lfUnderline = param.IsUnderline();
+    logFont.lfCharSet = 1;
+    logFont.lfFaceName = param.GetFont();
+    return logFont;
+}
+
 // The angle of a point in Qt's arcs: counter-clockwise from three o'clock.
 double QtAngle(const CPoint& centre, const CPoint& point)
 {
@@ -77,8 +93,13 @@ void AppendArcPixels(QPolygon& points, double angle1, double angle2, const CPoin
     } while (theta <= to);
 }
 
-void PlotPixels(QPainter* pDC, const QPolygon& points, COLORREF colour)
+void PlotPixels(QPainter* pDC, QPolygon& points, COLORREF colour)
 {
+    // The strokes step far finer than a pixel; plotting a pixel again changes nothing unless
+    // the painter inverts or blends.
+    if (pDC->compositionMode() == QPainter::CompositionMode_SourceOver && pDC->opacity() >= 1.0) {
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+    }
     CPainterState state(pDC);
     QPen pen(ToQColor(colour), 1);
     pen.setCosmetic(true);
@@ -145,18 +166,7 @@ void CGDrawMng::SetFont(QPainter* pDC)
 
 int CGDrawMng::CreateFontA(QFont& font, const CGTextParam& param, double scale)
 {
-    GLogFont logFont;
-    logFont.lfHeight = static_cast<int>(param.GetHeight() * scale);
-    const int escapement =
-        param.GetRotationAngle() == GRA_0 ? 0 : (param.GetRotationAngle() == GRA_90 ? -900 : -2700);
-    logFont.lfEscapement = escapement;
-    logFont.lfOrientation = escapement;
-    logFont.lfWeight = param.IsBold() ? 700 : 0;
-    logFont.lfItalic = param.IsItalic();
-    logFont.lfUnderline = param.IsUnderline();
-    logFont.lfCharSet = 1;
-    logFont.lfFaceName = param.GetFont();
-    font = MakeQFont(logFont, nullptr);
+    font = GetDrawFont(TextLogFont(param, scale), nullptr, nullptr)->Font();
     return 1;
 }
 
@@ -166,15 +176,13 @@ void CGDrawMng::DrawTextA(QPainter* pDC, const QString& text, const CRect& rect,
     if (!pDC) {
         return;
     }
-    QFont font;
-    if (!CreateFontA(font, param, scale)) {
-        return;
-    }
-    const QFontMetrics metrics(font, pDC->device());
+    // The font is made as for the screen and measured on the device, as the caller's font was.
+    const auto font = GetDrawFont(TextLogFont(param, scale), nullptr, pDC->device());
+    const QFontMetrics& metrics = font->Metrics();
     CRect r = rect;
     r.OffsetRect(text.size() == 1 ? static_cast<int>(5 * scale) : static_cast<int>(scale + scale),
                  0);
-    const int width = metrics.horizontalAdvance(text);
+    const int width = font->HorizontalAdvance(text);
     const int height = metrics.height();
     r.right = r.left + width;
     r.bottom = r.top + height;
@@ -212,7 +220,7 @@ void CGDrawMng::DrawTextA(QPainter* pDC, const QString& text, const CRect& rect,
 
     // The output point is the top of the text at its left, centre or right, along the baseline.
     CPainterState state(pDC);
-    pDC->setFont(font);
+    pDC->setFont(font->Font());
     pDC->setPen(ToQColor(colour));
     pDC->setBackgroundMode(Qt::TransparentMode);
     pDC->translate(out.x, out.y);
@@ -229,13 +237,13 @@ void CGDrawMng::DrawTextA(QPainter* pDC, const QString& text, const CRect& rect,
 CRect CGDrawMng::GetRectDrawText(QPainter* pDC, const QString& text, const CRect& rect,
                                  const CGTextParam& param, double scale)
 {
-    QFont font;
-    if (!pDC || !CreateFontA(font, param, scale)) {
+    if (!pDC) {
         return CRect();
     }
-    const QFontMetrics metrics(font, pDC->device());
+    const auto font = GetDrawFont(TextLogFont(param, scale), nullptr, pDC->device());
+    const QFontMetrics& metrics = font->Metrics();
     CRect r = rect;
-    const int width = metrics.horizontalAdvance(text);
+    const int width = font->HorizontalAdvance(text);
     const int height = metrics.height();
     r.right = r.left + width;
     r.bottom = r.top + height;

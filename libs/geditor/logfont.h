@@ -6,8 +6,11 @@
 #include "VX_GEditor_export.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QPaintDevice;
@@ -47,6 +50,31 @@ private:
 };
 
 // The Qt font of a description; height 0 keeps the default size.
-QFont MakeQFont(const GLogFont& logFont, const QPaintDevice* device);
+VX_GEDITOR_EXPORT QFont MakeQFont(const GLogFont& logFont, const QPaintDevice* device);
+
+// A font made for drawing on one device, with its metrics and the widths it has measured: shapes
+// draw the same few texts in the same few fonts on every paint.
+class VX_GEDITOR_EXPORT CDrawFont
+{
+public:
+    CDrawFont(const QFont& font, const QPaintDevice* device);
+    const QFont& Font() const { return m_font; }
+    const QFontMetrics& Metrics() const { return m_metrics; }
+    int HorizontalAdvance(const QString& text) const;
+
+private:
+    QFont m_font;
+    QFontMetrics m_metrics;
+    mutable QHash<QString, int> m_advances;
+};
+
+// A painter's font measured on device, once per font and resolution.
+VX_GEDITOR_EXPORT std::shared_ptr<const CDrawFont> GetDrawFont(const QFont& font,
+                                                               const QPaintDevice* device);
+
+// The font of a description made as for fontDevice, measured on device; made once per
+// description and pair of resolutions.
+VX_GEDITOR_EXPORT std::shared_ptr<const CDrawFont>
+GetDrawFont(const GLogFont& logFont, const QPaintDevice* fontDevice, const QPaintDevice* device);
 
 } // namespace VX_GEditor

@@ -2,8 +2,7 @@
 
 #include "libs/geditor/drawmng.h"
 #include "libs/geditor/gdi.h"
-
-#include <QFontMetrics>
+#include "libs/geditor/logfont.h"
 
 namespace VX_GEditor {
 
@@ -181,8 +180,10 @@ bool CGRectangle::RecalcRect(QPainter* pDC, const QString& text)
     if (!pDC) {
         return false;
     }
-    const QFontMetrics metrics(CGDrawMng::s_ftTextBCO.ToQFont(pDC->device()), pDC->device());
-    const int needed = metrics.horizontalAdvance(text) + 2 * CGDrawMng::m_nIndentBCO;
+    const QPaintDevice* device = pDC->device();
+    const int needed =
+        GetDrawFont(CGDrawMng::s_ftTextBCO.GetLogFont(), device, device)->HorizontalAdvance(text) +
+        2 * CGDrawMng::m_nIndentBCO;
     const CRect& r = GetRect().rect;
     if (r.right - r.left >= needed) {
         return false;

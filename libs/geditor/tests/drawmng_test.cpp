@@ -212,3 +212,52 @@ TEST_F(DrawMngTest, ArcRunsThroughTheSideOfItsDirection)
         }
     }
 }
+
+TEST_F(DrawMngTest, DrawFontsAreMadeOncePerDescription)
+{
+    QImage canvas = MakeCanvas();
+    GLogFont base;
+    base.lfHeight = 14;
+    base.lfFaceName = QStringLiteral("Arial");
+    const auto font = GetDrawFont(base, &canvas, &canvas);
+    EXPECT_EQ(font, GetDrawFont(base, &canvas, &canvas));
+    EXPECT_EQ(font->Font(), MakeQFont(base, &canvas));
+
+    // Each drawn property of a description gives a font of its own.
+    GLogFont taller = base;
+    taller.lfHeight = -20;
+    GLogFont bold = base;
+    bold.lfWeight = 700;
+    GLogFont italic = base;
+    italic.lfItalic = 1;
+    GLogFont underlined = base;
+    underlined.lfUnderline = 1;
+    GLogFont struck = base;
+    struck.lfStrikeOut = 1;
+    GLogFont face = base;
+    face.lfFaceName = QStringLiteral("Courier New");
+    for (const GLogFont& other : {taller, bold, italic, underlined, struck, face}) {
+        const auto made = GetDrawFont(other, &canvas, &canvas);
+        EXPECT_NE(made, font) << other.lfFaceName.toStdString();
+        EXPECT_EQ(made->Font(), MakeQFont(other, &canvas)) << other.lfFaceName.toStdString();
+    }
+}
+
+TEST_F(DrawMngTest, RememberedWidthsMatchTheMetricsPastTheirBound)
+{
+    QImage canvas = MakeCanvas();
+    const QFont clampFont = CGDrawMng::s_ftTextClamp.ToQFont(&canvas);
+    const QFontMetrics metrics(clampFont, &canvas);
+    const auto described = GetDrawFont(CGDrawMng::s_ftTextClamp.GetLogFont(), &canvas, &canvas);
+    const auto painted = GetDrawFont(clampFont, &canvas);
+    EXPECT_EQ(painted, GetDrawFont(clampFont, &canvas));
+    // Twice through more texts than are remembered, so that some are measured again.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 1500; ++i) {
+            const QString text = QString(i % 13 + 1, QChar('W')) + QString::number(i);
+            const int expected = metrics.horizontalAdvance(text);
+            ASSERT_EQ(described->HorizontalAdvance(text), expected) << i;
+            ASSERT_EQ(painted->HorizontalAdvance(text), expected) << i;
+        }
+    }
+}
