@@ -1,5 +1,6 @@
 // The host document file against plain file I/O of the same number of bytes, and rendering of
 // a large sheet.
+#include "bench/benchsheetobject.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/draxonobject.h"
 
@@ -28,31 +29,7 @@ IDocument* BuildSheet()
     params.sPassword = "X_Q_LOK";
     params.visibility = {1};
     for (int i = 0; i < kObjects; ++i) {
-        const double x = (i % 400) * 2.0;
-        const double y = (i / 400) * 2.0;
-        CObjectData d;
-        switch (i % 4) {
-        case 0:
-            d.eType = EObjType::Segment;
-            d.points = {{x, y}, {x + 1.5, y + 1}};
-            break;
-        case 1:
-            d.eType = EObjType::Circle;
-            d.points = {{x, y}};
-            d.dRadius = 0.7;
-            break;
-        case 2:
-            d.eType = EObjType::Text;
-            d.points = {{x, y}};
-            d.dHeight = 1.5;
-            d.sText = QStringLiteral("K%1").arg(i);
-            break;
-        default:
-            d.eType = EObjType::Polyline;
-            d.points = {{x, y}, {x + 1, y}, {x + 1, y + 1}};
-            break;
-        }
-        IDrawingObject* pObject = pDoc->AddObject(d);
+        IDrawingObject* pObject = pDoc->AddObject(BenchSheetObject(i, 0, 0));
         params.values = {QVariant(static_cast<double>(i))};
         CDraxonObject::Instance().CreateAttribute(pObject->Reference(), params, 142722316856.0,
                                                   "VX.nxq");

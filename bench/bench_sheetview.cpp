@@ -1,5 +1,6 @@
 // The window's sheet view on a sheet of 100,000 objects: drawing again only what one changed
 // object touched, next to a full repaint of the view and the PNG render of the same sheet.
+#include "bench/benchsheetobject.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/sheetview.h"
 
@@ -23,31 +24,7 @@ CDocument& BuildSheet()
     IDocument* pDoc = app.AddDocument(EDocKind::Sheet);
     pDoc->SetSheetSize(QSizeF(841, 594));
     for (int i = 0; i < kObjects; ++i) {
-        const double x = 20 + (i % 400) * 2.0;
-        const double y = 10 + (i / 400) * 2.0;
-        CObjectData d;
-        switch (i % 4) {
-        case 0:
-            d.eType = EObjType::Segment;
-            d.points = {{x, y}, {x + 1.5, y + 1}};
-            break;
-        case 1:
-            d.eType = EObjType::Circle;
-            d.points = {{x, y}};
-            d.dRadius = 0.7;
-            break;
-        case 2:
-            d.eType = EObjType::Text;
-            d.points = {{x, y}};
-            d.dHeight = 1.5;
-            d.sText = QStringLiteral("K%1").arg(i);
-            break;
-        default:
-            d.eType = EObjType::Polyline;
-            d.points = {{x, y}, {x + 1, y}, {x + 1, y + 1}};
-            break;
-        }
-        pDoc->AddObject(d);
+        pDoc->AddObject(BenchSheetObject(i, 20, 10));
     }
     return static_cast<CDocument&>(*pDoc);
 }

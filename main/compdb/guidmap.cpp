@@ -4,6 +4,7 @@
 #include "main/compdb/ugodbsave.h"
 
 #include "libs/db/guidutil.h"
+#include "main/entry/streams/streamvalues.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -38,6 +39,21 @@ QUuid CUGODBSave::GetGUIDByID(const QString& strTable, std::int32_t nNumber, int
         AddGuidMapEntry(strName, nNumber, guid);
     }
     return guid;
+}
+
+std::optional<QUuid> CUGODBSave::ReadDescriptionGUID(imemstream& in, std::uint32_t nVersion,
+                                                     bool bFromDatabase, int nCreate)
+{
+    if (nVersion > 1) {
+        QUuid guid;
+        ReadValue(in, guid);
+        return guid;
+    }
+    std::int32_t nNumber = 0;
+    ReadValue(in, nNumber);
+    if (bFromDatabase)
+        return std::nullopt;
+    return Instance().GetGUIDByID(QStringLiteral("UGO"), nNumber, nCreate);
 }
 
 bool CUGODBSave::AddGuidMapEntry(const QString& strTable, std::int32_t nNumber, const QUuid& guid)

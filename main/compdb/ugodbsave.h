@@ -23,8 +23,10 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class imemstream;
 class CUGOE3Description;
 class CAppE7Description;
 
@@ -80,6 +82,11 @@ public:
 
     // GUID map.
     QUuid GetGUIDByID(const QString& strTable, std::int32_t nNumber, int nCreate);
+    // Reads the GUID a stored description of nVersion starts with. Versions before 2 hold the
+    // symbol's record number instead, translated through the map (nCreate as above) unless the
+    // record comes from the database itself; then there is no GUID to set.
+    static std::optional<QUuid> ReadDescriptionGUID(imemstream& in, std::uint32_t nVersion,
+                                                    bool bFromDatabase, int nCreate);
     bool AddGuidMapEntry(const QString& strTable, std::int32_t nNumber, const QUuid& guid);
     void AddGuidMapEntries(const std::vector<QUuid>& guids);
     CGuidMapEntry GetTableIdByGuid(const QUuid& guid);
@@ -161,6 +168,11 @@ private:
             return nId != other.nId ? nId < other.nId : strTable < other.strTable;
         }
     };
+    // Saves a symbol or view description under its GUID, giving it a new one when needed.
+    template <typename Description>
+    int SaveDescription(std::int32_t nFolder, Description& description, const QByteArray& image,
+                        std::int16_t nKind, const QUuid* pRecordId, std::size_t nLimit,
+                        bool bIconOfE7);
     // Both saves share the road; the stream comes from the description's own writer.
     int SaveSymbol(std::int32_t nFolder, const QString& strName, QUuid& guid,
                    const std::function<QByteArray()>& write, const QByteArray& image,

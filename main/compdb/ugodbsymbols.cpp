@@ -29,8 +29,10 @@ const QString kTooLarge =
 
 } // namespace
 
-int CUGODBSave::SaveUGO(std::int32_t nFolder, CUGOE3Description& description,
-                        const QByteArray& image, std::int16_t nKind, const QUuid* pRecordId)
+template <typename Description>
+int CUGODBSave::SaveDescription(std::int32_t nFolder, Description& description,
+                                const QByteArray& image, std::int16_t nKind, const QUuid* pRecordId,
+                                std::size_t nLimit, bool bIconOfE7)
 {
     QUuid guid = description.GetGUID();
     const int nResult = SaveSymbol(
@@ -41,26 +43,21 @@ int CUGODBSave::SaveUGO(std::int32_t nFolder, CUGOE3Description& description,
             description.Write(out);
             return out.bytes();
         },
-        image, nKind, pRecordId, kMaxSymbolStream, false);
+        image, nKind, pRecordId, nLimit, bIconOfE7);
     description.SetGUID(guid);
     return nResult;
+}
+
+int CUGODBSave::SaveUGO(std::int32_t nFolder, CUGOE3Description& description,
+                        const QByteArray& image, std::int16_t nKind, const QUuid* pRecordId)
+{
+    return SaveDescription(nFolder, description, image, nKind, pRecordId, kMaxSymbolStream, false);
 }
 
 int CUGODBSave::SaveAppE7(std::int32_t nFolder, CAppE7Description& description,
                           const QByteArray& image, std::int16_t nKind, const QUuid* pRecordId)
 {
-    QUuid guid = description.GetGUID();
-    const int nResult = SaveSymbol(
-        nFolder, description.GetName(), guid,
-        [&] {
-            description.SetGUID(guid);
-            omemstream out;
-            description.Write(out);
-            return out.bytes();
-        },
-        image, nKind, pRecordId, kMaxViewStream, true);
-    description.SetGUID(guid);
-    return nResult;
+    return SaveDescription(nFolder, description, image, nKind, pRecordId, kMaxViewStream, true);
 }
 
 int CUGODBSave::SaveSymbol(std::int32_t nFolder, const QString& strName, QUuid& guid,

@@ -1,5 +1,6 @@
 #include "main/controls/ctgridctrl.h"
 
+#include "main/controls/celleditorevents.h"
 #include "main/controls/gridconfirmhook.h"
 
 #include <QComboBox>
@@ -750,19 +751,9 @@ bool CCTGridCtrl::EditCell(CCTRow* pRow, int nColumn)
 
 bool CCTGridCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pEditor) {
-        if (pEvent->type() == QEvent::KeyPress) {
-            const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-            if (nKey == Qt::Key_Escape || nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
-                FinishEdit(nKey != Qt::Key_Escape);
-                return true;
-            }
-        } else if (pEvent->type() == QEvent::FocusOut) {
-            auto* pCombo = qobject_cast<QComboBox*>(m_pEditor);
-            if (!pCombo || !pCombo->view()->isVisible())
-                FinishEdit(true);
-        }
-    }
+    if (pWatched == m_pEditor &&
+        FilterCellEditorEvent(m_pEditor, pEvent, [this](bool bCommit) { FinishEdit(bCommit); }))
+        return true;
     return QTreeView::eventFilter(pWatched, pEvent);
 }
 

@@ -1,5 +1,6 @@
 #include "main/controls/supergridctrl.h"
 
+#include "main/controls/celleditorevents.h"
 #include "main/controls/columnwidths.h"
 #include "main/controls/gridconfirmhook.h"
 
@@ -579,24 +580,9 @@ bool CSuperGridCtrl::IsEditing() const
 
 bool CSuperGridCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pEditor) {
-        if (pEvent->type() == QEvent::KeyPress) {
-            const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-            if (nKey == Qt::Key_Escape) {
-                FinishEdit(false);
-                return true;
-            }
-            if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
-                FinishEdit(true);
-                return true;
-            }
-        } else if (pEvent->type() == QEvent::FocusOut) {
-            auto* pCombo = qobject_cast<QComboBox*>(m_pEditor);
-            // The combo's own popup takes the focus while it is open.
-            if (!pCombo || !pCombo->view()->isVisible())
-                FinishEdit(true);
-        }
-    }
+    if (pWatched == m_pEditor &&
+        FilterCellEditorEvent(m_pEditor, pEvent, [this](bool bCommit) { FinishEdit(bCommit); }))
+        return true;
     return QTreeView::eventFilter(pWatched, pEvent);
 }
 

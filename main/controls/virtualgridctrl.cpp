@@ -1,5 +1,6 @@
 #include "main/controls/virtualgridctrl.h"
 
+#include "main/controls/celleditorevents.h"
 #include "main/controls/columnwidths.h"
 
 #include "libs/shared/profile.h"
@@ -447,18 +448,8 @@ void CVirtualGridCtrl::FinishEdit(bool bCommit)
 
 bool CVirtualGridCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pEditor) {
-        if (pEvent->type() == QEvent::KeyPress) {
-            const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-            if (nKey == Qt::Key_Escape || nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
-                FinishEdit(nKey != Qt::Key_Escape);
-                return true;
-            }
-        } else if (pEvent->type() == QEvent::FocusOut) {
-            auto* pCombo = qobject_cast<QComboBox*>(m_pEditor);
-            if (!pCombo || !pCombo->view()->isVisible())
-                FinishEdit(true);
-        }
-    }
+    if (pWatched == m_pEditor &&
+        FilterCellEditorEvent(m_pEditor, pEvent, [this](bool bCommit) { FinishEdit(bCommit); }))
+        return true;
     return QTableView::eventFilter(pWatched, pEvent);
 }

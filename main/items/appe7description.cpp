@@ -37,16 +37,8 @@ bool CAppE7Description::Load(imemstream& in, bool bFromDatabase)
     if (in.fail() || nVersion > kVersion)
         return false;
     m_nRecordVersion = nVersion;
-    if (nVersion > 1) {
-        QUuid guid;
-        ReadValue(in, guid);
-        SetGUID(guid);
-    } else {
-        std::int32_t nNumber = 0;
-        ReadValue(in, nNumber);
-        if (!bFromDatabase)
-            SetGUID(CUGODBSave::Instance().GetGUIDByID(QStringLiteral("UGO"), nNumber, 1));
-    }
+    if (const auto guid = CUGODBSave::ReadDescriptionGUID(in, nVersion, bFromDatabase, 1))
+        SetGUID(*guid);
     if (!ReadViews(in, m_Views) || !ReadViews(in, m_FasteningViews))
         return false;
     ReadValue(in, m_bRailMounting);

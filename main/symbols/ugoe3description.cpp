@@ -10,16 +10,8 @@ bool CUGOE3Description::Load(imemstream& in, bool bFromDatabase)
     ReadValue(in, nVersion);
     if (in.fail() || nVersion == 0 || nVersion > kVersion)
         return false;
-    if (nVersion > 1) {
-        QUuid guid;
-        ReadValue(in, guid);
-        SetGUID(guid);
-    } else {
-        std::int32_t nNumber = 0;
-        ReadValue(in, nNumber);
-        if (!bFromDatabase)
-            SetGUID(CUGODBSave::Instance().GetGUIDByID(QStringLiteral("UGO"), nNumber, 0));
-    }
+    if (const auto guid = CUGODBSave::ReadDescriptionGUID(in, nVersion, bFromDatabase, 0))
+        SetGUID(*guid);
     ReadCDPointIDList(in, m_MechanicalPoints);
     ReadCDPointIDList(in, m_ClampPoints);
     for (bool& bAllowed : m_Orientations)

@@ -211,24 +211,17 @@ int CSizeGOElementPRP::FindFirstLineVstavUP(std::uint16_t* pK) const
 
 int CSizeGOElementPRP::FindNearLineVstavUP(std::uint16_t k, std::uint16_t* pFound) const
 {
-    *pFound = 0;
-    if (!IsLineIndex(k))
-        return 0;
-    const int d = GetOffsLineVstav(k);
-    int nBest = 65536;
-    int nResult = 0;
-    for (std::uint16_t i = 0; i < GetCntLineVstav(); ++i) {
-        const int g = GetOffsLineVstav(i);
-        if (i != k && g < d && d - g < nBest) {
-            nBest = d - g;
-            *pFound = i;
-            nResult = 1;
-        }
-    }
-    return nResult;
+    return FindNearLineVstav(k, -1, pFound);
 }
 
 int CSizeGOElementPRP::FindNearLineVstavDOWN(std::uint16_t k, std::uint16_t* pFound) const
+{
+    return FindNearLineVstav(k, 1, pFound);
+}
+
+// nDirection -1 looks above line k, +1 below it.
+int CSizeGOElementPRP::FindNearLineVstav(std::uint16_t k, int nDirection,
+                                         std::uint16_t* pFound) const
 {
     *pFound = 0;
     if (!IsLineIndex(k))
@@ -237,9 +230,9 @@ int CSizeGOElementPRP::FindNearLineVstavDOWN(std::uint16_t k, std::uint16_t* pFo
     int nBest = 65536;
     int nResult = 0;
     for (std::uint16_t i = 0; i < GetCntLineVstav(); ++i) {
-        const int g = GetOffsLineVstav(i);
-        if (i != k && g > d && g - d < nBest) {
-            nBest = g - d;
+        const int nDistance = (GetOffsLineVstav(i) - d) * nDirection;
+        if (i != k && nDistance > 0 && nDistance < nBest) {
+            nBest = nDistance;
             *pFound = i;
             nResult = 1;
         }

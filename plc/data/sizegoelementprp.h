@@ -102,6 +102,7 @@ private:
     // Throws CVXError (kErrInvalidArg) when element 1 is missing.
     void NeedHeight() const;
     bool IsLineIndex(std::uint16_t k) const { return k < GetCntLineVstav(); }
+    int FindNearLineVstav(std::uint16_t k, int nDirection, std::uint16_t* pFound) const;
 
     std::vector<std::uint32_t> m_arrOffs;
     std::uint16_t m_nWidth = 0;

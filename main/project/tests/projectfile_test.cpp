@@ -57,11 +57,32 @@ protected:
         return bOk;
     }
 
+    // Saves the new project as "Схема.vxp", keeps what was saved, then changes the model.
+    void SaveThenChange()
+    {
+        MakeProject();
+        CProjectFile& file = m_project.GetProjectFile();
+        file.SetPath(Path("Схема.vxp"));
+        ASSERT_TRUE(Save(false));
+        m_good = ReadBytes(Path("Схема.vxp"));
+        m_nGoodDirectory = file.GetDirectoryOffset();
+        m_project.SetDesignation("changed model");
+    }
+    // The project file and its working copy are still the last good save.
+    void ExpectLastGoodFiles()
+    {
+        EXPECT_EQ(ReadBytes(Path("Схема.vxp")), m_good);
+        EXPECT_EQ(ReadBytes(Path("Схема.tmp")), m_good);
+        EXPECT_EQ(m_project.GetProjectFile().GetDirectoryOffset(), m_nGoodDirectory);
+    }
+
     CProject m_project;
     CSheetsDocument* m_pDoc = nullptr;
     CGraphSheet* m_pGraph = nullptr;
     CTableSheet* m_pTable = nullptr;
     COther3DSheet* m_p3D = nullptr;
+    QByteArray m_good;
+    std::uint32_t m_nGoodDirectory = 0;
 };
 
 TEST_F(ProjectFile, FirstSaveWritesHeaderModelDirectoryAndRecords)
@@ -272,18 +293,11 @@ TEST_F(ProjectFile, MissingAndReadOnlyFilesAreRefusedWithTheirMessages)
 
 TEST_F(ProjectFile, AnInterruptedSaveLeavesTheLastGoodFiles)
 {
-    MakeProject();
+    ASSERT_NO_FATAL_FAILURE(SaveThenChange());
     CProjectFile& file = m_project.GetProjectFile();
-    file.SetPath(Path("Схема.vxp"));
-    ASSERT_TRUE(Save(false));
-    const QByteArray good = ReadBytes(Path("Схема.vxp"));
-    const std::uint32_t nDirectory = file.GetDirectoryOffset();
-    m_project.SetDesignation("changed model");
 
     const auto expectIntact = [&] {
-        EXPECT_EQ(ReadBytes(Path("Схема.vxp")), good);
-        EXPECT_EQ(ReadBytes(Path("Схема.tmp")), good);
-        EXPECT_EQ(file.GetDirectoryOffset(), nDirectory);
+        ExpectLastGoodFiles();
         CTableSheet sheet(&m_project, 5, "Таблица");
         QString sPath;
         EXPECT_TRUE(file.ExtractSheet(sheet, sPath));
@@ -311,29 +325,23 @@ TEST_F(ProjectFile, AnInterruptedSaveLeavesTheLastGoodFiles)
         QDir().mkpath(Path("Схема.bak/x"));
         EXPECT_FALSE(Save(false));
         // The new image is in the working copy; the project file is untouched.
-        EXPECT_EQ(ReadBytes(Path("Схема.vxp")), good);
+        EXPECT_EQ(ReadBytes(Path("Схема.vxp")), m_good);
         EXPECT_TRUE(file.IsModified());
         ASSERT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
         EXPECT_EQ(VXWin::CMessageBoxService::Shown()[0].sCaption, "Ошибка при сохранении проекта");
         QDir(Path("Схема.bak")).removeRecursively();
         EXPECT_TRUE(Save(false));
         EXPECT_FALSE(file.IsModified());
-        EXPECT_EQ(ReadBytes(Path("Схема.bak")), good);
+        EXPECT_EQ(ReadBytes(Path("Схема.bak")), m_good);
     }
 }
 
 TEST_F(ProjectFile, AFullDiskAtAnyPointOfTheImageFailsTheSaveAndKeepsTheLastGoodFiles)
 {
-    MakeProject();
-    CProjectFile& file = m_project.GetProjectFile();
-    file.SetPath(Path("Схема.vxp"));
-    ASSERT_TRUE(Save(false));
-    const QByteArray good = ReadBytes(Path("Схема.vxp"));
-    const std::uint32_t nDirectory = file.GetDirectoryOffset();
     // A changed model and a changed sheet too large for one buffered write.
-    m_project.SetDesignation("changed model");
+    ASSERT_NO_FATAL_FAILURE(SaveThenChange());
     PutSheetFile(m_project, *m_pTable, QByteArray(40000, 't'));
-    for (rlim_t nLimit = 0; nLimit < rlim_t(good.size() + 40000); nLimit += 997) {
+    for (rlim_t nLimit = 0; nLimit < rlim_t(m_good.size() + 40000); nLimit += 997) {
         SCOPED_TRACE(nLimit);
         VXWin::CMessageBoxService::Clear();
         for (const bool bInterim : {true, false}) {
@@ -341,9 +349,7 @@ TEST_F(ProjectFile, AFullDiskAtAnyPointOfTheImageFailsTheSaveAndKeepsTheLastGood
             EXPECT_FALSE(Save(bInterim));
         }
         EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), 2u);
-        EXPECT_EQ(ReadBytes(Path("Схема.vxp")), good);
-        EXPECT_EQ(ReadBytes(Path("Схема.tmp")), good);
-        EXPECT_EQ(file.GetDirectoryOffset(), nDirectory);
+        ExpectLastGoodFiles();
     }
     ASSERT_TRUE(Save(false));
     EXPECT_TRUE(ReadBytes(Path("Схема.vxp"))

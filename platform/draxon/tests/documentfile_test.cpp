@@ -127,6 +127,31 @@ protected:
         return sPath;
     }
 
+    struct SSavedSheet
+    {
+        IDocument* pDoc;
+        QString sPath;
+        QByteArray good; // the file as saved
+    };
+    // A sheet of one point saved as "sheet.dxd", then changed by a circle.
+    SSavedSheet SavedThenChangedSheet()
+    {
+        IDocument* pDoc = NewSheet();
+        pDoc->AddObject(Make(EObjType::Point, {{1, 1}}));
+        const QString sPath = TempPath("sheet.dxd");
+        pDoc->SaveAs(sPath);
+        SSavedSheet sheet{pDoc, sPath, ReadAll(sPath)};
+        pDoc->AddObject(Make(EObjType::Circle, {{2, 2}}, 5));
+        return sheet;
+    }
+    // A failed save left the document changed and its file, alone in the folder, as saved.
+    void ExpectLastGoodFile(const SSavedSheet& sheet) const
+    {
+        EXPECT_TRUE(sheet.pDoc->IsModified());
+        EXPECT_EQ(ReadAll(sheet.sPath), sheet.good);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"sheet.dxd"});
+    }
+
     IDocument* m_original = nullptr;
     std::uint32_t m_nAttr = 0;
 };
@@ -420,29 +445,19 @@ TEST_F(DocumentFileTest, SavingReplacesTheFileWholeAndLeavesNoTemporaryFile)
 
 TEST_F(DocumentFileTest, AFullDiskFailsTheSaveAndKeepsTheLastGoodFile)
 {
-    IDocument* pDoc = NewSheet();
-    pDoc->AddObject(Make(EObjType::Point, {{1, 1}}));
-    const QString sPath = TempPath("sheet.dxd");
-    pDoc->SaveAs(sPath);
-    const QByteArray good = ReadAll(sPath);
-    pDoc->AddObject(Make(EObjType::Circle, {{2, 2}}, 5));
+    const SSavedSheet sheet = SavedThenChangedSheet();
     {
-        const CFileSizeLimit limit(rlim_t(good.size()));
-        EXPECT_THROW(pDoc->Save(), CVXError);
+        const CFileSizeLimit limit(rlim_t(sheet.good.size()));
+        EXPECT_THROW(sheet.pDoc->Save(), CVXError);
     }
-    EXPECT_TRUE(pDoc->IsModified());
-    EXPECT_EQ(ReadAll(sPath), good);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"sheet.dxd"});
+    ExpectLastGoodFile(sheet);
 }
 
 TEST_F(DocumentFileTest, EveryFailingStepOfTheSaveIsReportedAndKeepsTheLastGoodFile)
 {
-    IDocument* pDoc = NewSheet();
-    pDoc->AddObject(Make(EObjType::Point, {{1, 1}}));
-    const QString sPath = TempPath("sheet.dxd");
-    pDoc->SaveAs(sPath);
-    const QByteArray good = ReadAll(sPath);
-    pDoc->AddObject(Make(EObjType::Circle, {{2, 2}}, 5));
+    const SSavedSheet sheet = SavedThenChangedSheet();
+    IDocument* pDoc = sheet.pDoc;
+    const QString& sPath = sheet.sPath;
     using VXWin::EFileStep;
     for (const EFileStep eStep : {EFileStep::Open, EFileStep::Write, EFileStep::Sync,
                                   EFileStep::Close, EFileStep::Rename}) {
@@ -456,9 +471,7 @@ TEST_F(DocumentFileTest, EveryFailingStepOfTheSaveIsReportedAndKeepsTheLastGoodF
             EXPECT_TRUE(e.Message().startsWith("Не удаётся записать файл документа " + sPath));
         }
         EXPECT_TRUE(VXWin::CNewFile::FaultHappened());
-        EXPECT_TRUE(pDoc->IsModified());
-        EXPECT_EQ(ReadAll(sPath), good);
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"sheet.dxd"});
+        ExpectLastGoodFile(sheet);
     }
     VXWin::CNewFile::ClearFault();
     pDoc->Save();

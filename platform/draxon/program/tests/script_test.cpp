@@ -3,7 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace Draxon;
+
+namespace {
+
+struct SRejected
+{
+    const char* szScript;
+    const char* szMessage; // the whole error text
+};
+
+// Each script must fail to parse with exactly its message.
+void ExpectRejected(std::initializer_list<SRejected> cases)
+{
+    for (const SRejected& c : cases) {
+        try {
+            CScript::Parse(QString::fromUtf8(c.szScript), "demo.vxs");
+            ADD_FAILURE() << "accepted: " << c.szScript;
+        } catch (const CVXError& error) {
+            EXPECT_EQ(error.Message(), QString::fromUtf8(c.szMessage)) << c.szScript;
+        }
+    }
+}
+
+} // namespace
 
 TEST(ScriptTest, EveryStepIsReadWithItsLine)
 {
@@ -46,11 +71,7 @@ close
 
 TEST(ScriptTest, BadStepsNameTheirFileAndLine)
 {
-    const struct
-    {
-        const char* szScript;
-        const char* szMessage;
-    } cases[] = {
+    ExpectRejected({
         {"new sheet\nfly 1 2", "demo.vxs:2: неизвестный шаг «fly»"},
         {"point 1", "demo.vxs:1: неверное число аргументов шага «point»"},
         {"point 1 nan", "demo.vxs:1: «nan» не число"},
@@ -67,15 +88,7 @@ TEST(ScriptTest, BadStepsNameTheirFileAndLine)
         // What the script quotes reaches a terminal only with its control characters escaped.
         {"\x1b[2J\x1b]0;x\x07 1", "demo.vxs:1: неизвестный шаг «\\x1b[2J\\x1b]0;x\\x07»"},
         {"point 1 \x1b[31m", "demo.vxs:1: «\\x1b[31m» не число"},
-    };
-    for (const auto& c : cases) {
-        try {
-            CScript::Parse(QString::fromUtf8(c.szScript), "demo.vxs");
-            ADD_FAILURE() << "accepted: " << c.szScript;
-        } catch (const CVXError& error) {
-            EXPECT_EQ(error.Message(), QString::fromUtf8(c.szMessage)) << c.szScript;
-        }
-    }
+    });
 }
 
 TEST(ScriptTest, MissingScriptFileIsAClearError)
@@ -123,24 +136,12 @@ TEST(ScriptTest, MouseAndKeyStepsAreReadAndCheckedToo)
     EXPECT_EQ(steps[2].key, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
     EXPECT_EQ(steps[3].key, QKeyCombination(Qt::Key_Delete));
 
-    const struct
-    {
-        const char* szScript;
-        const char* szMessage;
-    } cases[] = {
+    ExpectRejected({
         {"click 1", "demo.vxs:1: неверное число аргументов шага «click»"},
         {"select 1 2 3", "demo.vxs:1: неверное число аргументов шага «select»"},
         {"select 1 2 3 inf", "demo.vxs:1: «inf» не число"},
         {"key", "demo.vxs:1: неверное число аргументов шага «key»"},
         {"key Ctrl+Nothing", "demo.vxs:1: «Ctrl+Nothing» не клавиша"},
         {"key A,B", "demo.vxs:1: «A,B» не клавиша"},
-    };
-    for (const auto& c : cases) {
-        try {
-            CScript::Parse(QString::fromUtf8(c.szScript), "demo.vxs");
-            ADD_FAILURE() << "accepted: " << c.szScript;
-        } catch (const CVXError& error) {
-            EXPECT_EQ(error.Message(), QString::fromUtf8(c.szMessage)) << c.szScript;
-        }
-    }
+    });
 }

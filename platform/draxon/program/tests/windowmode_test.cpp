@@ -134,6 +134,23 @@ protected:
         return window.findChild<QTabWidget*>("documentTabs");
     }
     QString Path(const QString& sName) const { return m_dir.filePath(sName); }
+    // Saves the active document through the save dialog as sName; returns the file's bytes.
+    QByteArray SaveAs(CMainWindow& window, const QString& sName) const
+    {
+        AnswerFileDialog(kSaveCaption, Path(sName));
+        Trigger(window, "fileSaveAs");
+        return Bytes(sName);
+    }
+    // The bytes of the file sName in the test folder; a file that cannot be read fails the test.
+    QByteArray Bytes(const QString& sName) const
+    {
+        QFile file(Path(sName));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << sName.toStdString();
+            return {};
+        }
+        return file.readAll();
+    }
 
     QTemporaryDir m_dir;
 };
@@ -229,12 +246,7 @@ TEST_F(WindowModeTest, AFailedSaveOrOpenNamesTheFileAndLeavesEverythingAsItWas)
     CMainWindow window(TestLibraryPath());
     Trigger(window, "fileNewSheet");
     IDocument& sheet = Active();
-    AnswerFileDialog(kSaveCaption, Path("good.dxd"));
-    Trigger(window, "fileSaveAs");
-    QFile good(Path("good.dxd"));
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    const QByteArray saved = good.readAll();
-    good.close();
+    const QByteArray saved = SaveAs(window, "good.dxd");
 
     sheet.AddObject(Segment({1, 1}, {2, 2}));
     const QString sMissing = Path("no such folder/sheet.dxd");
@@ -248,8 +260,7 @@ TEST_F(WindowModeTest, AFailedSaveOrOpenNamesTheFileAndLeavesEverythingAsItWas)
         ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         Trigger(window, "fileSave");
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-        EXPECT_EQ(good.readAll(), saved);
+        EXPECT_EQ(Bytes("good.dxd"), saved);
         EXPECT_TRUE(sheet.IsModified());
     }
 
@@ -282,12 +293,7 @@ TEST_F(WindowModeTest, SavingOverAFileAsksFirstAndACancelledDialogChangesNothing
     CMainWindow window(TestLibraryPath());
     Trigger(window, "fileNewSheet");
     IDocument& sheet = Active();
-    AnswerFileDialog(kSaveCaption, Path("kept.dxd"));
-    Trigger(window, "fileSaveAs");
-    QFile kept(Path("kept.dxd"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    const QByteArray saved = kept.readAll();
-    kept.close();
+    const QByteArray saved = SaveAs(window, "kept.dxd");
     ASSERT_TRUE(VXWin::CMessageBoxService::Shown().empty());
 
     sheet.AddObject(Segment({1, 1}, {2, 2}));
@@ -303,16 +309,13 @@ TEST_F(WindowModeTest, SavingOverAFileAsksFirstAndACancelledDialogChangesNothing
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown()[0].sText.contains("kept.dxd"));
     EXPECT_EQ(VXWin::CMessageBoxService::Shown()[0].eButtons, VXWin::EMsgButtons::YesNo);
     EXPECT_TRUE(sheet.IsModified());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), saved);
-    kept.close();
+    EXPECT_EQ(Bytes("kept.dxd"), saved);
 
     VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Yes);
     AnswerFileDialog(kSaveCaption, Path("kept.dxd"));
     Trigger(window, "fileSaveAs");
     EXPECT_FALSE(sheet.IsModified());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_NE(kept.readAll(), saved);
+    EXPECT_NE(Bytes("kept.dxd"), saved);
 
     // A name typed without a suffix gets the document's one.
     AnswerFileDialog(kSaveCaption, Path("plain"));
