@@ -50,7 +50,14 @@ bool CPointBaseContainer::LoadItem(CProjectLoadStruct& ls)
                                          "связи %1.")
                               .arg(nType));
     CLineConnection* pEnd = CreateConnectionOfType(nType);
-    bool bKeep = pEnd->Load(ls);
+    bool bKeep = false;
+    try {
+        bKeep = pEnd->Load(ls);
+    } catch (...) {
+        // A refused record leaves no half-read end behind, in the list or in the point index.
+        Erase(std::prev(m_items.end()));
+        throw;
+    }
     if (const auto* pRef = dynamic_cast<const CLCCrossRef*>(pEnd); bKeep && pRef)
         bKeep = pRef->GetFirstSymbol()->HasLine() && pRef->GetSecondSymbol()->HasLine();
     if (!bKeep) {
