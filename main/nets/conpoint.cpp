@@ -65,9 +65,8 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     ReadValue(in, nLines);
     if (in.fail() || std::uint64_t(nLines) * 4 > in.remaining())
         Refuse(QStringLiteral("число линий %1 больше данных").arg(nLines));
-    // The lines are found again by the line network, which keeps none of its own yet.
-    std::uint32_t nLineID = 0;
-    for (std::uint32_t i = 0; i < nLines; ++i)
+    std::vector<std::uint32_t> lineIDs(nLines);
+    for (std::uint32_t& nLineID : lineIDs)
         ReadValue(in, nLineID);
     m_nSymbolKindIndex = 5;
     if (v >= 111)
@@ -131,6 +130,12 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     // special symbol is gone is dropped by the container.
     if (!bGraphic || nSymbol != 0 || nClampObject != 0 || nSpecSymbol != 0)
         return false;
+    // Lines of the point's sheet are taken by id; lines not found are skipped.
+    for (std::uint32_t nLineID : lineIDs)
+        if (CLineBase* pLine =
+                ls.m_pProject ? ls.m_pProject->GetLContainer().FindLine(nLineID) : nullptr;
+            pLine && pLine->GetSheet() == GetSheet(0) && !HasLine(pLine))
+            m_lines.push_back(pLine);
     auto* pPoints = dynamic_cast<CPContainer*>(m_pContainer);
     if (pPoints)
         pPoints->AddToPointIndex(this);
@@ -224,12 +229,23 @@ bool CConPoint::RemoveLine(const CLineBase* pLine)
 
 std::vector<CPU*> CConPoint::GetPUs() const
 {
-    std::vector<CPU*> nodes;
+    // A group line or a symbol of the kind without nodes carries no node at the point;
+    // otherwise the point carries the node of the first line that has wires.
+    if (m_nSymbolKind == kGroupCableSymbol ||
+        std::any_of(m_lines.begin(), m_lines.end(),
+                    [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kGroup; }))
+        return {};
     for (const CLineBase* pLine : m_lines)
-        for (const auto& pWire : pLine->GetWires())
-            if (pWire->m_pPU && std::find(nodes.begin(), nodes.end(), pWire->m_pPU) == nodes.end())
-                nodes.push_back(pWire->m_pPU);
-    return nodes;
+        if (const CLWire* pWire = pLine->GetLastWire())
+            return pWire->m_pPU ? std::vector<CPU*>{pWire->m_pPU} : std::vector<CPU*>{};
+    return {};
+}
+
+void CConPoint::MarkNodeForRefresh(std::uint32_t nPU) const
+{
+    CProject* pProject = m_pContainer ? m_pContainer->GetOwner() : nullptr;
+    if (CPU* pPU = pProject ? pProject->GetPUContainer().FindPU(nPU) : nullptr)
+        pPU->SetNeedsRefresh(true);
 }
 
 void CConPoint::SetClampPU(const CClampPU& entry)
@@ -237,9 +253,12 @@ void CConPoint::SetClampPU(const CClampPU& entry)
     for (CClampPU& e : m_clampPUs)
         if (!e.partGUID.isNull() && e.partGUID == entry.partGUID &&
             e.nAppNumber == entry.nAppNumber && e.sClamp == entry.sClamp) {
+            MarkNodeForRefresh(e.nPU);
+            MarkNodeForRefresh(entry.nPU);
             e.nPU = entry.nPU;
             return;
         }
+    MarkNodeForRefresh(entry.nPU);
     m_clampPUs.push_back(entry);
 }
 

@@ -21,6 +21,7 @@ public:
     // Symbol kinds the point looks at.
     static constexpr std::int32_t kJumperSymbol = 4;
     static constexpr std::int32_t kGroundSymbol = 6;
+    // Points on group-cable symbols carry no node.
     static constexpr std::int32_t kGroupCableSymbol = 8;
 
     struct CClampPU
@@ -60,8 +61,11 @@ public:
     bool RemoveLine(const CLineBase* pLine);
     const std::vector<CLineBase*>& GetLines() const { return m_lines; }
 
-    // The nodes of the point's lines (each node once, in line order).
+    // The node at the point: that of the last wire of the first line with wires; none where a
+    // group line ends or on a symbol of the kind without nodes.
     std::vector<CPU*> GetPUs() const;
+    // The entry of the same apparatus part and clamp takes the node, else one is appended; the
+    // node left and the node taken are flagged for refresh.
     void SetClampPU(const CClampPU& entry);
     bool RemoveClampPUOfNode(std::uint32_t nPU);
     void ClearClampPUs() { m_clampPUs.clear(); }
@@ -79,6 +83,8 @@ public:
     bool HasClampObject() const { return m_nClampObjectID != 0; }
 
 private:
+    void MarkNodeForRefresh(std::uint32_t nPU) const;
+
     std::vector<CLineBase*> m_lines;
     std::int32_t m_nSymbolKindIndex = 0;
     std::uint32_t m_nSymbolID = 0;
