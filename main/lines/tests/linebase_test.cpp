@@ -1,6 +1,7 @@
 #include "main/lines/linebase.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
@@ -276,6 +277,54 @@ TEST_F(LineBaseTest, WireRecordOfVersion215HasNoChangedByte)
     WriteValue(expected, std::uint8_t(0));
     EXPECT_EQ(out.bytes(), expected.bytes());
     EXPECT_EQ(out.bytes().size(), 9);
+}
+
+TEST_F(LineBaseTest, GroupLineKeepsItsKindDrawnSegmentAndOnlyWiresWithNodes)
+{
+    CPU* pA = m_project.GetPUContainer().AddPU();
+    CPU* pB = m_project.GetPUContainer().AddPU();
+    CGroupLine line(CLineBase::kLineKindIndex, 6, m_pSheet, CDPoint(0, 0), CDPoint(0, 50),
+                    &m_project.GetLContainer());
+    EXPECT_EQ(line.GetLineKind(), CLineBase::kGroup);
+    line.AddWire()->MarkPUChange(pA, false);
+    line.AddWire();
+    line.AddWire()->MarkPUChange(pB, false);
+    pA->SetNeedsRefresh(false);
+    pB->SetNeedsRefresh(false);
+    line.MarkNodesChanged(false);
+    ASSERT_EQ(line.GetWires().size(), 2u);
+    EXPECT_FALSE(pA->NeedsRefresh());
+    line.MarkNodesChanged(true);
+    EXPECT_TRUE(pA->NeedsRefresh());
+    EXPECT_TRUE(pB->NeedsRefresh());
+    line.CalcDrawnSegment(true);
+    EXPECT_EQ(line.GetDrawnEnd().y, 50.0);
+
+    auto pClone = line.Clone();
+    EXPECT_FALSE(line.Differs(*pClone));
+    EXPECT_EQ(pClone->GetLineKind(), CLineBase::kGroup);
+
+    // The record: kind tag 3, the base, then the drawn segment. A group line without a host
+    // style loads with style 7.
+    omemstream out;
+    line.Save(out);
+    const QByteArray bytes = out.bytes();
+    EXPECT_EQ(bytes.left(4), QByteArray("\x03\0\0\0", 4));
+    const QByteArray record = bytes.mid(4);
+    imemstream in(record.constData(), std::size_t(record.size()));
+    CProjectLoadStruct ls(in, CProject::kFormatVersion, &m_project);
+    CGroupLine loaded(CLineBase::kLineKindIndex, 0, nullptr, CDPoint(), CDPoint(),
+                      &m_project.GetLContainer());
+    ASSERT_TRUE(loaded.Load(ls));
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(loaded.GetLineStyle(), 7);
+    loaded.SetStyle(1);
+    EXPECT_FALSE(line.Differs(loaded));
+    EXPECT_EQ(loaded.GetDrawnEnd().y, 50.0);
+    omemstream again;
+    loaded.SetStyle(line.GetLineStyle());
+    loaded.Save(again);
+    EXPECT_EQ(again.bytes(), bytes);
 }
 
 } // namespace

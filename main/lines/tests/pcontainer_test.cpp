@@ -151,6 +151,7 @@ TEST_F(PointIndex, DroppedRecordsAreReportedAndNeverStayInTheIndex)
     // A point naming a symbol the project lacks, one on a missing sheet, a special-symbol end
     // and a cross reference naming missing symbols: all dropped; the good point stays.
     QByteArray missingSymbol = point;
+    missingSymbol[8] = 5; // kind index of circuit symbols
     missingSymbol[12] = 5;
     CLCPUGOSimple other(CLCPUGOSimple::kKindIndex, 8, nullptr);
     omemstream otherSheet;

@@ -1,9 +1,11 @@
 #include "main/nets/conpoint.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
@@ -11,6 +13,8 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/symbols/ugobase.h"
+#include "main/symbols/ugoclamp.h"
 #include "platform/core/vxerror.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +22,37 @@
 namespace {
 
 const QUuid kPart = QUuid::fromString(QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000abcd}"));
+
+// The symbol and clamp classes are not built yet: minimal kinds stand for them.
+class CFirstSymbol : public CUGOBase
+{
+public:
+    CFirstSymbol(std::uint32_t nID, std::int32_t nKind) : CUGOBase(5, nID, nullptr), m_nKind(nKind)
+    {
+    }
+    std::int32_t GetSymbolKind() const override { return m_nKind; }
+    std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
+    void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
+    void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
+
+private:
+    std::int32_t m_nKind;
+};
+
+class CSecondSymbol : public CFirstSymbol
+{
+public:
+    using CFirstSymbol::CFirstSymbol;
+};
+
+class CTestClamp : public CUGOClamp
+{
+public:
+    using CUGOClamp::CUGOClamp;
+    std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
+    void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
+    void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
+};
 
 class ConPointTest : public ::testing::Test
 {
@@ -273,6 +308,73 @@ TEST_F(ConPointTest, DamagedCountsAndPlugInConnectionsRefuseTheStream)
         EXPECT_THROW(points.Load(ls), CVXError);
         EXPECT_EQ(points.GetCount(), 0u);
     }
+}
+
+TEST_F(ConPointTest, AttachmentsAreComparedByClassIdAndClamp)
+{
+    CConPoint* pPoint = AddPoint(CDPoint(10, 0), 50);
+    CFirstSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    CFirstSymbol sameID(7, CUGOBase::kCircuitSymbol);
+    CSecondSymbol otherClass(7, CUGOBase::kCircuitSymbol);
+    EXPECT_FALSE(pPoint->IsAttachedToClamp(&symbol, 3));
+
+    // Without a symbol, the clamps the plug-in connection is plugged onto.
+    auto pPlugIn = std::make_unique<CPlugInConnection>();
+    pPlugIn->AddClamp(&symbol, 3);
+    pPlugIn->AddClamp(&otherClass, 4);
+    EXPECT_EQ(pPlugIn->FindOtherSymbol(7), nullptr);
+    EXPECT_EQ(pPlugIn->GetLastClamp()->pSymbol, &otherClass);
+    pPoint->SetPlugInConnection(std::move(pPlugIn));
+    EXPECT_TRUE(pPoint->IsAttachedToClamp(&symbol, 3));
+    EXPECT_FALSE(pPoint->IsAttachedToClamp(&sameID, 3));
+    EXPECT_FALSE(pPoint->IsAttachedToClamp(&symbol, 4));
+
+    pPoint->SetSymbol(&symbol, 3);
+    EXPECT_TRUE(pPoint->IsAttachedToClamp(&sameID, 3));
+    EXPECT_TRUE(pPoint->IsAttachedToClamp(&sameID, -1));
+    EXPECT_FALSE(pPoint->IsAttachedToClamp(&sameID, 4));
+    EXPECT_FALSE(pPoint->IsAttachedToClamp(&otherClass, 3));
+    pPoint->SetSymbol(nullptr, 3);
+    EXPECT_EQ(pPoint->GetClampNumber(), 0);
+
+    CTestClamp clamp(30, m_pSheet, CDPoint(10, 0), 1);
+    CTestClamp otherClamp(31, m_pSheet, CDPoint(10, 0), 1);
+    pPoint->SetClampObject(&clamp);
+    EXPECT_TRUE(pPoint->IsAttachedTo(&clamp));
+    EXPECT_FALSE(pPoint->IsAttachedTo(&otherClamp));
+    CSpecSymbWithPoint mark(40, m_pSheet, CSpecSymbWithPoint::kCableMark);
+    EXPECT_FALSE(pPoint->IsLinkedTo(&mark));
+    pPoint->SetSpecialSymbol(&mark);
+    EXPECT_TRUE(pPoint->IsLinkedTo(&mark));
+
+    // The record names what the point is attached to.
+    omemstream out;
+    pPoint->SetSymbol(&symbol, 3);
+    pPoint->Save(out);
+    omemstream expected;
+    for (std::uint32_t n : {3u, 0u, 5u, 7u, 3u, 30u, 40u})
+        WriteValue(expected, n);
+    EXPECT_EQ(out.bytes().left(28), expected.bytes());
+}
+
+TEST_F(ConPointTest, GroupLinesAndGroupCablesCarryNoNodeAtThePoint)
+{
+    CPU* pA = m_project.GetPUContainer().AddPU();
+    CConPoint* pPoint = AddPoint(CDPoint(10, 0), 50);
+    pPoint->AddLine(AddLine(1, CDPoint(0, 0), CDPoint(10, 0), pA));
+    EXPECT_EQ(pPoint->GetPUs(), std::vector<CPU*>{pA});
+
+    CFirstSymbol cable(8, CUGOBase::kGroupCable);
+    pPoint->SetSymbol(&cable, 1);
+    EXPECT_TRUE(pPoint->GetPUs().empty());
+    pPoint->SetSymbol(nullptr, 0);
+
+    auto pGroup =
+        std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, 2, m_pSheet, CDPoint(10, 0),
+                                     CDPoint(10, 30), &m_project.GetLContainer());
+    pGroup->AddWire()->MarkPUChange(pA, false);
+    pPoint->AddLine(m_project.GetLContainer().AddLine(std::move(pGroup)));
+    EXPECT_TRUE(pPoint->GetPUs().empty());
 }
 
 } // namespace
