@@ -58,13 +58,14 @@ bool CLContainer::LoadLine(CProjectLoadStruct& ls)
         pLine->GetSheet()->RegisterObject(std::int32_t(pLine->GetID()), pLine->GetKind(), 0);
         return true;
     }
-    m_items.push_back(std::move(pLine));
+    AddLine(std::move(pLine));
     return true;
 }
 
 CLineBase* CLContainer::AddLine(std::unique_ptr<CLineBase> pLine)
 {
     m_items.push_back(std::move(pLine));
+    m_byID.emplace(m_items.back()->GetID(), m_items.back().get());
     return m_items.back().get();
 }
 
@@ -72,15 +73,14 @@ void CLContainer::RemoveLine(std::uint32_t nID)
 {
     if (m_pOwner)
         m_pOwner->GetPContainer().RemoveLineFromPoints(nID);
+    m_byID.erase(nID);
     m_items.remove_if([nID](const auto& p) { return p->GetID() == nID; });
 }
 
 CLineBase* CLContainer::FindLine(std::uint32_t nID) const
 {
-    for (const auto& pLine : m_items)
-        if (pLine->GetID() == nID)
-            return pLine.get();
-    return nullptr;
+    const auto it = m_byID.find(nID);
+    return it == m_byID.end() ? nullptr : it->second;
 }
 
 CMacroObject* CLContainer::FindMacroObject(std::int32_t nID) const

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 class CLineBase;
 class CMacroObject;
@@ -46,5 +47,7 @@ private:
     bool LoadLine(CProjectLoadStruct& ls);
 
     Items m_items;
+    // Points and symbols find their lines by id while a project loads.
+    std::unordered_map<std::uint32_t, CLineBase*> m_byID;
     CProject* m_pOwner = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/idocument.h"
 
 #include <algorithm>
 
@@ -146,16 +147,52 @@ void CLCPUGOSimple::Refresh(Draxon::IDocument* pDocument)
     UpdateDot();
     if (m_bDotShown) {
         if (m_pOwner && m_pOwner->GetContainer())
-            m_pOwner->GetContainer()->PendingRedraw().emplace(GetID(), this);
+            m_pOwner->GetContainer()->PendingRedraw().insert(GetID());
     } else if (m_bPrevDotShown) {
         DeleteFromSheet(pDocument, false);
     }
 }
 
-std::uint32_t CLCPUGOSimple::Draw(Draxon::IDocument* /*pDocument*/, bool /*bBind*/)
+std::uint32_t CLCPUGOSimple::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
     if (!MayShowSymbol())
         return 0;
-    m_bDrawPending = true;
-    return 0;
+    if (!IsDrawingOn()) {
+        m_bDrawPending = true;
+        return 0;
+    }
+    if (!pDocument)
+        throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
+    DeleteFromSheet(pDocument, false);
+    // The dot is a circle of radius 1 around the macro object's insertion point: filled red at
+    // the free end of a single line, blue at a junction, left open on a bus.
+    m_Point = m_Position;
+    m_dAngle = 0.0;
+    Draxon::CObjectData macro;
+    macro.eType = Draxon::EObjType::Macro;
+    macro.points = {QPointF(m_Point.x, m_Point.y)};
+    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
+    const bool bFreeEnd = m_pOwner && m_pOwner->GetLines().size() == 1 && !m_pOwner->HasSymbol() &&
+                          !m_pOwner->HasClampObject();
+    if (bFreeEnd || !m_bBus) {
+        Draxon::CObjectData fill;
+        fill.eType = Draxon::EObjType::Hatch;
+        fill.points = {QPointF(0, 0)};
+        fill.dRadius = 1.0;
+        fill.props[Draxon::kHatchSolid] = 1;
+        fill.style.nColour = bFreeEnd ? kFreeEndColour : kJunctionColour;
+        pDocument->AddObject(fill, pMacro)->Update();
+    }
+    Draxon::CObjectData circle;
+    circle.eType = Draxon::EObjType::Circle;
+    circle.points = {QPointF(0, 0)};
+    circle.dRadius = 1.0;
+    circle.style.nLineStyle = 1;
+    pDocument->AddObject(circle, pMacro)->Update();
+    pMacro->Update();
+    const std::uint32_t nReference = pMacro->Reference();
+    m_lReference = nReference;
+    UpdateHostObject(pDocument, nReference, bBind);
+    m_bDrawPending = false;
+    return nReference;
 }

@@ -13,6 +13,9 @@ class CLCPUGOSimple : public CLCPUGOBase
 {
 public:
     static constexpr std::int32_t kKindIndex = 3;
+    // Fill colours of the dot (ARGB).
+    static constexpr std::uint32_t kFreeEndColour = 0xFFFF0000;
+    static constexpr std::uint32_t kJunctionColour = 0xFF0000FF;
 
     CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet);
     CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,

@@ -22,14 +22,14 @@ public:
     const CDPoint* GetPointRef(int nIndex) const override;
     CGraphSheet* GetSheet(int nIndex) const override;
     std::uint32_t GetObjectID(int nIndex) const override;
-    bool IsAttachedTo(const void*) const override { return false; }
+    bool IsAttachedTo(const CUGOClamp*) const override { return false; }
     bool IsAttachedToClamp(const CUGOBase*, std::int32_t) const override { return false; }
     bool HasLine(const CLineBase* pLine) const override;
     void CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
                       bool bReport) const override;
     void SetHostReference(std::uint32_t) override {}
     bool IsReserved() const override { return false; }
-    bool IsLinkedTo(const void*) const override { return false; }
+    bool IsLinkedTo(const CSpecSymbWithPoint*) const override { return false; }
     bool HasOnlyGroupLines() const override { return false; }
 
     CCrossRefUGOSpecSymb* GetSymbol() const { return m_pSymbol; }

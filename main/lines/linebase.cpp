@@ -4,6 +4,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
+#include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -28,6 +30,22 @@ double SquaredDistance(const CDPoint& a, const CDPoint& b)
 bool Coincide(const CDPoint& a, const CDPoint& b)
 {
     return SquaredDistance(a, b) <= VXGeometry::COINCIDENCE_SQUARED;
+}
+
+// The first segment of a macro object's drawing, looked for inside its drawing groups too.
+Draxon::IDrawingObject* FirstSegment(std::uint32_t nReference)
+{
+    Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
+    if (!pObject)
+        return nullptr;
+    for (Draxon::IDrawingObject* pChild : pObject->Children()) {
+        if (pChild->Type() == Draxon::EObjType::Segment)
+            return pChild;
+        if (pChild->Type() == Draxon::EObjType::Group)
+            if (Draxon::IDrawingObject* pInner = FirstSegment(pChild->Reference()))
+                return pInner;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -323,6 +341,65 @@ CConPoint* CLineBase::FindPointAt(CGraphSheet* pSheet, const CDPoint& point) con
     InitLinePointQuery(query, pSheet, false, &at, nullptr);
     pPoints->FindAtPoint(query);
     return query.pFoundPoint;
+}
+
+void CLineBase::CalcIndentedSegment(bool bSheetCoordinates, CDPoint& drawnStart,
+                                    CDPoint& drawnEnd) const
+{
+    const double dRadians =
+        GetDirectionAngle(m_Start.x, m_Start.y, m_End.x, m_End.y) * std::numbers::pi / 180.0;
+    const int nSelector = IndentSelector();
+    const auto indentAt = [this, nSelector](const CDPoint& at) {
+        const CConPoint* pPoint = FindPointAt(m_pSheet, at);
+        return pPoint ? pPoint->GetLineIndent(nSelector) : 0.0;
+    };
+    const double i = indentAt(m_Start);
+    const double j = indentAt(m_End);
+    drawnStart = i != 0.0
+                     ? CDPoint::RotateAbout(CDPoint(m_Start.x + i, m_Start.y), dRadians, m_Start)
+                     : m_Start;
+    drawnEnd =
+        j != 0.0 ? CDPoint::RotateAbout(CDPoint(m_End.x - j, m_End.y), dRadians, m_End) : m_End;
+    if (!bSheetCoordinates) {
+        drawnStart = ToLocal(drawnStart);
+        drawnEnd = ToLocal(drawnEnd);
+    }
+}
+
+void CLineBase::AddSegment(Draxon::IDocument* pDocument, std::uint32_t nParent, const CDPoint& a,
+                           const CDPoint& b) const
+{
+    Draxon::CObjectData d;
+    d.eType = Draxon::EObjType::Segment;
+    d.style.nLineStyle = m_nStyle;
+    d.points = {QPointF(a.x, a.y), QPointF(b.x, b.y)};
+    Draxon::IDrawingObject* pParent = nParent ? pDocument->Object(nParent) : nullptr;
+    pDocument->AddObject(d, pParent)->Update();
+}
+
+void CLineBase::SyncSegmentFromHost(std::uint32_t nReference, CDPoint& drawnStart,
+                                    CDPoint& drawnEnd)
+{
+    if (nReference == 0xFFFFFFFFu)
+        nReference = GetReference();
+    ReadHostPlacement(nReference);
+    Draxon::IDrawingObject* pSegment = FirstSegment(nReference);
+    if (!pSegment)
+        return;
+    const std::vector<QPointF>& pts = pSegment->Data().points;
+    const CDPoint start = ToSheet(CDPoint(pts[0].x(), pts[0].y()));
+    const CDPoint end = ToSheet(CDPoint(pts[1].x(), pts[1].y()));
+    drawnStart = start;
+    drawnEnd = end;
+    SetStart(start);
+    SetEnd(end);
+    CalcIndentedSegment(true, drawnStart, drawnEnd);
+    Draxon::CObjectData d = pSegment->Data();
+    const CDPoint a = ToLocal(drawnStart);
+    const CDPoint b = ToLocal(drawnEnd);
+    d.points = {QPointF(a.x, a.y), QPointF(b.x, b.y)};
+    pSegment->SetData(d);
+    pSegment->Update();
 }
 
 void CLineBase::SaveBase(omemstream& out) const

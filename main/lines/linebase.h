@@ -122,6 +122,17 @@ protected:
     void SaveBase(omemstream& out) const;
     bool LoadBase(CProjectLoadStruct& ls);
     virtual void Refresh() {}
+    // The selector with which the connection points at the ends are asked for their indent.
+    virtual int IndentSelector() const { return 1; }
+    // The segment shortened at each end by the indent of the connection point there, in sheet
+    // or in the line's own coordinates.
+    void CalcIndentedSegment(bool bSheetCoordinates, CDPoint& drawnStart, CDPoint& drawnEnd) const;
+    // Adds a segment in the line's style inside the host object (0 the document).
+    void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nParent, const CDPoint& a,
+                    const CDPoint& b) const;
+    // Takes the segment back from the host macro object after the host moved it, and writes the
+    // drawn segment back into it.
+    void SyncSegmentFromHost(std::uint32_t nReference, CDPoint& drawnStart, CDPoint& drawnEnd);
 
     CDPoint m_Start;
     CDPoint m_End;

@@ -12,7 +12,9 @@
 class CGraphSheet;
 class CLineBase;
 class CPointBaseContainer;
+class CSpecSymbWithPoint;
 class CUGOBase;
+class CUGOClamp;
 struct CProjectLoadStruct;
 
 class CLineConnection
@@ -36,14 +38,14 @@ public:
     virtual const CDPoint* GetPointRef(int nIndex) const = 0;
     virtual CGraphSheet* GetSheet(int nIndex) const = 0;
     virtual std::uint32_t GetObjectID(int nIndex) const = 0;
-    virtual bool IsAttachedTo(const void* pObject) const = 0;
+    virtual bool IsAttachedTo(const CUGOClamp* pClampObject) const = 0;
     virtual bool IsAttachedToClamp(const CUGOBase* pSymbol, std::int32_t nClamp) const = 0;
     virtual bool HasLine(const CLineBase* pLine) const = 0;
     virtual void CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
                               bool bReport) const = 0;
     virtual void SetHostReference(std::uint32_t nReference) = 0;
     virtual bool IsReserved() const = 0;
-    virtual bool IsLinkedTo(const void* pObject) const = 0;
+    virtual bool IsLinkedTo(const CSpecSymbWithPoint* pSymbol) const = 0;
     virtual bool HasOnlyGroupLines() const = 0;
 
     CPointBaseContainer* GetContainer() const { return m_pContainer; }

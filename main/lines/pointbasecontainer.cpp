@@ -9,6 +9,8 @@
 #include "main/project/projectloadstruct.h"
 #include "platform/core/vxerror.h"
 
+#include <utility>
+
 CPointBaseContainer::~CPointBaseContainer() = default;
 
 CPointBaseContainer::Items::iterator CPointBaseContainer::Erase(Items::iterator it)
@@ -50,7 +52,14 @@ bool CPointBaseContainer::LoadItem(CProjectLoadStruct& ls)
                                          "связи %1.")
                               .arg(nType));
     CLineConnection* pEnd = CreateConnectionOfType(nType);
-    bool bKeep = pEnd->Load(ls);
+    bool bKeep = false;
+    try {
+        bKeep = pEnd->Load(ls);
+    } catch (...) {
+        // A refused record leaves no half-read end behind, in the list or in the point index.
+        Erase(std::prev(m_items.end()));
+        throw;
+    }
     if (const auto* pRef = dynamic_cast<const CLCCrossRef*>(pEnd); bKeep && pRef)
         bKeep = pRef->GetFirstSymbol()->HasLine() && pRef->GetSecondSymbol()->HasLine();
     if (!bKeep) {
@@ -101,6 +110,17 @@ CPointBaseContainer::CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) c
             lines.push_back(pOther->GetLine());
     }
     return lines;
+}
+
+void CPointBaseContainer::DrawPendingDots(Draxon::IDocument* pDocument)
+{
+    const std::set<std::uint32_t> pending = std::exchange(m_pendingRedraw, {});
+    if (pending.empty())
+        return;
+    for (const auto& pItem : m_items)
+        if (const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get());
+            pPoint && pPoint->GetGraphic() && pending.contains(pPoint->GetGraphic()->GetID()))
+            pPoint->GetGraphic()->Draw(pDocument, true);
 }
 
 bool CPointBaseContainer::RemovePendingRedraw(const CLineConnection* pEnd)

@@ -7,8 +7,12 @@
 #include <QString>
 
 #include <list>
-#include <map>
 #include <memory>
+#include <set>
+
+namespace Draxon {
+class IDocument;
+}
 
 class CConPoint;
 class CLCPUGOSimple;
@@ -50,14 +54,16 @@ public:
     // The lines of the special symbols of the symbol's kind that are not on its line.
     std::vector<CLineBase*> CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) const;
 
-    // Junction dots waiting to be drawn, by symbol id.
-    std::map<std::uint32_t, CLCPUGOSimple*>& PendingRedraw() { return m_pendingRedraw; }
+    // Ids of the junction dots waiting to be drawn; a point deleted meanwhile is not drawn.
+    std::set<std::uint32_t>& PendingRedraw() { return m_pendingRedraw; }
     bool RemovePendingRedraw(const CLineConnection* pEnd);
+    // Draws the waiting dots of the points still here and empties the table.
+    void DrawPendingDots(Draxon::IDocument* pDocument);
 
 protected:
     Items m_items;
     CProject* m_pOwner = nullptr;
     std::int32_t m_nIDKind;
     bool m_bOldFormat = false;
-    std::map<std::uint32_t, CLCPUGOSimple*> m_pendingRedraw;
+    std::set<std::uint32_t> m_pendingRedraw;
 };

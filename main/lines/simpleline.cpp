@@ -90,17 +90,6 @@ bool IsConnectionDiagram(const CGraphSheet* pSheet)
            dynamic_cast<const CSheetE6*>(pSheet);
 }
 
-void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nParent, const CDPoint& a,
-                const CDPoint& b, std::int32_t nStyle)
-{
-    Draxon::CObjectData d;
-    d.eType = Draxon::EObjType::Segment;
-    d.style.nLineStyle = nStyle;
-    d.points = {QPointF(a.x, a.y), QPointF(b.x, b.y)};
-    Draxon::IDrawingObject* pParent = nParent ? pDocument->Object(nParent) : nullptr;
-    pDocument->AddObject(d, pParent)->Update();
-}
-
 // Replaces a text object when the value changed (drawing it into the parent), as the text
 // drawing of groups does; 0 when the old object stays.
 std::uint32_t ReplaceText(Draxon::IDocument* pDocument, std::uint32_t nOld,
@@ -111,22 +100,6 @@ std::uint32_t ReplaceText(Draxon::IDocument* pDocument, std::uint32_t nOld,
         return 0;
     DeleteDrawingObject(nOld);
     return DrawTextFieldValue(pDocument, value, dAngle, nAlign, nParent);
-}
-
-// The first segment of a macro object's drawing, looked for inside its drawing groups too.
-Draxon::IDrawingObject* FirstSegment(std::uint32_t nReference)
-{
-    Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
-    if (!pObject)
-        return nullptr;
-    for (Draxon::IDrawingObject* pChild : pObject->Children()) {
-        if (pChild->Type() == Draxon::EObjType::Segment)
-            return pChild;
-        if (pChild->Type() == Draxon::EObjType::Group)
-            if (Draxon::IDrawingObject* pInner = FirstSegment(pChild->Reference()))
-                return pInner;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -406,26 +379,14 @@ void CSimpleLine::CalcMarkGroupPoint(bool bComputePositions, bool bSheetCoordina
 
 void CSimpleLine::CalcDrawnSegment(bool bSheetCoordinates)
 {
-    const double a = Direction(m_Start, m_End);
-    const auto indentAt = [this](const CDPoint& at) {
-        const CConPoint* pPoint = FindPointAt(m_pSheet, at);
-        return pPoint ? pPoint->GetLineIndent(1) : 0.0;
-    };
-    const double i = indentAt(m_Start);
-    const double j = indentAt(m_End);
-    m_DrawnStart = i != 0.0 ? TurnDegrees(CDPoint(m_Start.x + i, m_Start.y), a, m_Start) : m_Start;
-    m_DrawnEnd = j != 0.0 ? TurnDegrees(CDPoint(m_End.x - j, m_End.y), a, m_End) : m_End;
-    if (!bSheetCoordinates) {
-        m_DrawnStart = ToLocal(m_DrawnStart);
-        m_DrawnEnd = ToLocal(m_DrawnEnd);
-    }
+    CalcIndentedSegment(bSheetCoordinates, m_DrawnStart, m_DrawnEnd);
 }
 
 void CSimpleLine::DrawGeometry(Draxon::IDocument* pDocument, bool bSheetCoordinates)
 {
     CalcDrawnSegment(bSheetCoordinates);
     if (SquaredDistance(m_DrawnStart, m_DrawnEnd) > VXGeometry::COINCIDENCE_SQUARED)
-        AddSegment(pDocument, m_nDrawTarget, m_DrawnStart, m_DrawnEnd, GetLineStyle());
+        AddSegment(pDocument, m_nDrawTarget, m_DrawnStart, m_DrawnEnd);
     if (!bSheetCoordinates)
         UpdateTexts(pDocument, true, false, false);
 }
@@ -609,28 +570,8 @@ void CSimpleLine::Redraw(Draxon::IDocument* pDocument)
 
 void CSimpleLine::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
 {
-    if (m_bSuppressed)
-        return;
-    if (nReference == 0xFFFFFFFFu)
-        nReference = GetReference();
-    ReadHostPlacement(nReference);
-    Draxon::IDrawingObject* pSegment = FirstSegment(nReference);
-    if (!pSegment)
-        return;
-    const std::vector<QPointF>& pts = pSegment->Data().points;
-    const CDPoint start = ToSheet(CDPoint(pts[0].x(), pts[0].y()));
-    const CDPoint end = ToSheet(CDPoint(pts[1].x(), pts[1].y()));
-    m_DrawnStart = start;
-    m_DrawnEnd = end;
-    SetStart(start);
-    SetEnd(end);
-    CalcDrawnSegment(true);
-    Draxon::CObjectData d = pSegment->Data();
-    const CDPoint a = ToLocal(m_DrawnStart);
-    const CDPoint b = ToLocal(m_DrawnEnd);
-    d.points = {QPointF(a.x, a.y), QPointF(b.x, b.y)};
-    pSegment->SetData(d);
-    pSegment->Update();
+    if (!m_bSuppressed)
+        SyncSegmentFromHost(nReference, m_DrawnStart, m_DrawnEnd);
 }
 
 void CSimpleLine::DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& start,
@@ -651,9 +592,9 @@ void CSimpleLine::DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& s
         return;
     ClearMacroSubObjects(nMacro);
     DeleteAllAttributes(nMacro);
-    AddSegment(pDocument, nMacro, ToLocal(start), ToLocal(end), GetLineStyle());
+    AddSegment(pDocument, nMacro, ToLocal(start), ToLocal(end));
     if (nMode == 3 && !bSingleSegment)
-        AddSegment(pDocument, nMacro, ToLocal(third), ToLocal(end), GetLineStyle());
+        AddSegment(pDocument, nMacro, ToLocal(third), ToLocal(end));
     UpdateHostObject(pDocument, nMacro, true);
 }
 

@@ -3,10 +3,13 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/symbols/ugobase.h"
+#include "main/symbols/ugoclamp.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -37,11 +40,11 @@ void CConPoint::Save(omemstream& out) const
     WriteValue(out, std::uint32_t(m_lines.size()));
     for (const CLineBase* pLine : m_lines)
         WriteValue(out, pLine->GetID());
-    WriteValue(out, m_nSymbolKindIndex);
-    WriteValue(out, m_nSymbolID);
+    WriteValue(out, m_pSymbol ? m_pSymbol->GetKind() : std::int32_t(0));
+    WriteValue(out, m_pSymbol ? m_pSymbol->GetID() : std::uint32_t(0));
     WriteValue(out, m_nClamp);
-    WriteValue(out, m_nClampObjectID);
-    WriteValue(out, m_nSpecSymbolID);
+    WriteValue(out, m_pClampObject ? m_pClampObject->GetID() : std::uint32_t(0));
+    WriteValue(out, m_pSpecSymbol ? m_pSpecSymbol->GetID() : std::uint32_t(0));
     if (m_pGraphic)
         m_pGraphic->Save(out);
     WriteValue(out, std::uint32_t(m_clampPUs.size()));
@@ -65,13 +68,12 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     ReadValue(in, nLines);
     if (in.fail() || std::uint64_t(nLines) * 4 > in.remaining())
         Refuse(QStringLiteral("число линий %1 больше данных").arg(nLines));
-    // The lines are found again by the line network, which keeps none of its own yet.
-    std::uint32_t nLineID = 0;
-    for (std::uint32_t i = 0; i < nLines; ++i)
+    std::vector<std::uint32_t> lineIDs(nLines);
+    for (std::uint32_t& nLineID : lineIDs)
         ReadValue(in, nLineID);
-    m_nSymbolKindIndex = 5;
+    std::int32_t nSymbolKindIndex = 5;
     if (v >= 111)
-        ReadValue(in, m_nSymbolKindIndex);
+        ReadValue(in, nSymbolKindIndex);
     std::uint32_t nSymbol = 0;
     ReadValue(in, nSymbol);
     ReadValue(in, m_nClamp);
@@ -128,9 +130,17 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     if (in.fail())
         Refuse(QStringLiteral("поток обрывается"));
     // The records name what this project holds: a point whose sheet, symbol, clamp object or
-    // special symbol is gone is dropped by the container.
-    if (!bGraphic || nSymbol != 0 || nClampObject != 0 || nSpecSymbol != 0)
+    // special symbol is gone is dropped by the container. No container keeps symbols, clamp
+    // objects or special symbols yet, so a point naming one of them is always dropped.
+    const bool bNamesSymbol = nSymbolKindIndex != 0 && nSymbol != 0;
+    if (!bGraphic || bNamesSymbol || nClampObject != 0 || nSpecSymbol != 0)
         return false;
+    // Lines of the point's sheet are taken by id; lines not found are skipped.
+    for (std::uint32_t nLineID : lineIDs)
+        if (CLineBase* pLine =
+                ls.m_pProject ? ls.m_pProject->GetLContainer().FindLine(nLineID) : nullptr;
+            pLine && pLine->GetSheet() == GetSheet(0) && !HasLine(pLine))
+            m_lines.push_back(pLine);
     auto* pPoints = dynamic_cast<CPContainer*>(m_pContainer);
     if (pPoints)
         pPoints->AddToPointIndex(this);
@@ -224,12 +234,23 @@ bool CConPoint::RemoveLine(const CLineBase* pLine)
 
 std::vector<CPU*> CConPoint::GetPUs() const
 {
-    std::vector<CPU*> nodes;
+    // A group line or a symbol of the kind without nodes carries no node at the point;
+    // otherwise the point carries the node of the first line that has wires.
+    if (GetSymbolKind() == kGroupCableSymbol ||
+        std::any_of(m_lines.begin(), m_lines.end(),
+                    [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kGroup; }))
+        return {};
     for (const CLineBase* pLine : m_lines)
-        for (const auto& pWire : pLine->GetWires())
-            if (pWire->m_pPU && std::find(nodes.begin(), nodes.end(), pWire->m_pPU) == nodes.end())
-                nodes.push_back(pWire->m_pPU);
-    return nodes;
+        if (const CLWire* pWire = pLine->GetLastWire())
+            return pWire->m_pPU ? std::vector<CPU*>{pWire->m_pPU} : std::vector<CPU*>{};
+    return {};
+}
+
+void CConPoint::MarkNodeForRefresh(std::uint32_t nPU) const
+{
+    CProject* pProject = m_pContainer ? m_pContainer->GetOwner() : nullptr;
+    if (CPU* pPU = pProject ? pProject->GetPUContainer().FindPU(nPU) : nullptr)
+        pPU->SetNeedsRefresh(true);
 }
 
 void CConPoint::SetClampPU(const CClampPU& entry)
@@ -237,9 +258,12 @@ void CConPoint::SetClampPU(const CClampPU& entry)
     for (CClampPU& e : m_clampPUs)
         if (!e.partGUID.isNull() && e.partGUID == entry.partGUID &&
             e.nAppNumber == entry.nAppNumber && e.sClamp == entry.sClamp) {
+            MarkNodeForRefresh(e.nPU);
+            MarkNodeForRefresh(entry.nPU);
             e.nPU = entry.nPU;
             return;
         }
+    MarkNodeForRefresh(entry.nPU);
     m_clampPUs.push_back(entry);
 }
 
@@ -251,6 +275,42 @@ bool CConPoint::RemoveClampPUOfNode(std::uint32_t nPU)
         return false;
     m_clampPUs.erase(it);
     return true;
+}
+
+std::int32_t CConPoint::GetSymbolKind() const
+{
+    return m_pSymbol ? m_pSymbol->GetSymbolKind() : 0;
+}
+
+bool CConPoint::IsAttachedTo(const CUGOClamp* pClampObject) const
+{
+    return m_pClampObject && pClampObject && m_pClampObject->GetID() == pClampObject->GetID();
+}
+
+bool CConPoint::IsLinkedTo(const CSpecSymbWithPoint* pSymbol) const
+{
+    return m_pSpecSymbol && pSymbol && m_pSpecSymbol->GetID() == pSymbol->GetID();
+}
+
+bool CConPoint::IsAttachedToClamp(const CUGOBase* pSymbol, std::int32_t nClamp) const
+{
+    if (!pSymbol)
+        return false;
+    if (!m_pSymbol)
+        return m_pPlugIn && m_pPlugIn->FindClamp(pSymbol, nClamp);
+    return (nClamp == -1 || nClamp == m_nClamp) && typeid(*m_pSymbol) == typeid(*pSymbol) &&
+           m_pSymbol->GetID() == pSymbol->GetID();
+}
+
+void CConPoint::SetSymbol(CUGOBase* pSymbol, std::int32_t nClamp)
+{
+    m_pSymbol = pSymbol;
+    m_nClamp = pSymbol ? nClamp : 0;
+}
+
+void CConPoint::SetPlugInConnection(std::unique_ptr<CPlugInConnection> pPlugIn)
+{
+    m_pPlugIn = std::move(pPlugIn);
 }
 
 double CConPoint::GetLineIndent(int /*nSelector*/) const

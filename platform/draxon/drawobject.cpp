@@ -27,7 +27,7 @@ std::size_t RequiredPoints(EObjType eType)
     case EObjType::Polyline:
         return 2; // at least
     case EObjType::Hatch:
-        return 3; // at least
+        return 3; // at least, or one centre with a radius
     default:
         return 1;
     }
@@ -61,7 +61,8 @@ void ValidateObjectData(const CObjectData& data)
                                             .arg(static_cast<int>(data.eType)));
     const std::size_t nNeed = RequiredPoints(data.eType);
     const bool bVariable = data.eType == EObjType::Polyline || data.eType == EObjType::Hatch;
-    if (bVariable ? data.points.size() < nNeed : data.points.size() != nNeed)
+    const bool bCircleHatch = IsCircleHatch(data);
+    if (!bCircleHatch && (bVariable ? data.points.size() < nNeed : data.points.size() != nNeed))
         throw CVXError(errHostArgument,
                        QStringLiteral("Неверное число точек объекта: %1").arg(data.points.size()));
     for (const QPointF& p : data.points)
@@ -70,7 +71,7 @@ void ValidateObjectData(const CObjectData& data)
     if (!std::isfinite(data.dRadius) || !std::isfinite(data.dAngle) ||
         !std::isfinite(data.dHeight) || data.dHeight < 0)
         throw CVXError(errHostArgument, QStringLiteral("Недопустимые параметры объекта"));
-    if (data.eType == EObjType::Circle && !(data.dRadius > 0))
+    if ((data.eType == EObjType::Circle || bCircleHatch) && !(data.dRadius > 0))
         throw CVXError(errHostArgument, QStringLiteral("Радиус окружности должен быть больше 0"));
     if (data.eType == EObjType::Arc) {
         const double r1 = QLineF(data.points[0], data.points[1]).length();
@@ -139,6 +140,9 @@ QTransform CDrawObject::ToSheet() const
 QRectF CDrawObject::LocalBox() const
 {
     const CObjectData& d = m_data;
+    if (IsCircleHatch(d))
+        return QRectF(d.points[0].x() - d.dRadius, d.points[0].y() - d.dRadius, 2 * d.dRadius,
+                      2 * d.dRadius);
     switch (d.eType) {
     case EObjType::Circle:
         return QRectF(d.points[0].x() - d.dRadius, d.points[0].y() - d.dRadius, 2 * d.dRadius,

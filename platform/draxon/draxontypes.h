@@ -75,7 +75,7 @@ struct CHostStyle
 // Geometry and content of one drawing object. Points by type:
 //   point, text, circle (centre), macro and group (insertion point): one point;
 //   segment: two points; arc: centre, start, end (counter-clockwise from start to end);
-//   polyline and hatch: the vertices.
+//   polyline and hatch: the vertices; a hatch bounded by a circle: its centre, with dRadius.
 // Children of a macro object or group are placed relative to its insertion point and angle.
 struct CObjectData
 {
@@ -101,6 +101,12 @@ struct CObjectData
     bool bUnderline = false;
     bool operator==(const CObjectData&) const = default;
 };
+
+// A hatch or fill bounded by a circle (its centre and dRadius) rather than by vertices.
+inline bool IsCircleHatch(const CObjectData& data)
+{
+    return data.eType == EObjType::Hatch && data.points.size() == 1;
+}
 
 struct CViewData
 {

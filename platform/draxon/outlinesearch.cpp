@@ -19,8 +19,11 @@ std::optional<QPolygonF> OutlineOf(const IDrawingObject& object)
             return std::nullopt;
         [[fallthrough]];
     case EObjType::Hatch:
-        polygon = QPolygonF(QList<QPointF>(d.points.begin(), d.points.end()));
-        break;
+        if (!IsCircleHatch(d)) {
+            polygon = QPolygonF(QList<QPointF>(d.points.begin(), d.points.end()));
+            break;
+        }
+        [[fallthrough]];
     case EObjType::Circle:
         for (int i = 0; i < kCircleVertices; ++i) {
             const double a = 2 * std::numbers::pi * i / kCircleVertices;

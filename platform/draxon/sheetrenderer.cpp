@@ -69,8 +69,12 @@ double AngleOf(const QPointF& c, const QPointF& p)
 void PaintHatch(QPainter& painter, const CObjectData& d)
 {
     QPainterPath outline;
-    outline.addPolygon(QPolygonF(QList<QPointF>(d.points.begin(), d.points.end())));
-    outline.closeSubpath();
+    if (IsCircleHatch(d)) {
+        outline.addEllipse(d.points[0], d.dRadius, d.dRadius);
+    } else {
+        outline.addPolygon(QPolygonF(QList<QPointF>(d.points.begin(), d.points.end())));
+        outline.closeSubpath();
+    }
     if (d.props[kHatchSolid] == 1) {
         painter.fillPath(outline, painter.pen().color());
         return;

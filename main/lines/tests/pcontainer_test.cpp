@@ -108,4 +108,111 @@ TEST_F(PointIndex, UnknownTypeAndOverlongCountRefuseTheStream)
     }
 }
 
+TEST_F(PointIndex, PointsWhoseKeysCollideAreNeverTakenForOneAnother)
+{
+    // Two points of the 0.01 grid with the same CRC-32.
+    const CDPoint a(190.28, 871.38);
+    const CDPoint b(69.53, 890.91);
+    CDPoint ra = a;
+    CDPoint rb = b;
+    ra.Round(0);
+    rb.Round(0);
+    ASSERT_EQ(CPContainer::KeyOf(ra), CPContainer::KeyOf(rb));
+
+    EXPECT_EQ(Find(m_pSheet, a), nullptr);
+    CConPoint* pA = AddPoint(m_pSheet, a, 1);
+    EXPECT_EQ(Find(m_pSheet, b), nullptr);
+    CConPoint* pB = AddPoint(m_pSheet, b, 2);
+    EXPECT_EQ(Find(m_pSheet, a), pA);
+    EXPECT_EQ(Find(m_pSheet, b), pB);
+
+    // Collecting every end at a point takes only that point's.
+    CPointQuery query;
+    CDPoint at = b;
+    InitPointQuery(query, m_pSheet, &at, true, nullptr, false, false, false, false, false);
+    EXPECT_TRUE(m_project.GetPContainer().FindAtPoint(query));
+    EXPECT_EQ(query.foundEnds, std::vector<CLineConnection*>{pB});
+
+    // Erasing one leaves the other findable.
+    CPContainer& points = m_project.GetPContainer();
+    auto& items = const_cast<CPContainer::Items&>(points.GetItems());
+    points.Erase(items.begin());
+    EXPECT_EQ(Find(m_pSheet, a), nullptr);
+    EXPECT_EQ(Find(m_pSheet, b), pB);
+}
+
+TEST_F(PointIndex, DroppedRecordsAreReportedAndNeverStayInTheIndex)
+{
+    AddPoint(m_pSheet, CDPoint(3, 4), 7);
+    omemstream one;
+    m_project.GetPContainer().Save(one);
+    const QByteArray point = one.bytes().mid(4);
+
+    // A point naming a symbol the project lacks, one on a missing sheet, a special-symbol end
+    // and a cross reference naming missing symbols: all dropped; the good point stays.
+    QByteArray missingSymbol = point;
+    missingSymbol[8] = 5; // kind index of circuit symbols
+    missingSymbol[12] = 5;
+    CLCPUGOSimple other(CLCPUGOSimple::kKindIndex, 8, nullptr);
+    omemstream otherSheet;
+    WriteValue(otherSheet, std::uint32_t(CLineConnection::kConPoint));
+    otherSheet.write(point.constData() + 4, 24);
+    omemstream graphic;
+    other.Save(graphic);
+    QByteArray graphicBytes = graphic.bytes();
+    graphicBytes[4] = char(0x7F); // sheet id nobody has
+    otherSheet.write(graphicBytes.constData(), std::size_t(graphicBytes.size()));
+    otherSheet.write(point.constData() + 28 + graphicBytes.size(),
+                     std::size_t(point.size() - 28 - graphicBytes.size()));
+
+    omemstream out;
+    WriteValue(out, std::uint32_t(5));
+    out.write(missingSymbol.constData(), std::size_t(missingSymbol.size()));
+    out.write(otherSheet.bytes().constData(), std::size_t(otherSheet.bytes().size()));
+    WriteValue(out, std::uint32_t(CLineConnection::kSpecSymb));
+    WriteValue(out, std::uint32_t(11));
+    WriteValue(out, std::uint32_t(CLineConnection::kCrossRef));
+    WriteValue(out, std::uint32_t(12));
+    WriteValue(out, std::uint32_t(13));
+    out.write(point.constData(), std::size_t(point.size()));
+    const QByteArray bytes = out.bytes();
+
+    CPContainer loaded;
+    loaded.SetOwner(&m_project);
+    imemstream in(bytes.constData(), std::size_t(bytes.size()));
+    CProjectLoadStruct ls(in, CProject::kFormatVersion, &m_project);
+    ASSERT_TRUE(loaded.Load(ls));
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(ls.m_messages.size(), 4);
+    ASSERT_EQ(loaded.GetCount(), 1u);
+    EXPECT_EQ(loaded.FirstIndex().size(), 1u);
+    EXPECT_EQ(loaded.SecondIndex().size(), 0u);
+    EXPECT_EQ(loaded.FirstIndex().begin()->second.pConnection, loaded.GetItems().front().get());
+}
+
+TEST_F(PointIndex, ARefusedRecordLeavesNoHalfReadEnd)
+{
+    AddPoint(m_pSheet, CDPoint(3, 4), 7);
+    omemstream one;
+    m_project.GetPContainer().Save(one);
+    const QByteArray point = one.bytes().mid(4);
+    // The same point with a terminal table this version cannot read.
+    QByteArray withTable = point;
+    withTable[28 + 48] = 1;
+
+    omemstream out;
+    WriteValue(out, std::uint32_t(2));
+    out.write(point.constData(), std::size_t(point.size()));
+    out.write(withTable.constData(), std::size_t(withTable.size()));
+    const QByteArray bytes = out.bytes();
+
+    CPContainer loaded;
+    loaded.SetOwner(&m_project);
+    imemstream in(bytes.constData(), std::size_t(bytes.size()));
+    CProjectLoadStruct ls(in, CProject::kFormatVersion, &m_project);
+    EXPECT_THROW(loaded.Load(ls), CVXError);
+    EXPECT_EQ(loaded.GetCount(), 1u);
+    EXPECT_EQ(loaded.FirstIndex().size(), 1u);
+}
+
 } // namespace

@@ -99,6 +99,7 @@ TEST_F(DocumentTest, InvalidGeometryIsRefusedAndNothingIsAdded)
         Data(EObjType::Arc, {{0, 0}, {10, 0}, {0, 5}}),
         Data(EObjType::Polyline, {{0, 0}}),
         Data(EObjType::Hatch, {{0, 0}, {1, 1}}),
+        Data(EObjType::Hatch, {{0, 0}}, 0), // a circle boundary needs a radius
         Data(EObjType::Point, {{std::nan(""), 0}}),
         Data(static_cast<EObjType>(99), {{0, 0}}),
     };

@@ -58,3 +58,41 @@ TEST_F(OutlineSearchTest, SolidHatchFillsItsOutlineInItsColour)
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects.front()->Data().props, fill.props);
 }
+
+TEST_F(OutlineSearchTest, SolidFillBoundedByACircle)
+{
+    IDocument* pDoc = NewSheet();
+    pDoc->SetSheetSize(QSizeF(100, 50));
+    CObjectData dot = Make(EObjType::Hatch, {{30, 25}}, 5);
+    dot.style.nColour = 0xFFFF0000;
+    dot.props[kHatchSolid] = 1;
+    IDrawingObject* pDot = pDoc->AddObject(dot);
+    EXPECT_NEAR(pDot->BoundingBox().width(), 10, 1e-9);
+    const auto outline = FindOutlineAround(*pDoc, {32, 26});
+    ASSERT_TRUE(outline);
+    EXPECT_NEAR(outline->boundingRect().width(), 10, 0.1);
+    EXPECT_FALSE(FindOutlineAround(*pDoc, {34, 29})); // inside the box, outside the circle
+
+    const QString sPath = TempPath("dot.png");
+    pDoc->RenderPng(sPath, 254);
+    QImage image;
+    ASSERT_TRUE(image.load(sPath));
+    EXPECT_EQ(image.pixelColor(300, 250), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(330, 220), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(345, 205), QColor(Qt::white)); // a corner of the box
+    EXPECT_EQ(image.pixelColor(400, 250), QColor(Qt::white));
+
+    // Saved and read back, the circle stays a circle.
+    const QString sFile = TempPath("dot.drx");
+    pDoc->SaveAs(sFile);
+    pDoc->Close();
+    IDocument* pRead = App().OpenDocument(sFile);
+    ASSERT_NE(pRead, nullptr);
+    const auto objects = pRead->Objects();
+    ASSERT_EQ(objects.size(), 1u);
+    const CObjectData& read = objects.front()->Data();
+    EXPECT_EQ(read.eType, EObjType::Hatch);
+    EXPECT_EQ(read.points, dot.points);
+    EXPECT_EQ(read.dRadius, 5.0);
+    EXPECT_EQ(read.props, dot.props);
+}
