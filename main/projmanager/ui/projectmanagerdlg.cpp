@@ -14,6 +14,7 @@
 #include "main/projmanager/menurules.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/documentproperty.h"
 #include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectfiledialog.h"
 #include "main/projmanager/ui/selecttypedocument.h"
@@ -391,6 +392,8 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
     }
     if (const auto nButton = PMMenu::ButtonOfCommand(nCommand, m_nSelectedKind)) {
         RunButton(*nButton);
+        if (nCommand == 32785)
+            OnSelectionChanged(); // the caret item is the selected one again
         return;
     }
     CProject* pProject = GetSelectedProject();
@@ -454,11 +457,15 @@ void CProjectManagerDlg::RunButton(std::uint32_t nButton)
             OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(pItem)), pItem);
         else if (nButton == kB2)
             OnOpen();
+        else if (nButton == kB5)
+            OnDocumentProperties();
         break;
     case kSheetOld:
     case kSheet:
         if (nButton == kB1)
             OnOpen();
+        else if (nButton == kB4)
+            OnDocumentProperties();
         break;
     default:
         break;
@@ -572,6 +579,26 @@ void CProjectManagerDlg::OnProjectProperties()
         pProject->SetLeadDeveloper(values.sLeadDeveloper);
         pProject->SetDevelopmentDate(values.date);
         m_pSelected->setText(values.sName);
+    }
+    UpdateInfoPanel();
+}
+
+void CProjectManagerDlg::OnDocumentProperties()
+{
+    QStandardItem* pItem = m_pSelected;
+    CPM_DocumentProperty::SRequest request;
+    request.sName = pItem ? pItem->text() : QString();
+    request.pCurrentSheet = m_projects.GetActiveSheet();
+    if (m_nSelectedKind == kDocument) {
+        request.pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(pItem));
+        request.nType = request.pDocument ? request.pDocument->GetType() : -1;
+    } else {
+        request.pSheet = m_tree.SheetOf(pItem);
+    }
+    CPM_DocumentProperty dialog(request, this);
+    if (dialog.IsCreated() && VXWin::CDialogService::Exec(dialog) == QDialog::Accepted) {
+        pItem->setText(dialog.Name());
+        m_tree.SortChildren(pItem->parent());
     }
     UpdateInfoPanel();
 }

@@ -72,6 +72,8 @@ public:
     // Opens the sheet (or the single-sheet document) of the selected item in the host.
     void OnOpen();
     void OnProjectProperties();
+    // Properties of the selected document or sheet.
+    void OnDocumentProperties();
     void OnCloseProject();
 
     QString InfoPath() const;

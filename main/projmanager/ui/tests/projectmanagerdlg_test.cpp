@@ -1,7 +1,12 @@
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/entry/streams/streamvalues.h"
+#include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
+#include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/documentproperty.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
@@ -10,9 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -48,6 +58,8 @@ protected:
             pProject->GetProjectFile().Clear();
             projects.RemoveProject(pProject->GetProjectNumber());
         }
+        // A project left open would be offered for recovery to the next window.
+        CRecoveryFile::Instance().Delete();
         PMProject::SetFileDialog(nullptr);
         VXWin::CDialogService::Clear();
         VXWin::CMessageBoxService::Clear();
@@ -134,4 +146,168 @@ TEST_F(ProjectManagerDlg, AnUnsupportedKindSaysSoAndMakesNothing)
     EXPECT_EQ(pProject->GetDocuments().GetCount(), 0u);
     EXPECT_EQ(VXWin::CMessageBoxService::Shown().back().sText,
               "Создание документов выбранного типа не поддерживается.");
+}
+
+namespace {
+
+// A project "Пульт" with a circuit diagram whose first sheet is open and selected.
+class DocumentProperties : public ProjectManagerDlg
+{
+protected:
+    void SetUp() override
+    {
+        ProjectManagerDlg::SetUp();
+        m_pProject = PMProject::NewProject(Projects(), "Пульт");
+        m_pDlg->RefreshTree();
+        m_pDlg->SelectProject(m_pProject);
+        m_pDlg->SelectItem(Selected()->child(0));
+        AddDocument();
+        m_pSheet = Projects().GetActiveSheet();
+        ASSERT_NE(m_pSheet, nullptr);
+        m_pDoc = m_pSheet->GetDocument();
+    }
+    void AddDocument()
+    {
+        VXWin::CDialogService::QueueAnswer(
+            {"Новый документ", {{"kind", "Схема электрическая принципиальная (Э3)"}}, {"ok"}});
+        m_pDlg->OnCommand(8286);
+    }
+    QString LastBox() const
+    {
+        const auto shown = VXWin::CMessageBoxService::Shown();
+        return shown.empty() ? QString() : shown.back().sText;
+    }
+
+    CProject* m_pProject = nullptr;
+    CSheetBase* m_pSheet = nullptr;
+    CDocumentBase* m_pDoc = nullptr;
+};
+
+QStringList StampOf(CSheetBase& sheet)
+{
+    omemstream out;
+    sheet.WriteStamp(out);
+    imemstream in(out.bytes());
+    QStringList strings;
+    for (QString s; !ReadString(in, s).fail(); s.clear())
+        strings << s;
+    return strings;
+}
+
+} // namespace
+
+TEST_F(DocumentProperties, SheetPropertiesFromTheMenuRenameAndStampTheCurrentSheet)
+{
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 5);
+    VXWin::CDialogService::QueueAnswer(
+        {"Свойства листа", {{"name", "Лист/1"}, {"designation", "АБВ.001"}}, {"ok"}});
+    m_pDlg->OnCommand(32785);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(m_pSheet->GetName(), "Лист1");
+    EXPECT_EQ(Selected()->text(), "Лист1");
+    EXPECT_EQ(m_pDoc->GetText(CDocumentBase::kDesignation), "АБВ.001");
+    // The sheet is the host's current one: its drawing shows the designation at once.
+    const QStringList stamp = StampOf(*m_pSheet);
+    ASSERT_GE(stamp.size(), 3);
+    EXPECT_EQ(stamp[2], "АБВ.001");
+    EXPECT_EQ(m_pDlg->InfoPath(), "Пульт\\Документы\\Схема электрическая принципиальная\\Лист1\\");
+}
+
+TEST_F(DocumentProperties, WriteAndExtractGoThroughTheDrawingAndABadDateIsNotTaken)
+{
+    const QString sOldDesignation = m_pDoc->GetText(CDocumentBase::kDesignation);
+    CPM_DocumentProperty dialog({m_pSheet->GetName(), nullptr, -1, m_pSheet, nullptr});
+    ASSERT_TRUE(dialog.IsCreated());
+    EXPECT_EQ(dialog.windowTitle(), "Свойства листа");
+    auto* pDesignation = dialog.findChild<QLineEdit*>("designation");
+    auto* pDeveloper = dialog.findChild<QLineEdit*>("developer");
+    auto* pDate = dialog.findChild<QDateEdit*>("date");
+    auto* pWrite = dialog.findChild<QPushButton*>("write");
+    auto* pExtract = dialog.findChild<QPushButton*>("extract");
+    ASSERT_TRUE(pDesignation && pDeveloper && pDate && pWrite && pExtract);
+    ASSERT_TRUE(pWrite->isEnabled());
+    pDesignation->setText("КБ.002");
+    pDeveloper->setText("Петров");
+    pDate->setDate(QDate(2024, 5, 6));
+    pWrite->click();
+    // Cancel after writing leaves the drawing written and the model as it was.
+    pDesignation->setText("");
+    pDeveloper->setText("");
+    pDate->setDate(QDate(2020, 1, 1));
+    pExtract->click();
+    EXPECT_EQ(pDesignation->text(), "КБ.002");
+    EXPECT_EQ(pDeveloper->text(), "Петров");
+    EXPECT_EQ(pDate->date(), QDate(2024, 5, 6));
+    dialog.reject();
+    EXPECT_EQ(m_pDoc->GetText(CDocumentBase::kDesignation), sOldDesignation);
+
+    // A date the drawing holds out of range leaves the dialog's date alone.
+    for (const char* szDate : {"31.13.24", "01.01.1800"}) {
+        QStringList stamp = StampOf(*m_pSheet);
+        ASSERT_EQ(stamp.size(), 15);
+        stamp[14] = QString::fromLatin1(szDate);
+        omemstream out;
+        for (const QString& s : stamp)
+            WriteString(out, s);
+        imemstream in(out.bytes());
+        m_pSheet->ReadStamp(in);
+        pDate->setDate(QDate(2020, 1, 1));
+        pExtract->click();
+        EXPECT_EQ(pDate->date(), QDate(2020, 1, 1)) << szDate;
+        EXPECT_EQ(pDesignation->text(), "КБ.002");
+    }
+}
+
+TEST_F(DocumentProperties, DuplicateNamesAreRefusedAndAnEmptyNameDisablesOk)
+{
+    CDocumentBase* pFirst = m_pDoc;
+    m_pDlg->SelectItem(Selected()->parent()->parent());
+    AddDocument();
+    CDocumentBase* pSecond = Projects().GetActiveSheet()->GetDocument();
+    ASSERT_NE(pSecond, pFirst);
+    const QString sSecondName = pSecond->GetName();
+
+    CPM_DocumentProperty dialog({sSecondName, pSecond, pSecond->GetType(), nullptr, nullptr});
+    EXPECT_EQ(dialog.windowTitle(), "Свойства документа");
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("write")->isEnabled());
+    auto* pName = dialog.findChild<QLineEdit*>("name");
+    auto* pOk = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    pName->setText("");
+    EXPECT_FALSE(pOk->isEnabled());
+    pName->setText(pFirst->GetName());
+    EXPECT_TRUE(pOk->isEnabled());
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.accept();
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(LastBox(), "Документ с именем \"" + pFirst->GetName() +
+                             "\" уже существует!\nВыберите пожалуйста уникальное имя!");
+    EXPECT_EQ(pSecond->GetName(), sSecondName);
+
+    // A second sheet may not take the first one's name.
+    CSheetBase* pSheet2 = PMNewDocument::AddSheet(*pFirst);
+    ASSERT_NE(pSheet2, nullptr);
+    CPM_DocumentProperty sheetDialog({pSheet2->GetName(), nullptr, -1, pSheet2, nullptr});
+    // Refused: the dialog stays open, which the service reports.
+    EXPECT_NE(VXWin::CDialogService::Answer(
+                  sheetDialog, {"Свойства листа", {{"name", m_pSheet->GetName()}}, {"ok"}}),
+              "");
+    EXPECT_EQ(LastBox(), "Лист документа с именем \"" + m_pSheet->GetName() +
+                             "\" уже существует!\nВыберите пожалуйста уникальное имя!");
+    EXPECT_NE(pSheet2->GetName(), m_pSheet->GetName());
+}
+
+TEST_F(DocumentProperties, DocumentPropertiesFromButtonRenameTheDocumentButNotItsSheets)
+{
+    m_pDlg->SelectItem(Selected()->parent());
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 3);
+    const QString sSheet = m_pSheet->GetName();
+    VXWin::CDialogService::QueueAnswer(
+        {"Свойства документа", {{"name", "Схема пульта"}, {"developer", "Иванов"}}, {"ok"}});
+    m_pDlg->OnCommand(8013);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(m_pDoc->GetName(), "Схема пульта");
+    EXPECT_EQ(m_pDoc->GetText(CDocumentBase::kDeveloper), "Иванов");
+    EXPECT_EQ(m_pSheet->GetName(), sSheet);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->text(), "Схема пульта");
 }
