@@ -33,6 +33,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <map>
+
 using namespace PMTree;
 
 namespace {
@@ -428,48 +430,51 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
     }
 }
 
+namespace {
+
+using Handler = void (CProjectManagerDlg::*)();
+
+// The commands of the tool buttons that the window runs so far.
+const std::map<PMMenu::ECommand, Handler>& Handlers()
+{
+    using C = PMMenu::ECommand;
+    using W = CProjectManagerDlg;
+    static const std::map<C, Handler> handlers = {
+        {C::NewProject, &W::OnNewProject},
+        {C::OpenProject, &W::OnOpenProject},
+        {C::SaveProject, &W::OnSaveProject},
+        {C::CloseProject, &W::OnCloseProject},
+        {C::ProjectProperties, &W::OnProjectProperties},
+        {C::NewDocument, &W::OnNewDocumentSorted},
+        {C::NewSheet, &W::OnNewSheetOfSelected},
+        {C::Open, &W::OnOpen},
+        {C::DocumentProperties, &W::OnDocumentProperties},
+        {C::SheetProperties, &W::OnDocumentProperties},
+    };
+    return handlers;
+}
+
+} // namespace
+
+std::vector<std::pair<std::uint32_t, int>> CProjectManagerDlg::RoutesWithoutHandler()
+{
+    std::vector<std::pair<std::uint32_t, int>> routes;
+    for (const std::uint32_t nButton : PMButtons::kIds)
+        for (int nKind = kNothing; nKind <= kTerminalStrip; ++nKind) {
+            const PMMenu::ECommand command = PMMenu::CommandOfButton(nButton, nKind);
+            if (nKind != kSheetOld && command != PMMenu::ECommand::None &&
+                !Handlers().contains(command))
+                routes.emplace_back(nButton, nKind);
+        }
+    return routes;
+}
+
 void CProjectManagerDlg::RunButton(std::uint32_t nButton)
 {
     const int nKind = m_nSelectedKind;
-    QStandardItem* pItem = m_pSelected;
-    switch (nKind) {
-    case kNothing:
-    case kProject:
-        if (nButton == kB1)
-            OnNewProject();
-        else if (nButton == kB2)
-            OnOpenProject();
-        else if (nKind == kProject && nButton == kB3 && GetSelectedProject())
-            PMProject::SaveProject(*GetSelectedProject(), GetDraxonMainWindow());
-        else if (nKind == kProject && nButton == kB4)
-            OnCloseProject();
-        else if (nKind == kProject && nButton == kB5)
-            OnProjectProperties();
-        break;
-    case kDocFolder:
-        if (nButton == kB1 || nButton == kB3) {
-            OnNewDocument();
-            m_tree.SortChildren(pItem);
-        }
-        break;
-    case kDocument:
-        if (nButton == kB1)
-            OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(pItem)), pItem);
-        else if (nButton == kB2)
-            OnOpen();
-        else if (nButton == kB5)
-            OnDocumentProperties();
-        break;
-    case kSheetOld:
-    case kSheet:
-        if (nButton == kB1)
-            OnOpen();
-        else if (nButton == kB4)
-            OnDocumentProperties();
-        break;
-    default:
-        break;
-    }
+    const auto handler = Handlers().find(PMMenu::CommandOfButton(nButton, nKind));
+    if (handler != Handlers().end())
+        (this->*handler->second)();
     const bool bRebuild =
         nButton == kB3 || nButton == kB5 || nButton == 8161 || nButton == 8167 || nButton == 8017;
     if (bRebuild && nKind != kNothing && !(nButton == kB3 && (nKind == 9 || nKind == 10)))
@@ -549,6 +554,24 @@ void CProjectManagerDlg::OnNewProject()
     RefreshTree();
     if (pProject)
         SelectProject(pProject);
+}
+
+void CProjectManagerDlg::OnSaveProject()
+{
+    if (CProject* pProject = GetSelectedProject())
+        PMProject::SaveProject(*pProject, GetDraxonMainWindow());
+}
+
+void CProjectManagerDlg::OnNewDocumentSorted()
+{
+    QStandardItem* pFolder = m_pSelected;
+    OnNewDocument();
+    m_tree.SortChildren(pFolder);
+}
+
+void CProjectManagerDlg::OnNewSheetOfSelected()
+{
+    OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected)), m_pSelected);
 }
 
 void CProjectManagerDlg::OnCloseProject()

@@ -12,6 +12,8 @@
 #include <QDialog>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class CProjectContainer;
 class CDocumentBase;
@@ -62,6 +64,8 @@ public:
     void OnCommand(std::uint32_t nCommand);
     // Keys of the tree on the caret item.
     void OnTreeKey(std::uint32_t nVirtualKey);
+    // The (button, kind) routes whose commands the window does not run yet.
+    static std::vector<std::pair<std::uint32_t, int>> RoutesWithoutHandler();
     // The closing steps; false when the window stays open.
     bool CloseWindow();
 
@@ -71,6 +75,9 @@ public:
     bool OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDocumentItem);
     // Opens the sheet (or the single-sheet document) of the selected item in the host.
     void OnOpen();
+    void OnSaveProject();
+    void OnNewDocumentSorted();
+    void OnNewSheetOfSelected();
     void OnProjectProperties();
     // Properties of the selected document or sheet.
     void OnDocumentProperties();
