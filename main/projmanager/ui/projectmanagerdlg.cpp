@@ -4,11 +4,13 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/project/documentbase.h"
+#include "main/project/other3dsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectmanagerstate.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/recoverystep.h"
 #include "main/project/sheetbase.h"
+#include "main/project/sheete7.h"
 #include "main/project/ui/recoverydlg.h"
 #include "main/projmanager/infotexts.h"
 #include "main/projmanager/menurules.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -69,7 +72,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     : QDialog(pParent), m_projects(projects), m_tree(projects), m_pTree(new QTreeView),
       m_pPanelToggle(new QPushButton(QStringLiteral(">>"))), m_pAddress(new QLineEdit),
       m_pCaption(new QLabel), m_pDescription(new QPlainTextEdit),
-      m_pHelp(new QPushButton(QStringLiteral("Справка")))
+      m_pHelp(new QPushButton(QStringLiteral("Справка"))), m_pMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ProjectManagerDlg"));
     m_pTree->setObjectName(QStringLiteral("tree"));
@@ -130,6 +133,10 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { OnSelectionChanged(); });
     connect(m_pTree, &QTreeView::doubleClicked, this, [this] { OnOpen(); });
+    m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTree, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ShowContextMenu(pos); });
+    BuildContextMenu();
 
     m_hWnd = VXWin::CreateWindowHandle(
         this, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious& previous) {
@@ -479,6 +486,91 @@ void CProjectManagerDlg::RunButton(std::uint32_t nButton)
         nButton == kB3 || nButton == kB5 || nButton == 8161 || nButton == 8167 || nButton == 8017;
     if (bRebuild && nKind != kNothing && !(nButton == kB3 && (nKind == 9 || nKind == 10)))
         RefreshTree();
+}
+
+void CProjectManagerDlg::BuildContextMenu()
+{
+    struct SEntry
+    {
+        std::uint32_t nId; // 0: a separator
+        const char* szText;
+    };
+    const auto add = [this](QMenu* pMenu, std::initializer_list<SEntry> entries) {
+        for (const SEntry& entry : entries) {
+            if (entry.nId == 0) {
+                pMenu->addSeparator();
+                continue;
+            }
+            QAction* pAction = pMenu->addAction(QString::fromUtf8(entry.szText));
+            pAction->setObjectName(QStringLiteral("menu%1").arg(entry.nId));
+            pAction->setData(entry.nId);
+            const std::uint32_t nId = entry.nId;
+            connect(pAction, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+        }
+    };
+    add(m_pMenu, {{32780, "Создать\\ Добавить..."},
+                  {32788, "Открыть..."},
+                  {32782, "Закрыть"},
+                  {32786, "Сохранить"},
+                  {32787, "Сохранить как..."},
+                  {32798, "Переместить..."},
+                  {8113, "Удалить"},
+                  {0, nullptr},
+                  {32785, "Свойства..."},
+                  {8275, "Параметры..."},
+                  {8296, "Таблица соединений..."},
+                  {8282, "Перечитать базу данных"},
+                  {32812, "Вставить вид аппарата"}});
+    add(m_pMenu->addMenu(QStringLiteral("Добавить...")), {{32817, "Клеммник"}, {32868, "Разъём"}});
+    add(m_pMenu, {{32807, "Обновить"}, {0, nullptr}});
+    // The two entries of the changes mode are left out while the mode is off.
+    add(m_pMenu->addMenu(QStringLiteral("Экспорт...")), {{32819, "Экспорт документа(ов)"},
+                                                         {32841, "Экспорт данных"},
+                                                         {32863, "Импорт данных"},
+                                                         {32889, "Экспорт в CSV"}});
+    add(m_pMenu,
+        {{0, nullptr}, {32833, "Поиск"}, {0, nullptr}, {8019, "Редактор документации ПЛК"}});
+    m_pMenu->setDefaultAction(m_pMenu->findChild<QAction*>(QStringLiteral("menu32785")));
+}
+
+PMMenu::SItem CProjectManagerDlg::MenuItemState() const
+{
+    PMMenu::SItem state;
+    state.nKind = m_nSelectedKind;
+    if (m_nSelectedKind == kDocument) {
+        auto* pDoc = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
+        state.nDocumentType = pDoc ? pDoc->GetType() : -1;
+        state.bDocumentHasParameters = pDoc && pDoc->GetSettings();
+    }
+    if (const CSheetBase* pSheet = m_tree.SheetOf(m_pSelected)) {
+        state.bSheetOpen = pSheet->IsOpen();
+        state.bSheetIs3D = dynamic_cast<const COther3DSheet*>(pSheet) != nullptr;
+        state.bLayoutSheet = dynamic_cast<const CSheetE7*>(pSheet) != nullptr;
+    }
+    return state;
+}
+
+void CProjectManagerDlg::PrepareContextMenu(const QPoint* pPos)
+{
+    if (pPos) {
+        const QModelIndex index = m_pTree->indexAt(*pPos);
+        if (index.isValid())
+            SelectItem(ItemOf(index));
+        else {
+            m_pTree->setCurrentIndex(QModelIndex());
+            OnSelectionChanged();
+        }
+    }
+    const PMMenu::SItem state = MenuItemState();
+    for (QAction* pAction : m_pMenu->findChildren<QAction*>())
+        if (pAction->data().isValid())
+            pAction->setEnabled(PMMenu::IsEnabled(pAction->data().toUInt(), state));
+}
+
+void CProjectManagerDlg::ShowContextMenu(const QPoint& pos)
+{
+    PrepareContextMenu(&pos);
+    m_pMenu->popup(m_pTree->viewport()->mapToGlobal(pos));
 }
 
 void CProjectManagerDlg::OnTreeKey(std::uint32_t nVirtualKey)

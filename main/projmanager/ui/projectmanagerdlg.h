@@ -6,6 +6,7 @@
 // handle (commands, the tree refresh message) and through the frame's interface.
 
 #include "main/entry/projectmanagerwindow.h"
+#include "main/projmanager/menurules.h"
 #include "main/projmanager/projecttree.h"
 #include "main/projmanager/toolbuttons.h"
 
@@ -18,6 +19,7 @@
 class CProjectContainer;
 class CDocumentBase;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,6 +64,10 @@ public:
     void SelectItem(QStandardItem* pItem);
     // Runs a command (a tool button's or a menu entry's) as the window's command handler does.
     void OnCommand(std::uint32_t nCommand);
+    // The context menu over the tree at a point of its viewport (null: from the keyboard): the
+    // item there becomes the selected one and the entries are enabled for it.
+    void PrepareContextMenu(const QPoint* pPos);
+    QMenu* ContextMenu() const { return m_pMenu; }
     // Keys of the tree on the caret item.
     void OnTreeKey(std::uint32_t nVirtualKey);
     // The (button, kind) routes whose commands the window does not run yet.
@@ -102,6 +108,9 @@ private:
     void UpdateWindowTitle();
     void TogglePanel();
     void RunButton(std::uint32_t nButton);
+    void BuildContextMenu();
+    void ShowContextMenu(const QPoint& pos);
+    PMMenu::SItem MenuItemState() const;
     QStandardItem* ItemOf(const QModelIndex& index) const;
     QModelIndex IndexOf(const QStandardItem* pItem) const;
 
@@ -115,6 +124,7 @@ private:
     QLabel* m_pCaption;
     QPlainTextEdit* m_pDescription;
     QPushButton* m_pHelp;
+    QMenu* m_pMenu;
     VXWin::HWnd m_hWnd = 0;
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -325,4 +326,60 @@ TEST(ProjectManagerRoutes, RoutesStillWithoutHandler)
         {8011, 9}, {8011, 10}, {8013, 5}, {8013, 8},  {8161, 1},  {8161, 3},  {8167, 1}, {8167, 2},
         {8167, 3}, {8017, 1},  {8018, 1}, {8018, 2},  {8018, 3},  {8018, 5}};
     EXPECT_EQ(CProjectManagerDlg::RoutesWithoutHandler(), expected);
+}
+
+TEST_F(DocumentProperties, ContextMenuEntriesFollowTheEnableTableAndRunTheirCommands)
+{
+    QMenu* pMenu = m_pDlg->ContextMenu();
+    const auto entry = [pMenu](int nId) {
+        return pMenu->findChild<QAction*>(QStringLiteral("menu%1").arg(nId));
+    };
+    ASSERT_NE(entry(32785), nullptr);
+    EXPECT_EQ(pMenu->defaultAction(), entry(32785));
+    EXPECT_EQ(entry(32780)->text(), "Создать\\ Добавить...");
+    EXPECT_EQ(entry(8019)->text(), "Редактор документации ПЛК");
+    // The changes mode is off: its two entries are absent.
+    EXPECT_EQ(entry(32865), nullptr);
+    EXPECT_EQ(entry(32866), nullptr);
+
+    // The open sheet (kind 5).
+    m_pDlg->PrepareContextMenu(nullptr);
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 5);
+    for (const auto& [nId, bEnabled] : std::vector<std::pair<int, bool>>{{32780, false},
+                                                                         {32788, false},
+                                                                         {32782, true},
+                                                                         {32786, false},
+                                                                         {8113, true},
+                                                                         {32785, true},
+                                                                         {32819, true},
+                                                                         {32889, false},
+                                                                         {32807, false}})
+        EXPECT_EQ(entry(nId)->isEnabled(), bEnabled) << nId;
+    VXWin::CDialogService::QueueAnswer({"Свойства листа", {{"name", "Главный"}}, {"ok"}});
+    entry(32785)->trigger();
+    EXPECT_EQ(m_pSheet->GetName(), "Главный");
+
+    // Below every item: nothing selected, only the kind-0 entries.
+    const QPoint outside(5, m_pDlg->Tree()->viewport()->height() - 2);
+    m_pDlg->PrepareContextMenu(&outside);
+    EXPECT_EQ(m_pDlg->SelectedItemKind(), 0);
+    for (QAction* pAction : pMenu->findChildren<QAction*>()) {
+        if (!pAction->data().isValid())
+            continue;
+        EXPECT_EQ(pAction->isEnabled(),
+                  PMMenu::IsEnabled(pAction->data().toUInt(), PMMenu::SItem{}))
+            << pAction->text().toStdString();
+    }
+    EXPECT_TRUE(entry(32788)->isEnabled());
+    EXPECT_FALSE(entry(32785)->isEnabled());
+    EXPECT_FALSE(entry(8113)->isEnabled());
+
+    // On the project's item: save is offered.
+    const QPoint onProject =
+        m_pDlg->Tree()->visualRect(m_pDlg->Tree()->model()->index(0, 0)).center();
+    m_pDlg->PrepareContextMenu(&onProject);
+    EXPECT_EQ(m_pDlg->SelectedItemKind(), 1);
+    EXPECT_TRUE(entry(32786)->isEnabled());
+    EXPECT_TRUE(entry(32807)->isEnabled());
+    EXPECT_FALSE(entry(8113)->isEnabled());
 }
