@@ -44,7 +44,7 @@ namespace {
 
 CProjectManagerDlg* g_pProjectManager = nullptr;
 
-constexpr std::uint32_t kB1 = 8286, kB2 = 8015, kB3 = 8010, kB4 = 8011, kB5 = 8013;
+constexpr std::uint32_t kB3 = 8010, kB5 = 8013;
 constexpr std::uint32_t kRefreshMessage = VXWin::kWmUser + 3;
 constexpr int kSwHide = 0;
 constexpr int kSwMinimize = 6;
