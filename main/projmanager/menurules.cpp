@@ -2,6 +2,8 @@
 
 #include "main/projmanager/treekinds.h"
 
+#include <array>
+
 namespace PMMenu {
 
 namespace {
@@ -63,6 +65,43 @@ bool IsEnabled(std::uint32_t nCommand, const SItem& s)
     default:
         return true;
     }
+}
+
+ECommand CommandOfButton(std::uint32_t nButton, int nKind)
+{
+    using C = ECommand;
+    constexpr std::uint32_t kB6 = 8161, kB7 = 8167, kB8 = 8017, kB9 = 8018;
+    if (nButton == kB9)
+        return nKind >= 1 && nKind <= 5 && nKind != 4 ? C::ExportImport : C::None;
+    // Columns: the buttons 8286, 8015, 8010, 8011, 8013, 8161, 8167, 8017.
+    static constexpr std::array<std::uint32_t, 8> kColumns = {kB1, kB2, kB3, kB4,
+                                                              kB5, kB6, kB7, kB8};
+    using Row = std::array<C, 8>;
+    static constexpr std::array<Row, 12> kTable = {{
+        {C::NewProject, C::OpenProject},
+        {C::NewProject, C::OpenProject, C::SaveProject, C::CloseProject, C::ProjectProperties,
+         C::ProjectParameters, C::ConnectionTable, C::RereadDatabase},
+        {C::NewDocument, C::Export, C::NewDocument, C::Export, C::None, C::None, C::Export},
+        {C::NewSheet, C::Open, C::CloseDocument, C::DeleteDocument, C::DocumentProperties,
+         C::DocumentParameters, C::Export},
+        {}, // the old sheet kind runs as a sheet
+        {C::Open, C::CloseSheet, C::DeleteSheet, C::SheetProperties, C::Export},
+        {C::AddEnclosure, C::FindApparatus},
+        {C::AddSurface, C::DeleteEnclosure, C::EnclosureProperties, C::FindApparatus},
+        {C::AddApparatus, C::DeleteSurface, C::SurfaceProperties, C::AddTerminalStrip,
+         C::FindApparatus},
+        {C::MoveFreeApparatus, C::DeleteFreeApparatus, C::ApparatusProperties, C::FindApparatus},
+        {C::MovePlacedApparatus, C::TakeOffSurface, C::ApparatusProperties, C::FindApparatus},
+        {C::DeleteTerminalStrip, C::TerminalStripProperties},
+    }};
+    if (nKind == 4)
+        nKind = 5;
+    if (nKind < 0 || nKind >= int(kTable.size()))
+        return C::None;
+    for (std::size_t i = 0; i < kColumns.size(); ++i)
+        if (kColumns[i] == nButton)
+            return kTable[std::size_t(nKind)][i];
+    return C::None;
 }
 
 std::optional<std::uint32_t> ButtonOfCommand(std::uint32_t nCommand, int nKind)

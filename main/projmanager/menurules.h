@@ -23,6 +23,49 @@ struct SItem
 
 bool IsEnabled(std::uint32_t nCommand, const SItem& item);
 
+// What a tool button does for the kind of the selected item.
+enum class ECommand
+{
+    None,
+    NewProject,
+    OpenProject,
+    SaveProject,
+    CloseProject,
+    ProjectProperties,
+    ProjectParameters,
+    ConnectionTable,
+    RereadDatabase,
+    NewDocument,
+    Export,
+    ExportImport,
+    NewSheet,
+    Open,
+    CloseDocument,
+    DeleteDocument,
+    DocumentProperties,
+    DocumentParameters,
+    CloseSheet,
+    DeleteSheet,
+    SheetProperties,
+    AddEnclosure,
+    FindApparatus,
+    AddSurface,
+    DeleteEnclosure,
+    EnclosureProperties,
+    AddApparatus,
+    DeleteSurface,
+    SurfaceProperties,
+    AddTerminalStrip,
+    MoveFreeApparatus,
+    DeleteFreeApparatus,
+    ApparatusProperties,
+    MovePlacedApparatus,
+    TakeOffSurface,
+    DeleteTerminalStrip,
+    TerminalStripProperties,
+};
+ECommand CommandOfButton(std::uint32_t nButton, int nKind);
+
 // The tool button that a context-menu command runs for the kind; empty when the command has its
 // own handler.
 std::optional<std::uint32_t> ButtonOfCommand(std::uint32_t nCommand, int nKind);

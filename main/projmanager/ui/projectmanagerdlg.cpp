@@ -4,16 +4,19 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/project/documentbase.h"
+#include "main/project/other3dsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectmanagerstate.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/recoverystep.h"
 #include "main/project/sheetbase.h"
+#include "main/project/sheete7.h"
 #include "main/project/ui/recoverydlg.h"
 #include "main/projmanager/infotexts.h"
 #include "main/projmanager/menurules.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/documentproperty.h"
 #include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectfiledialog.h"
 #include "main/projmanager/ui/selecttypedocument.h"
@@ -26,11 +29,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <map>
 
 using namespace PMTree;
 
@@ -38,7 +44,7 @@ namespace {
 
 CProjectManagerDlg* g_pProjectManager = nullptr;
 
-constexpr std::uint32_t kB1 = 8286, kB2 = 8015, kB3 = 8010, kB4 = 8011, kB5 = 8013;
+constexpr std::uint32_t kB3 = 8010, kB5 = 8013;
 constexpr std::uint32_t kRefreshMessage = VXWin::kWmUser + 3;
 constexpr int kSwHide = 0;
 constexpr int kSwMinimize = 6;
@@ -66,7 +72,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     : QDialog(pParent), m_projects(projects), m_tree(projects), m_pTree(new QTreeView),
       m_pPanelToggle(new QPushButton(QStringLiteral(">>"))), m_pAddress(new QLineEdit),
       m_pCaption(new QLabel), m_pDescription(new QPlainTextEdit),
-      m_pHelp(new QPushButton(QStringLiteral("Справка")))
+      m_pHelp(new QPushButton(QStringLiteral("Справка"))), m_pMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ProjectManagerDlg"));
     m_pTree->setObjectName(QStringLiteral("tree"));
@@ -127,6 +133,10 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { OnSelectionChanged(); });
     connect(m_pTree, &QTreeView::doubleClicked, this, [this] { OnOpen(); });
+    m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTree, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ShowContextMenu(pos); });
+    BuildContextMenu();
 
     m_hWnd = VXWin::CreateWindowHandle(
         this, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious& previous) {
@@ -391,6 +401,8 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
     }
     if (const auto nButton = PMMenu::ButtonOfCommand(nCommand, m_nSelectedKind)) {
         RunButton(*nButton);
+        if (nCommand == 32785)
+            OnSelectionChanged(); // the caret item is the selected one again
         return;
     }
     CProject* pProject = GetSelectedProject();
@@ -425,48 +437,140 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
     }
 }
 
+namespace {
+
+using Handler = void (CProjectManagerDlg::*)();
+
+// The commands of the tool buttons that the window runs so far.
+const std::map<PMMenu::ECommand, Handler>& Handlers()
+{
+    using C = PMMenu::ECommand;
+    using W = CProjectManagerDlg;
+    static const std::map<C, Handler> handlers = {
+        {C::NewProject, &W::OnNewProject},
+        {C::OpenProject, &W::OnOpenProject},
+        {C::SaveProject, &W::OnSaveProject},
+        {C::CloseProject, &W::OnCloseProject},
+        {C::ProjectProperties, &W::OnProjectProperties},
+        {C::NewDocument, &W::OnNewDocumentSorted},
+        {C::NewSheet, &W::OnNewSheetOfSelected},
+        {C::Open, &W::OnOpen},
+        {C::DocumentProperties, &W::OnDocumentProperties},
+        {C::SheetProperties, &W::OnDocumentProperties},
+    };
+    return handlers;
+}
+
+} // namespace
+
+std::vector<std::pair<std::uint32_t, int>> CProjectManagerDlg::RoutesWithoutHandler()
+{
+    std::vector<std::pair<std::uint32_t, int>> routes;
+    for (const std::uint32_t nButton : PMButtons::kIds)
+        for (int nKind = kNothing; nKind <= kTerminalStrip; ++nKind) {
+            const PMMenu::ECommand command = PMMenu::CommandOfButton(nButton, nKind);
+            if (nKind != kSheetOld && command != PMMenu::ECommand::None &&
+                !Handlers().contains(command))
+                routes.emplace_back(nButton, nKind);
+        }
+    return routes;
+}
+
 void CProjectManagerDlg::RunButton(std::uint32_t nButton)
 {
     const int nKind = m_nSelectedKind;
-    QStandardItem* pItem = m_pSelected;
-    switch (nKind) {
-    case kNothing:
-    case kProject:
-        if (nButton == kB1)
-            OnNewProject();
-        else if (nButton == kB2)
-            OnOpenProject();
-        else if (nKind == kProject && nButton == kB3 && GetSelectedProject())
-            PMProject::SaveProject(*GetSelectedProject(), GetDraxonMainWindow());
-        else if (nKind == kProject && nButton == kB4)
-            OnCloseProject();
-        else if (nKind == kProject && nButton == kB5)
-            OnProjectProperties();
-        break;
-    case kDocFolder:
-        if (nButton == kB1 || nButton == kB3) {
-            OnNewDocument();
-            m_tree.SortChildren(pItem);
-        }
-        break;
-    case kDocument:
-        if (nButton == kB1)
-            OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(pItem)), pItem);
-        else if (nButton == kB2)
-            OnOpen();
-        break;
-    case kSheetOld:
-    case kSheet:
-        if (nButton == kB1)
-            OnOpen();
-        break;
-    default:
-        break;
-    }
+    const auto handler = Handlers().find(PMMenu::CommandOfButton(nButton, nKind));
+    if (handler != Handlers().end())
+        (this->*handler->second)();
     const bool bRebuild =
         nButton == kB3 || nButton == kB5 || nButton == 8161 || nButton == 8167 || nButton == 8017;
     if (bRebuild && nKind != kNothing && !(nButton == kB3 && (nKind == 9 || nKind == 10)))
         RefreshTree();
+}
+
+void CProjectManagerDlg::BuildContextMenu()
+{
+    struct SEntry
+    {
+        std::uint32_t nId; // 0: a separator
+        const char* szText;
+    };
+    const auto add = [this](QMenu* pMenu, std::initializer_list<SEntry> entries) {
+        for (const SEntry& entry : entries) {
+            if (entry.nId == 0) {
+                pMenu->addSeparator();
+                continue;
+            }
+            QAction* pAction = pMenu->addAction(QString::fromUtf8(entry.szText));
+            pAction->setObjectName(QStringLiteral("menu%1").arg(entry.nId));
+            pAction->setData(entry.nId);
+            const std::uint32_t nId = entry.nId;
+            connect(pAction, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+        }
+    };
+    add(m_pMenu, {{32780, "Создать\\ Добавить..."},
+                  {32788, "Открыть..."},
+                  {32782, "Закрыть"},
+                  {32786, "Сохранить"},
+                  {32787, "Сохранить как..."},
+                  {32798, "Переместить..."},
+                  {8113, "Удалить"},
+                  {0, nullptr},
+                  {32785, "Свойства..."},
+                  {8275, "Параметры..."},
+                  {8296, "Таблица соединений..."},
+                  {8282, "Перечитать базу данных"},
+                  {32812, "Вставить вид аппарата"}});
+    add(m_pMenu->addMenu(QStringLiteral("Добавить...")), {{32817, "Клеммник"}, {32868, "Разъём"}});
+    add(m_pMenu, {{32807, "Обновить"}, {0, nullptr}});
+    // The two entries of the changes mode are left out while the mode is off.
+    add(m_pMenu->addMenu(QStringLiteral("Экспорт...")), {{32819, "Экспорт документа(ов)"},
+                                                         {32841, "Экспорт данных"},
+                                                         {32863, "Импорт данных"},
+                                                         {32889, "Экспорт в CSV"}});
+    add(m_pMenu,
+        {{0, nullptr}, {32833, "Поиск"}, {0, nullptr}, {8019, "Редактор документации ПЛК"}});
+    m_pMenu->setDefaultAction(m_pMenu->findChild<QAction*>(QStringLiteral("menu32785")));
+}
+
+PMMenu::SItem CProjectManagerDlg::MenuItemState() const
+{
+    PMMenu::SItem state;
+    state.nKind = m_nSelectedKind;
+    if (m_nSelectedKind == kDocument) {
+        auto* pDoc = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
+        state.nDocumentType = pDoc ? pDoc->GetType() : -1;
+        state.bDocumentHasParameters = pDoc && pDoc->GetSettings();
+    }
+    if (const CSheetBase* pSheet = m_tree.SheetOf(m_pSelected)) {
+        state.bSheetOpen = pSheet->IsOpen();
+        state.bSheetIs3D = dynamic_cast<const COther3DSheet*>(pSheet) != nullptr;
+        state.bLayoutSheet = dynamic_cast<const CSheetE7*>(pSheet) != nullptr;
+    }
+    return state;
+}
+
+void CProjectManagerDlg::PrepareContextMenu(const QPoint* pPos)
+{
+    if (pPos) {
+        const QModelIndex index = m_pTree->indexAt(*pPos);
+        if (index.isValid())
+            SelectItem(ItemOf(index));
+        else {
+            m_pTree->setCurrentIndex(QModelIndex());
+            OnSelectionChanged();
+        }
+    }
+    const PMMenu::SItem state = MenuItemState();
+    for (QAction* pAction : m_pMenu->findChildren<QAction*>())
+        if (pAction->data().isValid())
+            pAction->setEnabled(PMMenu::IsEnabled(pAction->data().toUInt(), state));
+}
+
+void CProjectManagerDlg::ShowContextMenu(const QPoint& pos)
+{
+    PrepareContextMenu(&pos);
+    m_pMenu->popup(m_pTree->viewport()->mapToGlobal(pos));
 }
 
 void CProjectManagerDlg::OnTreeKey(std::uint32_t nVirtualKey)
@@ -544,6 +648,24 @@ void CProjectManagerDlg::OnNewProject()
         SelectProject(pProject);
 }
 
+void CProjectManagerDlg::OnSaveProject()
+{
+    if (CProject* pProject = GetSelectedProject())
+        PMProject::SaveProject(*pProject, GetDraxonMainWindow());
+}
+
+void CProjectManagerDlg::OnNewDocumentSorted()
+{
+    QStandardItem* pFolder = m_pSelected;
+    OnNewDocument();
+    m_tree.SortChildren(pFolder);
+}
+
+void CProjectManagerDlg::OnNewSheetOfSelected()
+{
+    OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected)), m_pSelected);
+}
+
 void CProjectManagerDlg::OnCloseProject()
 {
     CProject* pProject = GetSelectedProject();
@@ -572,6 +694,26 @@ void CProjectManagerDlg::OnProjectProperties()
         pProject->SetLeadDeveloper(values.sLeadDeveloper);
         pProject->SetDevelopmentDate(values.date);
         m_pSelected->setText(values.sName);
+    }
+    UpdateInfoPanel();
+}
+
+void CProjectManagerDlg::OnDocumentProperties()
+{
+    QStandardItem* pItem = m_pSelected;
+    CPM_DocumentProperty::SRequest request;
+    request.sName = pItem ? pItem->text() : QString();
+    request.pCurrentSheet = m_projects.GetActiveSheet();
+    if (m_nSelectedKind == kDocument) {
+        request.pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(pItem));
+        request.nType = request.pDocument ? request.pDocument->GetType() : -1;
+    } else {
+        request.pSheet = m_tree.SheetOf(pItem);
+    }
+    CPM_DocumentProperty dialog(request, this);
+    if (dialog.IsCreated() && VXWin::CDialogService::Exec(dialog) == QDialog::Accepted) {
+        pItem->setText(dialog.Name());
+        m_tree.SortChildren(pItem->parent());
     }
     UpdateInfoPanel();
 }

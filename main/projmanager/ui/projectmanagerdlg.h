@@ -6,16 +6,20 @@
 // handle (commands, the tree refresh message) and through the frame's interface.
 
 #include "main/entry/projectmanagerwindow.h"
+#include "main/projmanager/menurules.h"
 #include "main/projmanager/projecttree.h"
 #include "main/projmanager/toolbuttons.h"
 
 #include <QDialog>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class CProjectContainer;
 class CDocumentBase;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -60,8 +64,14 @@ public:
     void SelectItem(QStandardItem* pItem);
     // Runs a command (a tool button's or a menu entry's) as the window's command handler does.
     void OnCommand(std::uint32_t nCommand);
+    // The context menu over the tree at a point of its viewport (null: from the keyboard): the
+    // item there becomes the selected one and the entries are enabled for it.
+    void PrepareContextMenu(const QPoint* pPos);
+    QMenu* ContextMenu() const { return m_pMenu; }
     // Keys of the tree on the caret item.
     void OnTreeKey(std::uint32_t nVirtualKey);
+    // The (button, kind) routes whose commands the window does not run yet.
+    static std::vector<std::pair<std::uint32_t, int>> RoutesWithoutHandler();
     // The closing steps; false when the window stays open.
     bool CloseWindow();
 
@@ -71,7 +81,12 @@ public:
     bool OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDocumentItem);
     // Opens the sheet (or the single-sheet document) of the selected item in the host.
     void OnOpen();
+    void OnSaveProject();
+    void OnNewDocumentSorted();
+    void OnNewSheetOfSelected();
     void OnProjectProperties();
+    // Properties of the selected document or sheet.
+    void OnDocumentProperties();
     void OnCloseProject();
 
     QString InfoPath() const;
@@ -93,6 +108,9 @@ private:
     void UpdateWindowTitle();
     void TogglePanel();
     void RunButton(std::uint32_t nButton);
+    void BuildContextMenu();
+    void ShowContextMenu(const QPoint& pos);
+    PMMenu::SItem MenuItemState() const;
     QStandardItem* ItemOf(const QModelIndex& index) const;
     QModelIndex IndexOf(const QStandardItem* pItem) const;
 
@@ -106,6 +124,7 @@ private:
     QLabel* m_pCaption;
     QPlainTextEdit* m_pDescription;
     QPushButton* m_pHelp;
+    QMenu* m_pMenu;
     VXWin::HWnd m_hWnd = 0;
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;
