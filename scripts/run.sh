@@ -8,10 +8,11 @@ bash "$root/scripts/build.sh" Release
 bin="$root/build/Release/bin"
 out="$root/build/Release/demo-out"
 
+# Each run starts from an empty output folder: the demo saves a new project under a fixed name.
+rm -rf "$out"
 # The demo runs as a user of its own, whose settings start empty: the demo script chooses the
 # demo's component database itself. The user's own settings stay untouched.
 profile="$out/profile"
-rm -rf "$profile"
 mkdir -p "$profile/config" "$profile/data"
 "$bin/vx_make_demo_db" "$out/components.db"
 
