@@ -54,42 +54,15 @@ QByteArray u32Bytes(std::uint32_t nValue)
     return QByteArray(reinterpret_cast<const char*>(bytes), 4);
 }
 
-// Replaces the target in one step; the old file stays whole until then.
-bool renameOver(const QString& sFrom, const QString& sTo, int& nError)
-{
-    if (std::rename(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0)
-        return true;
-    nError = errno;
-    return false;
-}
-
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// Opens a new file at the path: whatever was left there goes, a link planted there included, and
-// the file is created exclusively, so that nothing else is written through its name.
-bool createNew(QFile& file, QFileDevice::Permissions permissions)
+// The target is replaced in one step by a whole copy; a failed copy leaves the target as it was.
+bool copyOver(const QString& sFrom, const QString& sTo, bool bOwnerOnly)
 {
-    QFile::remove(file.fileName());
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
-}
-
-// The target is replaced when it exists, by a new file with the given permissions.
-bool copyFile(const QString& sFrom, const QString& sTo,
-              QFileDevice::Permissions permissions = kOwnerOnly)
-{
-    constexpr qint64 kChunk = 1 << 20;
-    QFile from(sFrom);
-    QFile to(sTo);
-    if (!from.open(QIODevice::ReadOnly) || !createNew(to, permissions))
-        return false;
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(kChunk);
-        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
-            return false;
-    }
-    // A delayed write error may come only with the close.
-    to.close();
-    return to.error() == QFileDevice::NoError;
+    VXWin::CNewFile copy(sTo);
+    if (bOwnerOnly)
+        copy.SetOwnerOnly();
+    return copy.Open() && copy.CopyFrom(sFrom) && copy.Commit();
 }
 
 // The backup shares the old file's data: the old file is replaced by a rename, never rewritten.
@@ -97,7 +70,7 @@ bool makeBackup(const QString& sFrom, const QString& sTo)
 {
     QFile::remove(sTo);
     return ::link(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0 ||
-           copyFile(sFrom, sTo, QFile::permissions(sFrom));
+           (copyOver(sFrom, sTo, false) && QFile::setPermissions(sTo, QFile::permissions(sFrom)));
 }
 
 // A file name made from a model text: it names one entry in the working folder and nothing else.
@@ -321,11 +294,7 @@ int CProjectFile::OpenAndCopy(const QString& sPath)
     if (!m_sWorkingCopyPath.isEmpty())
         QFile::remove(m_sWorkingCopyPath);
     m_sWorkingCopyPath = WorkingCopyBeside(sPath);
-    // Through a file of its own, so that a failed copy leaves no half working copy behind.
-    const QString sTarget = WriteTargetPath(m_sWorkingCopyPath);
-    int nError = 0;
-    if (!copyFile(sPath, sTarget) || !renameOver(sTarget, m_sWorkingCopyPath, nError)) {
-        QFile::remove(sTarget);
+    if (!copyOver(sPath, m_sWorkingCopyPath, true)) {
         m_projectFile.close();
         return kReadCannotOpen;
     }
