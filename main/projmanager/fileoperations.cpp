@@ -3,11 +3,11 @@
 #include "main/entry/host/cda.h"
 #include "main/project/projectcontainer.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/newfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using VXWin::CMessageBoxService;
 using VXWin::EMsgButtons;
@@ -18,16 +18,9 @@ namespace PMFiles {
 
 bool CopyFile(const QString& sSource, const QString& sTarget)
 {
-    QFile source(sSource);
-    QSaveFile target(sTarget);
-    bool bDone = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
-    while (bDone && !source.atEnd()) {
-        const QByteArray block = source.read(1 << 16);
-        bDone = !block.isEmpty() && target.write(block) == block.size();
-    }
-    bDone = bDone && target.commit();
+    VXWin::CNewFile target(sTarget);
+    const bool bDone = target.Open() && target.CopyFrom(sSource) && target.Commit();
     if (!bDone) {
-        target.cancelWriting();
         CMessageBoxService::Show(QStringLiteral("Процесс копирования файла прерван."),
                                  QStringLiteral("Сообщение"), EMsgButtons::Ok,
                                  EMsgIcon::Information);
