@@ -141,7 +141,6 @@ CRectObject CGArc::GetRect(double scale, const CPoint& ptStart, const CPoint& pt
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const CPoint model = DragPoint(scale, ptCurrent, sizeScroll);
     switch (*pHitTest) {
     case HT_BODY: {
         const CSize offset = DragOffset(scale, ptStart, ptCurrent, sizeScroll);
@@ -150,15 +149,11 @@ CRectObject CGArc::GetRect(double scale, const CPoint& ptStart, const CPoint& pt
         break;
     }
     case HT_START:
-        result.rect.left = model.x;
-        result.rect.top = model.y;
-        break;
     case HT_END:
-        result.rect.right = model.x;
-        result.rect.bottom = model.y;
+        MoveEnd(*pHitTest, DragPoint(scale, ptCurrent, sizeScroll), result.rect);
         break;
     case HT_MIDDLE:
-        result.ptFirst = model;
+        result.ptFirst = DragPoint(scale, ptCurrent, sizeScroll);
         break;
     default:
         break;

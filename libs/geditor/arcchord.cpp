@@ -188,18 +188,13 @@ CRectObject CGArcChord::GetRect(double scale, const CPoint& ptStart, const CPoin
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const CPoint model = DragPoint(scale, ptCurrent, sizeScroll);
     switch (*pHitTest) {
     case HT_START:
-        result.rect.left = model.x;
-        result.rect.top = model.y;
-        break;
     case HT_END:
-        result.rect.right = model.x;
-        result.rect.bottom = model.y;
+        MoveEnd(*pHitTest, DragPoint(scale, ptCurrent, sizeScroll), result.rect);
         break;
     case HT_MIDDLE:
-        result.ptFirst = model;
+        result.ptFirst = DragPoint(scale, ptCurrent, sizeScroll);
         break;
     default:
         break;

@@ -48,6 +48,17 @@ CPoint CGObject::DragPoint(double scale, const CPoint& ptCurrent, CSize sizeScro
                   static_cast<int>((ptCurrent.y + sizeScroll.cy) / scale));
 }
 
+void CGObject::MoveEnd(long code, const CPoint& point, CRect& rect)
+{
+    if (code == HT_START) {
+        rect.left = point.x;
+        rect.top = point.y;
+    } else if (code == HT_END) {
+        rect.right = point.x;
+        rect.bottom = point.y;
+    }
+}
+
 CSize CGObject::DragOffset(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
                            CSize sizeScroll)
 {

@@ -127,6 +127,8 @@ protected:
     bool StartDrag(double scale, const CPoint& ptStart, long* pHitTest) const;
     // The drag's current point in model units.
     static CPoint DragPoint(double scale, const CPoint& ptCurrent, CSize sizeScroll);
+    // Puts the start (top left) or the end (bottom right) of a line-like shape at the point.
+    static void MoveEnd(long code, const CPoint& point, CRect& rect);
     // How far the drag has moved, in model units.
     static CSize DragOffset(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
                             CSize sizeScroll);

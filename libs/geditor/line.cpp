@@ -108,7 +108,6 @@ CRectObject CGLine::GetRect(double scale, const CPoint& ptStart, const CPoint& p
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const CPoint model = DragPoint(scale, ptCurrent, sizeScroll);
     switch (*pHitTest) {
     case HT_BODY: {
         const CSize offset = DragOffset(scale, ptStart, ptCurrent, sizeScroll);
@@ -116,12 +115,8 @@ CRectObject CGLine::GetRect(double scale, const CPoint& ptStart, const CPoint& p
         break;
     }
     case HT_START:
-        result.rect.left = model.x;
-        result.rect.top = model.y;
-        break;
     case HT_END:
-        result.rect.right = model.x;
-        result.rect.bottom = model.y;
+        MoveEnd(*pHitTest, DragPoint(scale, ptCurrent, sizeScroll), result.rect);
         break;
     default:
         break;
