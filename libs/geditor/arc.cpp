@@ -104,22 +104,11 @@ void CGArc::Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORREF col
     }
 }
 
-void CGArc::Draw(QPainter* pDC, long mode, double scale, COLORREF color)
-{
-    if (pDC) {
-        Draw(pDC, CalcRectScale(GetRect(), scale), mode, color);
-    }
-}
-
 long CGArc::HitTest(const CPoint& point, double scale) const
 {
     const CRectObject r = CalcRectScale(GetRect(), scale);
-    for (unsigned long code : {HT_START, HT_END, HT_MIDDLE}) {
-        CRect marker = GetRectMarker(code, r);
-        marker.InflateRect(0, 0, 1, 1);
-        if (marker.PtInRect(point)) {
-            return static_cast<long>(code);
-        }
+    if (const long marker = HitMarker(point, r, {HT_START, HT_END, HT_MIDDLE}); marker != HT_NONE) {
+        return marker;
     }
     return DistanceToArc(point, r) <= 2 * m_nMarkerSize ? HT_BODY : HT_NONE;
 }
@@ -137,67 +126,34 @@ void CGArc::DrawSelection(QPainter* pDC, const CRectObject& rect)
     CPainterState state(pDC);
     SetXorMode(pDC);
     pDC->setBrush(Qt::white);
-    for (unsigned long code : {HT_START, HT_END, HT_MIDDLE, HT_CENTER}) {
-        CRect marker = GetRectMarker(code, rect);
-        marker.InflateRect(1, 1, 1, 1);
-        DrawGdiRectangle(pDC, marker);
-    }
+    DrawMarkers(pDC, rect, {HT_START, HT_END, HT_MIDDLE, HT_CENTER});
 }
 
 CRect CGArc::GetRectMarker(unsigned long code, const CRectObject& rect) const
 {
-    const int s = m_nMarkerSize;
-    const int h = s / 2;
-    CPoint p;
-    switch (code) {
-    case HT_START:
-        p = rect.rect.TopLeft();
-        break;
-    case HT_END:
-        p = rect.rect.BottomRight();
-        break;
-    case HT_MIDDLE:
-        p = rect.ptFirst;
-        break;
-    case HT_CENTER:
-        p = m_ptCenter;
-        break;
-    default:
-        return CRect();
-    }
-    return CRect(p.x - h, p.y - h, p.x - h + s, p.y - h + s);
+    return ArcMarker(code, rect, m_ptCenter, m_nMarkerSize);
 }
 
 CRectObject CGArc::GetRect(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
                            CSize sizeScroll, long* pHitTest) const
 {
-    if (*pHitTest == -1) {
-        *pHitTest = HitTest(ptStart, scale);
-    }
-    if (*pHitTest == HT_NONE) {
+    if (!StartDrag(scale, ptStart, pHitTest)) {
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const CPoint model(static_cast<int>((ptCurrent.x + sizeScroll.cx) / scale),
-                       static_cast<int>((ptCurrent.y + sizeScroll.cy) / scale));
     switch (*pHitTest) {
     case HT_BODY: {
-        const int dx = static_cast<int>((ptCurrent.x + sizeScroll.cx - ptStart.x) / scale);
-        const int dy = static_cast<int>((ptCurrent.y + sizeScroll.cy - ptStart.y) / scale);
-        result.rect.OffsetRect(dx, dy);
-        result.ptFirst.Offset(dx, dy);
+        const CSize offset = DragOffset(scale, ptStart, ptCurrent, sizeScroll);
+        result.rect.OffsetRect(offset.cx, offset.cy);
+        result.ptFirst.Offset(offset.cx, offset.cy);
         break;
     }
     case HT_START:
-        result.rect.left = model.x;
-        result.rect.top = model.y;
-        break;
     case HT_END:
-        result.rect.right = model.x;
-        result.rect.bottom = model.y;
+        MoveEnd(*pHitTest, DragPoint(scale, ptCurrent, sizeScroll), result.rect);
         break;
     case HT_MIDDLE:
-        result.ptFirst = model;
+        result.ptFirst = DragPoint(scale, ptCurrent, sizeScroll);
         break;
     default:
         break;

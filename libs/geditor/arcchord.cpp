@@ -130,27 +130,9 @@ void CGArcChord::Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORRE
     if (!pDC || m_nLineStyle == GLS_NONE) {
         return;
     }
-    switch (mode) {
-    case 0:
-        DrawArcChord(pDC, rect, color, m_nLineStyle);
-        break;
-    case 1:
-        DrawArcChord(pDC, rect, CGDrawMng::s_clrBackSelect, m_nLineStyle);
-        DrawSelection(pDC, rect);
-        break;
-    case 2:
-        DrawTrackerRect(pDC, rect);
-        break;
-    default:
-        break;
-    }
-}
-
-void CGArcChord::Draw(QPainter* pDC, long mode, double scale, COLORREF color)
-{
-    if (pDC) {
-        Draw(pDC, CalcRectScale(GetRect(), scale), mode, color);
-    }
+    DrawByMode(pDC, rect, mode, [&](bool selected) {
+        DrawArcChord(pDC, rect, selected ? CGDrawMng::s_clrBackSelect : color, m_nLineStyle);
+    });
 }
 
 long CGArcChord::HitTest(const CPoint& point, double scale) const
@@ -159,12 +141,8 @@ long CGArcChord::HitTest(const CPoint& point, double scale) const
         return HT_NONE;
     }
     const CRectObject r = CalcRectScale(GetRect(), scale);
-    for (unsigned long code : {HT_START, HT_END}) {
-        CRect marker = GetRectMarker(code, r);
-        marker.InflateRect(0, 0, 1, 1);
-        if (marker.PtInRect(point)) {
-            return static_cast<long>(code);
-        }
+    if (const long marker = HitMarker(point, r, {HT_START, HT_END}); marker != HT_NONE) {
+        return marker;
     }
     return DistanceToArc(point, r) <= m_nMarkerSize ? HT_BODY : HT_NONE;
 }
@@ -195,60 +173,28 @@ void CGArcChord::DrawSelection(QPainter* pDC, const CRectObject& rect)
 {
     CPainterState state(pDC);
     pDC->setBrush(ToQColor(CGDrawMng::s_clrBack));
-    for (unsigned long code : {HT_START, HT_END}) {
-        CRect marker = GetRectMarker(code, rect);
-        marker.InflateRect(1, 1, 1, 1);
-        DrawGdiRectangle(pDC, marker);
-    }
+    DrawMarkers(pDC, rect, {HT_START, HT_END});
 }
 
 CRect CGArcChord::GetRectMarker(unsigned long code, const CRectObject& rect) const
 {
-    const int s = static_cast<int>(m_nMarkerSize + m_dScale - 1.5);
-    const int h = s / 2;
-    CPoint p;
-    switch (code) {
-    case HT_START:
-        p = rect.rect.TopLeft();
-        break;
-    case HT_END:
-        p = rect.rect.BottomRight();
-        break;
-    case HT_MIDDLE:
-        p = rect.ptFirst;
-        break;
-    case HT_CENTER:
-        p = m_ptCenter;
-        break;
-    default:
-        return CRect();
-    }
-    return CRect(p.x - h, p.y - h, p.x - h + s, p.y - h + s);
+    return ArcMarker(code, rect, m_ptCenter, static_cast<int>(m_nMarkerSize + m_dScale - 1.5));
 }
 
 CRectObject CGArcChord::GetRect(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
                                 CSize sizeScroll, long* pHitTest) const
 {
-    if (*pHitTest == -1) {
-        *pHitTest = HitTest(ptStart, scale);
-    }
-    if (*pHitTest == HT_NONE) {
+    if (!StartDrag(scale, ptStart, pHitTest)) {
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const CPoint model(static_cast<int>((ptCurrent.x + sizeScroll.cx) / scale),
-                       static_cast<int>((ptCurrent.y + sizeScroll.cy) / scale));
     switch (*pHitTest) {
     case HT_START:
-        result.rect.left = model.x;
-        result.rect.top = model.y;
-        break;
     case HT_END:
-        result.rect.right = model.x;
-        result.rect.bottom = model.y;
+        MoveEnd(*pHitTest, DragPoint(scale, ptCurrent, sizeScroll), result.rect);
         break;
     case HT_MIDDLE:
-        result.ptFirst = model;
+        result.ptFirst = DragPoint(scale, ptCurrent, sizeScroll);
         break;
     default:
         break;

@@ -93,4 +93,27 @@ unsigned long MovingType(const CPoint& from, const CPoint& to, const CPoint& mid
     return 0;
 }
 
+CRect ArcMarker(unsigned long code, const CRectObject& rect, const CPoint& centre, int size)
+{
+    const int h = size / 2;
+    CPoint p;
+    switch (code) {
+    case HT_START:
+        p = rect.rect.TopLeft();
+        break;
+    case HT_END:
+        p = rect.rect.BottomRight();
+        break;
+    case HT_MIDDLE:
+        p = rect.ptFirst;
+        break;
+    case HT_CENTER:
+        p = centre;
+        break;
+    default:
+        return CRect();
+    }
+    return CRect(p.x - h, p.y - h, p.x - h + size, p.y - h + size);
+}
+
 } // namespace VX_GEditor

@@ -2,7 +2,7 @@
 
 // Geometry shared by the arc shapes. Results truncate toward zero like the shapes' coordinates.
 
-#include "libs/geditor/geometry.h"
+#include "libs/geditor/gobject.h"
 
 #include <optional>
 
@@ -25,5 +25,8 @@ double DirectionByCosine(const CPoint& centre, const CPoint& point);
 unsigned long MovingType(const CPoint& from, const CPoint& to, const CPoint& middle,
                          const CPoint& storedFrom, const CPoint& storedTo,
                          const CPoint& storedMiddle);
+
+// The size × size marker of an arc's start, end, middle (rect.ptFirst) or centre, centred on it.
+CRect ArcMarker(unsigned long code, const CRectObject& rect, const CPoint& centre, int size);
 
 } // namespace VX_GEditor

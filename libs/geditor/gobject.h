@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QPainter;
 
@@ -67,7 +68,8 @@ public:
 
     // Mode 0 draws the shape, 1 the shape and its markers, 2 only the tracking outline.
     virtual void Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORREF color) = 0;
-    virtual void Draw(QPainter* pDC, long mode, double scale, COLORREF color) = 0;
+    // Draws the shape's own geometry at the scale.
+    virtual void Draw(QPainter* pDC, long mode, double scale, COLORREF color);
     virtual unsigned long GetKind() const = 0;
     virtual long HitTest(const CPoint& point, double scale) const = 0;
     virtual void DrawSelection(QPainter* pDC, const CRectObject& rect) = 0;
@@ -96,6 +98,41 @@ public:
     void SetMarkerSize(int size) { m_nMarkerSize = size; }
 
 protected:
+    // The Draw modes for a shape whose drawing differs only in whether it is selected.
+    template <class DrawShape>
+    void DrawByMode(QPainter* pDC, const CRectObject& rect, long mode, DrawShape drawShape)
+    {
+        switch (mode) {
+        case 0:
+            drawShape(false);
+            break;
+        case 1:
+            drawShape(true);
+            DrawSelection(pDC, rect);
+            break;
+        case 2:
+            DrawTrackerRect(pDC, rect);
+            break;
+        default:
+            break;
+        }
+    }
+    // The first of the markers under the point, each hit one pixel past its right and bottom.
+    long HitMarker(const CPoint& point, const CRectObject& rect,
+                   std::initializer_list<unsigned long> codes) const;
+    // The markers with the current pen and brush, one pixel larger on every side.
+    void DrawMarkers(QPainter* pDC, const CRectObject& rect,
+                     std::initializer_list<unsigned long> codes) const;
+    // Finds the part a drag holds on its first call (*pHitTest of -1); false when it holds none.
+    bool StartDrag(double scale, const CPoint& ptStart, long* pHitTest) const;
+    // The drag's current point in model units.
+    static CPoint DragPoint(double scale, const CPoint& ptCurrent, CSize sizeScroll);
+    // Puts the start (top left) or the end (bottom right) of a line-like shape at the point.
+    static void MoveEnd(long code, const CPoint& point, CRect& rect);
+    // How far the drag has moved, in model units.
+    static CSize DragOffset(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
+                            CSize sizeScroll);
+
     bool m_bReadOnly = false;
     COLORREF m_clrColor = 0;
     std::uint64_t m_nData = 0;

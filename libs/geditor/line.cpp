@@ -59,38 +59,14 @@ void CGLine::Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORREF co
     if (!pDC) {
         return;
     }
-    switch (mode) {
-    case 0:
-        DrawLine(pDC, rect, color, m_nLineStyle);
-        break;
-    case 1:
-        DrawLine(pDC, rect, color, m_nLineStyle);
-        DrawSelection(pDC, rect);
-        break;
-    case 2:
-        DrawTrackerRect(pDC, rect);
-        break;
-    default:
-        break;
-    }
-}
-
-void CGLine::Draw(QPainter* pDC, long mode, double scale, COLORREF color)
-{
-    if (pDC) {
-        Draw(pDC, CalcRectScale(GetRect(), scale), mode, color);
-    }
+    DrawByMode(pDC, rect, mode, [&](bool) { DrawLine(pDC, rect, color, m_nLineStyle); });
 }
 
 long CGLine::HitTest(const CPoint& point, double scale) const
 {
     const CRectObject r = CalcRectScale(GetRect(), scale);
-    for (unsigned long code : {HT_START, HT_END}) {
-        CRect marker = GetRectMarker(code, r);
-        marker.InflateRect(0, 0, 1, 1);
-        if (marker.PtInRect(point)) {
-            return static_cast<long>(code);
-        }
+    if (const long marker = HitMarker(point, r, {HT_START, HT_END}); marker != HT_NONE) {
+        return marker;
     }
     const double distance = DistanceToLine(point, r.rect.TopLeft(), r.rect.BottomRight());
     return distance <= 2 * m_nMarkerSize ? HT_BODY : HT_NONE;
@@ -101,11 +77,7 @@ void CGLine::DrawSelection(QPainter* pDC, const CRectObject& rect)
     CPainterState state(pDC);
     SetXorMode(pDC);
     pDC->setBrush(Qt::white);
-    for (unsigned long code : {HT_START, HT_END}) {
-        CRect marker = GetRectMarker(code, rect);
-        marker.InflateRect(1, 1, 1, 1);
-        DrawGdiRectangle(pDC, marker);
-    }
+    DrawMarkers(pDC, rect, {HT_START, HT_END});
 }
 
 CRect CGLine::GetRectMarker(unsigned long code, const CRectObject& rect) const
@@ -132,27 +104,19 @@ bool CGLine::HitInRect(const CRectObject& rect, double scale) const
 CRectObject CGLine::GetRect(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
                             CSize sizeScroll, long* pHitTest) const
 {
-    if (*pHitTest == -1) {
-        *pHitTest = HitTest(ptStart, scale);
-    }
-    if (*pHitTest == HT_NONE) {
+    if (!StartDrag(scale, ptStart, pHitTest)) {
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const CPoint model(static_cast<int>((ptCurrent.x + sizeScroll.cx) / scale),
-                       static_cast<int>((ptCurrent.y + sizeScroll.cy) / scale));
     switch (*pHitTest) {
-    case HT_BODY:
-        result.rect.OffsetRect(static_cast<int>((ptCurrent.x - ptStart.x + sizeScroll.cx) / scale),
-                               static_cast<int>((ptCurrent.y - ptStart.y + sizeScroll.cy) / scale));
+    case HT_BODY: {
+        const CSize offset = DragOffset(scale, ptStart, ptCurrent, sizeScroll);
+        result.rect.OffsetRect(offset.cx, offset.cy);
         break;
+    }
     case HT_START:
-        result.rect.left = model.x;
-        result.rect.top = model.y;
-        break;
     case HT_END:
-        result.rect.right = model.x;
-        result.rect.bottom = model.y;
+        MoveEnd(*pHitTest, DragPoint(scale, ptCurrent, sizeScroll), result.rect);
         break;
     default:
         break;

@@ -16,7 +16,7 @@ public:
     ~CGLine() override = default;
 
     void Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORREF color) override;
-    void Draw(QPainter* pDC, long mode, double scale, COLORREF color) override;
+    using CGObject::Draw;
     unsigned long GetKind() const override { return GK_LINE; }
     long HitTest(const CPoint& point, double scale) const override;
     void DrawSelection(QPainter* pDC, const CRectObject& rect) override;

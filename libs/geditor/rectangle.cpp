@@ -6,6 +6,13 @@
 
 namespace VX_GEditor {
 
+namespace {
+
+constexpr std::initializer_list<unsigned long> kFrameMarkers = {
+    HT_TOPLEFT, HT_TOP, HT_TOPRIGHT, HT_RIGHT, HT_BOTTOMRIGHT, HT_BOTTOM, HT_BOTTOMLEFT, HT_LEFT};
+
+} // namespace
+
 CGRectangle::CGRectangle(std::uint32_t id, const CRectObject& rect) : m_rectObject(rect)
 {
     m_nID = id;
@@ -23,39 +30,20 @@ void CGRectangle::Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORR
         pDC->setPen(*pen);
     }
     pDC->setBrush(ToQColor(color));
-    switch (mode) {
-    case 0:
-        FillGdiRect(pDC, rect.rect, color);
+    DrawByMode(pDC, rect, mode, [&](bool selected) {
+        // A selected rectangle shows what lies under it.
+        if (!selected) {
+            FillGdiRect(pDC, rect.rect, color);
+        }
         DrawGdiRectangle(pDC, rect.rect);
-        break;
-    case 1:
-        DrawGdiRectangle(pDC, rect.rect);
-        DrawSelection(pDC, rect);
-        break;
-    case 2:
-        DrawTrackerRect(pDC, rect);
-        break;
-    default:
-        break;
-    }
-}
-
-void CGRectangle::Draw(QPainter* pDC, long mode, double scale, COLORREF color)
-{
-    if (pDC) {
-        Draw(pDC, CalcRectScale(GetRect(), scale), mode, color);
-    }
+    });
 }
 
 long CGRectangle::HitTest(const CPoint& point, double scale) const
 {
     const CRectObject converted = CalcRectScale(GetRect(), scale);
-    for (unsigned long code = HT_TOPLEFT; code <= HT_LEFT; ++code) {
-        CRect marker = GetRectMarker(code, converted);
-        marker.InflateRect(0, 0, 1, 1);
-        if (marker.PtInRect(point)) {
-            return static_cast<long>(code);
-        }
+    if (const long marker = HitMarker(point, converted, kFrameMarkers); marker != HT_NONE) {
+        return marker;
     }
     CRect body = converted.rect;
     body.InflateRect(0, 0, m_nMarkerSize, m_nMarkerSize);
@@ -68,11 +56,7 @@ void CGRectangle::DrawSelection(QPainter* pDC, const CRectObject& rect)
     SetXorMode(pDC);
     pDC->setPen(CosmeticPen(RGB(255, 255, 255)));
     pDC->setBrush(Qt::white);
-    for (unsigned long code = HT_TOPLEFT; code <= HT_LEFT; ++code) {
-        CRect marker = GetRectMarker(code, rect);
-        marker.InflateRect(1, 1, 1, 1);
-        DrawGdiRectangle(pDC, marker);
-    }
+    DrawMarkers(pDC, rect, kFrameMarkers);
 }
 
 CRect CGRectangle::GetRectMarker(unsigned long code, const CRectObject& rect) const
@@ -123,15 +107,13 @@ bool CGRectangle::HitInRect(const CRectObject& rect, double scale) const
 CRectObject CGRectangle::GetRect(double scale, const CPoint& ptStart, const CPoint& ptCurrent,
                                  CSize sizeScroll, long* pHitTest) const
 {
-    if (*pHitTest == -1) {
-        *pHitTest = HitTest(ptStart, scale);
-    }
-    if (*pHitTest == HT_NONE) {
+    if (!StartDrag(scale, ptStart, pHitTest)) {
         return CRectObject();
     }
     CRectObject result = m_rectObject;
-    const int dx = static_cast<int>((ptCurrent.x - ptStart.x + sizeScroll.cx) / scale);
-    const int dy = static_cast<int>((ptCurrent.y - ptStart.y + sizeScroll.cy) / scale);
+    const CSize offset = DragOffset(scale, ptStart, ptCurrent, sizeScroll);
+    const int dx = offset.cx;
+    const int dy = offset.cy;
     CRect& r = result.rect;
     const long code = *pHitTest;
     if (code == HT_BODY) {

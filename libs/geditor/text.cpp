@@ -53,20 +53,9 @@ void CGText::Draw(QPainter* pDC, const CRectObject& rect, long mode, COLORREF co
     if (!pDC) {
         return;
     }
-    switch (mode) {
-    case 0:
+    DrawByMode(pDC, rect, mode, [&](bool) {
         CGDrawMng::DrawTextA(pDC, m_strText, rect.rect, m_textParam, color, 1.0);
-        break;
-    case 1:
-        CGDrawMng::DrawTextA(pDC, m_strText, rect.rect, m_textParam, color, 1.0);
-        DrawSelection(pDC, rect);
-        break;
-    case 2:
-        DrawTrackerRect(pDC, rect);
-        break;
-    default:
-        break;
-    }
+    });
 }
 
 void CGText::Draw(QPainter* pDC, long mode, double scale, COLORREF color)
