@@ -7,14 +7,13 @@
 #include "main/settings/syssettings.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/process.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include <unistd.h>
 
@@ -290,7 +289,7 @@ bool CSelMTRApparRules::OpenDocument(int nId, bool bTableDocument) const
         }
         file.close();
         // A missing viewer is not reported.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName()));
+        VXWin::CProcess::OpenDocument(file.fileName());
         return true;
     } catch (const CVXError& error) {
         ShowDatabaseError(error.Message());
