@@ -97,7 +97,8 @@ void CSelMTRApparRules::ResolveSections(std::vector<SCatalogNode*>& roots)
             if (FindSection(nId))
                 continue;
             const auto pRows = m_pDb->OpenRecordset(
-                QStringLiteral("Select ID, NAME, PARENT_ID From Hierarchy Where (ID = %1)").arg(nId));
+                QStringLiteral("Select ID, NAME, PARENT_ID From Hierarchy Where (ID = %1)")
+                    .arg(nId));
             if (!pRows)
                 return;
             for (pRows->MoveLast(); !pRows->IsBOF(); pRows->MovePrevious()) {

@@ -11,10 +11,9 @@
 namespace {
 
 // The columns the five filters compare, the supplier's through the joined Supplier row S.
-constexpr const char* kFilterColumns[kFilterFieldCount] = {"R.GROUP_", "R.NAME", "R.GOST",
-                                                           "S.NAME", "R.OKP"};
-constexpr const char* kValueColumns[kFilterFieldCount] = {"GROUP_", "NAME", "GOST", "NAME",
-                                                          "OKP"};
+constexpr const char* kFilterColumns[kFilterFieldCount] = {"R.GROUP_", "R.NAME", "R.GOST", "S.NAME",
+                                                           "R.OKP"};
+constexpr const char* kValueColumns[kFilterFieldCount] = {"GROUP_", "NAME", "GOST", "NAME", "OKP"};
 
 // A comparison the statement may hold; anything else compares for equality.
 QString Comparison(const QString& sCompare)
@@ -94,9 +93,9 @@ QString CSelMTRApparRules::ContactCondition() const
         .arg(m_values.contactCount);
 }
 
-SStatement CSelMTRApparRules::TablesStatement(const QString& sClass, int nParent,
-                                              bool bNeedRecord, const QString& sRecordCond,
-                                              bool bSupplier, const SStatement& filter) const
+SStatement CSelMTRApparRules::TablesStatement(const QString& sClass, int nParent, bool bNeedRecord,
+                                              const QString& sRecordCond, bool bSupplier,
+                                              const SStatement& filter) const
 {
     SStatement statement{QStringLiteral("SELECT DISTINCT T.ID, T.NAME, T.PARENT_ID FROM Tables T"),
                          {}};
@@ -108,7 +107,8 @@ SStatement CSelMTRApparRules::TablesStatement(const QString& sClass, int nParent
     // A text filter always needs a record, and the supplier it may compare.
     if (bNeedRecord || !filter.IsEmpty()) {
         const bool bJoinSupplier = bSupplier || !filter.IsEmpty();
-        conditions << QStringLiteral("EXISTS (SELECT 1 FROM Records R%1 WHERE R.TABLE_ID = T.ID%2%3%4)")
+        conditions << QStringLiteral(
+                          "EXISTS (SELECT 1 FROM Records R%1 WHERE R.TABLE_ID = T.ID%2%3%4)")
                           .arg(bJoinSupplier ? QStringLiteral(", Supplier S") : QString(),
                                bJoinSupplier ? QStringLiteral(" AND S.ID = R.SUPPLIER_ID")
                                              : QString(),
@@ -182,8 +182,8 @@ SStatement CSelMTRApparRules::BuildCatalogQuery(int nKind, bool bApplySymbols, i
         switch (nKind) {
         case 1:
             return TablesStatement(
-                sClass, -1, true, QStringLiteral(" AND R.ID IN (SELECT CB.RECORD_ID FROM Cables CB)"),
-                false, none);
+                sClass, -1, true,
+                QStringLiteral(" AND R.ID IN (SELECT CB.RECORD_ID FROM Cables CB)"), false, none);
         case 3:
             return RecordsStatement(nId, WireCondition(false), false, filter);
         default:
@@ -207,8 +207,8 @@ SStatement CSelMTRApparRules::BuildCatalogQuery(int nKind, bool bApplySymbols, i
     if (nKind == 3)
         return RecordsStatement(nId, {}, false, filter);
     if (nMode == 0x30)
-        return TablesStatement(QStringLiteral("(T.CLASS = 6 OR T.CLASS = 5)"), -1, false, {},
-                               false, filter);
+        return TablesStatement(QStringLiteral("(T.CLASS = 6 OR T.CLASS = 5)"), -1, false, {}, false,
+                               filter);
     if (nMode == 0)
         return TablesStatement(QStringLiteral("T.CLASS = 0"), -1, true, {}, false, filter);
     QStringList classes{QStringLiteral("T.CLASS = 0")};
@@ -222,10 +222,11 @@ SStatement CSelMTRApparRules::BuildCatalogQuery(int nKind, bool bApplySymbols, i
 
 SStatement CSelMTRApparRules::AllValuesStatement(int nField)
 {
-    return {nField == kFilterSupplier
-                ? QStringLiteral("SELECT NAME FROM SUPPLIER")
-                : QStringLiteral("SELECT %1 FROM RECORDS").arg(QLatin1String(kValueColumns[nField])),
-            {}};
+    return {
+        nField == kFilterSupplier
+            ? QStringLiteral("SELECT NAME FROM SUPPLIER")
+            : QStringLiteral("SELECT %1 FROM RECORDS").arg(QLatin1String(kValueColumns[nField])),
+        {}};
 }
 
 // A field's values among the records that meet the other four filters.

@@ -22,15 +22,15 @@ using VX_DB::CGuidUtil;
 namespace {
 
 constexpr const char* kCommonTitles[] = {
-    "Группа",           "Наименование", "ГОСТ; ТУ",    "Обозначение документа", "Формат документа",
-    "ОКП",              "Поставщик",    "Вид изделия", "Масса"};
+    "Группа",    "Наименование", "ГОСТ; ТУ", "Обозначение документа", "Формат документа", "ОКП",
+    "Поставщик", "Вид изделия",  "Масса"};
 constexpr int kCommonWidth = 100;
 constexpr int kMetalWidth = 100;
 constexpr int kTechWidth = 150;
 
 // The fields of the records statement behind the nine common columns.
-constexpr const char* kCommonFields[] = {"GROUP_", "NAME",     "GOST", "DOCUMENT_NAME", "DOCUMENT_FORM",
-                                         "OKP",    "SUPPLIER", "KIND", "MASS"};
+constexpr const char* kCommonFields[] = {
+    "GROUP_", "NAME", "GOST", "DOCUMENT_NAME", "DOCUMENT_FORM", "OKP", "SUPPLIER", "KIND", "MASS"};
 
 QString Number3(const QVariant& value)
 {
@@ -53,8 +53,7 @@ QString DocumentFolder()
     QString sBase = settings.GetStringValue(CSysSettings::kTempFolder);
     if (!QDir::isAbsolutePath(sBase))
         sBase = QDir::tempPath();
-    const QString sFolder =
-        QDir(sBase).filePath(QStringLiteral("vx-documents-%1").arg(::getuid()));
+    const QString sFolder = QDir(sBase).filePath(QStringLiteral("vx-documents-%1").arg(::getuid()));
     if (!QDir().mkpath(sFolder))
         return {};
     // A folder of that name that someone else made, or a link, is not ours to write into.
@@ -70,9 +69,9 @@ QString DocumentFolder()
 
 QString CSelMTRApparRules::KindName(const QVariant& kind)
 {
-    static const char* const kNames[] = {"Документация",        "Комплексы",      "Сборочные единицы",
-                                         "Детали",              "Стандартные изделия",
-                                         "Прочие изделия",      "Материалы",      "Комплекты"};
+    static const char* const kNames[] = {
+        "Документация",        "Комплексы",      "Сборочные единицы", "Детали",
+        "Стандартные изделия", "Прочие изделия", "Материалы",         "Комплекты"};
     bool bOk = false;
     const int nKind = kind.toInt(&bOk);
     if (kind.isNull() || !bOk || nKind < 0 || nKind > 7)
@@ -225,8 +224,9 @@ QString CSelMTRApparRules::GetRecordName(const QUuid& id) const
     if (id.isNull())
         return {};
     try {
-        const auto pRows = m_pDb->OpenRecordset(
-            QStringLiteral("Select NAME From Records Where ID = '%1'").arg(CGuidUtil::GuidToStr(id)));
+        const auto pRows =
+            m_pDb->OpenRecordset(QStringLiteral("Select NAME From Records Where ID = '%1'")
+                                     .arg(CGuidUtil::GuidToStr(id)));
         if (!pRows || pRows->GetRecordCount() == 0)
             return {};
         return pRows->GetValue(0).toString();

@@ -80,8 +80,9 @@ QString CSelMTRApparLtRules::GetRecordName(const QUuid& id) const
     if (id.isNull())
         return {};
     try {
-        const auto pRows = m_pDb->OpenRecordset(
-            QStringLiteral("Select NAME From Records Where ID = '%1'").arg(CGuidUtil::GuidToStr(id)));
+        const auto pRows =
+            m_pDb->OpenRecordset(QStringLiteral("Select NAME From Records Where ID = '%1'")
+                                     .arg(CGuidUtil::GuidToStr(id)));
         if (!pRows || pRows->GetRecordCount() == 0)
             return {};
         return pRows->GetValue(0).toString();
@@ -94,8 +95,8 @@ QString CSelMTRApparLtRules::GetRecordName(const QUuid& id) const
 bool CSelMTRApparLtRules::DeleteRecord(const QUuid& id) const
 {
     try {
-        m_pDb->ExecuteSQL(QStringLiteral("Delete From Records Where ID = '%1'")
-                              .arg(CGuidUtil::GuidToStr(id)));
+        m_pDb->ExecuteSQL(
+            QStringLiteral("Delete From Records Where ID = '%1'").arg(CGuidUtil::GuidToStr(id)));
         return true;
     } catch (const CVXError& error) {
         ShowDatabaseError(error.Message());

@@ -171,8 +171,8 @@ void CSelMTRApparRules::ReadChosen(const QUuid& id)
                 .arg(sId));
         if (pRows && pRows->GetRecordCount() > 0) {
             m_values.chosenName = pRows->GetValue(1).toString();
-            QString sDesignation = pRows->GetValue(0).toString() + QLatin1Char(' ') +
-                                   m_values.chosenName;
+            QString sDesignation =
+                pRows->GetValue(0).toString() + QLatin1Char(' ') + m_values.chosenName;
             for (int nField = 2; nField <= 4; ++nField) {
                 const QString sText = pRows->GetValue(nField).toString();
                 if (!sText.isEmpty())

@@ -133,8 +133,8 @@ public:
     // The record list of a table.
     bool SetupRecordColumns(int nTableId, SRecordColumns& columns) const;
     // One row per record; bValuesFailed tells that metal or characteristic values were lost.
-    bool ReadRecordRows(int nTableId, const SRecordColumns& columns,
-                        std::vector<SRecordRow>& rows, bool& bValuesFailed) const;
+    bool ReadRecordRows(int nTableId, const SRecordColumns& columns, std::vector<SRecordRow>& rows,
+                        bool& bValuesFailed) const;
     QString GetRecordName(const QUuid& id) const;
 
     // The reference documents of a table (first) and of a record.

@@ -39,8 +39,8 @@ constexpr int kMaxQuantity = 9999;
 constexpr int kFilterIds[kFilterFieldCount] = {8666, 8667, 8668, 8669, 8670};
 constexpr const char* kFilterNames[kFilterFieldCount] = {"groupFilter", "nameFilter", "gostFilter",
                                                          "supplierFilter", "okpFilter"};
-constexpr const char* kFilterLabels[kFilterFieldCount] = {"Группа:", "Наименование:",
-                                                          "ГОСТ; ТУ;...:", "Поставщик:", "ОКП:"};
+constexpr const char* kFilterLabels[kFilterFieldCount] = {
+    "Группа:", "Наименование:", "ГОСТ; ТУ;...:", "Поставщик:", "ОКП:"};
 constexpr int kFilterLabelIds[kFilterFieldCount] = {8554, 8672, 8673, 8674, 8675};
 
 template <class TWidget>
@@ -74,8 +74,7 @@ CSelMTRAppar::CListItemData::CListItemData(const QUuid& id, int nColumns) : m_id
     m_texts.reserve(nColumns);
 }
 
-int CSelMTRAppar::CListItemData::Compare(const CListCtrlEx::CListItemData& other,
-                                         int nColumn) const
+int CSelMTRAppar::CListItemData::Compare(const CListCtrlEx::CListItemData& other, int nColumn) const
 {
     const auto* pOther = dynamic_cast<const CListItemData*>(&other);
     if (!pOther || nColumn < 0 || nColumn >= m_texts.size() || nColumn >= pOther->m_texts.size())
@@ -132,7 +131,8 @@ void CSelMTRAppar::BuildControls()
     m_pViewButton = Named(new QPushButton(QStringLiteral("Просмотр..."), this), "view", 8009);
     m_pViewButton->setGeometry(Dlu(426, 282, 50, 14));
     m_pViewButton->setVisible(false);
-    m_pQuantityLabel = Named(new QLabel(QStringLiteral("Количество:"), this), "quantityLabel", 8095);
+    m_pQuantityLabel =
+        Named(new QLabel(QStringLiteral("Количество:"), this), "quantityLabel", 8095);
     m_pQuantityLabel->setGeometry(Dlu(234, 300, 44, 8));
     m_pQuantity = Named(new QSpinBox(this), "quantity", 8012);
     m_pQuantity->setGeometry(Dlu(279, 298, 34, 14));
@@ -150,10 +150,12 @@ void CSelMTRAppar::BuildControls()
     m_pHideEmpty = Named(new QCheckBox(QStringLiteral("Скрывать каталоги без подходящих записей")),
                          "hideEmpty", 8333);
     place(m_pHideEmpty, 9, 199, 218, 8);
-    m_pBySymbols = Named(new QCheckBox(QStringLiteral("Выбирать аппарат по УГО")), "bySymbols", 8332);
+    m_pBySymbols =
+        Named(new QCheckBox(QStringLiteral("Выбирать аппарат по УГО")), "bySymbols", 8332);
     place(m_pBySymbols, 9, 213, 106, 8);
     for (int i = 0; i < kFilterFieldCount; ++i) {
-        auto* pLabel = Named(new QLabel(QString::fromUtf8(kFilterLabels[i])), "", kFilterLabelIds[i]);
+        auto* pLabel =
+            Named(new QLabel(QString::fromUtf8(kFilterLabels[i])), "", kFilterLabelIds[i]);
         place(pLabel, 9, 228 + 14 * i, 50, 8);
         QComboBox* pCombo = Named(new QComboBox, kFilterNames[i], kFilterIds[i]);
         pCombo->setEditable(true);
@@ -373,6 +375,8 @@ void CSelMTRAppar::ReloadCatalog()
     m_pCatalogModel->Clear();
     m_bUpdating = false;
     m_rules.ClearNodes();
+    m_pRecordList->DeleteAllItems();
+    m_pDocumentGrid->DeleteAll();
     m_pOkButton->setEnabled(false);
     m_values.tableId = m_initialTableId;
     QStandardItem* pRoot = m_pCatalogModel->invisibleRootItem();
@@ -385,8 +389,8 @@ void CSelMTRAppar::ReloadCatalog()
         bOk = m_rules.LoadCatalogTree(roots);
         for (SCatalogNode* pNode : roots) {
             QStandardItem* pItem = AddNodeItem(pRoot, pNode, -1, 0, 1);
-            pItem->appendRow(m_pCatalogModel->Placeholder(QStringLiteral("1"),
-                                                          m_treeImages[kImagePlaceholder]));
+            pItem->appendRow(
+                m_pCatalogModel->Placeholder(QStringLiteral("1"), m_treeImages[kImagePlaceholder]));
         }
         break;
     }
@@ -418,9 +422,9 @@ void CSelMTRAppar::ExpandNode(const QModelIndex& index)
             continue;
         }
         QStandardItem* pSection = AddNodeItem(pItem, pChild, -1, 4, 5);
-        pSection->appendRow(
-            m_pCatalogModel->Placeholder(QStringLiteral("Нет элементов, удовлетворяющих условиям поиска"),
-                                         m_treeImages[kImagePlaceholder]));
+        pSection->appendRow(m_pCatalogModel->Placeholder(
+            QStringLiteral("Нет элементов, удовлетворяющих условиям поиска"),
+            m_treeImages[kImagePlaceholder]));
     }
 }
 
@@ -489,7 +493,8 @@ void CSelMTRAppar::FillRecordList(int nId)
             ShowNumberedDatabaseError(14);
         } else {
             for (int i = 0; i < m_columns.titles.size(); ++i)
-                m_pRecordList->InsertColumn(i, m_columns.titles[i], m_columns.widths[std::size_t(i)]);
+                m_pRecordList->InsertColumn(i, m_columns.titles[i],
+                                            m_columns.widths[std::size_t(i)]);
             m_rules.ReadRecordRows(nId, m_columns, rows, bValuesFailed);
             if (bValuesFailed)
                 ShowNumberedDatabaseError(14);
@@ -530,10 +535,10 @@ bool CSelMTRAppar::SaveColumnWidths()
         return false;
     bool bOk = true;
     for (int i = 0; i < m_pRecordList->columnCount(); ++i)
-        bOk = pProfile->WriteProfileInt(QLatin1String(kSection),
-                                        m_pRecordList->headerItem()->text(i),
-                                        m_pRecordList->columnWidth(i)) &&
-              bOk;
+        bOk =
+            pProfile->WriteProfileInt(QLatin1String(kSection), m_pRecordList->headerItem()->text(i),
+                                      m_pRecordList->columnWidth(i)) &&
+            bOk;
     return bOk;
 }
 
@@ -547,10 +552,10 @@ void CSelMTRAppar::RestoreColumnWidths()
                          nColumns;
     VX_Shared::IProfile* pProfile = VX_Shared::Profile();
     for (int i = 0; i < nColumns; ++i) {
-        const int nWidth = pProfile ? pProfile->GetProfileInt(QLatin1String(kSection),
-                                                              m_pRecordList->headerItem()->text(i),
-                                                              nDefault)
-                                    : nDefault;
+        const int nWidth =
+            pProfile ? pProfile->GetProfileInt(QLatin1String(kSection),
+                                               m_pRecordList->headerItem()->text(i), nDefault)
+                     : nDefault;
         m_pRecordList->setColumnWidth(i, std::int16_t(nWidth));
     }
 }
@@ -596,8 +601,8 @@ int CSelMTRAppar::SelectedRecordRow() const
 void CSelMTRAppar::OnRecordSelection()
 {
     const int nRow = SelectedRecordRow();
-    const auto* pData = nRow < 0 ? nullptr
-                                 : dynamic_cast<const CListItemData*>(m_pRecordList->GetItemData(nRow));
+    const auto* pData =
+        nRow < 0 ? nullptr : dynamic_cast<const CListItemData*>(m_pRecordList->GetItemData(nRow));
     if (!pData) {
         m_pOkButton->setEnabled(false);
         return;
@@ -716,7 +721,8 @@ void CSelMTRAppar::accept()
     const auto recordOf = [this](QTreeWidgetItem* pItem) {
         const int nRow = pItem ? m_pRecordList->indexOfTopLevelItem(pItem) : -1;
         const auto* pData =
-            nRow < 0 ? nullptr : dynamic_cast<const CListItemData*>(m_pRecordList->GetItemData(nRow));
+            nRow < 0 ? nullptr
+                     : dynamic_cast<const CListItemData*>(m_pRecordList->GetItemData(nRow));
         return pData ? pData->m_id : QUuid();
     };
     m_values.recordId = recordOf(m_pRecordList->currentItem());
@@ -741,10 +747,9 @@ void CSelMTRAppar::accept()
     m_rules.ReadChosen(m_values.chosenRecordId);
     const int nQuantity = m_pQuantity->value();
     if (nQuantity < kMinQuantity || nQuantity > kMaxQuantity) {
-        CMessageBoxService::Show(QStringLiteral("Введите целое число от %1 до %2.")
-                                     .arg(kMinQuantity)
-                                     .arg(kMaxQuantity),
-                                 QStringLiteral("Voltrix"), EMsgButtons::Ok, EMsgIcon::Warning);
+        CMessageBoxService::Show(
+            QStringLiteral("Введите целое число от %1 до %2.").arg(kMinQuantity).arg(kMaxQuantity),
+            QStringLiteral("Voltrix"), EMsgButtons::Ok, EMsgIcon::Warning);
         m_pQuantity->setFocus();
         return;
     }

@@ -87,8 +87,8 @@ private:
     void WriteControls();
     void ReselectPath();
     void ExpandNode(const QModelIndex& index);
-    QStandardItem* AddNodeItem(QStandardItem* pParent, SCatalogNode* pNode, int nRow,
-                               int nImage, int nSelectedImage);
+    QStandardItem* AddNodeItem(QStandardItem* pParent, SCatalogNode* pNode, int nRow, int nImage,
+                               int nSelectedImage);
     void OnTreeSelection(const QModelIndex& current);
     void OnRecordSelection();
     int SelectedRecordRow() const;

@@ -131,7 +131,8 @@ void CSelMTRApparLt::OnItemChanged()
 void CSelMTRApparLt::accept()
 {
     const int nRow = FirstSelectedRow();
-    const auto* pData = nRow < 0 ? nullptr : dynamic_cast<const CRowRecord*>(m_pList->GetItemData(nRow));
+    const auto* pData =
+        nRow < 0 ? nullptr : dynamic_cast<const CRowRecord*>(m_pList->GetItemData(nRow));
     if (!pData)
         return;
     selectedRecordId = m_records[pData->m_nRecord].id;
@@ -141,12 +142,13 @@ void CSelMTRApparLt::accept()
 void CSelMTRApparLt::OnDelete()
 {
     const int nRow = FirstSelectedRow();
-    const auto* pData = nRow < 0 ? nullptr : dynamic_cast<const CRowRecord*>(m_pList->GetItemData(nRow));
+    const auto* pData =
+        nRow < 0 ? nullptr : dynamic_cast<const CRowRecord*>(m_pList->GetItemData(nRow));
     if (!pData)
         return;
-    if (CMessageBoxService::Show(QStringLiteral("Вы действительно хотите удалить эту запись из БД?"),
-                                 QStringLiteral("Подтверждение"), VXWin::EMsgButtons::YesNo) !=
-        VXWin::EMsgResult::Yes)
+    if (CMessageBoxService::Show(
+            QStringLiteral("Вы действительно хотите удалить эту запись из БД?"),
+            QStringLiteral("Подтверждение"), VXWin::EMsgButtons::YesNo) != VXWin::EMsgResult::Yes)
         return;
     const CSelMTRApparLtRules rules(m_pDb, symbolFilter);
     if (rules.DeleteRecord(m_records[pData->m_nRecord].id))

@@ -5,6 +5,7 @@
 #include "libs/db/tests/firebirdtestenv.h"
 #include "libs/shared/profile.h"
 #include "main/settings/appprofile.h"
+#include "main/settings/syssettings.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
 
@@ -25,6 +26,16 @@ void CCompSelTest::SetUp()
     VXWin::CMessageBoxService::Clear();
     VXWin::CDialogService::Clear();
     VX_Shared::SetProfile(&CAppProfile::Instance());
+    // Cases of one run share the user's settings: each starts from the defaults.
+    CSysSettings settings;
+    for (int nSlot = 0; nSlot < settings.GetIntCount(); ++nSlot)
+        if (QList<std::int32_t>{48, 99, 100, 105}.contains(settings.GetIntID(nSlot)))
+            settings.SetIntValue(nSlot, 0);
+    settings.Save();
+    CAppProfile::Instance().WriteProfileString(QStringLiteral("SaveSettingForSelMTRAppar"),
+                                               QStringLiteral("SortColumn"), QString());
+    CAppProfile::Instance().WriteProfileInt(QStringLiteral("SaveSettingForSelMTRAppar"),
+                                            QStringLiteral("SortOrder"), 1);
     QString sError;
     if (!IsFirebird()) {
         const QString sPath = m_dir.filePath(QStringLiteral("components.db"));
@@ -82,13 +93,14 @@ QUuid CCompSelTest::AddRecord(int nTable, const QString& sGroup, const QString& 
     QVariantList values{Id(id), nTable, ++m_nNumber, sGroup, sName, supplier, nAvailable, 1};
     QVariantList rest = extra;
     const QVariantList defaults{QVariant(), QVariant(), QVariant(), QVariant(),
-                                QVariant(),  0.0,       QVariant(), QVariant()};
+                                QVariant(), 0.0,        QVariant(), QVariant()};
     for (qsizetype i = rest.size(); i < defaults.size(); ++i)
         rest << defaults[i];
-    Exec(QStringLiteral("INSERT INTO RECORDS (ID,TABLE_ID,NUMBER_,GROUP_,NAME,SUPPLIER_ID,"
-                        "AVAILABLE,PURCHASABLE,GOST,DOCUMENT_NAME,DOCUMENT_FORM,OKP,KIND,MASS,"
-                        "OTHER_FIELD_NAME,OTHER_FIELD_INT,LENGTH_,WIDTH,DIAMETER,HIGHT,RISE_MIN,RISE_MAX,"
-                        "COLOR_IND) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,0,0,0,0,0,-1)"),
+    Exec(QStringLiteral(
+             "INSERT INTO RECORDS (ID,TABLE_ID,NUMBER_,GROUP_,NAME,SUPPLIER_ID,"
+             "AVAILABLE,PURCHASABLE,GOST,DOCUMENT_NAME,DOCUMENT_FORM,OKP,KIND,MASS,"
+             "OTHER_FIELD_NAME,OTHER_FIELD_INT,LENGTH_,WIDTH,DIAMETER,HIGHT,RISE_MIN,RISE_MAX,"
+             "COLOR_IND) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,0,0,0,0,0,-1)"),
          values + rest);
     m_records[sName] = id;
     return id;
@@ -178,9 +190,9 @@ void CCompSelTest::Seed()
                                 {QStringLiteral("ГОСТ 2"), QStringLiteral("ТУ 16"),
                                  QStringLiteral("А4"), QStringLiteral("3426"), 2, 1.5});
     AddApparatus(km2, {3}, {m_symbol1, m_symbol2});
-    const QUuid km10 = AddRecord(10, QStringLiteral("Контактор"), QStringLiteral("КМ-10"), 1, 0,
-                                 {QStringLiteral("ГОСТ 10"), QVariant(), QVariant(),
-                                  QStringLiteral("3427"), 9, 0.25});
+    const QUuid km10 = AddRecord(
+        10, QStringLiteral("Контактор"), QStringLiteral("КМ-10"), 1, 0,
+        {QStringLiteral("ГОСТ 10"), QVariant(), QVariant(), QStringLiteral("3427"), 9, 0.25});
     AddApparatus(km10, {2, 2}, {m_symbol1});
     AddApparatus(AddRecord(10, QStringLiteral("Контактор"), QStringLiteral("КМ-3"), QVariant()),
                  {4}, {m_symbol1, m_symbol2});
@@ -217,7 +229,8 @@ void CCompSelTest::Seed()
          {2, 2, Id(km2), 0.25});
     Exec(QStringLiteral("INSERT INTO METALVALUES (ID,COLUMN_ID,RECORD_ID,VALUE_) VALUES (?,?,?,?)"),
          {3, 1, Id(km10), 1.0});
-    Exec(QStringLiteral("INSERT INTO TECHCOLUM_NAMES (ID,NAME) VALUES (1,?)"), {QStringLiteral("Ток")});
+    Exec(QStringLiteral("INSERT INTO TECHCOLUM_NAMES (ID,NAME) VALUES (1,?)"),
+         {QStringLiteral("Ток")});
     Exec(QStringLiteral("INSERT INTO TECHCOLUM_NAMES (ID,NAME) VALUES (2,?)"),
          {QStringLiteral("Напряжение")});
     Exec(QStringLiteral("INSERT INTO TECHCOLUMS (ID,TABLE_ID,COLUMN_NAME_ID,ININFO,ISEQUAL,"
@@ -232,9 +245,11 @@ void CCompSelTest::Seed()
     // Reference documents: three of the contactors' table, two of КМ-2.
     int nDoc = 0;
     for (const char* szName : {"Каталог", "Схемы", "Сертификат"})
-        Exec(QStringLiteral("INSERT INTO TEXTHELP_TB (ID,TABLE_ID,NAME,PDF_FILE) VALUES (?,10,?,?)"),
-             {++nDoc, QString::fromUtf8(szName),
-              nDoc == 2 ? QVariant() : QVariant(QByteArray("%PDF-table-") + QByteArray::number(nDoc))});
+        Exec(
+            QStringLiteral("INSERT INTO TEXTHELP_TB (ID,TABLE_ID,NAME,PDF_FILE) VALUES (?,10,?,?)"),
+            {++nDoc, QString::fromUtf8(szName),
+             nDoc == 2 ? QVariant()
+                       : QVariant(QByteArray("%PDF-table-") + QByteArray::number(nDoc))});
     for (const char* szName : {"Паспорт", "Инструкция"})
         Exec(QStringLiteral("INSERT INTO TEXTHELP (ID,RECORD_ID,NAME,PDF_FILE) VALUES (?,?,?,?)"),
              {++nDoc, Id(km2), QString::fromUtf8(szName),

@@ -1,8 +1,8 @@
 // The selection dialog's statements, tree nodes, rows and documents on SQLite and Firebird.
 
 #include "libs/db/guidutil.h"
-#include "main/compdb/selmtrapparrules.h"
 #include "main/compdb/selmtrapparltrules.h"
+#include "main/compdb/selmtrapparrules.h"
 #include "main/compdb/ui/tests/compselfixture.h"
 #include "main/settings/syssettings.h"
 #include "platform/win/messagebox.h"
@@ -84,14 +84,44 @@ TEST_P(SelMTRApparRulesTest, EachKindAndModeListsItsRows)
         {"jumpers", 0x22, 0, "", 0, "", 0, 0, 0, 3, 50, {"Перемычка 10", "Перемычка 2"}},
         {"jumper tables <= 5", 0x22, 0, "", 0, "", 0, 1, 5, 0, 0, {"Перемычки"}},
         {"jumpers <= 5", 0x22, 0, "", 0, "", 0, 1, 5, 3, 50, {"Перемычка 2"}},
-        {"classes 6 and 5", 0x30, 0, "", 0, "", 0, 0, 0, 0, 0,
+        {"classes 6 and 5",
+         0x30,
+         0,
+         "",
+         0,
+         "",
+         0,
+         0,
+         0,
+         0,
+         0,
          {"Крепёж", "Перемычки", "Старый крепёж"}},
         {"class 5 records", 0x30, 0, "", 0, "", 0, 0, 0, 3, 60, {"М4"}},
         {"bit 2: class 3", 4, 0, "", 0, "", 0, 0, 0, 0, 0, {"Документы", "Клеммы"}},
         {"bit 5: class 6", 0x20, 0, "", 0, "", 0, 0, 0, 0, 0, {"Документы", "Перемычки"}},
-        {"mode 1 without clamps", 0x101, 0, "", 0, "", 0, 0, 0, 0, 0,
+        {"mode 1 without clamps",
+         0x101,
+         0,
+         "",
+         0,
+         "",
+         0,
+         0,
+         0,
+         0,
+         0,
          {"Документы", "Контакторы", "Реле"}},
-        {"records need a supplier", 1, 0, "", 0, "", 0, 0, 0, 3, 10,
+        {"records need a supplier",
+         1,
+         0,
+         "",
+         0,
+         "",
+         0,
+         0,
+         0,
+         3,
+         10,
          {"КМ'7", "КМ-10", "КМ-2", "КМ_5"}},
     };
     for (const SQueryCase& test : cases) {
@@ -154,13 +184,12 @@ TEST_P(SelMTRApparRulesTest, FiltersKeepWildcardsAndTakeQuotesAsText)
         const char* szText;
         Names expected;
     } cases[] = {
-        {kFilterName, "КМ_1", {"КМ-10"}},                // "_" is any one character
-        {kFilterName, "КМ%0", {"КМ-10"}},                // "%" any run
-        {kFilterName, "'", {"КМ'7"}},                    // a quote is a quote
-        {kFilterSupplier, "100%", {"КМ_5"}},             // the supplier's name
-        {kFilterGost, "ГОСТ 1", {"КМ-10"}},              // contains
-        {kFilterOkp, "342", {"КМ-10", "КМ-2"}},
-        {kFilterGroup, "Реле", {}},
+        {kFilterName, "КМ_1", {"КМ-10"}},    // "_" is any one character
+        {kFilterName, "КМ%0", {"КМ-10"}},    // "%" any run
+        {kFilterName, "'", {"КМ'7"}},        // a quote is a quote
+        {kFilterSupplier, "100%", {"КМ_5"}}, // the supplier's name
+        {kFilterGost, "ГОСТ 1", {"КМ-10"}},  // contains
+        {kFilterOkp, "342", {"КМ-10", "КМ-2"}}, {kFilterGroup, "Реле", {}},
     };
     for (const auto& test : cases) {
         m_values.filters = {};
@@ -184,23 +213,24 @@ TEST_P(SelMTRApparRulesTest, FiltersKeepWildcardsAndTakeQuotesAsText)
 TEST_P(SelMTRApparRulesTest, ValueListsKeepTheSupplierBlankButNeverTheDash)
 {
     std::set<QString> values;
-    ASSERT_TRUE(m_rules.ReadValueList(kFilterSupplier,
-                                      CSelMTRApparRules::AllValuesStatement(kFilterSupplier),
-                                      values));
+    ASSERT_TRUE(m_rules.ReadValueList(
+        kFilterSupplier, CSelMTRApparRules::AllValuesStatement(kFilterSupplier), values));
     EXPECT_EQ(values, (std::set<QString>{" ", "ЭлектроКомплект", "Поставщик 100%"}));
-    ASSERT_TRUE(m_rules.ReadValueList(kFilterGost, CSelMTRApparRules::AllValuesStatement(kFilterGost),
-                                      values));
+    ASSERT_TRUE(m_rules.ReadValueList(kFilterGost,
+                                      CSelMTRApparRules::AllValuesStatement(kFilterGost), values));
     EXPECT_EQ(values, (std::set<QString>{"ГОСТ 10", "ГОСТ 2"}));
     // Restricted by the other fields.
     m_values.filters[kFilterName] = QStringLiteral("РП");
-    ASSERT_TRUE(m_rules.ReadValueList(kFilterGroup, m_rules.ValueListStatement(kFilterGroup), values));
+    ASSERT_TRUE(
+        m_rules.ReadValueList(kFilterGroup, m_rules.ValueListStatement(kFilterGroup), values));
     EXPECT_EQ(values, std::set<QString>{"Реле"});
     m_values.filters[kFilterName] = QStringLiteral("КМ");
-    ASSERT_TRUE(
-        m_rules.ReadValueList(kFilterSupplier, m_rules.ValueListStatement(kFilterSupplier), values));
+    ASSERT_TRUE(m_rules.ReadValueList(kFilterSupplier, m_rules.ValueListStatement(kFilterSupplier),
+                                      values));
     EXPECT_EQ(values, (std::set<QString>{" ", "ЭлектроКомплект", "Поставщик 100%"}));
     m_values.filters[kFilterSupplier] = QStringLiteral("Комплект");
-    ASSERT_TRUE(m_rules.ReadValueList(kFilterName, m_rules.ValueListStatement(kFilterName), values));
+    ASSERT_TRUE(
+        m_rules.ReadValueList(kFilterName, m_rules.ValueListStatement(kFilterName), values));
     EXPECT_EQ(values, (std::set<QString>{"КВВГ 7х1,5", "КМ-10", "КМ-2", "М4", "Перемычка 10",
                                          "Перемычка 2", "РП-16", "Руководство", "Изделие"}));
 }
@@ -339,8 +369,8 @@ TEST_P(SelMTRApparRulesTest, RowsCarryCommonMetalAndCharacteristicColumns)
     ASSERT_TRUE(m_rules.SetupRecordColumns(10, columns));
     EXPECT_EQ(columns.titles,
               (QStringList{"Группа", "Наименование", "ГОСТ; ТУ", "Обозначение документа",
-                           "Формат документа", "ОКП", "Поставщик", "Вид изделия", "Масса",
-                           "Золото", "Серебро", "Ток"}));
+                           "Формат документа", "ОКП", "Поставщик", "Вид изделия", "Масса", "Золото",
+                           "Серебро", "Ток"}));
     EXPECT_EQ(columns.firstMetalColumn, 9);
     EXPECT_EQ(columns.firstTechColumn, 11);
     std::vector<SRecordRow> rows;
@@ -404,8 +434,8 @@ TEST_P(SelMTRApparRulesTest, DocumentsOfTheTableComeFirstAndOpenFromPrivateFiles
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(folder.permissions() & others, QFile::Permissions());
-    EXPECT_TRUE(folder.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner |
-                                               QFile::ExeOwner));
+    EXPECT_TRUE(
+        folder.permissions().testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     EXPECT_TRUE(CMessageBoxService::Shown().empty());
 }
 
@@ -476,9 +506,13 @@ TEST_P(SelMTRApparRulesTest, ShortListFiltersByAllSymbolsSortsByBytesAndDeletesW
     ASSERT_TRUE(rules.DeleteRecord(Record("КМ-2")));
     EXPECT_EQ(rules.ReadRows(true).size(), 4u);
     const QString sId = VX_DB::CGuidUtil::GuidToStr(Record("КМ-2"));
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM APPARATUS WHERE RECORD_ID = '%1'").arg(sId)), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM TEXTHELP WHERE RECORD_ID = '%1'").arg(sId)), 0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM METALVALUES WHERE RECORD_ID = '%1'").arg(sId)), 0);
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM APPARATUS WHERE RECORD_ID = '%1'").arg(sId)), 0);
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM TEXTHELP WHERE RECORD_ID = '%1'").arg(sId)), 0);
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM METALVALUES WHERE RECORD_ID = '%1'").arg(sId)),
+        0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM IMAGES")), 7);
 }
 
