@@ -219,23 +219,6 @@ bool CSelMTRApparRules::ReadRecordRows(int nTableId, const SRecordColumns& colum
     return true;
 }
 
-QString CSelMTRApparRules::GetRecordName(const QUuid& id) const
-{
-    if (id.isNull())
-        return {};
-    try {
-        const auto pRows =
-            m_pDb->OpenRecordset(QStringLiteral("Select NAME From Records Where ID = '%1'")
-                                     .arg(CGuidUtil::GuidToStr(id)));
-        if (!pRows || pRows->GetRecordCount() == 0)
-            return {};
-        return pRows->GetValue(0).toString();
-    } catch (const CVXError& error) {
-        ShowDatabaseError(error.Message());
-        return {};
-    }
-}
-
 bool CSelMTRApparRules::ReadDocuments(int nTableId, const QUuid& recordId,
                                       std::vector<SReferenceDocument>& docs,
                                       int& nDocumentCountOfTable) const

@@ -90,9 +90,6 @@ public:
     CSelMTRApparRules(SSelMTRApparValues& values, VX_DB::CDatabaseMng* pDb,
                       const std::vector<QUuid>* pSymbolFilter);
 
-    SSelMTRApparValues& Values() { return m_values; }
-    const std::vector<QUuid>* SymbolFilter() const { return m_pSymbolFilter; }
-
     // The records the constructor lets OK accept when checkAllowed is set.
     void CollectAllowedRecords();
     const QSet<QUuid>& AllowedRecords() const { return m_allowedRecords; }
@@ -135,7 +132,6 @@ public:
     // One row per record; bValuesFailed tells that metal or characteristic values were lost.
     bool ReadRecordRows(int nTableId, const SRecordColumns& columns, std::vector<SRecordRow>& rows,
                         bool& bValuesFailed) const;
-    QString GetRecordName(const QUuid& id) const;
 
     // The reference documents of a table (first) and of a record.
     bool ReadDocuments(int nTableId, const QUuid& recordId, std::vector<SReferenceDocument>& docs,

@@ -8,7 +8,6 @@
 #include "platform/win/messagebox.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTreeView>
@@ -84,8 +82,7 @@ int CSelMTRAppar::CListItemData::Compare(const CListCtrlEx::CListItemData& other
 
 CSelMTRAppar::CSelMTRAppar(VX_DB::CDatabaseMng* db, const std::vector<QUuid>* symbolFilter,
                            int mode, bool checkAllowed, QWidget* pParent)
-    : CResizeDialog(pParent), m_pDb(db), m_pSymbolFilter(symbolFilter),
-      m_rules(m_values, db, symbolFilter)
+    : CResizeDialog(pParent), m_rules(m_values, db, symbolFilter)
 {
     m_values.mode = mode;
     m_values.checkAllowed = checkAllowed;
@@ -276,7 +273,6 @@ void CSelMTRAppar::ReadControls()
 
 void CSelMTRAppar::WriteControls()
 {
-    const QSignalBlocker blockSymbols(m_pBySymbols);
     m_bUpdating = true;
     m_pBySymbols->setChecked(m_values.bySymbols);
     m_pHideEmpty->setChecked(m_values.hideEmpty);
@@ -685,8 +681,8 @@ void CSelMTRAppar::OnFilterTextChanged(int nField, const QString& sText)
         pCombo->showPopup();
 }
 
-// The typed text stays the filter unless an entry of the list was taken; a known value shows
-// as itself.
+// The field's text becomes its filter, typed or taken from the list; a typed text that is no
+// known value filters as it stands.
 void CSelMTRAppar::OnFilterCloseUp(int nField)
 {
     QComboBox* pCombo = m_filterCombos[std::size_t(nField)];
@@ -705,8 +701,15 @@ bool CSelMTRAppar::eventFilter(QObject* pWatched, QEvent* pEvent)
         QComboBox* pCombo = m_filterCombos[std::size_t(i)];
         if (pWatched == pCombo && pEvent->type() == QEvent::FocusIn && !m_bValueListsLoaded)
             LoadAllValueLists();
-        if (pWatched == pCombo->view() && pEvent->type() == QEvent::Hide && !m_bUpdating)
+        if (pWatched != pCombo->view())
+            continue;
+        bool& bShown = m_popupShown[std::size_t(i)];
+        if (pEvent->type() == QEvent::Show) {
+            bShown = true;
+        } else if (pEvent->type() == QEvent::Hide && bShown && !m_bUpdating) {
+            bShown = false;
             OnFilterCloseUp(i);
+        }
     }
     return CResizeDialog::eventFilter(pWatched, pEvent);
 }

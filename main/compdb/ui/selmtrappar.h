@@ -48,7 +48,6 @@ public:
     // Inputs before DoModal, results after it.
     SSelMTRApparValues m_values;
     QString GetName() const { return m_values.catalogPath; }
-    const CSelMTRApparRules& Rules() const { return m_rules; }
 
     bool OnInitDialog() override;
 
@@ -96,8 +95,6 @@ private:
 
     SCatalogNode* NodeOf(const QModelIndex& index) const;
 
-    VX_DB::CDatabaseMng* m_pDb;
-    const std::vector<QUuid>* m_pSymbolFilter;
     CSelMTRApparRules m_rules;
 
     int m_initialTableId = 0;
@@ -105,6 +102,8 @@ private:
     SRecordColumns m_columns;
     std::array<std::set<QString>, kFilterFieldCount> m_valueSets;
     bool m_bValueListsLoaded = false;
+    // Which filter field's list is dropped down: its hiding is the close-up.
+    std::array<bool, kFilterFieldCount> m_popupShown{};
     bool m_bUpdating = false;
 
     CCatalogModel* m_pCatalogModel = nullptr;
@@ -113,7 +112,6 @@ private:
     CGrid* m_pDocumentGrid = nullptr;
     QPushButton* m_pOkButton = nullptr;
     QPushButton* m_pViewButton = nullptr;
-    QPushButton* m_pHelpButton = nullptr;
     QLabel* m_pQuantityLabel = nullptr;
     QSpinBox* m_pQuantity = nullptr;
     QCheckBox* m_pHideEmpty = nullptr;

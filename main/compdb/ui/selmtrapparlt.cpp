@@ -6,9 +6,7 @@
 #include "platform/win/messagebox.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 
 using VXWin::CMessageBoxService;

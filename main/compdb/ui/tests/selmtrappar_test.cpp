@@ -142,10 +142,13 @@ TEST_P(SelMTRApparDialogTest, ARecordWithoutThePlacedSymbolsIsRefused)
     EXPECT_EQ(Column(*pAgain, 1), QStringList{"КМ-2"});
 }
 
-TEST_P(SelMTRApparDialogTest, ADatabaseErrorWhileCollectingTheAllowedSetIsShown)
+// On SQLite only: a table held by keys cannot be dropped on Firebird.
+class SelMTRApparFileDatabaseTest : public SelMTRApparDialogTest
 {
-    if (IsFirebird())
-        GTEST_SKIP() << "the images table is held by keys there";
+};
+
+TEST_P(SelMTRApparFileDatabaseTest, ADatabaseErrorWhileCollectingTheAllowedSetIsShown)
+{
     Exec(QStringLiteral("DROP TABLE IMAGES"));
     const std::vector<QUuid> symbols{m_symbol1};
     CSelMTRAppar dialog(&m_db, &symbols, 1, true);
@@ -428,5 +431,7 @@ TEST_P(SelMTRApparLtTest, DeleteAsksAndTakesTheDependentRowsAlong)
 
 INSTANTIATE_TEST_SUITE_P(Databases, SelMTRApparDialogTest, BothDatabases(), DatabaseName);
 INSTANTIATE_TEST_SUITE_P(Databases, SelMTRApparLtTest, BothDatabases(), DatabaseName);
+INSTANTIATE_TEST_SUITE_P(Databases, SelMTRApparFileDatabaseTest,
+                         ::testing::Values(VX_DB::DB_ACCESS), DatabaseName);
 
 } // namespace
