@@ -359,7 +359,10 @@ SCatalogNode* CSelMTRAppar::NodeOf(const QModelIndex& index) const
 QStandardItem* CSelMTRAppar::AddNodeItem(QStandardItem* pParent, SCatalogNode* pNode, int nRow,
                                          int nImage, int nSelectedImage)
 {
-    auto* pItem = new QStandardItem(m_treeImages[std::size_t(nImage)], pNode->name);
+    QIcon icon;
+    icon.addPixmap(m_treeImages[std::size_t(nImage)].pixmap(16), QIcon::Normal);
+    icon.addPixmap(m_treeImages[std::size_t(nSelectedImage)].pixmap(16), QIcon::Selected);
+    auto* pItem = new QStandardItem(icon, pNode->name);
     m_pCatalogModel->SetNode(pItem, pNode, nImage, nSelectedImage);
     pParent->insertRow(nRow < 0 ? pParent->rowCount() : nRow, pItem);
     return pItem;
