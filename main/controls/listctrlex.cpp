@@ -7,7 +7,11 @@
 class CListCtrlEx::CRow : public QTreeWidgetItem
 {
 public:
+    CRow() = default;
+    explicit CRow(const QStringList& texts) : QTreeWidgetItem(texts) {}
+
     std::unique_ptr<CListItemData> m_pData;
+    bool m_bCut = false;
 };
 
 int CListCtrlEx::CListItemData::Compare(const CListItemData&, int) const
@@ -85,6 +89,30 @@ bool CListCtrlEx::DeleteItem(int nRow)
 {
     std::unique_ptr<QTreeWidgetItem> pRow(takeTopLevelItem(nRow));
     return pRow != nullptr;
+}
+
+void CListCtrlEx::AppendItems(std::vector<SNewRow> rows)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    const QBrush dimmed = palette().brush(QPalette::Disabled, QPalette::Text);
+    for (SNewRow& row : rows) {
+        auto* pRow = new CRow(row.texts);
+        pRow->setIcon(0, row.icon);
+        pRow->m_pData = std::move(row.pData);
+        pRow->m_bCut = row.bCut;
+        if (row.bCut)
+            for (int i = 0; i < row.texts.size(); ++i)
+                pRow->setForeground(i, dimmed);
+        items.append(pRow);
+    }
+    addTopLevelItems(items);
+}
+
+bool CListCtrlEx::IsItemCut(int nRow) const
+{
+    const CRow* pRow = Row(nRow);
+    return pRow && pRow->m_bCut;
 }
 
 void CListCtrlEx::DeleteAllItems()

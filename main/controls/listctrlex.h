@@ -3,6 +3,7 @@
 // A report-style list whose rows may carry an item-data object that holds their sort keys. The
 // list owns the objects: deleting a row deletes its data.
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <memory>
@@ -21,6 +22,16 @@ public:
         virtual int Compare(const CListItemData& other, int nColumn) const;
     };
 
+    // A row to append: its cell texts, the icon of its first cell, the cut state (drawn dimmed)
+    // and its data.
+    struct SNewRow
+    {
+        QStringList texts;
+        QIcon icon;
+        bool bCut = false;
+        std::unique_ptr<CListItemData> pData;
+    };
+
     explicit CListCtrlEx(QWidget* pParent = nullptr);
 
     int InsertColumn(int nColumn, const QString& sTitle, int nWidth = -1);
@@ -32,6 +43,9 @@ public:
     void SetItemData(int nRow, std::unique_ptr<CListItemData> pData);
     // The row's data, nullptr when it has none or the row does not exist.
     CListItemData* GetItemData(int nRow) const;
+    // Appends the rows at once, far cheaper than one insertion per row.
+    void AppendItems(std::vector<SNewRow> rows);
+    bool IsItemCut(int nRow) const;
     bool DeleteItem(int nRow);
     void DeleteAllItems();
 

@@ -131,4 +131,26 @@ TEST(ListCtrlEx, DeletingARowDeletesItsData)
     EXPECT_EQ(CListCtrlEx::CListItemData().Compare(CListCtrlEx::CListItemData(), 0), 0);
 }
 
+TEST(ListCtrlEx, AppendedRowsKeepTextsDataAndCutState)
+{
+    QWidget parent;
+    CListCtrlEx* pList = MakeList(parent, {"a3"});
+    pList->InsertColumn(1, "Масса");
+    std::vector<CListCtrlEx::SNewRow> rows;
+    rows.push_back({{"a10", "1"}, QIcon(), true, std::make_unique<CTextsData>(QStringList{"a10"})});
+    rows.push_back({{"a2", "2"}, QIcon(), false, std::make_unique<CTextsData>(QStringList{"a2"})});
+    g_nDeleted = 0;
+    pList->AppendItems(std::move(rows));
+    ASSERT_EQ(pList->GetItemCount(), 3);
+    EXPECT_EQ(pList->GetItemText(1, 1), "1");
+    EXPECT_TRUE(pList->IsItemCut(1));
+    EXPECT_FALSE(pList->IsItemCut(2));
+    EXPECT_FALSE(pList->IsItemCut(7));
+    pList->Sort(0, true);
+    EXPECT_EQ(Texts(*pList), (QStringList{"a2", "a3", "a10"}));
+    EXPECT_TRUE(pList->IsItemCut(2)); // the state moves with its row
+    pList->DeleteAllItems();
+    EXPECT_EQ(g_nDeleted, 3);
+}
+
 } // namespace

@@ -240,7 +240,7 @@ private:
     // An item of a list or tree by the texts of its first column from the top, joined by "/".
     static bool GivePath(QAbstractItemView* pView, const QString& sValue)
     {
-        const QAbstractItemModel* pModel = pView->model();
+        QAbstractItemModel* pModel = pView->model();
         if (!pModel)
             return false;
         QModelIndex parent = pView->rootIndex();
@@ -249,6 +249,9 @@ private:
         for (const QString& sPart :
              QString(sValue).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'))) {
             item = QModelIndex();
+            // A tree that loads its children lazily loads them now, as opening the item would.
+            if (pModel->canFetchMore(parent))
+                pModel->fetchMore(parent);
             for (int nRow = 0; nRow < pModel->rowCount(parent) && !item.isValid(); ++nRow) {
                 const QModelIndex index = pModel->index(nRow, 0, parent);
                 if (index.data(Qt::DisplayRole).toString() == sPart)
