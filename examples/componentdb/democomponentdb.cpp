@@ -273,7 +273,7 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
     };
     try {
         Insert(db, "HIERARCHY", "ID,PARENT_ID,NAME,NUMBER_,COLOR_IND",
-               {1, 0, QStringLiteral("Комплектующие"), 1, -1});
+               {1, 1, QStringLiteral("Комплектующие"), 1, -1});
         const char* kTables[] = {"Аппараты", "Сигнальная арматура", "Клеммы", "Кабели"};
         for (int i = 0; i < 4; ++i)
             Insert(db, "TABLES", "ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND",
