@@ -48,6 +48,7 @@ function(vx_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     vx_common_options(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vx_testmain GTest::gtest GTest::gmock)
+    set_property(GLOBAL APPEND PROPERTY VX_TEST_TARGETS ${name})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -60,6 +61,14 @@ function(vx_add_test name)
         PROPERTIES ${labels} TIMEOUT ${ARG_TIMEOUT}
                    ENVIRONMENT VX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data
         DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Test programs reuse the test main's precompiled header; called once every test is known.
+function(vx_share_test_pch)
+    get_property(targets GLOBAL PROPERTY VX_TEST_TARGETS)
+    foreach(target IN LISTS targets)
+        target_precompile_headers(${target} REUSE_FROM vx_testmain)
+    endforeach()
 endfunction()
 
 function(vx_add_benchmark name)
