@@ -1,6 +1,7 @@
 #include "main/projmanager/projecttree.h"
 
 #include "libs/shared/sorting.h"
+#include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -82,6 +83,30 @@ QStandardItem* CProjectTree::Lookup(int nProject, int nKind, std::uint32_t nID) 
 QStandardItem* CProjectTree::ProjectItem(const CProject* pProject) const
 {
     return pProject ? Lookup(pProject->GetProjectNumber(), kProject, 0) : nullptr;
+}
+
+QStandardItem* CProjectTree::ApparatusItem(const CProject* pProject, std::uint32_t nID) const
+{
+    if (!pProject)
+        return nullptr;
+    QStandardItem* pPlaced = Lookup(pProject->GetProjectNumber(), kPlacedApparatus, nID);
+    return pPlaced ? pPlaced : Lookup(pProject->GetProjectNumber(), kFreeApparatus, nID);
+}
+
+QStandardItem* CProjectTree::AddUnplacedApparatusItem(CProject& project, CApparatus& apparatus)
+{
+    const int nProject = project.GetProjectNumber();
+    QStandardItem* pItem = Lookup(nProject, kFreeApparatus, apparatus.GetID());
+    if (!pItem) {
+        QStandardItem* pFolder = Lookup(nProject, kComponents, 0);
+        if (!pFolder)
+            return nullptr;
+        pItem = InsertItem(pFolder, apparatus.GetDesignation(), 9, kFreeApparatus,
+                           apparatus.GetID(), &apparatus);
+        SortChildren(pFolder);
+    }
+    pItem->setData(QBrush(Qt::black), Qt::ForegroundRole);
+    return pItem;
 }
 
 QStandardItem* CProjectTree::FindItem(const CProject* pProject, std::uint32_t nID, int nKind,
