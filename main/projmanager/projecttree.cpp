@@ -43,6 +43,12 @@ bool ComesBefore(const QStandardItem* a, const QStandardItem* b)
     return CSorting::Cmp_AsInt(a->text(), b->text()) < 0;
 }
 
+// The id an item is indexed by: a project or folder item is one of its kind per project.
+std::uint32_t IndexID(int nKind, std::uint32_t nID)
+{
+    return nKind == kProject || nKind == kDocFolder || nKind == kComponents ? 0u : nID;
+}
+
 } // namespace
 
 std::size_t CProjectTree::KeyHash::operator()(const Key& key) const noexcept
@@ -243,8 +249,7 @@ QStandardItem* CProjectTree::InsertItem(QStandardItem* pParent, const QString& s
     while (pTop->parent())
         pTop = pTop->parent();
     const int nProject = int(ID(pTop));
-    const bool bFolder = nKind == kDocFolder || nKind == kComponents;
-    m_index[Key{nProject, nKind, nKind == kProject || bFolder ? 0u : nID}] = pItem;
+    m_index[Key{nProject, nKind, IndexID(nKind, nID)}] = pItem;
     return pItem;
 }
 
@@ -266,9 +271,7 @@ void CProjectTree::RemoveItem(QStandardItem* pItem)
         if (p == m_pOpenSheetItem)
             m_pOpenSheetItem = nullptr;
         m_unsorted.erase(p);
-        const int nKind = Kind(p);
-        const bool bFolder = nKind == kDocFolder || nKind == kComponents;
-        const Key key{nProject, nKind, nKind == kProject || bFolder ? 0u : ID(p)};
+        const Key key{nProject, Kind(p), IndexID(Kind(p), ID(p))};
         const auto it = m_index.find(key);
         if (it != m_index.end() && it->second == p)
             m_index.erase(it);
@@ -369,8 +372,7 @@ QStandardItem* CProjectTree::Ensure(CProject& project, QStandardItem* pParent, c
                                     int nImage, int nKind, std::uint32_t nID, void* pObject,
                                     bool& bNew)
 {
-    const bool bFolder = nKind == kDocFolder || nKind == kComponents;
-    QStandardItem* pItem = Lookup(project.GetProjectNumber(), nKind, bFolder ? 0u : nID);
+    QStandardItem* pItem = Lookup(project.GetProjectNumber(), nKind, IndexID(nKind, nID));
     bNew = pItem == nullptr;
     if (bNew)
         pItem = InsertItem(pParent, sText, nImage, nKind, nID, pObject);

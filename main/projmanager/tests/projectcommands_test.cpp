@@ -39,6 +39,8 @@ protected:
             pProject->GetProjectFile().Clear();
             m_projects.RemoveProject(pProject->GetProjectNumber());
         }
+        // A project left listed would be offered for recovery to the next window.
+        CRecoveryFile::Instance().Delete();
         qputenv("TMPDIR", m_sOldTemp);
         VXWin::CMessageBoxService::Clear();
     }

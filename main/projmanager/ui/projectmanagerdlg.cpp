@@ -95,7 +95,8 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     : QDialog(pParent), m_projects(projects), m_tree(projects), m_pTree(new QTreeView),
       m_pPanelToggle(new QPushButton(QStringLiteral(">>"))), m_pAddress(new QLineEdit),
       m_pCaption(new QLabel), m_pDescription(new QPlainTextEdit),
-      m_pHelp(new QPushButton(QStringLiteral("Справка"))), m_pMenu(new QMenu(this))
+      m_pHelp(new QPushButton(QStringLiteral("Справка"))), m_pPanel(new QWidget),
+      m_pMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ProjectManagerDlg"));
     m_pTree->setObjectName(QStringLiteral("tree"));
@@ -146,15 +147,17 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     pLeft->addLayout(pButtonRow);
     pLeft->addWidget(m_pTree);
     pLeft->addWidget(m_pPanelToggle, 0, Qt::AlignLeft);
-    auto* pPanel = new QVBoxLayout;
+    auto* pPanel = new QVBoxLayout(m_pPanel);
+    pPanel->setContentsMargins(0, 0, 0, 0);
     pPanel->addWidget(new QLabel(QStringLiteral("Адрес:")));
     pPanel->addWidget(m_pAddress);
     pPanel->addWidget(m_pCaption);
     pPanel->addWidget(m_pDescription);
     pPanel->addWidget(m_pHelp, 0, Qt::AlignRight);
     auto* pLayout = new QHBoxLayout(this);
+    // The tree takes what the panel leaves.
     pLayout->addLayout(pLeft, 1);
-    pLayout->addLayout(pPanel, 1);
+    pLayout->addWidget(m_pPanel, 0);
 
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { OnSelectionChanged(); });
@@ -453,30 +456,19 @@ void CProjectManagerDlg::TogglePanel()
 {
     m_bPanelShown = !m_bPanelShown;
     m_pPanelToggle->setText(m_bPanelShown ? QStringLiteral("<<") : QStringLiteral(">>"));
-    const int nDelta = PanelWidth();
-    for (QWidget* pWidget : {static_cast<QWidget*>(m_pAddress), static_cast<QWidget*>(m_pCaption),
-                             static_cast<QWidget*>(m_pDescription), static_cast<QWidget*>(m_pHelp)})
-        pWidget->setVisible(m_bPanelShown);
     // The window grows and shrinks by the panel, so the tree keeps its width.
-    if (m_bPanelShown) {
-        UpdateWidthLimits();
-        resize(width() + nDelta, height());
-    } else {
-        resize(width() - nDelta, height());
-        UpdateWidthLimits();
-    }
-}
-
-int CProjectManagerDlg::PanelWidth() const
-{
-    return m_pAddress->width() + 2 * m_pTree->geometry().left();
+    const int nDelta = m_pPanel->sizeHint().width() + layout()->spacing();
+    const int nWidth = m_bPanelShown ? width() + nDelta : width() - nDelta;
+    m_pPanel->setVisible(m_bPanelShown);
+    UpdateWidthLimits();
+    resize(nWidth, height());
 }
 
 void CProjectManagerDlg::UpdateWidthLimits()
 {
-    const int nMargin = m_pTree->geometry().left();
-    const int nPanel = m_pDescription->width();
-    const int nButtons = 2 * (nMargin + 2 * m_buttons[0]->width());
+    const int nMargin = layout()->contentsMargins().left();
+    const int nPanel = m_pDescription->sizeHint().width();
+    const int nButtons = 2 * (nMargin + 2 * m_buttons[0]->sizeHint().width());
     setMinimumWidth(m_bPanelShown ? nButtons + 2 * nMargin + nPanel : nButtons + 8);
     setMaximumWidth(25 * nButtons + nPanel);
 }

@@ -125,7 +125,6 @@ private:
     void OnModelError(int nProjectNumber);
     // The width limits follow the panel.
     void UpdateWidthLimits();
-    int PanelWidth() const;
     void OnSelectionChanged();
     void UpdateButtons();
     // Gives a drop-down button its entries (none: no menu).
@@ -150,6 +149,7 @@ private:
     QLabel* m_pCaption;
     QPlainTextEdit* m_pDescription;
     QPushButton* m_pHelp;
+    QWidget* m_pPanel; // the five controls right of the tree
     QMenu* m_pMenu;
     VXWin::HWnd m_hWnd = 0;
     QStandardItem* m_pSelected = nullptr;
