@@ -293,8 +293,16 @@ bool CProjectTree::StillExists(QStandardItem* pItem, CProject* pProject) const
     case kDocument:
         return Object(pItem) && pProject->GetDocuments().FindDocument(nID) == Object(pItem);
     case kSheetOld:
-    case kSheet:
-        return Object(pItem) && pProject->FindSheet(nID) == Object(pItem);
+    case kSheet: {
+        // The document item above was found still there: its own sheets are asked, not every
+        // document's.
+        const QStandardItem* pParent = pItem->parent();
+        const CSheetBase* pFound =
+            Kind(pParent) == kDocument
+                ? static_cast<CDocumentBase*>(Object(pParent))->FindSheet(nID)
+                : pProject->FindSheet(nID);
+        return Object(pItem) && pFound == Object(pItem);
+    }
     case kFreeApparatus:
     case kPlacedApparatus: {
         CApparatus* pApparatus = pProject->GetAppContainer().Find(nID);

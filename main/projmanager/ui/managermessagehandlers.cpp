@@ -12,6 +12,7 @@
 #include "main/project/undorecorder.h"
 #include "main/projmanager/helptopics.h"
 #include "main/projmanager/managermessages.h"
+#include "main/projmanager/ui/dialogframe.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/settings/messagedialogrequest.h"
 #include "platform/win/messagebox.h"
@@ -105,6 +106,7 @@ void CProjectManagerDlg::OnModelError(int nProjectNumber)
     if (errors.IsEmpty())
         return;
     ShowMessageDialog(errors.GetText(false), QStringLiteral("ВНИМАНИЕ"),
-                      HelpFile() + PMHelp::ModelErrorTopic(), kMsgDlgOk, kMsgDlgWarning, 0, false);
+                      LibraryHelpFile() + PMHelp::ModelErrorTopic(), kMsgDlgOk, kMsgDlgWarning, 0,
+                      false);
     errors.Clear();
 }

@@ -21,6 +21,7 @@
 #include "main/projmanager/menurules.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/dialogframe.h"
 #include "main/projmanager/ui/documentproperty.h"
 #include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectfiledialog.h"
@@ -29,7 +30,6 @@
 #include "main/settings/settingstable.h"
 #include "main/settings/syssettings.h"
 #include "platform/win/messagebox.h"
-#include "platform/win/process.h"
 #include "platform/win/ui/dialogservice.h"
 
 #include <QCloseEvent>
@@ -498,11 +498,6 @@ void CProjectManagerDlg::RestorePlacement()
         resize(width(), 400);
 }
 
-QString CProjectManagerDlg::HelpFile()
-{
-    return CVXApp::Instance().LibraryFolder() + QStringLiteral("VX.chm");
-}
-
 QString CProjectManagerDlg::CurrentHelpTopic() const
 {
     const CSheetBase* pSheet = m_projects.GetActiveSheet();
@@ -513,7 +508,7 @@ QString CProjectManagerDlg::CurrentHelpTopic() const
 void CProjectManagerDlg::keyPressEvent(QKeyEvent* pEvent)
 {
     if (pEvent->key() == Qt::Key_F1) {
-        VXWin::CProcess::OpenDocument(HelpFile() + CurrentHelpTopic());
+        ShowHelpTopic(CurrentHelpTopic());
         return;
     }
     QDialog::keyPressEvent(pEvent);
@@ -563,7 +558,7 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
         TogglePanel();
         break;
     case 9:
-        VXWin::CProcess::OpenDocument(HelpFile() + PMHelp::ManagerTopic());
+        ShowHelpTopic(PMHelp::ManagerTopic());
         break;
     case 32822:
         focusNextPrevChild(!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier));

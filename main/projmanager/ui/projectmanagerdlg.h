@@ -98,8 +98,6 @@ public:
     // restores them.
     void SavePlacement();
     void RestorePlacement();
-    // The help file of the library, which the topics are addresses in.
-    static QString HelpFile();
     // F1: the topic of the kind of document whose sheet is current.
     QString CurrentHelpTopic() const;
 

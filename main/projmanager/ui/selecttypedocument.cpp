@@ -1,6 +1,7 @@
 #include "main/projmanager/ui/selecttypedocument.h"
 
 #include "main/projmanager/newdocument.h"
+#include "main/projmanager/ui/dialogframe.h"
 #include "main/settings/regappsettings.h"
 #include "platform/win/ui/dialogservice.h"
 
@@ -45,7 +46,9 @@ CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
         ->setProperty(VXWin::kControlIdProperty, VXWin::kIdCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddHelp(*this, *pButtons, QStringLiteral("::/Projects/DialogNewDocum.html"));
     pLayout->addWidget(pButtons);
+    KeepPlacement(*this, QStringLiteral("SelectTypeDocument"));
 
     connect(m_pTabs, &QTabBar::currentChanged, this, [this](int nTab) {
         if (nTab == m_nTab)

@@ -3,6 +3,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
@@ -11,7 +12,9 @@
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/ui/documentproperty.h"
+#include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/projmanager/ui/selecttypedocument.h"
 #include "main/settings/regappsettings.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
@@ -566,4 +569,48 @@ TEST(ProjectManagerHelp, TopicsByDocumentKind)
         EXPECT_EQ(PMHelp::DocumentTopic(c.nType, QUuid::fromString(QLatin1String(c.szForm))),
                   c.szTopic)
             << c.nType;
+}
+
+TEST_F(DocumentProperties, TheDialogsOpenTheirHelpTopics)
+{
+    VXWin::CProcess::ClearOpenedDocuments();
+    CPM_DocumentProperty sheetDialog({m_pSheet->GetName(), nullptr, -1, m_pSheet, nullptr});
+    CPM_ProjectProperty projectDialog({});
+    CSelectTypeDocument typeDialog(m_pProject);
+    const std::pair<QDialog*, const char*> cases[] = {
+        {&sheetDialog, "::/Projects/DialogPropertiesDoc.html"},
+        {&projectDialog, "::/MMTR/DlgClampSelection.html"},
+        {&typeDialog, "::/Projects/DialogNewDocum.html"},
+    };
+    for (const auto& [pDialog, szTopic] : cases) {
+        auto* pHelp = pDialog->findChild<QPushButton*>("help");
+        ASSERT_NE(pHelp, nullptr) << szTopic;
+        pHelp->click();
+        ASSERT_FALSE(VXWin::CProcess::OpenedDocuments().isEmpty());
+        EXPECT_TRUE(VXWin::CProcess::OpenedDocuments().back().endsWith(QString("VX.chm") + szTopic,
+                                                                       Qt::CaseInsensitive))
+            << szTopic;
+        // Help leaves the dialog open.
+        EXPECT_EQ(pDialog->result(), 0);
+    }
+    VXWin::CProcess::ClearOpenedDocuments();
+}
+
+TEST_F(DocumentProperties, ATypedSheetNumberWarnsWhenTheDrawingNumbersItsSheetsByHand)
+{
+    ASSERT_NE(dynamic_cast<CGraphSheet*>(m_pSheet), nullptr);
+    Draxon::IDocument* pDrawing = m_pSheet->GetHostDocument();
+    ASSERT_NE(pDrawing, nullptr);
+    pDrawing->SetNumbering({false, 1});
+    const QString sWarning = "Для изменения № листа, включите опцию\n\rАвтоматическая нумерация "
+                             "листов\n\rдля текущего чертежа в параметрах Draxon.";
+    // Renamed only: the number was not typed, nothing to warn about.
+    VXWin::CDialogService::QueueAnswer({"Свойства листа", {{"name", "Вводной"}}, {"ok"}});
+    m_pDlg->OnCommand(32785);
+    EXPECT_EQ(m_pSheet->GetName(), "Вводной");
+    EXPECT_NE(LastBox(), sWarning);
+    VXWin::CDialogService::QueueAnswer({"Свойства листа", {{"sheetNumber", "7"}}, {"ok"}});
+    m_pDlg->OnCommand(32785);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(LastBox(), sWarning);
 }
