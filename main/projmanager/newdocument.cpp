@@ -40,6 +40,24 @@ std::vector<SKind> SystemKinds(bool bPlc)
     return kinds;
 }
 
+std::vector<int> FilterKeys(int nType)
+{
+    switch (nType) {
+    case 6:
+        return {0, 8}; // the whole project, or one diagram or cyclogram
+    case 7:
+    case 8:
+    case 16:
+        return {0, 6}; // the whole project, or a set of surfaces
+    case 9:
+        return {0, 9}; // the whole project, or surface pairs joined by wires
+    case 13:
+        return {7}; // one layout diagram with further documents
+    default:
+        return {};
+    }
+}
+
 QString ListText(int nType)
 {
     for (const SListKind& kind : kKinds)

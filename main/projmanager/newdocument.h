@@ -20,6 +20,8 @@ struct SKind
 };
 // The system kinds in the dialog's order; the PLC kinds only with bPlc.
 std::vector<SKind> SystemKinds(bool bPlc);
+// The filter keys of the objects a system kind is made for; none for most kinds.
+std::vector<int> FilterKeys(int nType);
 // The list text of a kind: its name, and its code in brackets where it has one.
 QString ListText(int nType);
 

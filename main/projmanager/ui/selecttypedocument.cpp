@@ -7,16 +7,17 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
     : QDialog(pParent), m_pProject(pProject), m_pTabs(new QTabBar), m_pList(new QListWidget),
-      m_pTree(new QTreeWidget)
+      m_filter(pProject), m_pTree(new QTreeView)
 {
     setObjectName(QStringLiteral("SelectTypeDocument"));
     setWindowTitle(QStringLiteral("Новый документ"));
@@ -29,6 +30,12 @@ CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
     m_pTree->setObjectName(QStringLiteral("objects"));
     m_pTree->setProperty(VXWin::kControlIdProperty, 8019);
     m_pTree->setHeaderHidden(true);
+    m_pTree->setModel(&m_filter.Model());
+    m_pTree->installEventFilter(this);
+    connect(m_pTree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        m_filter.OnUserToggle(m_filter.Model().itemFromIndex(index));
+    });
+    m_filter.m_onCheckChanged = [this] { UpdateOk(); };
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pTabs);
@@ -56,7 +63,10 @@ CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
         m_nTab = nTab;
         FillList();
     });
-    connect(m_pList, &QListWidget::currentRowChanged, this, [this] { UpdateOk(); });
+    connect(m_pList, &QListWidget::currentRowChanged, this, [this] {
+        RebuildChoices();
+        UpdateOk();
+    });
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] {
         if (m_pOk->isEnabled())
             accept();
@@ -79,12 +89,56 @@ void CSelectTypeDocument::FillList()
     }
     // The user report forms come from the component database's form store, which the library
     // does not hold yet: the tab stays empty.
+    if (m_pList->count() == 0)
+        RebuildChoices();
     UpdateOk();
+}
+
+void CSelectTypeDocument::RebuildChoices()
+{
+    m_filter.ClearParams();
+    const QListWidgetItem* pItem = m_pList->currentItem();
+    if (m_nTab == 0 && pItem) {
+        auto pParam = std::make_unique<CFilterTreeCtrl::CFilterParam>();
+        for (const int nKey : PMNewDocument::FilterKeys(pItem->data(Qt::UserRole).toInt()))
+            pParam->SetKey(nKey, true);
+        if (pParam->HasKeys())
+            m_filter.AddParam(std::move(pParam));
+    }
+    m_filter.Fill();
+    for (QStandardItem* pExpanded : m_filter.ExpandedItems())
+        m_pTree->expand(pExpanded->index());
 }
 
 void CSelectTypeDocument::UpdateOk()
 {
-    m_pOk->setEnabled(m_pList->currentRow() >= 0);
+    if (!m_filter.HasParams()) {
+        m_pOk->setEnabled(m_pList->currentRow() >= 0);
+        return;
+    }
+    bool bChosen = false;
+    for (const CFilterTreeCtrl::CItem* pItem : m_filter.GetCheckedItems())
+        bChosen = bChosen || pItem->nType != CFilterTreeCtrl::kGroupItem;
+    m_pOk->setEnabled(bChosen);
+}
+
+bool CSelectTypeDocument::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pTree && pEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Space) {
+        m_filter.OnUserToggle(m_filter.Model().itemFromIndex(m_pTree->currentIndex()));
+        return true;
+    }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+std::vector<CFilterTreeCtrl::CItem> CSelectTypeDocument::Chosen(int nItemType) const
+{
+    std::vector<CFilterTreeCtrl::CItem> chosen;
+    for (const CFilterTreeCtrl::CItem& item : m_chosen)
+        if (item.nType == nItemType)
+            chosen.push_back(item);
+    return chosen;
 }
 
 void CSelectTypeDocument::accept()
@@ -93,5 +147,9 @@ void CSelectTypeDocument::accept()
     if (!pItem)
         return;
     m_nDocumentType = pItem->data(Qt::UserRole).toInt();
+    m_chosen.clear();
+    for (const CFilterTreeCtrl::CItem* pChosen : m_filter.GetCheckedItems())
+        if (pChosen->nType != CFilterTreeCtrl::kGroupItem)
+            m_chosen.push_back(*pChosen);
     QDialog::accept();
 }
