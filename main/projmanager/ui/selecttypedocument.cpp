@@ -1,11 +1,16 @@
 #include "main/projmanager/ui/selecttypedocument.h"
 
+#include "libs/report/reportform.h"
+#include "main/compdb/ugodbsave.h"
+#include "main/compdb/userreportforms.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/ui/dialogframe.h"
 #include "main/settings/regappsettings.h"
+#include "main/settings/syssettings.h"
 #include "platform/win/ui/dialogservice.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +19,8 @@
 #include <QTabBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
     : QDialog(pParent), m_pProject(pProject), m_pTabs(new QTabBar), m_pList(new QListWidget),
@@ -36,6 +43,12 @@ CSelectTypeDocument::CSelectTypeDocument(CProject* pProject, QWidget* pParent)
         m_filter.OnUserToggle(m_filter.Model().itemFromIndex(index));
     });
     m_filter.m_onCheckChanged = [this] { UpdateOk(); };
+    // The user report forms of the component database, by name.
+    if (CUGODBSave::Instance().IsConnected()) {
+        CUserReportForms(&CUGODBSave::Instance().Database()).GetList(m_forms);
+        std::sort(m_forms.begin(), m_forms.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pTabs);
@@ -86,9 +99,13 @@ void CSelectTypeDocument::FillList()
             pItem->setData(Qt::UserRole, kind.nType);
         }
         m_pList->setCurrentRow(0);
+    } else {
+        for (std::size_t i = 0; i < m_forms.size(); ++i) {
+            auto* pItem = new QListWidgetItem(m_forms[i].first, m_pList);
+            pItem->setData(Qt::UserRole, int(i));
+        }
+        m_pList->setCurrentRow(0);
     }
-    // The user report forms come from the component database's form store, which the library
-    // does not hold yet: the tab stays empty.
     if (m_pList->count() == 0)
         RebuildChoices();
     UpdateOk();
@@ -104,6 +121,8 @@ void CSelectTypeDocument::RebuildChoices()
             pParam->SetKey(nKey, true);
         if (pParam->HasKeys())
             m_filter.AddParam(std::move(pParam));
+    } else if (pItem) {
+        AddFormParams(m_forms[std::size_t(pItem->data(Qt::UserRole).toInt())].second);
     }
     m_filter.Fill();
     for (QStandardItem* pExpanded : m_filter.ExpandedItems())
@@ -120,6 +139,22 @@ void CSelectTypeDocument::UpdateOk()
     for (const CFilterTreeCtrl::CItem* pItem : m_filter.GetCheckedItems())
         bChosen = bChosen || pItem->nType != CFilterTreeCtrl::kGroupItem;
     m_pOk->setEnabled(bChosen);
+}
+
+void CSelectTypeDocument::AddFormParams(const QUuid& form)
+{
+    // The form travels through a file of its own in the temporary folder.
+    const QString sPath = CSysSettings().GetTempFolder() + QStringLiteral("~vx_rf.xml");
+    QByteArray buffer;
+    if (!CUserReportForms(&CUGODBSave::Instance().Database()).ExportXml(form, sPath, buffer))
+        return;
+    VX_Report::CReportForm reportForm;
+    const bool bLoaded = reportForm.Load(sPath);
+    QFile::remove(sPath);
+    if (!bLoaded)
+        return;
+    for (auto& pParam : PMNewDocument::FormFilterParams(reportForm))
+        m_filter.AddParam(std::move(pParam));
 }
 
 bool CSelectTypeDocument::eventFilter(QObject* pObject, QEvent* pEvent)
@@ -146,7 +181,14 @@ void CSelectTypeDocument::accept()
     const QListWidgetItem* pItem = m_pList->currentItem();
     if (!pItem)
         return;
-    m_nDocumentType = pItem->data(Qt::UserRole).toInt();
+    if (m_nTab == 0) {
+        m_nDocumentType = pItem->data(Qt::UserRole).toInt();
+    } else {
+        const auto& [sName, id] = m_forms[std::size_t(pItem->data(Qt::UserRole).toInt())];
+        m_nDocumentType = 31;
+        m_formID = id;
+        m_sFormName = sName;
+    }
     m_chosen.clear();
     for (const CFilterTreeCtrl::CItem* pChosen : m_filter.GetCheckedItems())
         if (pChosen->nType != CFilterTreeCtrl::kGroupItem)

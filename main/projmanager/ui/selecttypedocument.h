@@ -7,7 +7,9 @@
 #include "main/projmanager/filtertreectrl.h"
 
 #include <QDialog>
+#include <QUuid>
 
+#include <utility>
 #include <vector>
 
 class CProject;
@@ -22,6 +24,9 @@ public:
     explicit CSelectTypeDocument(CProject* pProject, QWidget* pParent = nullptr);
 
     int DocumentType() const { return m_nDocumentType; }
+    // The chosen user report form (document type 31).
+    const QUuid& FormID() const { return m_formID; }
+    const QString& FormName() const { return m_sFormName; }
     // The objects chosen for the document, of one item type (the whole project, documents,
     // enclosures, surfaces, surface pairs), each with its section and tag.
     std::vector<CFilterTreeCtrl::CItem> Chosen(int nItemType) const;
@@ -35,6 +40,8 @@ protected:
 
 private:
     void FillList();
+    // The choices of the selected user report form, read from the database.
+    void AddFormParams(const QUuid& form);
     // The choices the selected kind offers.
     void RebuildChoices();
     void UpdateOk();
@@ -45,6 +52,9 @@ private:
     CFilterTreeCtrl m_filter;
     QTreeView* m_pTree;
     std::vector<CFilterTreeCtrl::CItem> m_chosen;
+    std::vector<std::pair<QString, QUuid>> m_forms; // name and id, by name
+    QUuid m_formID;
+    QString m_sFormName;
     QPushButton* m_pOk;
     int m_nDocumentType = -1;
     int m_nTab = 0;
