@@ -125,6 +125,22 @@ void CVXApp::Undo(CSheetBase* pSheet)
     RestartRunningCommand();
 }
 
+void CVXApp::Redo()
+{
+    if (g_nPlacementDepth > 0)
+        return;
+    Draxon::IDraxonObject* pDraxon = GetDraxonObject();
+    if (pDraxon)
+        pDraxon->EnableRedraw(0);
+    if (CProject* pProject = CProjectContainer::Instance().GetActiveProject())
+        CUndoRecorder::Instance().Redo(pProject);
+    if (pDraxon)
+        pDraxon->EnableRedraw(1);
+    g_bRestartPending = true;
+    g_bStopOnRepost = false;
+    RestartRunningCommand();
+}
+
 void CVXApp::RecordUndoState()
 {
     const CAutoSave::CLock lock;

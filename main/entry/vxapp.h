@@ -58,6 +58,8 @@ public:
 
     // Undo of the last change (no sheet: the current one); nothing while a creating command runs.
     void Undo(CSheetBase* pSheet);
+    // Redo of the last undone change of the active project; nothing while a creating command runs.
+    void Redo();
     // Records an undo state of the current sheet and project under the autosave lock.
     void RecordUndoState();
 

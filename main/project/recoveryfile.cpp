@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,23 @@ bool replaceFile(const QString& sPath, const QByteArray& bytes)
     return true;
 }
 
+// A descriptor of the regular file at the path, never through a link; -1 when there is none.
+int openRegularFile(const QString& sPath)
+{
+    const int fd = ::open(QFile::encodeName(sPath).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 CRecoveryFile::CRecoveryFile(QString sPath) : m_sPath(std::move(sPath)) {}
@@ -52,7 +70,10 @@ CRecoveryFile::CRecoveryFile(QString sPath) : m_sPath(std::move(sPath)) {}
 CRecoveryFile::~CRecoveryFile()
 {
     m_file.close();
-    if (m_bDeleteOnExit && !m_sPath.isEmpty())
+    // The file of another running instance stays.
+    const bool bRemove = m_bDeleteOnExit && !m_sPath.isEmpty() && !IsHeldElsewhere();
+    ReleaseLock();
+    if (bRemove)
         QFile::remove(m_sPath);
 }
 
@@ -95,7 +116,33 @@ bool CRecoveryFile::Write(const CProjectContainer& projects)
                                  file.GetWorkingCopyPath())
                        .ToRecord();
     }
-    return replaceFile(m_sPath, records);
+    if (!replaceFile(m_sPath, records))
+        return false;
+    // The lock goes with the file: the replaced one's lock is dropped, the new one is taken.
+    ReleaseLock();
+    m_nLockFd = openRegularFile(m_sPath);
+    if (m_nLockFd >= 0 && ::flock(m_nLockFd, LOCK_EX | LOCK_NB) != 0)
+        ReleaseLock();
+    return true;
+}
+
+bool CRecoveryFile::IsHeldElsewhere() const
+{
+    if (m_sPath.isEmpty() || m_nLockFd >= 0)
+        return false;
+    const int fd = openRegularFile(m_sPath);
+    if (fd < 0)
+        return false;
+    const bool bHeld = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return bHeld;
+}
+
+void CRecoveryFile::ReleaseLock()
+{
+    if (m_nLockFd >= 0)
+        ::close(m_nLockFd);
+    m_nLockFd = -1;
 }
 
 bool CRecoveryFile::OpenForReading()
@@ -103,17 +150,9 @@ bool CRecoveryFile::OpenForReading()
     if (m_file.isOpen() || m_sPath.isEmpty())
         return false;
     // Never through a link, and a pipe or device at the name does not block the start.
-    const int fd = ::open(QFile::encodeName(m_sPath).constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openRegularFile(m_sPath);
     if (fd < 0)
         return false;
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     return m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
@@ -140,6 +179,7 @@ bool CRecoveryFile::ReadAll(std::vector<CRecoveryInfo>& records)
 void CRecoveryFile::Delete()
 {
     m_file.close();
+    ReleaseLock();
     if (!m_sPath.isEmpty())
         QFile::remove(m_sPath);
 }

@@ -27,8 +27,11 @@ public:
     static QString DefaultPath();
 
     // Replaces the file by one listing the open projects; no file remains when none is open.
-    // False when the new file could not be written: the previous one stays.
+    // False when the new file could not be written: the previous one stays. The written file
+    // stays locked by this object, so that another running instance leaves it alone.
     bool Write(const CProjectContainer& projects);
+    // True when the file exists and another object (another running instance) holds its lock.
+    bool IsHeldElsewhere() const;
     // Opens the file when it is a regular file, not a link.
     bool OpenForReading();
     // The trusted records of the open file; false when it is not open, a record is cut short,
@@ -51,7 +54,10 @@ public:
     const QString& GetPath() const { return m_sPath; }
 
 private:
+    void ReleaseLock();
+
     bool m_bDeleteOnExit = false;
+    int m_nLockFd = -1;
     std::set<QString> m_removedFolders;
     QFile m_file;
     QString m_sPath;

@@ -92,6 +92,9 @@ QString CRecoveryDlgRules::Text()
 int RecoverProjects(CRecoveryFile& file, CProjectContainer& projects, const FnAskRecovery& ask)
 {
     file.SetDeleteOnExit(true);
+    // Another running instance holds the file: its projects are not ours to recover.
+    if (file.IsHeldElsewhere())
+        return 0;
     std::vector<CRecoveryInfo> records;
     if (!projects.GetProjects().empty() || !file.OpenForReading() || !file.ReadAll(records)) {
         file.Delete();

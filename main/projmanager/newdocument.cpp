@@ -1,5 +1,6 @@
 #include "main/projmanager/newdocument.h"
 
+#include "libs/report/reportform.h"
 #include "main/project/documentbase.h"
 #include "main/project/documenttypes.h"
 #include "main/project/project.h"
@@ -38,6 +39,57 @@ std::vector<SKind> SystemKinds(bool bPlc)
         if (bPlc || !kind.bPlc)
             kinds.push_back({ListText(kind.nType), kind.nType});
     return kinds;
+}
+
+std::vector<int> FilterKeys(int nType)
+{
+    switch (nType) {
+    case 6:
+        return {0, 8}; // the whole project, or one diagram or cyclogram
+    case 7:
+    case 8:
+    case 16:
+        return {0, 6}; // the whole project, or a set of surfaces
+    case 9:
+        return {0, 9}; // the whole project, or surface pairs joined by wires
+    case 13:
+        return {7}; // one layout diagram with further documents
+    default:
+        return {};
+    }
+}
+
+std::vector<std::unique_ptr<CFilterTreeCtrl::CFilterParam>>
+FormFilterParams(const VX_Report::CReportForm& form)
+{
+    // The data-type codes of the views a filter may choose objects for, and their keys.
+    static const std::pair<VX_Report::DataType, int> kKeys[] = {
+        {110, 4},  {111, 12}, {112, 13}, {120, 6},  {121, 10},
+        {122, 11}, {500, 2},  {524, 14}, {525, 15},
+    };
+    std::vector<std::unique_ptr<CFilterTreeCtrl::CFilterParam>> params;
+    const VX_Report::CDataSections& sections = form.m_DataSections;
+    for (std::size_t nSection = 0; nSection < sections.GetCount(); ++nSection) {
+        const VX_Report::CDataSection* pSection = sections.GetAt(nSection);
+        if (!pSection || pSection->m_DataFilters.GetCount() == 0)
+            continue;
+        auto pParam = std::make_unique<CFilterTreeCtrl::CFilterParam>();
+        pParam->m_sName = pSection->m_strName;
+        pParam->m_nSection = nSection;
+        pParam->SetKey(0, true, 0);
+        for (std::size_t i = 0; i < pSection->m_DataFilters.GetCount(); ++i) {
+            const VX_Report::CDataFilter* pFilter = pSection->m_DataFilters.GetAt(i);
+            const VX_Report::CDataView* pView =
+                pFilter ? pSection->m_DataViews.GetAt(pFilter->m_nDataView) : nullptr;
+            if (!pView)
+                continue;
+            for (const auto& [nCode, nKey] : kKeys)
+                if (pView->m_nDataType == nCode)
+                    pParam->SetKey(nKey, true, pFilter->m_nDataView);
+        }
+        params.push_back(std::move(pParam));
+    }
+    return params;
 }
 
 QString ListText(int nType)

@@ -3,13 +3,19 @@
 // New documents and sheets of a project: the kinds the new-document dialog offers, the name of
 // a document's next sheet, and their creation through the document container.
 
+#include "main/projmanager/filtertreectrl.h"
+
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class CDocumentBase;
 class CProject;
 class CSheetBase;
+namespace VX_Report {
+class CReportForm;
+}
 
 namespace PMNewDocument {
 
@@ -20,6 +26,13 @@ struct SKind
 };
 // The system kinds in the dialog's order; the PLC kinds only with bPlc.
 std::vector<SKind> SystemKinds(bool bPlc);
+// The filter keys of the objects a system kind is made for; none for most kinds.
+std::vector<int> FilterKeys(int nType);
+// The choices of a user report form: one parameter per data section with filters (named after
+// the section, numbered by its place), each filter on an enclosure, surface or document view
+// adding its key tagged with the view's index.
+std::vector<std::unique_ptr<CFilterTreeCtrl::CFilterParam>>
+FormFilterParams(const VX_Report::CReportForm& form);
 // The list text of a kind: its name, and its code in brackets where it has one.
 QString ListText(int nType);
 

@@ -6,6 +6,7 @@
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
 #include "main/projmanager/fileoperations.h"
+#include "main/settings/newprojectsettings.h"
 #include "main/settings/regappsettings.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
@@ -148,12 +149,32 @@ CProject* OpenProject(CProjectContainer& projects, const QString& sPath, VXWin::
     return pProject;
 }
 
+namespace {
+
+// The new-project setting that lists the functional circuits, one a line.
+constexpr int kCircuitsSetting = 6;
+
+void AddDefaultCircuits(CProject& project)
+{
+    CNewProjectSettings settings;
+    settings.Load();
+    for (int nSlot = 0; nSlot < settings.GetStringCount(); ++nSlot) {
+        if (settings.GetStringID(nSlot) != kCircuitsSetting)
+            continue;
+        for (const QString& sLine : settings.GetStringValue(nSlot).split('\n', Qt::SkipEmptyParts))
+            project.CircuitNames().append(sLine);
+    }
+}
+
+} // namespace
+
 CProject* NewProject(CProjectContainer& projects, const QString& sName)
 {
     const CBusy busy;
     // Taken before the project joins the container, whose names it compares with.
     const QString sFileName = projects.GetFreeProjectName();
     CProject* pProject = projects.AddProject();
+    AddDefaultCircuits(*pProject);
     pProject->SetName(sName);
     if (!pProject->GetProjectFile().CreateNew(sFileName) || !pProject->SaveToFile(true)) {
         pProject->GetProjectFile().Clear();

@@ -1,6 +1,7 @@
 #include "main/projmanager/projecttree.h"
 
 #include "libs/shared/sorting.h"
+#include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -40,6 +41,12 @@ bool ComesBefore(const QStandardItem* a, const QStandardItem* b)
     if (nKindA == kProject)
         return false;
     return CSorting::Cmp_AsInt(a->text(), b->text()) < 0;
+}
+
+// The id an item is indexed by: a project or folder item is one of its kind per project.
+std::uint32_t IndexID(int nKind, std::uint32_t nID)
+{
+    return nKind == kProject || nKind == kDocFolder || nKind == kComponents ? 0u : nID;
 }
 
 } // namespace
@@ -82,6 +89,30 @@ QStandardItem* CProjectTree::Lookup(int nProject, int nKind, std::uint32_t nID) 
 QStandardItem* CProjectTree::ProjectItem(const CProject* pProject) const
 {
     return pProject ? Lookup(pProject->GetProjectNumber(), kProject, 0) : nullptr;
+}
+
+QStandardItem* CProjectTree::ApparatusItem(const CProject* pProject, std::uint32_t nID) const
+{
+    if (!pProject)
+        return nullptr;
+    QStandardItem* pPlaced = Lookup(pProject->GetProjectNumber(), kPlacedApparatus, nID);
+    return pPlaced ? pPlaced : Lookup(pProject->GetProjectNumber(), kFreeApparatus, nID);
+}
+
+QStandardItem* CProjectTree::AddUnplacedApparatusItem(CProject& project, CApparatus& apparatus)
+{
+    const int nProject = project.GetProjectNumber();
+    QStandardItem* pItem = Lookup(nProject, kFreeApparatus, apparatus.GetID());
+    if (!pItem) {
+        QStandardItem* pFolder = Lookup(nProject, kComponents, 0);
+        if (!pFolder)
+            return nullptr;
+        pItem = InsertItem(pFolder, apparatus.GetDesignation(), 9, kFreeApparatus,
+                           apparatus.GetID(), &apparatus);
+        SortChildren(pFolder);
+    }
+    pItem->setData(QBrush(Qt::black), Qt::ForegroundRole);
+    return pItem;
 }
 
 QStandardItem* CProjectTree::FindItem(const CProject* pProject, std::uint32_t nID, int nKind,
@@ -218,8 +249,7 @@ QStandardItem* CProjectTree::InsertItem(QStandardItem* pParent, const QString& s
     while (pTop->parent())
         pTop = pTop->parent();
     const int nProject = int(ID(pTop));
-    const bool bFolder = nKind == kDocFolder || nKind == kComponents;
-    m_index[Key{nProject, nKind, nKind == kProject || bFolder ? 0u : nID}] = pItem;
+    m_index[Key{nProject, nKind, IndexID(nKind, nID)}] = pItem;
     return pItem;
 }
 
@@ -241,9 +271,7 @@ void CProjectTree::RemoveItem(QStandardItem* pItem)
         if (p == m_pOpenSheetItem)
             m_pOpenSheetItem = nullptr;
         m_unsorted.erase(p);
-        const int nKind = Kind(p);
-        const bool bFolder = nKind == kDocFolder || nKind == kComponents;
-        const Key key{nProject, nKind, nKind == kProject || bFolder ? 0u : ID(p)};
+        const Key key{nProject, Kind(p), IndexID(Kind(p), ID(p))};
         const auto it = m_index.find(key);
         if (it != m_index.end() && it->second == p)
             m_index.erase(it);
@@ -265,8 +293,16 @@ bool CProjectTree::StillExists(QStandardItem* pItem, CProject* pProject) const
     case kDocument:
         return Object(pItem) && pProject->GetDocuments().FindDocument(nID) == Object(pItem);
     case kSheetOld:
-    case kSheet:
-        return Object(pItem) && pProject->FindSheet(nID) == Object(pItem);
+    case kSheet: {
+        // The document item above was found still there: its own sheets are asked, not every
+        // document's.
+        const QStandardItem* pParent = pItem->parent();
+        const CSheetBase* pFound =
+            Kind(pParent) == kDocument
+                ? static_cast<CDocumentBase*>(Object(pParent))->FindSheet(nID)
+                : pProject->FindSheet(nID);
+        return Object(pItem) && pFound == Object(pItem);
+    }
     case kFreeApparatus:
     case kPlacedApparatus: {
         CApparatus* pApparatus = pProject->GetAppContainer().Find(nID);
@@ -344,8 +380,7 @@ QStandardItem* CProjectTree::Ensure(CProject& project, QStandardItem* pParent, c
                                     int nImage, int nKind, std::uint32_t nID, void* pObject,
                                     bool& bNew)
 {
-    const bool bFolder = nKind == kDocFolder || nKind == kComponents;
-    QStandardItem* pItem = Lookup(project.GetProjectNumber(), nKind, bFolder ? 0u : nID);
+    QStandardItem* pItem = Lookup(project.GetProjectNumber(), nKind, IndexID(nKind, nID));
     bNew = pItem == nullptr;
     if (bNew)
         pItem = InsertItem(pParent, sText, nImage, nKind, nID, pObject);

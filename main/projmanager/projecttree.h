@@ -24,6 +24,7 @@ class CProject;
 class CProjectContainer;
 class CSheetBase;
 class CDocumentBase;
+class CApparatus;
 
 // The saved expansion of a subtree: kind, id and the expanded children, ordered by kind and id.
 class CTreeExpItem
@@ -71,6 +72,11 @@ public:
                             std::uint32_t nParentID, int nParentKind, const QString& sText,
                             QStandardItem** ppParent = nullptr) const;
     QStandardItem* ProjectItem(const CProject* pProject) const;
+    // The apparatus' item on a surface, else its item among the unplaced ones; null when none.
+    QStandardItem* ApparatusItem(const CProject* pProject, std::uint32_t nID) const;
+    // An apparatus made by placement or paste gets its item among the unplaced ones when it has
+    // none, the folder sorted; the item is black. Null when the project has no tree yet.
+    QStandardItem* AddUnplacedApparatusItem(CProject& project, CApparatus& apparatus);
     // The project of the item's top-level ancestor, or null.
     CProject* ProjectOf(const QStandardItem* pItem) const;
     // The texts of the item and its ancestors joined from the top by "\".

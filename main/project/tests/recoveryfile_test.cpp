@@ -6,6 +6,7 @@
 #include "platform/core/cp1251.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -118,6 +119,45 @@ TEST_F(Recovery, RecoveredProjectsReopenFromTheirWorkingCopies)
     EXPECT_EQ(ReadBytes(RecoveryPath()).size(), 1048);
     EXPECT_TRUE(file.IsDeleteOnExit());
     crashed.RemoveProject(pOld->GetProjectNumber());
+}
+
+TEST_F(Recovery, AFileHeldByAnotherInstanceIsLeftAlone)
+{
+    CProjectContainer running;
+    CProject* pOther = running.AddProject();
+    pOther->SetName("Чужой сеанс");
+    ASSERT_TRUE(pOther->GetProjectFile().CreateNew("Чужой"));
+    {
+        // The writer holds its file: no other process may take it.
+        CRecoveryFile writer(RecoveryPath());
+        ASSERT_TRUE(writer.Write(running));
+        EXPECT_FALSE(writer.IsHeldElsewhere());
+        EXPECT_EQ(QProcess::execute("flock", {"-n", RecoveryPath(), "true"}), 1);
+    }
+    EXPECT_EQ(QProcess::execute("flock", {"-n", RecoveryPath(), "true"}), 0);
+    const QByteArray bytes = ReadBytes(RecoveryPath());
+
+    // Another running instance holds the file until its input ends.
+    QProcess holder;
+    holder.start("flock", {"-x", RecoveryPath(), "-c", "echo locked; cat"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    {
+        CRecoveryFile file(RecoveryPath());
+        EXPECT_TRUE(file.IsHeldElsewhere());
+        EXPECT_EQ(RecoverProjects(file, m_projects,
+                                  [](const CRecoveryDlgRules&) {
+                                      ADD_FAILURE() << "another instance's projects offered";
+                                      return true;
+                                  }),
+                  0);
+        EXPECT_TRUE(m_projects.GetProjects().empty());
+    }
+    // Neither the recovery nor the end of this instance took the file.
+    EXPECT_EQ(ReadBytes(RecoveryPath()), bytes);
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_FALSE(CRecoveryFile(RecoveryPath()).IsHeldElsewhere());
+    pOther->GetProjectFile().Clear();
 }
 
 TEST_F(Recovery, DeclinedProjectsKeepTheirFolders)

@@ -1,3 +1,5 @@
+#include "main/entry/streams/streamvalues.h"
+#include "main/items/oicontainer.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/projmanager/projectcommands.h"
@@ -37,6 +39,8 @@ protected:
             pProject->GetProjectFile().Clear();
             m_projects.RemoveProject(pProject->GetProjectNumber());
         }
+        // A project left listed would be offered for recovery to the next window.
+        CRecoveryFile::Instance().Delete();
         qputenv("TMPDIR", m_sOldTemp);
         VXWin::CMessageBoxService::Clear();
     }
@@ -157,4 +161,52 @@ TEST_F(ProjectCommands, SavePathRefusesAnotherProjectsFileAndReentry)
     const auto shown = VXWin::CMessageBoxService::Shown();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front().sText, "Файл с таким именем уже используется и не может быть изменен");
+}
+
+TEST_F(ProjectCommands, OpeningTellsTheRecordsTheLoadDropped)
+{
+    const QUuid boxType("{d0000000-0000-4000-8000-000000000005}");
+    CProject* pProject = PMProject::NewProject(m_projects, "Шкаф");
+    ASSERT_NE(pProject, nullptr);
+    COIDescription box;
+    box.SetGUID(boxType);
+    box.m_strName = QStringLiteral("Коробка");
+    pProject->GetOIDContainer().Add(box);
+    pProject->GetOIContainer().CreateItem(pProject->GetOIDContainer().Find(boxType));
+    m_sAnswer = m_dir.filePath("Шкаф.vxp");
+    PMProject::SaveProject(*pProject, 0);
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *pProject));
+
+    // The stored description goes by another GUID: the box's record cannot be resolved.
+    QFile file(m_sAnswer);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray data = file.readAll();
+    omemstream key;
+    WriteValue(key, boxType);
+    const qsizetype nAt = data.indexOf(key.bytes());
+    ASSERT_GT(nAt, 0);
+    data[nAt] = char(0x77);
+    file.seek(0);
+    file.write(data);
+    file.close();
+
+    VXWin::CMessageBoxService::Clear();
+    CProject* pOpened = PMProject::OpenProject(m_projects, m_sAnswer, 0);
+    ASSERT_NE(pOpened, nullptr);
+    EXPECT_EQ(pOpened->GetOIContainer().GetCount(), 0u);
+    ASSERT_FALSE(pOpened->GetLoadMessages().isEmpty());
+    const auto shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().sText, pOpened->GetLoadMessages().join('\n'));
+    EXPECT_EQ(shown.front().sCaption, "Сообщение");
+}
+
+TEST_F(ProjectCommands, ANewProjectTakesTheDefaultCircuitsLineByLine)
+{
+    const QString sOld = GetStringSetting(6);
+    WriteStringSetting(6, QStringLiteral("Силовая\n\nУправление\n"));
+    CProject* pProject = PMProject::NewProject(m_projects, "Цепи");
+    WriteStringSetting(6, sOld);
+    ASSERT_NE(pProject, nullptr);
+    EXPECT_EQ(pProject->CircuitNames(), QStringList({"Силовая", "Управление"}));
 }

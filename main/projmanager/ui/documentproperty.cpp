@@ -7,6 +7,7 @@
 #include "main/project/sheetbase.h"
 #include "main/project/tablesheet.h"
 #include "main/projmanager/treekinds.h"
+#include "main/projmanager/ui/dialogframe.h"
 #include "main/projmanager/ui/projectdialogs.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
@@ -139,7 +140,9 @@ CPM_DocumentProperty::CPM_DocumentProperty(const SRequest& request, QWidget* pPa
         ->setProperty(VXWin::kControlIdProperty, VXWin::kIdCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddHelp(*this, *pButtons, QStringLiteral("::/Projects/DialogPropertiesDoc.html"));
     pLayout->addWidget(pButtons);
+    KeepPlacement(*this, QStringLiteral("PM_DocumentProperty"));
 
     // Only a drawing open in the host can take or give its title block.
     bool bTitleBlock = false;
@@ -244,12 +247,14 @@ void CPM_DocumentProperty::accept()
         m_pDocument->SetDate(ToDateTime(m_values.date));
         if (CSheetBase* pOwn = OwnTableSheet()) {
             SetSheetDate(*pOwn, m_values.date);
+            TakeNumberEdited(*pOwn);
             pChanged = pOwn;
         }
     } else {
         m_pSheet->SetNumberText(m_values.sSheetNumber);
         m_pSheet->SetFormatName(m_sFormat);
         SetSheetDate(*m_pSheet, m_values.date);
+        TakeNumberEdited(*m_pSheet);
     }
     // The sheet current in the host shows the new title block at once.
     CSheetBase* pCurrent = m_pCurrentSheet;
@@ -264,6 +269,13 @@ void CPM_DocumentProperty::accept()
         pCurrent->ReadStamp(in);
     }
     QDialog::accept();
+}
+
+void CPM_DocumentProperty::TakeNumberEdited(CSheetBase& sheet) const
+{
+    // A number typed by the user asks the drawing to warn about the host's own numbering.
+    if (auto* pGraph = dynamic_cast<CGraphSheet*>(&sheet))
+        pGraph->SetWarnNumbering(m_bNumberEdited);
 }
 
 void CPM_DocumentProperty::WriteTitleBlock()

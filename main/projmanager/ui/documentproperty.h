@@ -45,6 +45,7 @@ private:
     void TakeFields();
     void ShowFields();
     bool CheckName(const QString& sName);
+    void TakeNumberEdited(CSheetBase& sheet) const;
     // The one sheet of a table document, or null.
     CSheetBase* OwnTableSheet() const;
     int TitleBlockType() const;

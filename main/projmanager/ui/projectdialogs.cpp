@@ -1,6 +1,7 @@
 #include "main/projmanager/ui/projectdialogs.h"
 
 #include "main/entry/host/cda.h"
+#include "main/projmanager/ui/dialogframe.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
 
@@ -87,6 +88,7 @@ CProjectSettingsDlg::CProjectSettingsDlg(int nRequest, const QString& sName, QWi
     pLayout->addWidget(m_pLabel);
     pLayout->addWidget(m_pName);
     AddOkCancel(this, pLayout);
+    KeepPlacement(*this, QStringLiteral("ProjectSettingsDlg"));
 }
 
 QString CProjectSettingsDlg::Name() const
@@ -125,7 +127,8 @@ CPM_ProjectProperty::CPM_ProjectProperty(const SValues& values, QWidget* pParent
     m_pDate->setProperty(VXWin::kControlIdProperty, 8158);
     m_pDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     pForm->addRow(QStringLiteral("Дата разработки:"), m_pDate);
-    AddOkCancel(this, pLayout);
+    AddHelp(*this, *AddOkCancel(this, pLayout), QStringLiteral("::/MMTR/DlgClampSelection.html"));
+    KeepPlacement(*this, QStringLiteral("PM_ProjectProperty"));
     m_pLocation->setText(values.sLocation);
     m_pName->setText(values.sName);
     m_pDesignation->setText(values.sDesignation);

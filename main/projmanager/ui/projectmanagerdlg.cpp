@@ -1,8 +1,11 @@
 #include "main/projmanager/ui/projectmanagerdlg.h"
 
+#include "libs/shared/ui/loadsaveplacement.h"
 #include "main/entry/autosave.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "main/entry/vxapp.h"
+#include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/other3dsheet.h"
 #include "main/project/projectcontainer.h"
@@ -12,19 +15,25 @@
 #include "main/project/sheetbase.h"
 #include "main/project/sheete7.h"
 #include "main/project/ui/recoverydlg.h"
+#include "main/projmanager/helptopics.h"
 #include "main/projmanager/infotexts.h"
+#include "main/projmanager/managermessages.h"
 #include "main/projmanager/menurules.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/dialogframe.h"
 #include "main/projmanager/ui/documentproperty.h"
 #include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectfiledialog.h"
 #include "main/projmanager/ui/selecttypedocument.h"
 #include "main/settings/regappsettings.h"
+#include "main/settings/settingstable.h"
+#include "main/settings/syssettings.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,10 +41,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 using namespace PMTree;
@@ -43,13 +54,25 @@ using namespace PMTree;
 namespace {
 
 CProjectManagerDlg* g_pProjectManager = nullptr;
+// The export button's choice outlives the window: the next one opens with it.
+int g_nExportChoice = 0;
 
 constexpr std::uint32_t kB3 = 8010, kB5 = 8013;
 constexpr std::uint32_t kRefreshMessage = VXWin::kWmUser + 3;
 constexpr int kSwHide = 0;
 constexpr int kSwMinimize = 6;
 constexpr int kSwShowMinimized = 2;
+constexpr int kAutoSaveSetting = 14;
 const QString kPositionSection = QStringLiteral("Менеджер проектов");
+const QString kPlacementSection = QStringLiteral("SaveSettingForProjectManagerDialog");
+const QString kStateSection = QStringLiteral("SaveStateForProjectManagerDialog");
+const QString kPlacementEntry = QStringLiteral("WindowPlacement");
+
+// The tooltips the buttons start with: the project commands.
+constexpr std::array<const char*, 9> kStartTooltips = {
+    "Создать проект",     "Открыть проект",   "Сохранить проект",
+    "Закрыть проект",     "Свойства проекта", "Параметры проекта",
+    "Таблица соединений", "Перечитать БД",    "Экспорт документа(ов)"};
 
 std::uint32_t VirtualKeyOf(int nQtKey)
 {
@@ -72,7 +95,8 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     : QDialog(pParent), m_projects(projects), m_tree(projects), m_pTree(new QTreeView),
       m_pPanelToggle(new QPushButton(QStringLiteral(">>"))), m_pAddress(new QLineEdit),
       m_pCaption(new QLabel), m_pDescription(new QPlainTextEdit),
-      m_pHelp(new QPushButton(QStringLiteral("Справка"))), m_pMenu(new QMenu(this))
+      m_pHelp(new QPushButton(QStringLiteral("Справка"))), m_pPanel(new QWidget),
+      m_pMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ProjectManagerDlg"));
     m_pTree->setObjectName(QStringLiteral("tree"));
@@ -89,6 +113,8 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
         auto* pButton = new QToolButton;
         pButton->setObjectName(QStringLiteral("button%1").arg(nId));
         pButton->setProperty(VXWin::kControlIdProperty, nId);
+        pButton->setToolTip(QString::fromUtf8(kStartTooltips[i]));
+        pButton->setText(pButton->toolTip());
         connect(pButton, &QToolButton::clicked, this,
                 [this, nId] { OnCommand(std::uint32_t(nId)); });
         pButtonRow->addWidget(pButton);
@@ -115,20 +141,23 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     m_pDescription->setReadOnly(true);
     m_pHelp->setObjectName(QStringLiteral("help"));
     m_pHelp->setProperty(VXWin::kControlIdProperty, 9);
+    connect(m_pHelp, &QPushButton::clicked, this, [this] { OnCommand(9); });
 
     auto* pLeft = new QVBoxLayout;
     pLeft->addLayout(pButtonRow);
     pLeft->addWidget(m_pTree);
     pLeft->addWidget(m_pPanelToggle, 0, Qt::AlignLeft);
-    auto* pPanel = new QVBoxLayout;
+    auto* pPanel = new QVBoxLayout(m_pPanel);
+    pPanel->setContentsMargins(0, 0, 0, 0);
     pPanel->addWidget(new QLabel(QStringLiteral("Адрес:")));
     pPanel->addWidget(m_pAddress);
     pPanel->addWidget(m_pCaption);
     pPanel->addWidget(m_pDescription);
     pPanel->addWidget(m_pHelp, 0, Qt::AlignRight);
     auto* pLayout = new QHBoxLayout(this);
+    // The tree takes what the panel leaves.
     pLayout->addLayout(pLeft, 1);
-    pLayout->addLayout(pPanel, 1);
+    pLayout->addWidget(m_pPanel, 0);
 
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { OnSelectionChanged(); });
@@ -144,6 +173,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
         });
     g_pProjectManager = this;
     CProjectManagerState::Instance().m_bExists = true;
+    PMMessages::Numbers();
 }
 
 CProjectManagerDlg::~CProjectManagerDlg()
@@ -163,10 +193,15 @@ bool CProjectManagerDlg::Create(VXWin::HWnd /*hParent*/, const QString& sTitle, 
 {
     setWindowTitle(sTitle);
     CRegAppSettings& settings = CRegAppSettings::Current();
-    const int nX = settings.GetProfileInt(kPositionSection, QStringLiteral("X"), x());
-    const int nY = settings.GetProfileInt(kPositionSection, QStringLiteral("Y"), y());
+    int nX = settings.GetProfileInt(kPositionSection, QStringLiteral("X"), x());
+    int nY = settings.GetProfileInt(kPositionSection, QStringLiteral("Y"), y());
+    // A position beyond the desktop (a screen since removed) keeps the window where it is.
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = pScreen->availableGeometry();
+        nX = nX >= desktop.width() ? x() : nX;
+        nY = nY >= desktop.height() ? y() : nY;
+    }
     move(nX, nY);
-    resize(width(), 400);
     RefreshTree();
     if (!m_bPanelShown) {
         m_bPanelShown = true;
@@ -175,6 +210,9 @@ bool CProjectManagerDlg::Create(VXWin::HWnd /*hParent*/, const QString& sTitle, 
     // Projects left open by an abnormal end are offered first.
     RecoverProjects(CRecoveryFile::Instance(), m_projects, &CRecoveryDlg::Ask);
     RefreshTree();
+    if (GetSetting(kAutoSaveSetting) != 0)
+        CAutoSave::Start();
+    RestorePlacement();
     m_bOpen = true;
     m_bInitialised = true;
     Show(nShow);
@@ -240,6 +278,20 @@ void CProjectManagerDlg::SelectActiveSheet()
                               pDoc ? pDoc->GetID() : 0, kDocument, {});
     if (pItem)
         SelectItem(pItem);
+}
+
+void CProjectManagerDlg::SelectApparatusItem(const CApparatus* pApparatus, const CProject* pProject)
+{
+    if (!pApparatus)
+        return;
+    if (QStandardItem* pItem = m_tree.ApparatusItem(pProject, pApparatus->GetID()))
+        SelectItem(pItem);
+}
+
+void CProjectManagerDlg::AddUnplacedApparatusItem(CApparatus* pApparatus, CProject* pProject)
+{
+    if (pApparatus && pProject)
+        m_tree.AddUnplacedApparatusItem(*pProject, *pApparatus);
 }
 
 void CProjectManagerDlg::SelectProject(CProject* pProject)
@@ -316,7 +368,7 @@ void CProjectManagerDlg::UpdateButtons()
 {
     PMButtons::SSelection selection;
     selection.nKind = m_nSelectedKind;
-    selection.nExportChoice = m_nExportChoice;
+    selection.nExportChoice = g_nExportChoice;
     if (m_nSelectedKind == kDocument)
         selection.pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
     selection.pSheet = m_tree.SheetOf(m_pSelected);
@@ -328,10 +380,47 @@ void CProjectManagerDlg::UpdateButtons()
             pButton->setToolTip(*state.sTooltip);
             pButton->setText(*state.sTooltip);
         }
+        if (state.bEntriesSet)
+            SetMenuEntries(i, state.entries);
         pButton->setEnabled(state.bEnabled);
         // Disabled buttons give their place to the usable ones: the row packs from the left.
         pButton->setVisible(state.bShown && state.bEnabled);
     }
+}
+
+void CProjectManagerDlg::SetMenuEntries(std::size_t nButton,
+                                        const std::vector<PMButtons::SEntry>& entries)
+{
+    QToolButton* pButton = m_buttons[nButton];
+    // The old menu may be the one whose entry runs this update.
+    if (QMenu* pOld = pButton->menu()) {
+        pButton->setMenu(nullptr);
+        pOld->deleteLater();
+    }
+    if (entries.empty()) {
+        pButton->setPopupMode(QToolButton::DelayedPopup);
+        return;
+    }
+    const int nId = int(PMButtons::kIds[nButton]);
+    const bool bExport = nId == 8018;
+    int& nCurrent = bExport ? g_nExportChoice : m_nStripSelector;
+    nCurrent = std::clamp(nCurrent, 0, int(entries.size()) - 1);
+    auto* pMenu = new QMenu(pButton);
+    pMenu->setObjectName(QStringLiteral("button%1menu").arg(nId));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* pEntry = pMenu->addAction(entries[i].sText);
+        pEntry->setObjectName(QStringLiteral("button%1entry%2").arg(nId).arg(i));
+        // The chosen entry becomes the current one, shown on the button, and the button runs.
+        connect(pEntry, &QAction::triggered, this, [this, pButton, nId, bExport, i] {
+            (bExport ? g_nExportChoice : m_nStripSelector) = int(i);
+            pButton->setText(pButton->menu()->actions().at(int(i))->text());
+            OnCommand(std::uint32_t(nId));
+        });
+    }
+    // Held down, the button opens its entries; the delay is the style's.
+    pButton->setPopupMode(QToolButton::DelayedPopup);
+    pButton->setMenu(pMenu);
+    pButton->setText(entries[std::size_t(nCurrent)].sText);
 }
 
 void CProjectManagerDlg::UpdateInfoPanel()
@@ -367,9 +456,62 @@ void CProjectManagerDlg::TogglePanel()
 {
     m_bPanelShown = !m_bPanelShown;
     m_pPanelToggle->setText(m_bPanelShown ? QStringLiteral("<<") : QStringLiteral(">>"));
-    for (QWidget* pWidget : {static_cast<QWidget*>(m_pAddress), static_cast<QWidget*>(m_pCaption),
-                             static_cast<QWidget*>(m_pDescription), static_cast<QWidget*>(m_pHelp)})
-        pWidget->setVisible(m_bPanelShown);
+    // The window grows and shrinks by the panel, so the tree keeps its width.
+    const int nDelta = m_pPanel->sizeHint().width() + layout()->spacing();
+    const int nWidth = m_bPanelShown ? width() + nDelta : width() - nDelta;
+    m_pPanel->setVisible(m_bPanelShown);
+    UpdateWidthLimits();
+    resize(nWidth, height());
+}
+
+void CProjectManagerDlg::UpdateWidthLimits()
+{
+    const int nMargin = layout()->contentsMargins().left();
+    const int nPanel = m_pDescription->sizeHint().width();
+    const int nButtons = 2 * (nMargin + 2 * m_buttons[0]->sizeHint().width());
+    setMinimumWidth(m_bPanelShown ? nButtons + 2 * nMargin + nPanel : nButtons + 8);
+    setMaximumWidth(25 * nButtons + nPanel);
+}
+
+void CProjectManagerDlg::SavePlacement()
+{
+    CRegAppSettings& settings = CRegAppSettings::Current();
+    settings.WriteProfileBinary(kStateSection, kPlacementEntry,
+                                QByteArray(1, char(m_bPanelShown ? 1 : 0)));
+    settings.WriteProfileBinary(kPlacementSection, kPlacementEntry,
+                                VX_Shared::CLoadSavePlacement::PlacementOf(*this));
+}
+
+void CProjectManagerDlg::RestorePlacement()
+{
+    CRegAppSettings& settings = CRegAppSettings::Current();
+    const std::optional<QByteArray> state =
+        settings.GetProfileBinary(kStateSection, kPlacementEntry);
+    if (state && state->size() == 1 && (state->at(0) != 0) != m_bPanelShown)
+        TogglePanel();
+    UpdateWidthLimits();
+    const std::optional<QByteArray> placement =
+        settings.GetProfileBinary(kPlacementSection, kPlacementEntry);
+    if (placement && placement->size() == VX_Shared::kPlacementSize)
+        VX_Shared::CLoadSavePlacement::ApplyPlacement(*this, *placement);
+    else
+        resize(width(), 400);
+}
+
+QString CProjectManagerDlg::CurrentHelpTopic() const
+{
+    const CSheetBase* pSheet = m_projects.GetActiveSheet();
+    const CDocumentBase* pDoc = pSheet ? pSheet->GetDocument() : nullptr;
+    return pDoc ? PMHelp::DocumentTopic(pDoc->GetType()) : PMHelp::ManagerTopic();
+}
+
+void CProjectManagerDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_F1) {
+        ShowHelpTopic(CurrentHelpTopic());
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
 }
 
 std::int64_t CProjectManagerDlg::WindowProc(const VXWin::SMessage& msg,
@@ -386,6 +528,8 @@ std::int64_t CProjectManagerDlg::WindowProc(const VXWin::SMessage& msg,
         CloseWindow();
         return 0;
     default:
+        if (const std::optional<std::int64_t> nResult = OnManagerMessage(msg))
+            return *nResult;
         return previous(msg);
     }
 }
@@ -412,6 +556,27 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
         break;
     case 8105:
         TogglePanel();
+        break;
+    case 9:
+        ShowHelpTopic(PMHelp::ManagerTopic());
+        break;
+    case 32822:
+        focusNextPrevChild(!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier));
+        break;
+    case 32817:
+    case 32868: {
+        m_nStripSelector = nCommand == 32868 ? 1 : 0;
+        const CAutoSave::CLock lock;
+        RunButton(8011);
+        break;
+    }
+    case 8224:
+    case 8226:
+    case 8223:
+        OnNewDocumentSorted();
+        if (nCommand == 8223 &&
+            CSysSettings().GetIntValue(CSysSettings::kMinimizeProjectManager) != 0)
+            showMinimized();
         break;
     case 32786:
         if (pProject) {
@@ -609,8 +774,11 @@ bool CProjectManagerDlg::CloseWindow()
         settings.WriteProfileInt(kPositionSection, QStringLiteral("X"), x());
         settings.WriteProfileInt(kPositionSection, QStringLiteral("Y"), y());
     }
+    SavePlacement();
     m_bOpen = false;
     hide();
+    if (m_projects.GetProjects().empty() && !CVXApp::Instance().m_bSaveWizardRunning)
+        CAutoSave::KillTimer();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     QTreeView* Tree() const { return m_pTree; }
     QStandardItem* SelectedItem() const { return m_pSelected; }
     void SelectItem(QStandardItem* pItem);
+    // Selects the apparatus' item (on a surface, else among the unplaced ones), when it has one.
+    void SelectApparatusItem(const CApparatus* pApparatus, const CProject* pProject);
+    // After placement or paste made the apparatus: its item among the unplaced ones.
+    void AddUnplacedApparatusItem(CApparatus* pApparatus, CProject* pProject);
     // Runs a command (a tool button's or a menu entry's) as the window's command handler does.
     void OnCommand(std::uint32_t nCommand);
     // The context menu over the tree at a point of its viewport (null: from the keyboard): the
@@ -89,6 +94,13 @@ public:
     void OnDocumentProperties();
     void OnCloseProject();
 
+    // The window's placement and panel state, as the closing steps write them and the opening
+    // restores them.
+    void SavePlacement();
+    void RestorePlacement();
+    // F1: the topic of the kind of document whose sheet is current.
+    QString CurrentHelpTopic() const;
+
     QString InfoPath() const;
     QString InfoTitle() const;
     QString InfoText() const;
@@ -97,13 +109,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void reject() override {} // Escape does not close the window
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
     std::int64_t WindowProc(const VXWin::SMessage& msg, const VXWin::FnPrevious& previous);
+    // The registered messages of the model; empty for any other message.
+    std::optional<std::int64_t> OnManagerMessage(const VXWin::SMessage& msg);
+    // The sheet at the address a message carries, when it is still a sheet of an open project.
+    CSheetBase* OpenSheetAt(std::uint64_t nAddress) const;
+    void OnDeleteMacro(std::uint32_t nID, std::int32_t nKind);
+    void OnModelError(int nProjectNumber);
+    // The width limits follow the panel.
+    void UpdateWidthLimits();
     void OnSelectionChanged();
     void UpdateButtons();
+    // Gives a drop-down button its entries (none: no menu).
+    void SetMenuEntries(std::size_t nButton, const std::vector<PMButtons::SEntry>& entries);
     void UpdateInfoPanel();
     void UpdateWindowTitle();
     void TogglePanel();
@@ -124,11 +147,12 @@ private:
     QLabel* m_pCaption;
     QPlainTextEdit* m_pDescription;
     QPushButton* m_pHelp;
+    QWidget* m_pPanel; // the five controls right of the tree
     QMenu* m_pMenu;
     VXWin::HWnd m_hWnd = 0;
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;
-    int m_nExportChoice = 0;
+    int m_nStripSelector = 0; // 0 terminal strip, 1 connector
     bool m_bPanelShown = true;
     bool m_bInitialised = false;
     bool m_bOpen = false;

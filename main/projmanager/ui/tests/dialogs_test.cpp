@@ -1,3 +1,6 @@
+#include "main/project/doccontainer.h"
+#include "main/project/documentbase.h"
+#include "main/project/project.h"
 #include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/selecttypedocument.h"
 #include "platform/win/messagebox.h"
@@ -62,13 +65,48 @@ TEST(PM_ProjectProperty, ValuesGoInAndComeBackAnEmptyNameToo)
 
 TEST(SelectTypeDocument, SystemKindsAndTheChosenType)
 {
-    CSelectTypeDocument dialog(nullptr);
+    CProject project;
+    project.GetDocuments().CreateDocument(0)->SetName("Схема");
+    CSelectTypeDocument dialog(&project);
     EXPECT_EQ(dialog.List()->count(), 15);
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_EQ(dialog.FilterTree().Model().rowCount(), 0);
+
+    // A connection table is made for the whole project or for surfaces; without surfaces
+    // ticked the surface choice allows no OK.
+    const auto rows = dialog.List()->findItems("Таблица соединений (ТЭ4)", Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    dialog.List()->setCurrentItem(rows[0]);
+    QStandardItemModel& objects = dialog.FilterTree().Model();
+    ASSERT_EQ(objects.rowCount(), 2);
+    EXPECT_EQ(objects.item(1)->text(), "Выбрать поверхность");
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    dialog.FilterTree().OnUserToggle(objects.item(1));
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    dialog.FilterTree().OnUserToggle(objects.item(0));
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+
+    // A list of elements for one diagram.
+    dialog.List()->setCurrentItem(
+        dialog.List()->findItems("Перечень элементов (ПЭ)", Qt::MatchExactly).value(0));
+    ASSERT_EQ(objects.rowCount(), 2);
+    dialog.FilterTree().OnUserToggle(objects.item(1));
+    dialog.accept();
+    EXPECT_EQ(dialog.DocumentType(), 6);
+    EXPECT_TRUE(dialog.Chosen(CFilterTreeCtrl::kProjectItem).empty());
+    const auto documents = dialog.Chosen(CFilterTreeCtrl::kDocumentItem);
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(static_cast<CDocumentBase*>(documents[0].pObject)->GetName(), "Схема");
+
+    CSelectTypeDocument whole(&project);
     EXPECT_EQ(VXWin::CDialogService::Answer(
-                  dialog, {"Новый документ", {{"kind", "Таблица соединений (ТЭ4)"}}, {"ok"}}),
+                  whole, {"Новый документ", {{"kind", "Таблица соединений (ТЭ4)"}}, {"ok"}}),
               "");
-    EXPECT_EQ(dialog.DocumentType(), 7);
+    EXPECT_EQ(whole.DocumentType(), 7);
+    const auto chosen = whole.Chosen(CFilterTreeCtrl::kProjectItem);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].nSection, 0u);
+    EXPECT_EQ(chosen[0].nTag, 0u);
     // The user forms' tab has no forms: nothing to choose, OK off.
     CSelectTypeDocument other(nullptr);
     EXPECT_EQ(VXWin::CDialogService::Answer(

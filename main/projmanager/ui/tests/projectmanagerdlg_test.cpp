@@ -1,15 +1,24 @@
+#include "main/compdb/errordescription.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
+#include "main/projmanager/helptopics.h"
+#include "main/projmanager/managermessages.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/ui/documentproperty.h"
+#include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/projmanager/ui/selecttypedocument.h"
+#include "main/settings/regappsettings.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/process.h"
 #include "platform/win/ui/dialogservice.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +28,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -382,4 +392,225 @@ TEST_F(DocumentProperties, ContextMenuEntriesFollowTheEnableTableAndRunTheirComm
     EXPECT_TRUE(entry(32786)->isEnabled());
     EXPECT_TRUE(entry(32807)->isEnabled());
     EXPECT_FALSE(entry(8113)->isEnabled());
+}
+
+TEST_F(DocumentProperties, TheModelsMessagesReachTheirHandlers)
+{
+    for (std::size_t i = 0; i < PMMessages::kNames.size(); ++i)
+        EXPECT_EQ(PMMessages::Numbers()[i],
+                  VXWin::RegisterWindowMessage(QString::fromLatin1(PMMessages::kNames[i])));
+    const auto send = [this](PMMessages::EMessage message, std::uint64_t wParam,
+                             std::int64_t lParam = 0) {
+        return VXWin::SendMessage(m_pDlg->Handle(), PMMessages::Number(message), wParam, lParam);
+    };
+    const auto address = [](const void* p) { return reinterpret_cast<std::uint64_t>(p); };
+
+    // The sheet messages act on a sheet of an open project only.
+    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, 0), 0);
+    EXPECT_EQ(send(PMMessages::kUpdateSheetFormats, 0), 0);
+    const int nStranger = 0;
+    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, address(&nStranger)), 0);
+    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, address(m_pSheet)), 1);
+    EXPECT_EQ(send(PMMessages::kAddSheet, 0), 1);
+
+    // The project's collected errors are shown once, then forgotten; a closed project's not.
+    m_pProject->GetErrorDescription().AddText(7, "Цепь 12 не проложена");
+    EXPECT_EQ(send(PMMessages::kModelError, std::uint64_t(m_pProject->GetProjectNumber()) + 100),
+              0);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+    EXPECT_EQ(send(PMMessages::kModelError, std::uint64_t(m_pProject->GetProjectNumber())), 0);
+    ASSERT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown().back().sCaption, "ВНИМАНИЕ");
+    EXPECT_EQ(LastBox(), "Цепь 12 не проложена");
+    EXPECT_TRUE(m_pProject->GetErrorDescription().IsEmpty());
+    EXPECT_EQ(send(PMMessages::kModelError, std::uint64_t(m_pProject->GetProjectNumber())), 0);
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+
+    // A macro without identifier is nothing to delete; cut is refused with its message.
+    EXPECT_EQ(send(PMMessages::kDeleteMacro, 0, 5), 1);
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    EXPECT_EQ(send(PMMessages::kCut, 0), 1);
+    EXPECT_EQ(LastBox(), "Процесс копирования файла прерван.");
+}
+
+TEST_F(DocumentProperties, HelpOpensTheManagersTopicAndF1TheCurrentDocumentsKind)
+{
+    VXWin::CProcess::ClearOpenedDocuments();
+    m_pDlg->findChild<QPushButton*>("help")->click();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pDlg.get(), &f1);
+    const QStringList opened = VXWin::CProcess::OpenedDocuments();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith("VX.chm::/Projects/MProjects.html", Qt::CaseInsensitive));
+    EXPECT_TRUE(opened[1].endsWith("VX.chm::/Projects/DocE3.html", Qt::CaseInsensitive));
+    VXWin::CProcess::ClearOpenedDocuments();
+}
+
+TEST_F(DocumentProperties, TheExportButtonsChoiceIsKeptForTheNextWindow)
+{
+    m_pDlg->SelectProject(m_pProject);
+    QToolButton* pExport = m_pDlg->Button(8);
+    ASSERT_NE(pExport->menu(), nullptr);
+    QStringList texts;
+    for (QAction* pEntry : pExport->menu()->actions())
+        texts << pEntry->text();
+    EXPECT_EQ(texts, QStringList({"Экспорт документа(ов)", "Экспорт данных", "Импорт данных"}));
+    EXPECT_EQ(pExport->toolTip(), "Экспорт документа(ов) или данных");
+    pExport->menu()->actions().at(1)->trigger();
+    EXPECT_EQ(pExport->text(), "Экспорт данных");
+    // Another kind leaves the button without entries.
+    m_pDlg->SelectItem(Selected()->child(0));
+    EXPECT_EQ(pExport->menu(), nullptr);
+
+    m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
+    m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
+    m_pDlg->SelectProject(m_pProject);
+    ASSERT_NE(m_pDlg->Button(8)->menu(), nullptr);
+    EXPECT_EQ(m_pDlg->Button(8)->text(), "Экспорт данных");
+    m_pDlg->Button(8)->menu()->actions().at(0)->trigger();
+}
+
+TEST_F(ProjectManagerDlg, ApparatusMadeByPlacementGetItsItemAndCanBeSelected)
+{
+    CProject* pProject = PMProject::NewProject(Projects(), "Щит");
+    m_pDlg->RefreshTree();
+    // Made after the tree was built: the refresh does not add them.
+    for (const auto& [nID, szName] : {std::pair{1010u, "-QF10"}, std::pair{1009u, "-QF9"}})
+        pProject->GetAppContainer().Add(std::make_unique<CApparatus>(nID, szName));
+    m_pDlg->RefreshTree();
+    // One item per project, however often the tree is refreshed.
+    ASSERT_EQ(m_pDlg->TreeItemCount(), 1);
+    QStandardItem* pComponents = m_pDlg->ProjectTree().ProjectItem(pProject)->child(1);
+    ASSERT_NE(pComponents, nullptr);
+    ASSERT_EQ(pComponents->text(), "Комплектующие");
+    EXPECT_EQ(pComponents->rowCount(), 0);
+
+    for (const auto& [nID, pApparatus] : pProject->GetAppContainer().GetHeld()) {
+        m_pDlg->AddUnplacedApparatusItem(pApparatus.get(), pProject);
+        m_pDlg->AddUnplacedApparatusItem(pApparatus.get(), pProject);
+    }
+    ASSERT_EQ(pComponents->rowCount(), 2);
+    EXPECT_EQ(pComponents->child(0)->text(), "-QF9");
+    EXPECT_EQ(pComponents->child(1)->text(), "-QF10");
+    m_pDlg->SelectApparatusItem(pProject->GetAppContainer().Find(1010), pProject);
+    EXPECT_EQ(m_pDlg->SelectedItemKind(), 9);
+    EXPECT_EQ(Selected()->text(), "-QF10");
+}
+
+namespace {
+
+void ForgetPlacement()
+{
+    CRegAppSettings& settings = CRegAppSettings::Current();
+    settings.WriteProfileBinary("SaveSettingForProjectManagerDialog", "WindowPlacement", {});
+    settings.WriteProfileBinary("SaveStateForProjectManagerDialog", "WindowPlacement", {});
+    settings.WriteProfileInt("Менеджер проектов", "X", 0);
+    settings.WriteProfileInt("Менеджер проектов", "Y", 0);
+}
+
+} // namespace
+
+TEST_F(ProjectManagerDlg, PlacementAndPanelStateOutliveTheWindow)
+{
+    ForgetPlacement();
+    // A left beyond the desktop is not taken; the top is.
+    CRegAppSettings::Current().WriteProfileInt("Менеджер проектов", "X", 5000);
+    CRegAppSettings::Current().WriteProfileInt("Менеджер проектов", "Y", 30);
+    m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
+    const int nLeft = m_pDlg->x();
+    m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
+    EXPECT_EQ(m_pDlg->x(), nLeft);
+    EXPECT_EQ(m_pDlg->y(), 30);
+    EXPECT_EQ(m_pDlg->height(), 400);
+
+    // The panel takes its width with it, and the narrowest window follows.
+    auto* pPanel = m_pDlg->findChild<QPushButton*>("panel");
+    const int nWidth = m_pDlg->width();
+    const int nMinimum = m_pDlg->minimumWidth();
+    pPanel->click();
+    EXPECT_EQ(pPanel->text(), ">>");
+    EXPECT_LT(m_pDlg->width(), nWidth);
+    EXPECT_LT(m_pDlg->minimumWidth(), nMinimum);
+    pPanel->click();
+    EXPECT_EQ(pPanel->text(), "<<");
+    EXPECT_EQ(m_pDlg->width(), nWidth);
+
+    // Closed with the panel hidden and the window moved: the next window comes back so.
+    pPanel->click();
+    m_pDlg->move(40, 50);
+    const QRect closed = m_pDlg->geometry();
+    ASSERT_TRUE(m_pDlg->CloseWindow());
+    m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
+    m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
+    EXPECT_EQ(m_pDlg->findChild<QPushButton*>("panel")->text(), ">>");
+    EXPECT_FALSE(m_pDlg->findChild<QLineEdit*>("address")->isVisible());
+    EXPECT_EQ(m_pDlg->geometry(), closed);
+    EXPECT_EQ(m_pDlg->State(), 0);
+    ForgetPlacement();
+}
+
+TEST(ProjectManagerHelp, TopicsByDocumentKind)
+{
+    const struct
+    {
+        int nType;
+        const char* szForm;
+        const char* szTopic;
+    } cases[] = {
+        {0, "", "::/Projects/DocE3.html"},
+        {3, "", "::/Projects/DocMCS.html"},
+        {11, "", "::/Projects/MProjects.html"},
+        {14, "", "::/Sorvik/EditorDocPLC/PLC_cycle.html"},
+        {30, "{9F135293-B546-4BC7-8E21-3D71D4762BEA}", "::/Projects/DocSpecEquip.html"},
+        {30, "{00000000-0000-4000-8000-000000000001}", "::/Projects/MProjects.html"},
+        {-1, "", "::/Projects/MProjects.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PMHelp::DocumentTopic(c.nType, QUuid::fromString(QLatin1String(c.szForm))),
+                  c.szTopic)
+            << c.nType;
+}
+
+TEST_F(DocumentProperties, TheDialogsOpenTheirHelpTopics)
+{
+    VXWin::CProcess::ClearOpenedDocuments();
+    CPM_DocumentProperty sheetDialog({m_pSheet->GetName(), nullptr, -1, m_pSheet, nullptr});
+    CPM_ProjectProperty projectDialog({});
+    CSelectTypeDocument typeDialog(m_pProject);
+    const std::pair<QDialog*, const char*> cases[] = {
+        {&sheetDialog, "::/Projects/DialogPropertiesDoc.html"},
+        {&projectDialog, "::/MMTR/DlgClampSelection.html"},
+        {&typeDialog, "::/Projects/DialogNewDocum.html"},
+    };
+    for (const auto& [pDialog, szTopic] : cases) {
+        auto* pHelp = pDialog->findChild<QPushButton*>("help");
+        ASSERT_NE(pHelp, nullptr) << szTopic;
+        pHelp->click();
+        ASSERT_FALSE(VXWin::CProcess::OpenedDocuments().isEmpty());
+        EXPECT_TRUE(VXWin::CProcess::OpenedDocuments().back().endsWith(QString("VX.chm") + szTopic,
+                                                                       Qt::CaseInsensitive))
+            << szTopic;
+        // Help leaves the dialog open.
+        EXPECT_EQ(pDialog->result(), 0);
+    }
+    VXWin::CProcess::ClearOpenedDocuments();
+}
+
+TEST_F(DocumentProperties, ATypedSheetNumberWarnsWhenTheDrawingNumbersItsSheetsByHand)
+{
+    ASSERT_NE(dynamic_cast<CGraphSheet*>(m_pSheet), nullptr);
+    Draxon::IDocument* pDrawing = m_pSheet->GetHostDocument();
+    ASSERT_NE(pDrawing, nullptr);
+    pDrawing->SetNumbering({false, 1});
+    const QString sWarning = "Для изменения № листа, включите опцию\n\rАвтоматическая нумерация "
+                             "листов\n\rдля текущего чертежа в параметрах Draxon.";
+    // Renamed only: the number was not typed, nothing to warn about.
+    VXWin::CDialogService::QueueAnswer({"Свойства листа", {{"name", "Вводной"}}, {"ok"}});
+    m_pDlg->OnCommand(32785);
+    EXPECT_EQ(m_pSheet->GetName(), "Вводной");
+    EXPECT_NE(LastBox(), sWarning);
+    VXWin::CDialogService::QueueAnswer({"Свойства листа", {{"sheetNumber", "7"}}, {"ok"}});
+    m_pDlg->OnCommand(32785);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(LastBox(), sWarning);
 }
