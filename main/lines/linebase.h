@@ -104,8 +104,16 @@ public:
     CPContainer* GetPointContainer() const;
     CLContainer* GetContainer() const { return m_pContainer; }
 
+    // The ends as they were before the current edit.
+    const CDPoint& GetCommittedStart() const { return m_CommittedStart; }
+    const CDPoint& GetCommittedEnd() const { return m_CommittedEnd; }
+
     // Set by a point search: the line's start lies at the point searched.
     bool m_bStartHere = false;
+    // Set by connection points when the line network must look at the line again.
+    bool m_bRefresh = false;
+    // Set when the line must be drawn again; the sheet's redraw of flagged lines clears it.
+    bool m_bRedraw = false;
 
     CTextFieldValuePoint m_Text;
     QString m_strWireName;
