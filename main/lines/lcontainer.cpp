@@ -86,18 +86,19 @@ CLineBase* CLContainer::FindLine(std::uint32_t nID) const
 
 bool CLContainer::MergeLines(CLineBase& a, const CLineBase& b)
 {
-    if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed ||
-        b.m_bEditing || a.GetSheet() != b.GetSheet())
+    if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed || b.m_bEditing ||
+        a.GetSheet() != b.GetSheet())
         return false;
     const CDPoint P[4] = {a.GetStart(), a.GetEnd(), b.GetStart(), b.GetEnd()};
-    const auto distance = [&P](int i, int j) { return std::hypot(P[i].x - P[j].x, P[i].y - P[j].y); };
+    const auto distance = [&P](int i, int j) {
+        return std::hypot(P[i].x - P[j].x, P[i].y - P[j].y);
+    };
     // The farthest pair of the four ends is the merged line; ties go to the earlier pair.
     constexpr int kPairs[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
                                   {1, 2, 0, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}};
     int nOuter = 0;
     for (int k = 1; k < 6; ++k)
-        if (distance(kPairs[k][0], kPairs[k][1]) >
-            distance(kPairs[nOuter][0], kPairs[nOuter][1]))
+        if (distance(kPairs[k][0], kPairs[k][1]) > distance(kPairs[nOuter][0], kPairs[nOuter][1]))
             nOuter = k;
     const int* pair = kPairs[nOuter];
     if (distance(pair[0], pair[1]) > distance(0, 1) + distance(2, 3) + VXGeometry::LINEAR_TOLERANCE)

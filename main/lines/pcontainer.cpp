@@ -1,15 +1,15 @@
 #include "main/lines/pcontainer.h"
 
+#include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/lcspecsymb.h"
-#include "main/lines/crossrefugobase.h"
 #include "main/lines/linebase.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
+#include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
 #include "main/symbols/ugobase.h"
-#include "main/nets/geometry/geometry.h"
 #include "platform/core/littleendian.h"
 
 #include <zlib.h>

@@ -82,8 +82,8 @@ bool CPointBaseContainer::Load(CProjectLoadStruct& ls)
     for (std::uint32_t i = 1; i <= nCount; ++i) {
         LoadItem(ls);
         if (nCount < 10 || (i - 1) % (nCount / 10) == 0)
-            SetProgressPos(ls, std::uint32_t(nStart + std::uint64_t(i) * ls.m_nProgressSpan /
-                                                          nCount));
+            SetProgressPos(ls,
+                           std::uint32_t(nStart + std::uint64_t(i) * ls.m_nProgressSpan / nCount));
     }
     return true;
 }
@@ -555,9 +555,8 @@ void CPointBaseContainer::DrawPoints(Draxon::IDocument* pDocument, const CSheetB
             pSymbol->m_bDrawPending = false;
         } else if (pSymbol->IsDotShown()) {
             const std::vector<CPU*> nodes = pPoint->GetPUsAny();
-            if (pSymbol->m_bDrawPending || std::any_of(nodes.begin(), nodes.end(), [](CPU* p) {
-                    return p->NeedsRefresh();
-                })) {
+            if (pSymbol->m_bDrawPending ||
+                std::any_of(nodes.begin(), nodes.end(), [](CPU* p) { return p->NeedsRefresh(); })) {
                 m_pendingRedraw.insert(pSymbol->GetID());
                 pSymbol->m_bSuppressed = false;
             }

@@ -222,8 +222,6 @@ bool CConPoint::AddLine(CLineBase* pLine)
     return true;
 }
 
-
-
 void CConPoint::MarkNodeForRefresh(std::uint32_t nPU) const
 {
     CProject* pProject = m_pContainer ? m_pContainer->GetOwner() : nullptr;
@@ -279,8 +277,6 @@ bool CConPoint::IsAttachedToClamp(const CUGOBase* pSymbol, std::int32_t nClamp) 
     return (nClamp == -1 || nClamp == m_nClamp) && typeid(*m_pSymbol) == typeid(*pSymbol) &&
            m_pSymbol->GetID() == pSymbol->GetID();
 }
-
-
 
 double CConPoint::GetLineIndent(int /*nSelector*/) const
 {
@@ -338,8 +334,8 @@ void CConPoint::SetPlugInConnection(std::unique_ptr<CPlugInConnection> pPlugIn)
         pIndex->AddToPointIndex(this);
     if (m_pContainer) {
         m_pContainer->IndexBySymbol(this);
-        if (const CPlugInConnection::CClampRef* pLast = m_pPlugIn ? m_pPlugIn->GetLastClamp()
-                                                                  : nullptr)
+        if (const CPlugInConnection::CClampRef* pLast =
+                m_pPlugIn ? m_pPlugIn->GetLastClamp() : nullptr)
             m_pContainer->IndexPlugInReference(pLast->pSymbol, this);
     }
 }
@@ -448,8 +444,7 @@ bool CConPoint::CanConnectLine(const CLineBase* pLine) const
     return !HasCrossRefAt(*pPoints, pLine->GetSheet(), end, pLine);
 }
 
-bool CConPoint::AttachToSymbol(Draxon::IDocument* pDocument, CUGOBase* pSymbol,
-                               std::int32_t nClamp)
+bool CConPoint::AttachToSymbol(Draxon::IDocument* pDocument, CUGOBase* pSymbol, std::int32_t nClamp)
 {
     if (!pSymbol || IsAttachedToClamp(pSymbol, nClamp) || !CanHoldSymbol())
         return false;
@@ -495,9 +490,8 @@ bool CConPoint::ConnectLine(Draxon::IDocument* pDocument, CLineBase* pLine, bool
     if (pLine->GetLineKind() == CLineBase::kSimple && m_pClampObject)
         pLine->m_bRefresh = true;
     if (pLine->GetLineKind() == CLineBase::kBus &&
-        std::count_if(m_lines.begin(), m_lines.end(), [](const CLineBase* p) {
-            return p->GetLineKind() == CLineBase::kBus;
-        }) > 1)
+        std::count_if(m_lines.begin(), m_lines.end(),
+                      [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kBus; }) > 1)
         MarkLinesForRefresh(CLineBase::kBus);
     return true;
 }
@@ -506,7 +500,8 @@ bool CConPoint::DetachFromSymbol(const CUGOBase* pSymbol, std::int32_t nClamp)
 {
     if (!pSymbol)
         return false;
-    if (m_pSymbol && m_pSymbol->GetID() == pSymbol->GetID() && (nClamp == 0 || nClamp == m_nClamp)) {
+    if (m_pSymbol && m_pSymbol->GetID() == pSymbol->GetID() &&
+        (nClamp == 0 || nClamp == m_nClamp)) {
         DetachFromSymbolAny(pSymbol);
         return true;
     }
@@ -559,9 +554,8 @@ void CConPoint::ReleaseLine(Draxon::IDocument* pDocument, CLineBase* pLine)
         return;
     if (m_lines.size() == 1) {
         // What the single line ended on follows its dragged end.
-        const CDPoint target = Coincide(pLine->GetCommittedStart(), GetPoint(0))
-                                   ? pLine->GetStart()
-                                   : pLine->GetEnd();
+        const CDPoint target =
+            Coincide(pLine->GetCommittedStart(), GetPoint(0)) ? pLine->GetStart() : pLine->GetEnd();
         if (m_pClampObject && !m_pClampObject->m_bEditing) {
             if (pLine->m_bEditing)
                 m_pClampObject->SetPosition(target);
@@ -569,8 +563,8 @@ void CConPoint::ReleaseLine(Draxon::IDocument* pDocument, CLineBase* pLine)
         }
         if (m_pSpecSymbol && !m_pSpecSymbol->m_bEditing) {
             const std::int32_t nKind = m_pSpecSymbol->GetSymbolKind();
-            if (pLine->m_bEditing && (nKind == CSpecSymbWithPoint::kCableMark ||
-                                      nKind == CSpecSymbWithPoint::kCordMark))
+            if (pLine->m_bEditing &&
+                (nKind == CSpecSymbWithPoint::kCableMark || nKind == CSpecSymbWithPoint::kCordMark))
                 m_pSpecSymbol->SetAttachPoint(target);
             ClearAttachments(pDocument);
         }
@@ -610,9 +604,8 @@ bool CConPoint::RemoveLine(const CLineBase* pLine, bool bMerge)
     });
     if (it == m_lines.end())
         return false;
-    if (std::count_if(m_lines.begin(), m_lines.end(), [](const CLineBase* p) {
-            return p->GetLineKind() == CLineBase::kBus;
-        }) > 1)
+    if (std::count_if(m_lines.begin(), m_lines.end(),
+                      [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kBus; }) > 1)
         MarkLinesForRefresh(CLineBase::kBus);
     if (!(*it)->GetWires().empty() && (*it)->GetWires().front()->m_pPU)
         (*it)->GetWires().front()->m_pPU->SetNeedsRefresh(true);
@@ -646,7 +639,8 @@ bool CConPoint::MergeRemainingLines()
         sMarking = pAbsorbed->GetLastWire()->m_pPU->GetMarking();
     if (!isBlank(sMarking) && isBlank(pSurvivor->m_Text.GetText()))
         pSurvivor->m_Text.SetText(sMarking);
-    // The survivor now reaches the absorbed line's far point.
+    // The survivor now runs through this point to the absorbed line's far point.
+    std::erase(m_lines, pSurvivor);
     for (CConPoint* pPoint : m_pContainer->GetPointsOfLine(pAbsorbed))
         if (pPoint != this)
             pPoint->AddLine(pSurvivor);

@@ -1,6 +1,7 @@
 // The nodes at a connection point: per-clamp entries where a symbol's clamp number repeats, the
 // nodes of the wires otherwise; and the junction-mark queries.
 
+#include "libs/shared/sorting.h"
 #include "main/lines/linebase.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
@@ -8,7 +9,6 @@
 #include "main/project/project.h"
 #include "main/symbols/ugobase.h"
 #include "main/symbols/ugoclamp.h"
-#include "libs/shared/sorting.h"
 
 #include <algorithm>
 
@@ -67,9 +67,8 @@ std::vector<CPU*> CConPoint::GetPUs() const
 bool CConPoint::IsWiredTo(std::uint32_t nPU) const
 {
     return std::any_of(m_lines.begin(), m_lines.end(), [nPU](const CLineBase* pLine) {
-        return std::any_of(pLine->GetWires().begin(), pLine->GetWires().end(), [nPU](auto& w) {
-            return w->m_pPU && w->m_pPU->GetID() == nPU;
-        });
+        return std::any_of(pLine->GetWires().begin(), pLine->GetWires().end(),
+                           [nPU](auto& w) { return w->m_pPU && w->m_pPU->GetID() == nPU; });
     });
 }
 
@@ -87,8 +86,8 @@ bool CConPoint::CarriesPU(std::uint32_t nPU) const
     });
 }
 
-void CConPoint::SetClampPUByNode(std::uint32_t nAppNumber, const QUuid& part,
-                                 const QString& sClamp, const CPU* pPU)
+void CConPoint::SetClampPUByNode(std::uint32_t nAppNumber, const QUuid& part, const QString& sClamp,
+                                 const CPU* pPU)
 {
     if (pPU)
         SetClampPU({nAppNumber, part, sClamp, pPU->GetID()});
@@ -189,8 +188,8 @@ bool CConPoint::NeedsNoJunctionMark() const
     const auto nGroups = std::count_if(m_lines.begin(), m_lines.end(), [](const CLineBase* p) {
         return p->GetLineKind() == CLineBase::kGroup;
     });
-    const int nAttached = int(m_pClampObject != nullptr) + int(m_pSymbol != nullptr) +
-                          int(m_pSpecSymbol != nullptr);
+    const int nAttached =
+        int(m_pClampObject != nullptr) + int(m_pSymbol != nullptr) + int(m_pSpecSymbol != nullptr);
     if ((m_lines.size() <= 2 || (nGroups >= 1 && nGroups <= 2)) && nAttached == 0)
         return true;
     if (m_lines.size() > 1)
