@@ -1,6 +1,7 @@
 #include "main/entry/hostmessagehook.h"
 
 #include "main/entry/host/cda.h"
+#include "main/entry/librarymessages.h"
 #include "main/entry/projectmanagershortcuts.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/vxapp.h"
@@ -34,7 +35,17 @@ bool HostMessageHook(VXWin::SMessage& msg)
         // after that as usual.
         if (CSubclassDraxonWindow* pSubclass = GetMainWindowSubclass(); !pSubclass->IsAttached())
             pSubclass->WindowProc(msg, [](const VXWin::SMessage&) { return std::int64_t(0); });
-        return false;
+        msg.nMessage = VXWin::kWmNull;
+        return true;
+    }
+    if (msg.nMessage == g_nMsgExecuteDeleteCreatePoint && hMain != 0 && msg.hWnd == hMain) {
+        // Waiting junction dots are drawn whether or not the library has subclassed the window.
+        CSubclassDraxonWindow* pSubclass = GetMainWindowSubclass();
+        if (pSubclass->IsAttached())
+            return true;
+        pSubclass->WindowProc(msg, [](const VXWin::SMessage&) { return std::int64_t(0); });
+        msg.nMessage = VXWin::kWmNull;
+        return true;
     }
     if (msg.nMessage == VXWin::kWmTimer && msg.wParam == kShowProjectManagerTimer && hMain != 0 &&
         msg.hWnd == hMain) {

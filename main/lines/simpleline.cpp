@@ -1,5 +1,7 @@
 #include "main/lines/simpleline.h"
 
+#include "main/lines/documentsetting.h"
+
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
@@ -36,15 +38,6 @@ CGDSettings* SettingsOf(const CGraphSheet* pSheet)
 {
     CDocumentBase* pDocument = pSheet ? pSheet->GetDocument() : nullptr;
     return pDocument ? pDocument->GetSettings() : nullptr;
-}
-
-std::int32_t DocumentSetting(const CGraphSheet* pSheet, std::int32_t nID)
-{
-    if (const CGDSettings* pSettings = SettingsOf(pSheet))
-        for (int nSlot = 0; nSlot < pSettings->GetIntCount(); ++nSlot)
-            if (pSettings->GetIntID(nSlot) == nID)
-                return pSettings->GetIntValue(nSlot);
-    return IntSettingRow(nID).m_nDefault;
 }
 
 void ApplyTextStyle(const CGraphSheet* pSheet, int nStyle, CTextFieldValuePoint& text)
