@@ -636,3 +636,44 @@ TEST_F(SubclassDraxonWindow, WaitingJunctionDotsAreDrawnThroughTheirMessage)
     container.SetActiveSheet(nullptr);
     CloseHostDocuments();
 }
+
+TEST_F(SubclassDraxonWindow, ChosenHostStyleGoesToTheSelectedLines)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.GetProjects().empty() ? container.AddProject()
+                                                         : container.GetProjects().front().get();
+    auto* pSheet = dynamic_cast<CGraphSheet*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Стиль")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+    CLContainer& lines = pProject->GetLContainer();
+    const auto addLine = [&](std::uint32_t nID, double dY) {
+        CLineBase* pLine = lines.AddLine(std::make_unique<CSimpleLine>(
+            CLineBase::kLineKindIndex, nID, pSheet, CDPoint(10, dY), CDPoint(50, dY), &lines));
+        Draxon::IDrawingObject* pMacro = pDoc->Object(pLine->Draw(pDoc, true));
+        // The host restyles the drawing of the line.
+        Draxon::CObjectData data = pMacro->Children().front()->Data();
+        data.style.nLineStyle = 3;
+        pMacro->Children().front()->SetData(data);
+        return std::make_pair(pLine, pMacro);
+    };
+    const auto [pSelected, pSelectedMacro] = addLine(8101, 20);
+    CLineBase* pOther = addLine(8102, 40).first;
+    pDoc->Select(pSelectedMacro, true);
+
+    const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
+    // The apply alone, without the style chosen first, changes nothing.
+    VXWin::PostMessage(m_hMain, VXWin::kWmCommand, 1838, 0);
+    DeliverPosted();
+    EXPECT_EQ(pSelected->GetLineStyle(), 1);
+    VXWin::PostMessage(m_hMain, VXWin::kWmCommand, 5730, 0);
+    VXWin::PostMessage(m_hMain, VXWin::kWmCommand, 1838, 0);
+    DeliverPosted();
+    VXWin::RemoveMessageHook(nHook);
+    EXPECT_EQ(pSelected->GetLineStyle(), 3);
+    EXPECT_EQ(pOther->GetLineStyle(), 1);
+    container.SetActiveSheet(nullptr);
+    CloseHostDocuments();
+}
