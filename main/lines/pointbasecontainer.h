@@ -123,6 +123,9 @@ public:
     // Positions of the sheet's points on the segment, where a line is to be split.
     std::vector<CDPoint> GetPointsOnSegment(const CSheetBase* pSheet, const CDPoint& start,
                                             const CDPoint& end) const;
+    // The symbols at whose points simple lines of the nodes end, once per such line; points on
+    // connection diagrams and suppressed ones are left out.
+    void GetSymbolsOfPUs(std::vector<CUGOBase*>& symbols, const std::vector<CPU*>& nodes) const;
     // The lines of the special symbols of the symbol's kind that are not on its line.
     std::vector<CLineBase*> CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) const;
 
