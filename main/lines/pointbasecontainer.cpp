@@ -69,10 +69,9 @@ CPointBaseContainer::Items::iterator CPointBaseContainer::Erase(Items::iterator 
             EraseEntriesUnder(m_bySymbol, pSymbol->GetID(), pPoint);
         if (const CPlugInConnection* pPlugIn = pPoint->GetPlugInConnection())
             for (const CPlugInConnection::CClampRef& ref : pPlugIn->GetClampRefs())
-                if (ref.pSymbol) {
+                if (ref.pSymbol)
                     EraseEntriesUnder(m_bySymbol, ref.pSymbol->GetID(), pPoint);
-                    EraseEntriesUnder(m_byPlugIn, ref.pSymbol->GetID(), pPoint);
-                }
+        RemovePlugInReferencesOf(pPoint);
     }
     RemovePendingRedraw(it->get());
     return m_items.erase(it);
@@ -346,6 +345,14 @@ bool CPointBaseContainer::RemovePlugInReferenceOfPoint(const CConPoint* pPoint)
         return false;
     m_byPlugIn.erase(it);
     return true;
+}
+
+void CPointBaseContainer::RemovePlugInReferencesOf(const CConPoint* pPoint)
+{
+    if (const CPlugInConnection* pPlugIn = pPoint ? pPoint->GetPlugInConnection() : nullptr)
+        for (const CPlugInConnection::CClampRef& ref : pPlugIn->GetClampRefs())
+            if (ref.pSymbol)
+                EraseEntriesUnder(m_byPlugIn, ref.pSymbol->GetID(), pPoint);
 }
 
 CPointBaseContainer::SymbolIndex::const_iterator

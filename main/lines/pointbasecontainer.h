@@ -85,6 +85,8 @@ public:
     void IndexPlugInReference(const CUGOBase* pSymbol, CConPoint* pPoint);
     bool RemovePlugInReference(const CUGOBase* pSymbol, std::int32_t nClamp);
     bool RemovePlugInReferenceOfPoint(const CConPoint* pPoint);
+    // Every plug-in entry of the point under the clamps its plug-in connection holds.
+    void RemovePlugInReferencesOf(const CConPoint* pPoint);
 
     SymbolIndex::const_iterator FindSymbolIndexEntry(std::uint32_t nSymbolID,
                                                      std::type_index symbolClass,

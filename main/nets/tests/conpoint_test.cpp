@@ -468,6 +468,8 @@ TEST_F(ConPointTest, PlugInClampsAreFoundThroughTheirPoint)
     EXPECT_EQ(pPoint->GetPlugInConnection(), nullptr);
     EXPECT_EQ(points.FindConPointOfSymbolClamp(&other, 1), nullptr);
     EXPECT_FALSE(pPoint->DetachFromSymbol(&other, 1));
+    // The connection's other clamps left the plug-in index with it.
+    EXPECT_TRUE(points.GetPlugInIndex().empty());
 }
 
 TEST_F(ConPointTest, ClampObjectsAndSpecialSymbolsTakeOnlyTheirLineKind)
