@@ -3,6 +3,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/geometry/geometry.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
@@ -81,6 +82,40 @@ CLineBase* CLContainer::FindLine(std::uint32_t nID) const
 {
     const auto it = m_byID.find(nID);
     return it == m_byID.end() ? nullptr : it->second;
+}
+
+bool CLContainer::MergeLines(CLineBase& a, const CLineBase& b)
+{
+    if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed || b.m_bEditing ||
+        a.GetSheet() != b.GetSheet())
+        return false;
+    const CDPoint P[4] = {a.GetStart(), a.GetEnd(), b.GetStart(), b.GetEnd()};
+    const auto distance = [&P](int i, int j) {
+        return std::hypot(P[i].x - P[j].x, P[i].y - P[j].y);
+    };
+    // The farthest pair of the four ends is the merged line; ties go to the earlier pair.
+    constexpr int kPairs[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
+                                  {1, 2, 0, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}};
+    int nOuter = 0;
+    for (int k = 1; k < 6; ++k)
+        if (distance(kPairs[k][0], kPairs[k][1]) > distance(kPairs[nOuter][0], kPairs[nOuter][1]))
+            nOuter = k;
+    const int* pair = kPairs[nOuter];
+    if (distance(pair[0], pair[1]) > distance(0, 1) + distance(2, 3) + VXGeometry::LINEAR_TOLERANCE)
+        return false;
+    const CDPoint& first = P[pair[0]];
+    const CDPoint& second = P[pair[1]];
+    if (P[pair[2]].DistanceToSegment(first, second) >= VXGeometry::LINEAR_TOLERANCE ||
+        P[pair[3]].DistanceToSegment(first, second) >= VXGeometry::LINEAR_TOLERANCE)
+        return false;
+    const auto coincide = [](const CDPoint& p, const CDPoint& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) <= VXGeometry::LINEAR_TOLERANCE;
+    };
+    // a keeps its direction.
+    const bool bForward = coincide(P[0], first) || coincide(P[1], second);
+    a.SetStart(bForward ? first : second);
+    a.SetEnd(bForward ? second : first);
+    return true;
 }
 
 CMacroObject* CLContainer::FindMacroObject(std::int32_t nID) const

@@ -36,6 +36,9 @@ public:
     // Takes the line out of the list and out of every connection point.
     void RemoveLine(std::uint32_t nID);
     CLineBase* FindLine(std::uint32_t nID) const;
+    // Stretches a over b when both are of one kind on one sheet, in line and touching or
+    // overlapping; b is left as it is. False when they cannot be merged.
+    bool MergeLines(CLineBase& a, const CLineBase& b);
     CMacroObject* FindMacroObject(std::int32_t nID) const;
 
     const Items& GetItems() const { return m_items; }

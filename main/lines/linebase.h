@@ -93,6 +93,14 @@ public:
     // The designation from the surface and cable names, each with its prefix and suffix.
     QString GetCableAndSurfaceText(const QString& sSurface, const QString& sCable) const;
 
+    // Moves the line text, and its host text with it, when it moves beyond the tolerance.
+    void MoveText(const CDPoint& point);
+    // Takes the other line's text, wire numbering, style and copies of its wires; the kind.
+    virtual std::int32_t CopyPropertiesFrom(const CLineBase& other);
+    // Whether an end of the line carries the line's number in a group; false but for simple
+    // lines.
+    virtual bool HasEndMarking(bool /*bByText*/) const { return false; }
+
     bool Differs(const CLineBase& other) const;
     void InitFromLine(const CLineBase& other);
     void AssignFrom(const CLineBase& other);
@@ -104,8 +112,16 @@ public:
     CPContainer* GetPointContainer() const;
     CLContainer* GetContainer() const { return m_pContainer; }
 
+    // The ends as they were before the current edit.
+    const CDPoint& GetCommittedStart() const { return m_CommittedStart; }
+    const CDPoint& GetCommittedEnd() const { return m_CommittedEnd; }
+
     // Set by a point search: the line's start lies at the point searched.
     bool m_bStartHere = false;
+    // Set by connection points when the line network must look at the line again.
+    bool m_bRefresh = false;
+    // Set when the line must be drawn again; the sheet's redraw of flagged lines clears it.
+    bool m_bRedraw = false;
 
     CTextFieldValuePoint m_Text;
     QString m_strWireName;
@@ -127,6 +143,8 @@ protected:
     // The segment shortened at each end by the indent of the connection point there, in sheet
     // or in the line's own coordinates.
     void CalcIndentedSegment(bool bSheetCoordinates, CDPoint& drawnStart, CDPoint& drawnEnd) const;
+    // Moves one of the line's texts and its host text object (attribute index) along.
+    void MoveTextField(CTextFieldValuePoint& text, std::uint32_t nIndex, const CDPoint& point);
     // Adds a segment in the line's style inside the host object (0 the document).
     void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nParent, const CDPoint& a,
                     const CDPoint& b) const;

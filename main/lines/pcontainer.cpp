@@ -1,10 +1,15 @@
 #include "main/lines/pcontainer.h"
 
+#include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/lcspecsymb.h"
 #include "main/lines/linebase.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
+#include "main/nets/geometry/geometry.h"
+#include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
+#include "main/symbols/ugobase.h"
 #include "platform/core/littleendian.h"
 
 #include <zlib.h>
@@ -31,7 +36,7 @@ bool IsAt(const CPContainer::CIndexEntry& e, const CDPoint& point)
 
 bool OnSheet(const CSheetBase* pSheet, const CSheetBase* pQuery)
 {
-    return pSheet && pQuery && pSheet->IsSameSheet(*pQuery);
+    return pSheet && pQuery && (pSheet == pQuery || pSheet->IsSameSheet(*pQuery));
 }
 
 bool OnSheetID(const CPContainer::CIndexEntry& e, std::uint32_t nSheetID)
@@ -84,7 +89,152 @@ CLineConnection* CPContainer::CreateConnectionOfType(std::uint32_t nType)
         return nullptr;
     }
     AddToPointIndex(pEnd.get());
+    return ReindexConnection(std::move(pEnd));
+}
+
+CLineConnection* CPContainer::ReindexConnection(std::unique_ptr<CLineConnection> pEnd)
+{
+    IndexByClampSymbol(pEnd.get());
+    IndexBySpecSymbol(pEnd.get());
+    IndexBySymbol(pEnd.get());
     return AppendConnection(std::move(pEnd));
+}
+
+CLineConnection* CPContainer::CreateSpecSymbolConnection(CCrossRefUGOSpecSymb* pSymbol)
+{
+    auto pEnd = std::make_unique<CLCSpecSymb>(pSymbol, this);
+    AddToPointIndex(pEnd.get());
+    return ReindexConnection(std::move(pEnd));
+}
+
+CLineConnection* CPContainer::CreateCrossRefConnection(CCrossRefUGO* pFirst, CCrossRefUGO* pSecond)
+{
+    auto pEnd = std::make_unique<CLCCrossRef>(pFirst, pSecond, this);
+    for (CCrossRefUGO* pSymbol : {pFirst, pSecond})
+        if (pSymbol)
+            pSymbol->SetConnection(pEnd.get());
+    AddToPointIndex(pEnd.get());
+    return ReindexConnection(std::move(pEnd));
+}
+
+std::unique_ptr<CConPoint> CPContainer::CreatePoint(std::unique_ptr<CLCPUGOSimple> pGraphic)
+{
+    auto pPoint = std::make_unique<CConPoint>(this, std::move(pGraphic));
+    AddToPointIndex(pPoint.get());
+    return pPoint;
+}
+
+std::unique_ptr<CConPoint> CPContainer::CreatePointOnLine(std::unique_ptr<CLCPUGOSimple> pGraphic,
+                                                          CLineBase* pLine)
+{
+    auto pPoint = CreatePoint(std::move(pGraphic));
+    pPoint->AddLine(pLine);
+    pPoint->MarkLinesForRedraw();
+    return pPoint;
+}
+
+std::unique_ptr<CConPoint>
+CPContainer::CreatePointAtSymbolClamp(std::unique_ptr<CLCPUGOSimple> pGraphic, CLineBase* pLine,
+                                      CUGOBase* pSymbol, std::int32_t nClamp)
+{
+    auto pPoint = CreatePoint(std::move(pGraphic));
+    pPoint->AddLine(pLine);
+    if (pLine && pLine->GetLineKind() == CLineBase::kPlugIn) {
+        auto pPlugIn = std::make_unique<CPlugInConnection>();
+        pPlugIn->AddClamp(pSymbol, nClamp);
+        pPoint->SetPlugInConnection(std::move(pPlugIn));
+    } else {
+        pPoint->SetSymbol(pSymbol, nClamp);
+        if (pLine && pSymbol && pSymbol->GetSymbolKind() == CConPoint::kGroundSymbol)
+            pLine->m_bRefresh = true;
+    }
+    pPoint->MarkLinesForRedraw();
+    return pPoint;
+}
+
+std::unique_ptr<CConPoint>
+CPContainer::CreatePointAtSpecSymbol(std::unique_ptr<CLCPUGOSimple> pGraphic, CLineBase* pLine,
+                                     CSpecSymbWithPoint* pSymbol)
+{
+    auto pPoint = CreatePoint(std::move(pGraphic));
+    pPoint->AddLine(pLine);
+    pPoint->SetSpecialSymbol(pSymbol);
+    if (pLine)
+        pLine->m_bRefresh = true;
+    return pPoint;
+}
+
+std::unique_ptr<CConPoint>
+CPContainer::CreatePointAtClampSymbol(std::unique_ptr<CLCPUGOSimple> pGraphic, CLineBase* pLine,
+                                      CUGOClamp* pClamp)
+{
+    auto pPoint = CreatePoint(std::move(pGraphic));
+    pPoint->AddLine(pLine);
+    pPoint->SetClampObject(pClamp);
+    if (pLine)
+        pLine->m_bRefresh = true;
+    return pPoint;
+}
+
+void CPContainer::RemoveSheetConnections(const CSheetBase* pSheet)
+{
+    const auto onSheet = [pSheet](const CMacroObject* pObject) {
+        return pObject && OnSheet(pObject->GetSheet(), pSheet);
+    };
+    for (auto it = m_items.begin(); it != m_items.end();) {
+        CLineConnection* pEnd = it->get();
+        bool bErase = false;
+        if (auto* pRef = dynamic_cast<CLCCrossRef*>(pEnd)) {
+            bErase = onSheet(pRef->GetFirstSymbol()) || onSheet(pRef->GetSecondSymbol());
+            if (bErase)
+                for (CCrossRefUGO* pSymbol : {pRef->GetFirstSymbol(), pRef->GetSecondSymbol()})
+                    if (pSymbol && pSymbol->GetLine())
+                        pSymbol->GetLine()->MarkNodesChanged(true);
+        } else if (auto* pSpec = dynamic_cast<CLCSpecSymb*>(pEnd)) {
+            bErase = onSheet(pSpec->GetSymbol());
+            if (bErase) {
+                std::vector<CLineBase*> lines;
+                pSpec->CollectLines(lines, nullptr, false);
+                for (CLineBase* pLine : lines)
+                    if (onSheet(pLine))
+                        pLine->MarkNodesChanged(true);
+            }
+        } else if (auto* pPoint = dynamic_cast<CConPoint*>(pEnd)) {
+            bErase = onSheet(pPoint->GetGraphic());
+        }
+        it = bErase ? Erase(it) : std::next(it);
+    }
+}
+
+bool CPContainer::AreOnSameSymbol(const CDPoint& first, const CDPoint& second,
+                                  const CSheetBase* pSheet) const
+{
+    const auto pointAt = [this, pSheet](const CDPoint& at, const CUGOBase* pSymbol) -> CConPoint* {
+        for (const auto& pItem : m_items) {
+            auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
+            if (!pPoint || !pPoint->GetSymbol() || !OnSheet(pPoint->GetSheet(0), pSheet))
+                continue;
+            const CDPoint d = pPoint->GetPoint(0) - at;
+            if (d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED &&
+                (!pSymbol || pPoint->GetSymbol() == pSymbol))
+                return pPoint;
+        }
+        return nullptr;
+    };
+    const CConPoint* pFirst = pointAt(first, nullptr);
+    return pFirst && pointAt(second, pFirst->GetSymbol());
+}
+
+bool CPContainer::HasPUPointOutside(const CPU* pPU, const std::set<std::uint32_t>& ids) const
+{
+    if (!pPU)
+        return false;
+    for (const auto& pItem : m_items)
+        if (const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get());
+            pPoint && pPoint->HasClampPUs() && pPoint->CarriesPU(pPU->GetID()) &&
+            !ids.contains(pPoint->GetObjectID(0)))
+            return true;
+    return false;
 }
 
 CLineConnection* CPContainer::AppendConnection(std::unique_ptr<CLineConnection> pEnd)
@@ -137,15 +287,16 @@ bool CPContainer::FindAtPoint(CPointQuery& query)
 
     auto [it, last] = m_first.equal_range(nKey);
     for (; it != last; ++it) {
+        // Most entries under a key are the same position on other sheets: the sheet goes first.
         const CIndexEntry& e = it->second;
-        if (!IsAt(e, at))
-            continue;
-        if (e.pPoint && OnSheet(e.pPoint->GetSheet(0), query.pSheet)) {
+        if (e.pPoint) {
+            if (!OnSheet(e.pPoint->GetSheet(0), query.pSheet) || !IsAt(e, at))
+                continue;
             query.pFoundPoint = e.pPoint;
             if (!query.bCollectAll)
                 return true;
             query.foundEnds.push_back(e.pConnection);
-        } else if (!e.pPoint && OnSheet(e.pConnection->GetSheet(0), query.pSheet)) {
+        } else if (OnSheet(e.pConnection->GetSheet(0), query.pSheet) && IsAt(e, at)) {
             query.foundEnds.push_back(e.pConnection);
         }
     }

@@ -8,7 +8,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 
+class CCrossRefUGO;
+class CCrossRefUGOSpecSymb;
+class CLCPUGOSimple;
+class CPU;
 class CSheetBase;
 
 class CPContainer : public CPointBaseContainer
@@ -40,7 +46,36 @@ public:
     void ReindexAtPoint(const CDPoint& point, std::uint32_t nSheetID);
     void RebuildPointIndex();
     CLineConnection* AppendConnection(std::unique_ptr<CLineConnection> pEnd);
+    // Enters a new line end into the attachment indexes and appends it.
+    CLineConnection* ReindexConnection(std::unique_ptr<CLineConnection> pEnd);
     void RemoveLineFromPoints(std::uint32_t nLineID);
+
+    // Line ends made bound, indexed and appended.
+    CLineConnection* CreateSpecSymbolConnection(CCrossRefUGOSpecSymb* pSymbol);
+    CLineConnection* CreateCrossRefConnection(CCrossRefUGO* pFirst, CCrossRefUGO* pSecond);
+    // Connection points keyed in the point index and in their attachment's index; the caller
+    // appends them with ReindexConnection.
+    std::unique_ptr<CConPoint> CreatePoint(std::unique_ptr<CLCPUGOSimple> pGraphic);
+    std::unique_ptr<CConPoint> CreatePointOnLine(std::unique_ptr<CLCPUGOSimple> pGraphic,
+                                                 CLineBase* pLine);
+    // A plug-in line gets a plug-in connection holding the symbol clamp instead.
+    std::unique_ptr<CConPoint> CreatePointAtSymbolClamp(std::unique_ptr<CLCPUGOSimple> pGraphic,
+                                                        CLineBase* pLine, CUGOBase* pSymbol,
+                                                        std::int32_t nClamp);
+    std::unique_ptr<CConPoint> CreatePointAtSpecSymbol(std::unique_ptr<CLCPUGOSimple> pGraphic,
+                                                       CLineBase* pLine,
+                                                       CSpecSymbWithPoint* pSymbol);
+    std::unique_ptr<CConPoint> CreatePointAtClampSymbol(std::unique_ptr<CLCPUGOSimple> pGraphic,
+                                                        CLineBase* pLine, CUGOClamp* pClamp);
+    // Removes every line end of the sheet; lines at cross references and special symbols there
+    // get their nodes flagged.
+    void RemoveSheetConnections(const CSheetBase* pSheet);
+
+    // Whether a connection point at the first point and one at the second sit on one symbol.
+    bool AreOnSameSymbol(const CDPoint& first, const CDPoint& second,
+                         const CSheetBase* pSheet) const;
+    // Whether a point with node entries of the node lies outside the set of symbol ids.
+    bool HasPUPointOutside(const CPU* pPU, const std::set<std::uint32_t>& ids) const;
 
     const Index& FirstIndex() const { return m_first; }
     const Index& SecondIndex() const { return m_second; }

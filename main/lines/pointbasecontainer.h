@@ -7,23 +7,41 @@
 #include <QString>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
+#include <typeindex>
+#include <vector>
 
 namespace Draxon {
 class IDocument;
 }
 
 class CConPoint;
-class CLCPUGOSimple;
-class CLineBase;
-class CProject;
+class CCrossRefUGOBase;
 class CCrossRefUGOSpecSymb;
+class CLCPUGOSimple;
+class CLContainer;
+class CLineBase;
+class CPU;
+class CProject;
+class CSheetBase;
+class CSpecSymbWithPoint;
+class CUGOBase;
+class CUGOClamp;
 
 class CPointBaseContainer
 {
 public:
     using Items = std::list<std::unique_ptr<CLineConnection>>;
+    // A point entered under a symbol: symbol ids are counted per class, so the class is kept.
+    struct CSymbolEntry
+    {
+        std::type_index symbolClass;
+        std::uint32_t nSymbolID = 0;
+        CConPoint* pPoint = nullptr;
+    };
+    using SymbolIndex = std::multimap<std::uint32_t, CSymbolEntry>;
 
     explicit CPointBaseContainer(std::int32_t nIDKind) : m_nIDKind(nIDKind) {}
     CPointBaseContainer(const CPointBaseContainer&) = delete;
@@ -47,18 +65,85 @@ public:
     bool IsOldFormat() const { return m_bOldFormat; }
     void SetOldFormat(bool b) { m_bOldFormat = b; }
 
+    // Whether the group line may link the special symbol; the point at its attach point, if any.
+    bool CanLinkSpecSymbol(CLineBase* pLine, CSpecSymbWithPoint* pSymbol, CConPoint*& pPoint);
+    // Whether the simple line may end at the clamp symbol; the point there, if any.
+    bool CanLinkClampSymbol(CLineBase* pLine, CUGOClamp* pClamp, CConPoint*& pPoint);
+    // Whether the line may join the point found at the position of its sheet.
+    bool CanConnectLineAt(CLineBase* pLine, CDPoint point, CConPoint*& pPoint);
+    // Hands the host reference to the line end marked by the symbol id; it must exist.
+    void SetHostReference(std::uint32_t nSymbolID, std::uint32_t nReference);
+
+    // The attachment indexes: a point leaves them before its attachment changes and enters
+    // them again afterwards.
+    void IndexBySymbol(CLineConnection* pEnd);
+    bool UnindexBySymbol(CLineConnection* pEnd);
+    void IndexByClampSymbol(CLineConnection* pEnd);
+    bool UnindexByClampSymbol(CLineConnection* pEnd);
+    void IndexBySpecSymbol(CLineConnection* pEnd);
+    bool UnindexBySpecSymbol(CLineConnection* pEnd);
+    void IndexPlugInReference(const CUGOBase* pSymbol, CConPoint* pPoint);
+    bool RemovePlugInReference(const CUGOBase* pSymbol, std::int32_t nClamp);
+    bool RemovePlugInReferenceOfPoint(const CConPoint* pPoint);
+    // Every plug-in entry of the point under the clamps its plug-in connection holds.
+    void RemovePlugInReferencesOf(const CConPoint* pPoint);
+
+    SymbolIndex::const_iterator FindSymbolIndexEntry(std::uint32_t nSymbolID,
+                                                     std::type_index symbolClass,
+                                                     std::int32_t nClamp) const;
+    // The point at clamp N of the symbol.
+    CConPoint* FindConPointOfObject(const CUGOBase* pSymbol, std::int32_t nClamp) const;
+    SymbolIndex::const_iterator FindPlugInIndexEntry(std::uint32_t nSymbolID,
+                                                     std::type_index symbolClass,
+                                                     std::int32_t nClamp) const;
+    // The point whose plug-in connection is plugged onto clamp N of the symbol.
+    CConPoint* FindConPointOfSymbolClamp(const CUGOBase* pSymbol, std::int32_t nClamp) const;
+    SymbolIndex::const_iterator FindPlugInIndexEntryOfPoint(const CConPoint* pPoint) const;
+    CConPoint* FindPointOfClampSymbol(const CUGOClamp* pClamp) const;
+    CConPoint* FindPointOfSpecSymbol(const CSpecSymbWithPoint* pSymbol) const;
+    // The last node of the point indexed under the clamp symbol.
+    CPU* GetPUOfUGOClamp(const CUGOClamp* pClamp) const;
+    CCrossRefUGOSpecSymb* FindSpecSymbolOfKind(std::int32_t nKind) const;
+    // The line of the other symbol of the symbol's cross reference.
+    CLineBase* GetCrossRefPartnerLine(const CCrossRefUGOBase* pSymbol) const;
+    static bool ListHasPointWithSymbolId(const std::vector<CLineConnection*>& ends,
+                                         std::uint32_t nID);
+    CLContainer* GetLineContainer() const;
+
     // The potential-node symbol with the id among the connection points.
     CLCPUGOSimple* FindPointSymbol(std::uint32_t nID) const;
     CLineConnection* FindConnectionBySymbolId(std::uint32_t nID) const;
     std::vector<CConPoint*> GetPointsOfLine(const CLineBase* pLine) const;
+    std::vector<CConPoint*> GetPointsOfSymbol(const CUGOBase* pSymbol) const;
+    std::vector<CConPoint*> GetPointsOfSpecSymbol(const CSpecSymbWithPoint* pSymbol) const;
+    std::vector<CConPoint*> GetPointsOfClampSymbol(const CUGOClamp* pClamp) const;
+    std::vector<CConPoint*> GetPointsWithRepeatedClamp() const;
+    // The symbols of the points made since the last call, newest first; their new flags clear.
+    void CollectNewPointSymbols(std::vector<CLCPUGOSimple*>& symbols);
+    // Each earlier end lying on a later one of another symbol, once per such pair.
+    void CollectCoincidentEnds(std::vector<CLineConnection*>& ends) const;
+    // Positions of the sheet's points on the segment, where a line is to be split.
+    std::vector<CDPoint> GetPointsOnSegment(const CSheetBase* pSheet, const CDPoint& start,
+                                            const CDPoint& end) const;
+    // The symbols at whose points simple lines of the nodes end, once per such line; points on
+    // connection diagrams and suppressed ones are left out.
+    void GetSymbolsOfPUs(std::vector<CUGOBase*>& symbols, const std::vector<CPU*>& nodes) const;
     // The lines of the special symbols of the symbol's kind that are not on its line.
     std::vector<CLineBase*> CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) const;
+
+    const SymbolIndex& GetSymbolIndex() const { return m_bySymbol; }
+    const SymbolIndex& GetPlugInIndex() const { return m_byPlugIn; }
+    const std::map<std::uint32_t, CConPoint*>& GetClampSymbolIndex() const { return m_byClamp; }
+    const std::map<std::uint32_t, CConPoint*>& GetSpecSymbolIndex() const { return m_bySpecSymbol; }
 
     // Ids of the junction dots waiting to be drawn; a point deleted meanwhile is not drawn.
     std::set<std::uint32_t>& PendingRedraw() { return m_pendingRedraw; }
     bool RemovePendingRedraw(const CLineConnection* pEnd);
-    // Draws the waiting dots of the points still here and empties the table.
-    void DrawPendingDots(Draxon::IDocument* pDocument);
+    // Draws the waiting dots of the sheet's points (of every point without a sheet) that are
+    // still here; dots of other sheets go on waiting.
+    void DrawPendingDots(Draxon::IDocument* pDocument, const CSheetBase* pSheet = nullptr);
+    // Brings the junction dots of the sheet's points up to date; those to show wait as pending.
+    void DrawPoints(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
 
 protected:
     Items m_items;
@@ -66,4 +151,14 @@ protected:
     std::int32_t m_nIDKind;
     bool m_bOldFormat = false;
     std::set<std::uint32_t> m_pendingRedraw;
+
+private:
+    // The symbol a point is entered under: its own, or that of its plug-in connection's first
+    // clamp, whose clamp number the point then takes.
+    static const CUGOBase* IndexSymbolOf(CConPoint* pPoint);
+
+    SymbolIndex m_bySymbol;
+    std::map<std::uint32_t, CConPoint*> m_byClamp;
+    std::map<std::uint32_t, CConPoint*> m_bySpecSymbol;
+    SymbolIndex m_byPlugIn;
 };

@@ -1,13 +1,16 @@
 #include "main/nets/conpoint.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/sheete3.h"
 #include "main/symbols/ugobase.h"
 #include "main/symbols/ugoclamp.h"
 #include "platform/core/vxerror.h"
@@ -219,33 +222,6 @@ bool CConPoint::AddLine(CLineBase* pLine)
     return true;
 }
 
-bool CConPoint::RemoveLine(const CLineBase* pLine)
-{
-    const auto it = std::find_if(m_lines.begin(), m_lines.end(), [pLine](const CLineBase* p) {
-        return pLine && p->GetID() == pLine->GetID();
-    });
-    if (it == m_lines.end())
-        return false;
-    if (!(*it)->GetWires().empty() && (*it)->GetWires().front()->m_pPU)
-        (*it)->GetWires().front()->m_pPU->SetNeedsRefresh(true);
-    m_lines.erase(it);
-    return true;
-}
-
-std::vector<CPU*> CConPoint::GetPUs() const
-{
-    // A group line or a symbol of the kind without nodes carries no node at the point;
-    // otherwise the point carries the node of the first line that has wires.
-    if (GetSymbolKind() == kGroupCableSymbol ||
-        std::any_of(m_lines.begin(), m_lines.end(),
-                    [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kGroup; }))
-        return {};
-    for (const CLineBase* pLine : m_lines)
-        if (const CLWire* pWire = pLine->GetLastWire())
-            return pWire->m_pPU ? std::vector<CPU*>{pWire->m_pPU} : std::vector<CPU*>{};
-    return {};
-}
-
 void CConPoint::MarkNodeForRefresh(std::uint32_t nPU) const
 {
     CProject* pProject = m_pContainer ? m_pContainer->GetOwner() : nullptr;
@@ -302,19 +278,377 @@ bool CConPoint::IsAttachedToClamp(const CUGOBase* pSymbol, std::int32_t nClamp) 
            m_pSymbol->GetID() == pSymbol->GetID();
 }
 
-void CConPoint::SetSymbol(CUGOBase* pSymbol, std::int32_t nClamp)
-{
-    m_pSymbol = pSymbol;
-    m_nClamp = pSymbol ? nClamp : 0;
-}
-
-void CConPoint::SetPlugInConnection(std::unique_ptr<CPlugInConnection> pPlugIn)
-{
-    m_pPlugIn = std::move(pPlugIn);
-}
-
 double CConPoint::GetLineIndent(int /*nSelector*/) const
 {
     // Clamp descriptions and cable marks, which give indents, are not attached here yet.
     return 0.0;
+}
+
+CPContainer* CConPoint::PointIndex() const
+{
+    return dynamic_cast<CPContainer*>(m_pContainer);
+}
+
+void CConPoint::SetSymbol(CUGOBase* pSymbol, std::int32_t nClamp)
+{
+    CPContainer* pIndex = PointIndex();
+    if (m_pContainer)
+        m_pContainer->UnindexBySymbol(this);
+    if (pIndex)
+        pIndex->RemoveFromPointIndex(this);
+    m_pSymbol = pSymbol;
+    m_nClamp = pSymbol ? nClamp : 0;
+    if (pIndex)
+        pIndex->AddToPointIndex(this);
+    if (m_pContainer)
+        m_pContainer->IndexBySymbol(this);
+}
+
+void CConPoint::SetClampObject(CUGOClamp* pClampObject)
+{
+    if (m_pContainer)
+        m_pContainer->UnindexByClampSymbol(this);
+    m_pClampObject = pClampObject;
+    if (m_pContainer)
+        m_pContainer->IndexByClampSymbol(this);
+}
+
+void CConPoint::SetSpecialSymbol(CSpecSymbWithPoint* pSymbol)
+{
+    if (m_pContainer)
+        m_pContainer->UnindexBySpecSymbol(this);
+    m_pSpecSymbol = pSymbol;
+    if (m_pContainer)
+        m_pContainer->IndexBySpecSymbol(this);
+}
+
+void CConPoint::SetPlugInConnection(std::unique_ptr<CPlugInConnection> pPlugIn)
+{
+    CPContainer* pIndex = PointIndex();
+    if (m_pContainer) {
+        m_pContainer->UnindexBySymbol(this);
+        // No plug-in entry may outlive the connection it was made for.
+        m_pContainer->RemovePlugInReferencesOf(this);
+    }
+    if (pIndex)
+        pIndex->RemoveFromPointIndex(this);
+    m_pPlugIn = std::move(pPlugIn);
+    if (pIndex)
+        pIndex->AddToPointIndex(this);
+    if (m_pContainer) {
+        m_pContainer->IndexBySymbol(this);
+        if (const CPlugInConnection::CClampRef* pLast =
+                m_pPlugIn ? m_pPlugIn->GetLastClamp() : nullptr)
+            m_pContainer->IndexPlugInReference(pLast->pSymbol, this);
+    }
+}
+
+bool CConPoint::HasLineOfKind(std::int32_t nKind) const
+{
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [nKind](const CLineBase* p) { return p->GetLineKind() == nKind; });
+}
+
+void CConPoint::MarkLinesForRedraw() const
+{
+    for (CLineBase* pLine : m_lines)
+        pLine->m_bRedraw = true;
+}
+
+void CConPoint::MarkLinesForRefresh(std::int32_t nKind) const
+{
+    for (CLineBase* pLine : m_lines)
+        if (nKind == 0 || pLine->GetLineKind() == nKind)
+            pLine->m_bRefresh = true;
+}
+
+void CConPoint::RedrawGraphic(Draxon::IDocument* pDocument)
+{
+    if (m_pGraphic)
+        m_pGraphic->Refresh(pDocument);
+}
+
+void CConPoint::RemoveGraphicDrawing(Draxon::IDocument* pDocument)
+{
+    if (!m_pGraphic || !m_pGraphic->IsDotShown())
+        return;
+    m_pGraphic->DeleteFromSheet(pDocument, false);
+    m_pGraphic->SetDotShown(false);
+}
+
+bool CConPoint::CanHoldSymbol() const
+{
+    constexpr std::int32_t kUnknownKind = 2;
+    return !HasLineOfKind(kUnknownKind) && !HasLineOfKind(CLineBase::kGroup) &&
+           !HasLineOfKind(CLineBase::kBus) && !m_pClampObject;
+}
+
+namespace {
+
+bool Coincide(const CDPoint& a, const CDPoint& b)
+{
+    const CDPoint d = a - b;
+    return d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED;
+}
+
+// Whether a cross-reference or special-symbol end stands at the point of the sheet, on the line
+// when one is given.
+bool HasCrossRefAt(CPContainer& points, CSheetBase* pSheet, CDPoint at, const CLineBase* pLine)
+{
+    at.Round(0);
+    CPointQuery query;
+    InitPointQuery(query, pSheet, &at, true, nullptr, false, false, false, false, false);
+    points.FindAtPoint(query);
+    return std::any_of(query.foundEnds.begin(), query.foundEnds.end(), [&](CLineConnection* p) {
+        if (dynamic_cast<CConPoint*>(p))
+            return false;
+        if (!pLine)
+            return true;
+        std::vector<CLineBase*> lines;
+        p->CollectLines(lines, nullptr, false);
+        return std::any_of(lines.begin(), lines.end(),
+                           [pLine](const CLineBase* q) { return q->GetID() == pLine->GetID(); });
+    });
+}
+
+} // namespace
+
+bool CConPoint::CanConnectLine(const CLineBase* pLine) const
+{
+    if (!pLine)
+        return false;
+    constexpr std::int32_t kUnknownKind = 2;
+    const std::int32_t nKind = pLine->GetLineKind();
+    const bool bCircuit = dynamic_cast<const CSheetE3*>(GetSheet(0)) != nullptr;
+    // Off circuit diagrams simple lines meet at most two to a free point, unless in line.
+    if (!bCircuit && !m_pSymbol && HasOnlySimpleLines() && m_lines.size() == 2 &&
+        nKind == CLineBase::kSimple &&
+        std::none_of(m_lines.begin(), m_lines.end(), [pLine](const CLineBase* p) {
+            return CDPoint::IsParallel(p->GetStart(), p->GetEnd(), pLine->GetStart(),
+                                       pLine->GetEnd());
+        }))
+        return false;
+    if (m_pSymbol || m_pClampObject) {
+        if (nKind == CLineBase::kBus || nKind == kUnknownKind)
+            return false;
+        if (nKind == CLineBase::kGroup && (bCircuit ? !IsClampNumberRepeated() : !m_lines.empty()))
+            return false;
+    }
+    if ((nKind == CLineBase::kGroup && HasLineOfKind(CLineBase::kBus)) ||
+        (nKind == CLineBase::kBus && HasLineOfKind(CLineBase::kGroup)))
+        return false;
+    CPContainer* pPoints = PointIndex();
+    if (!pPoints || !GetSheet(0))
+        return true;
+    if (nKind == CLineBase::kGroup && HasCrossRefAt(*pPoints, GetSheet(0), GetPoint(0), nullptr))
+        return false;
+    const CDPoint at = GetPoint(0);
+    const CDPoint end = Coincide(pLine->GetStart(), at) ? pLine->GetStart() : pLine->GetEnd();
+    return !HasCrossRefAt(*pPoints, pLine->GetSheet(), end, pLine);
+}
+
+bool CConPoint::AttachToSymbol(Draxon::IDocument* pDocument, CUGOBase* pSymbol, std::int32_t nClamp)
+{
+    if (!pSymbol || IsAttachedToClamp(pSymbol, nClamp) || !CanHoldSymbol())
+        return false;
+    SetSymbol(pSymbol, nClamp);
+    RedrawGraphic(pDocument);
+    MarkLinesForRedraw();
+    if (pSymbol->GetSymbolKind() == kGroundSymbol)
+        MarkLinesForRefresh(CLineBase::kSimple);
+    return true;
+}
+
+bool CConPoint::AttachToClampObject(Draxon::IDocument* pDocument, CUGOClamp* pClampObject)
+{
+    if (!pClampObject || IsAttachedTo(pClampObject) || !HasOnlySimpleLines())
+        return false;
+    RemoveGraphicDrawing(pDocument);
+    SetClampObject(pClampObject);
+    MarkLinesForRedraw();
+    MarkLinesForRefresh(CLineBase::kSimple);
+    return true;
+}
+
+bool CConPoint::LinkObject(Draxon::IDocument* pDocument, CSpecSymbWithPoint* pSymbol)
+{
+    if (!pSymbol || IsLinkedTo(pSymbol) || !HasOnlyGroupLines())
+        return false;
+    RemoveGraphicDrawing(pDocument);
+    SetSpecialSymbol(pSymbol);
+    MarkLinesForRedraw();
+    MarkLinesForRefresh(CLineBase::kGroup);
+    return true;
+}
+
+bool CConPoint::ConnectLine(Draxon::IDocument* pDocument, CLineBase* pLine, bool bNoRedraw1,
+                            bool bNoRedraw2)
+{
+    if (!pLine || HasLine(pLine) || !CanConnectLine(pLine))
+        return false;
+    m_lines.push_back(pLine);
+    if (!bNoRedraw1 && !bNoRedraw2)
+        RedrawGraphic(pDocument);
+    MarkLinesForRedraw();
+    if (pLine->GetLineKind() == CLineBase::kSimple && m_pClampObject)
+        pLine->m_bRefresh = true;
+    if (pLine->GetLineKind() == CLineBase::kBus &&
+        std::count_if(m_lines.begin(), m_lines.end(),
+                      [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kBus; }) > 1)
+        MarkLinesForRefresh(CLineBase::kBus);
+    return true;
+}
+
+bool CConPoint::DetachFromSymbol(const CUGOBase* pSymbol, std::int32_t nClamp)
+{
+    if (!pSymbol)
+        return false;
+    if (m_pSymbol && m_pSymbol->GetID() == pSymbol->GetID() &&
+        (nClamp == 0 || nClamp == m_nClamp)) {
+        DetachFromSymbolAny(pSymbol);
+        return true;
+    }
+    if (!m_pPlugIn)
+        return false;
+    if (m_pContainer && !m_pContainer->RemovePlugInReference(pSymbol, nClamp))
+        m_pContainer->RemovePlugInReferenceOfPoint(this);
+    SetPlugInConnection(nullptr);
+    MarkLinesForRedraw();
+    return true;
+}
+
+void CConPoint::DetachFromSymbolAny(const CUGOBase* /*pSymbol*/)
+{
+    const bool bGround = GetSymbolKind() == kGroundSymbol;
+    SetSymbol(nullptr, 0);
+    MarkLinesForRedraw();
+    RemoveJunctionMark(nullptr);
+    if (bGround)
+        MarkLinesForRefresh(0);
+}
+
+void CConPoint::ClearAttachments(Draxon::IDocument* pDocument)
+{
+    SetClampObject(nullptr);
+    SetSpecialSymbol(nullptr);
+    MarkLinesForRedraw();
+    RemoveJunctionMark(pDocument);
+    RedrawGraphic(pDocument);
+    MarkLinesForRefresh(0);
+}
+
+void CConPoint::AddPlugInClamp(Draxon::IDocument* /*pDocument*/, CUGOBase* pSymbol,
+                               std::int32_t nClamp)
+{
+    if (!m_pPlugIn)
+        return;
+    m_pPlugIn->AddClamp(pSymbol, nClamp);
+    if (m_pContainer)
+        m_pContainer->IndexPlugInReference(pSymbol, this);
+    MarkLinesForRedraw();
+}
+
+void CConPoint::ReleaseLine(Draxon::IDocument* pDocument, CLineBase* pLine)
+{
+    if (!pLine || (m_pGraphic && m_pGraphic->m_bEditing && AllInEdit() && pLine->m_bEditing))
+        return;
+    if (std::none_of(m_lines.begin(), m_lines.end(),
+                     [pLine](const CLineBase* p) { return p->GetID() == pLine->GetID(); }))
+        return;
+    if (m_lines.size() == 1) {
+        // What the single line ended on follows its dragged end.
+        const CDPoint target =
+            Coincide(pLine->GetCommittedStart(), GetPoint(0)) ? pLine->GetStart() : pLine->GetEnd();
+        if (m_pClampObject && !m_pClampObject->m_bEditing) {
+            if (pLine->m_bEditing)
+                m_pClampObject->SetPosition(target);
+            ClearAttachments(pDocument);
+        }
+        if (m_pSpecSymbol && !m_pSpecSymbol->m_bEditing) {
+            const std::int32_t nKind = m_pSpecSymbol->GetSymbolKind();
+            if (pLine->m_bEditing &&
+                (nKind == CSpecSymbWithPoint::kCableMark || nKind == CSpecSymbWithPoint::kCordMark))
+                m_pSpecSymbol->SetAttachPoint(target);
+            ClearAttachments(pDocument);
+        }
+    }
+    MarkLinesForRedraw();
+    RemoveLine(pLine, true);
+}
+
+void CConPoint::OnSymbolClampRemoved(Draxon::IDocument* /*pDocument*/, const CUGOBase* pSymbol,
+                                     std::int32_t nClamp)
+{
+    if (!pSymbol || (pSymbol->m_bEditing && HasLineInEdit()))
+        return;
+    DetachFromSymbol(pSymbol, nClamp);
+    if (!m_lines.empty())
+        RemoveLine(m_lines.front(), false);
+}
+
+void CConPoint::OnSymbolRemoved(Draxon::IDocument* pDocument, const CUGOBase* pSymbol)
+{
+    if (!pSymbol)
+        return;
+    const bool bGraphicInEdit = m_pGraphic && m_pGraphic->m_bEditing;
+    if (bGraphicInEdit && pSymbol->m_bEditing && AllInEdit())
+        return;
+    const bool bWasJunction = (m_lines.size() > 1 && m_pSymbol) || m_lines.size() > 2;
+    DetachFromSymbol(pSymbol, m_nClamp);
+    if (bWasJunction && m_lines.size() <= 2 && (m_lines.size() < 2 || !m_pSymbol) &&
+        !bGraphicInEdit)
+        RemoveGraphicDrawing(pDocument);
+}
+
+bool CConPoint::RemoveLine(const CLineBase* pLine, bool bMerge)
+{
+    const auto it = std::find_if(m_lines.begin(), m_lines.end(), [pLine](const CLineBase* p) {
+        return pLine && p->GetID() == pLine->GetID();
+    });
+    if (it == m_lines.end())
+        return false;
+    if (std::count_if(m_lines.begin(), m_lines.end(),
+                      [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kBus; }) > 1)
+        MarkLinesForRefresh(CLineBase::kBus);
+    if (!(*it)->GetWires().empty() && (*it)->GetWires().front()->m_pPU)
+        (*it)->GetWires().front()->m_pPU->SetNeedsRefresh(true);
+    m_lines.erase(it);
+    if (bMerge && m_lines.size() == 2 && !m_pClampObject && !m_pSymbol && HasOnlySimpleLines() &&
+        CDPoint::IsParallel(m_lines[0]->GetStart(), m_lines[0]->GetEnd(), m_lines[1]->GetStart(),
+                            m_lines[1]->GetEnd()) &&
+        !m_lines[0]->m_bEditing && !m_lines[1]->m_bEditing && MergeRemainingLines())
+        return true;
+    MarkLinesForRedraw();
+    RemoveJunctionMark(nullptr);
+    return true;
+}
+
+bool CConPoint::MergeRemainingLines()
+{
+    CLContainer* pLines = m_pContainer ? m_pContainer->GetLineContainer() : nullptr;
+    if (!pLines)
+        return false;
+    auto* pSurvivor = static_cast<CSimpleLine*>(m_lines[0]);
+    auto* pAbsorbed = static_cast<CSimpleLine*>(m_lines[1]);
+    // The line that carries group texts keeps them.
+    if (!pAbsorbed->m_StartGroupText.GetText().isEmpty() ||
+        !pAbsorbed->m_EndGroupText.GetText().isEmpty())
+        std::swap(pSurvivor, pAbsorbed);
+    if (!pLines->MergeLines(*pSurvivor, *pAbsorbed))
+        return false;
+    const auto isBlank = [](const QString& s) { return s.isEmpty() || s == QLatin1String(" "); };
+    QString sMarking = pAbsorbed->m_Text.GetText();
+    if (isBlank(sMarking) && pAbsorbed->GetLastWire() && pAbsorbed->GetLastWire()->m_pPU)
+        sMarking = pAbsorbed->GetLastWire()->m_pPU->GetMarking();
+    if (!isBlank(sMarking) && isBlank(pSurvivor->m_Text.GetText()))
+        pSurvivor->m_Text.SetText(sMarking);
+    // The survivor now runs through this point to the absorbed line's far point.
+    std::erase(m_lines, pSurvivor);
+    for (CConPoint* pPoint : m_pContainer->GetPointsOfLine(pAbsorbed))
+        if (pPoint != this)
+            pPoint->AddLine(pSurvivor);
+    pSurvivor->m_bRedraw = true;
+    pAbsorbed->DeleteFromSheet(nullptr, true);
+    pLines->RemoveLine(pAbsorbed->GetID());
+    return true;
 }

@@ -5,6 +5,8 @@
 
 #include "main/lines/macroobject.h"
 
+#include <vector>
+
 class CUGOBase : public CMacroObject
 {
 public:
@@ -23,4 +25,7 @@ public:
     using CMacroObject::CMacroObject;
 
     virtual std::int32_t GetSymbolKind() const = 0;
+    // The clamp numbers of the symbol's description (of its part for connection-diagram
+    // symbols), in order; a number may occur more than once.
+    virtual std::vector<std::int32_t> GetDescriptionClamps() const { return {}; }
 };

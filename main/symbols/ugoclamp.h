@@ -18,6 +18,7 @@ public:
     }
 
     const CDPoint& GetPosition() const { return m_Position; }
+    void SetPosition(const CDPoint& position) { m_Position = position; }
     std::uint32_t GetTypeCode() const { return m_nTypeCode; }
 
 private:

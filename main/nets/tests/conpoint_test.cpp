@@ -13,6 +13,7 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/sheete3.h"
 #include "main/symbols/ugobase.h"
 #include "main/symbols/ugoclamp.h"
 #include "platform/core/vxerror.h"
@@ -43,6 +44,19 @@ class CSecondSymbol : public CFirstSymbol
 {
 public:
     using CFirstSymbol::CFirstSymbol;
+};
+
+bool SamePoint(const CDPoint& a, const CDPoint& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// A symbol whose description lists clamp 2 twice.
+class CRepeatedClampSymbol : public CFirstSymbol
+{
+public:
+    using CFirstSymbol::CFirstSymbol;
+    std::vector<std::int32_t> GetDescriptionClamps() const override { return {1, 2, 2, 3}; }
 };
 
 class CTestClamp : public CUGOClamp
@@ -98,6 +112,15 @@ protected:
         if (pMessages)
             *pMessages = ls.m_messages;
         return pPoints;
+    }
+
+    CConPoint* AddPointOn(CGraphSheet* pSheet, const CDPoint& at, std::uint32_t nID)
+    {
+        auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, nID, pSheet);
+        pGraphic->SetPosition(at);
+        CPContainer& points = m_project.GetPContainer();
+        return static_cast<CConPoint*>(
+            points.ReindexConnection(points.CreatePoint(std::move(pGraphic))));
     }
 
     CProject m_project;
@@ -334,6 +357,10 @@ TEST_F(ConPointTest, AttachmentsAreComparedByClassIdAndClamp)
     EXPECT_TRUE(pPoint->IsAttachedToClamp(&sameID, -1));
     EXPECT_FALSE(pPoint->IsAttachedToClamp(&sameID, 4));
     EXPECT_FALSE(pPoint->IsAttachedToClamp(&otherClass, 3));
+    // A point indexed with a plug-in connection takes its first clamp's number.
+    pPoint->SetSymbol(nullptr, 5);
+    EXPECT_EQ(pPoint->GetClampNumber(), 3);
+    pPoint->SetPlugInConnection(nullptr);
     pPoint->SetSymbol(nullptr, 3);
     EXPECT_EQ(pPoint->GetClampNumber(), 0);
 
@@ -378,3 +405,367 @@ TEST_F(ConPointTest, GroupLinesAndGroupCablesCarryNoNodeAtThePoint)
 }
 
 } // namespace
+
+TEST_F(ConPointTest, SymbolIndexTellsClassesAndClampsApart)
+{
+    CPContainer& points = m_project.GetPContainer();
+    CFirstSymbol first(7, CUGOBase::kCircuitSymbol);
+    CSecondSymbol second(7, CUGOBase::kCircuitSymbol);
+    CConPoint* pA = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    CConPoint* pB = AddPointOn(m_pOther, CDPoint(20, 0), 51);
+    EXPECT_TRUE(pA->AttachToSymbol(nullptr, &first, 1));
+    EXPECT_FALSE(pA->AttachToSymbol(nullptr, &first, 1));
+    EXPECT_TRUE(pB->AttachToSymbol(nullptr, &second, 1));
+    EXPECT_EQ(points.FindConPointOfObject(&first, 1), pA);
+    EXPECT_EQ(points.FindConPointOfObject(&second, 1), pB);
+    EXPECT_EQ(points.FindConPointOfObject(&first, 2), nullptr);
+    EXPECT_EQ(points.GetPointsOfSymbol(&second), std::vector<CConPoint*>{pB});
+
+    // Moving to another clamp re-enters the point under it.
+    EXPECT_TRUE(pA->AttachToSymbol(nullptr, &first, 2));
+    EXPECT_EQ(points.FindConPointOfObject(&first, 1), nullptr);
+    EXPECT_EQ(points.FindConPointOfObject(&first, 2), pA);
+    EXPECT_EQ(points.GetSymbolIndex().size(), 2u);
+
+    // Detaching compares the clamp unless 0 is given.
+    EXPECT_FALSE(pA->DetachFromSymbol(&first, 1));
+    EXPECT_TRUE(pA->DetachFromSymbol(&first, 0));
+    EXPECT_FALSE(pA->HasSymbol());
+    EXPECT_EQ(pA->GetClampNumber(), 0);
+    EXPECT_EQ(points.FindConPointOfObject(&first, 2), nullptr);
+
+    // An erased point leaves every index.
+    points.RemoveSheetConnections(m_pOther);
+    EXPECT_TRUE(points.GetSymbolIndex().empty());
+    EXPECT_EQ(points.FindConPointOfObject(&second, 1), nullptr);
+}
+
+TEST_F(ConPointTest, PlugInClampsAreFoundThroughTheirPoint)
+{
+    CPContainer& points = m_project.GetPContainer();
+    CFirstSymbol symbol(7, CUGOBase::kConnectionDiagramSymbol);
+    CSecondSymbol other(8, CUGOBase::kConnectionDiagramSymbol);
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    auto pPlugIn = std::make_unique<CPlugInConnection>();
+    pPlugIn->AddClamp(&symbol, 2);
+    pPoint->SetPlugInConnection(std::move(pPlugIn));
+    // Indexed under its first clamp, whose number the point takes.
+    EXPECT_EQ(pPoint->GetClampNumber(), 2);
+    pPoint->AddPlugInClamp(nullptr, &symbol, 5);
+    pPoint->AddPlugInClamp(nullptr, &other, 1);
+
+    EXPECT_EQ(points.FindConPointOfObject(&symbol, 2), pPoint);
+    EXPECT_EQ(points.FindConPointOfSymbolClamp(&symbol, 5), pPoint);
+    EXPECT_EQ(points.FindConPointOfSymbolClamp(&other, 1), pPoint);
+    EXPECT_EQ(points.FindConPointOfSymbolClamp(&symbol, 3), nullptr);
+    // The point's own clamp number decides in the symbol index.
+    EXPECT_NE(points.FindSymbolIndexEntry(7, typeid(symbol), 2), points.GetSymbolIndex().end());
+    EXPECT_EQ(points.FindSymbolIndexEntry(7, typeid(symbol), 5), points.GetSymbolIndex().end());
+    EXPECT_EQ(points.FindSymbolIndexEntry(7, typeid(other), 2), points.GetSymbolIndex().end());
+
+    // Detaching from one symbol drops the plug-in connection and its reference.
+    EXPECT_TRUE(pPoint->DetachFromSymbol(&other, 1));
+    EXPECT_EQ(pPoint->GetPlugInConnection(), nullptr);
+    EXPECT_EQ(points.FindConPointOfSymbolClamp(&other, 1), nullptr);
+    EXPECT_FALSE(pPoint->DetachFromSymbol(&other, 1));
+    // The connection's other clamps left the plug-in index with it.
+    EXPECT_TRUE(points.GetPlugInIndex().empty());
+}
+
+TEST_F(ConPointTest, ClampObjectsAndSpecialSymbolsTakeOnlyTheirLineKind)
+{
+    CPContainer& points = m_project.GetPContainer();
+    CPU* pPU = m_project.GetPUContainer().AddPU();
+    CSimpleLine* pLine = AddLine(1, CDPoint(0, 0), CDPoint(10, 0), pPU);
+    CTestClamp clamp(30, m_pSheet, CDPoint(10, 0), 1);
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    pPoint->AddLine(pLine);
+    CSpecSymbWithPoint mark(40, m_pSheet, CSpecSymbWithPoint::kCableMark);
+    EXPECT_FALSE(pPoint->LinkObject(nullptr, &mark));
+
+    pLine->m_bRefresh = false;
+    EXPECT_TRUE(pPoint->AttachToClampObject(nullptr, &clamp));
+    EXPECT_FALSE(pPoint->AttachToClampObject(nullptr, &clamp));
+    EXPECT_TRUE(pLine->m_bRefresh);
+    EXPECT_TRUE(pLine->m_bRedraw);
+    EXPECT_EQ(points.GetPUOfUGOClamp(&clamp), pPU);
+    EXPECT_EQ(points.FindPointOfClampSymbol(&clamp), pPoint);
+    EXPECT_FALSE(pPoint->CanHoldSymbol());
+
+    // The first point entered under a clamp symbol stays there.
+    CConPoint* pSecond = AddPointOn(m_pSheet, CDPoint(10, 0), 51);
+    pSecond->AttachToClampObject(nullptr, &clamp);
+    EXPECT_EQ(points.GetClampSymbolIndex().at(30), pPoint);
+
+    pPoint->ClearAttachments(nullptr);
+    EXPECT_FALSE(pPoint->HasClampObject());
+    EXPECT_EQ(points.GetClampSymbolIndex().count(30), 0u);
+
+    CConPoint* pGroupEnd = AddPointOn(m_pSheet, CDPoint(30, 0), 52);
+    auto pGroup =
+        std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, 9, m_pSheet, CDPoint(30, 0),
+                                     CDPoint(30, 10), &m_project.GetLContainer());
+    CLineBase* pGroupLine = m_project.GetLContainer().AddLine(std::move(pGroup));
+    pGroupEnd->AddLine(pGroupLine);
+    EXPECT_FALSE(pGroupEnd->AttachToClampObject(nullptr, &clamp));
+    EXPECT_TRUE(pGroupEnd->LinkObject(nullptr, &mark));
+    EXPECT_EQ(points.FindPointOfSpecSymbol(&mark), pGroupEnd);
+    EXPECT_EQ(points.GetSpecSymbolIndex().at(40), pGroupEnd);
+    CConPoint* pFound = nullptr;
+    mark.SetAttachPoint(CDPoint(30, 0));
+    EXPECT_TRUE(points.CanLinkSpecSymbol(pGroupLine, &mark, pFound));
+    EXPECT_EQ(pFound, pGroupEnd);
+    EXPECT_FALSE(points.CanLinkSpecSymbol(pLine, &mark, pFound));
+}
+
+TEST_F(ConPointTest, LinesJoinByTheConnectionRules)
+{
+    auto* pDiagram = dynamic_cast<CGraphSheet*>(
+        m_project.GetDocuments().CreateDocument(1)->AddSheet("Схема соединений"));
+    ASSERT_TRUE(pDiagram);
+    ASSERT_FALSE(dynamic_cast<CSheetE3*>(pDiagram));
+    ASSERT_TRUE(dynamic_cast<CSheetE3*>(m_pSheet));
+    for (CGraphSheet* pSheet : {m_pSheet, pDiagram}) {
+        SCOPED_TRACE(pSheet == m_pSheet ? "circuit" : "diagram");
+        const std::uint32_t n = pSheet == m_pSheet ? 10 : 20;
+        CConPoint* pPoint = AddPointOn(pSheet, CDPoint(10, 0), 50 + n);
+        EXPECT_TRUE(pPoint->ConnectLine(
+            nullptr, AddLine(n + 1, CDPoint(0, 0), CDPoint(10, 0), nullptr, pSheet), false, false));
+        EXPECT_TRUE(pPoint->ConnectLine(
+            nullptr, AddLine(n + 2, CDPoint(10, 0), CDPoint(10, 10), nullptr, pSheet), false,
+            false));
+        // A third line across neither is a T-junction of simple lines: only on circuits.
+        CSimpleLine* pCross = AddLine(n + 3, CDPoint(10, 0), CDPoint(15, 5), nullptr, pSheet);
+        EXPECT_EQ(pPoint->CanConnectLine(pCross), pSheet == m_pSheet);
+        CSimpleLine* pInLine = AddLine(n + 4, CDPoint(10, 0), CDPoint(20, 0), nullptr, pSheet);
+        EXPECT_TRUE(pPoint->CanConnectLine(pInLine));
+        EXPECT_TRUE(pPoint->ConnectLine(nullptr, pInLine, false, false));
+        EXPECT_FALSE(pPoint->ConnectLine(nullptr, pInLine, false, false));
+    }
+
+    // Group lines at a symbol clamp only where the clamp number repeats.
+    CConPoint* pClampPoint = AddPointOn(m_pSheet, CDPoint(50, 0), 70);
+    CRepeatedClampSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    pClampPoint->AttachToSymbol(nullptr, &symbol, 1);
+    CGroupLine group(CLineBase::kLineKindIndex, 80, m_pSheet, CDPoint(50, 0), CDPoint(50, 10),
+                     &m_project.GetLContainer());
+    EXPECT_FALSE(pClampPoint->CanConnectLine(&group));
+    pClampPoint->AttachToSymbol(nullptr, &symbol, 2);
+    EXPECT_TRUE(pClampPoint->IsClampNumberRepeated());
+    EXPECT_TRUE(pClampPoint->CanConnectLine(&group));
+}
+
+TEST_F(ConPointTest, RemovingALineMergesTheTwoLeftInLine)
+{
+    CPU* pPU = m_project.GetPUContainer().AddPU();
+    CSimpleLine* pLeft = AddLine(1, CDPoint(0, 0), CDPoint(10, 0), pPU);
+    CSimpleLine* pRight = AddLine(2, CDPoint(10, 0), CDPoint(20, 0), pPU);
+    CSimpleLine* pBranch = AddLine(3, CDPoint(10, 0), CDPoint(10, 10), pPU);
+    pRight->m_Text.SetText(QStringLiteral("L1"));
+    CConPoint* pFar = AddPointOn(m_pSheet, CDPoint(20, 0), 49);
+    pFar->AddLine(pRight);
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    for (CSimpleLine* p : {pLeft, pRight, pBranch})
+        pPoint->AddLine(p);
+
+    // Without the merge flag the two stay.
+    ASSERT_TRUE(pPoint->RemoveLine(pBranch, false));
+    EXPECT_EQ(pPoint->GetLines().size(), 2u);
+    pPoint->AddLine(pBranch);
+
+    ASSERT_TRUE(pPoint->RemoveLine(pBranch, true));
+    EXPECT_TRUE(pPoint->GetLines().empty());
+    EXPECT_EQ(m_project.GetLContainer().FindLine(2), nullptr);
+    EXPECT_TRUE(SamePoint(pLeft->GetStart(), CDPoint(0, 0)));
+    EXPECT_TRUE(SamePoint(pLeft->GetEnd(), CDPoint(20, 0)));
+    EXPECT_EQ(pLeft->m_Text.GetText(), QStringLiteral("L1"));
+    EXPECT_EQ(pFar->GetLines(), std::vector<CLineBase*>{pLeft});
+
+    // Lines at an angle are not merged.
+    CSimpleLine* pUp = AddLine(4, CDPoint(20, 0), CDPoint(20, 10));
+    CSimpleLine* pDown = AddLine(5, CDPoint(20, 0), CDPoint(20, -10));
+    pFar->AddLine(pUp);
+    pFar->AddLine(pDown);
+    ASSERT_TRUE(pFar->RemoveLine(pDown, true));
+    EXPECT_EQ(pFar->GetLines().size(), 2u);
+}
+
+TEST_F(ConPointTest, RepeatedClampsKeepTheirNodesPerEntry)
+{
+    CPU* pA = m_project.GetPUContainer().AddPU();
+    CPU* pB = m_project.GetPUContainer().AddPU();
+    CPU* pStale = m_project.GetPUContainer().AddPU();
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    pPoint->AddLine(AddLine(1, CDPoint(0, 0), CDPoint(10, 0), pA));
+    pPoint->AddLine(AddLine(2, CDPoint(10, 0), CDPoint(20, 0), pB));
+    CRepeatedClampSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    pPoint->AttachToSymbol(nullptr, &symbol, 1);
+    // Clamp 1 occurs once: the node is that of the first line.
+    EXPECT_FALSE(pPoint->IsClampNumberRepeated());
+    EXPECT_EQ(pPoint->FindClampPU(3, kPart, QStringLiteral("13")), pA);
+
+    pPoint->AttachToSymbol(nullptr, &symbol, 2);
+    pPoint->SetClampPUByNode(3, kPart, QStringLiteral("13"), pB);
+    pPoint->SetClampPUByNode(3, kPart, QStringLiteral("9"), pStale);
+    pPoint->SetClampPUByNode(3, kPart, QStringLiteral("10"), pB);
+    EXPECT_EQ(pPoint->GetPUs(), (std::vector<CPU*>{pB, pStale}));
+    EXPECT_TRUE(pPoint->CarriesPU(pStale->GetID()));
+    EXPECT_EQ(pPoint->GetClampNamesOfPU(pB->GetID()),
+              (QStringList{QStringLiteral("13"), QStringLiteral("10")}));
+    EXPECT_EQ(pPoint->GetUnassignedPUs(3, kPart, QStringLiteral("13")), std::vector<CPU*>{pA});
+
+    EXPECT_EQ(pPoint->FindClampPU(3, kPart, QStringLiteral("13")), pB);
+    EXPECT_EQ(pPoint->FindClampPU(0, QUuid(), QString()), pB);
+    EXPECT_EQ(pPoint->FindClampPU(0, QUuid(), QStringLiteral("13")), nullptr);
+    // No wire here carries the entry's node: the entry goes.
+    EXPECT_EQ(pPoint->FindClampPU(3, kPart, QStringLiteral("9")), nullptr);
+    EXPECT_EQ(pPoint->GetClampPUNames(), (QStringList{QStringLiteral("13"), QStringLiteral("10")}));
+
+    std::vector<CConPoint::CClampPU> sorted;
+    pPoint->CopyClampPUsTo(sorted, true);
+    ASSERT_EQ(sorted.size(), 2u);
+    EXPECT_EQ(sorted[0].sClamp, QStringLiteral("13"));
+
+    pB->SetNeedsRefresh(false);
+    EXPECT_TRUE(pPoint->RemoveClampPU(0, QUuid(), QStringLiteral("13")));
+    EXPECT_TRUE(pB->NeedsRefresh());
+    EXPECT_EQ(pPoint->GetClampPUNames(), QStringList{QStringLiteral("10")});
+
+    CConPoint* pCopy = AddPointOn(m_pSheet, CDPoint(30, 0), 51);
+    pCopy->AddLine(AddLine(3, CDPoint(30, 0), CDPoint(40, 0), pA));
+    pCopy->CopyCarriedClampPUs(*pPoint);
+    EXPECT_FALSE(pCopy->HasClampPUs());
+    pCopy->CopyClampPUs(*pPoint);
+    EXPECT_EQ(pCopy->GetClampPUs(), pPoint->GetClampPUs());
+}
+
+TEST_F(ConPointTest, ReleasedLineTakesTheClampObjectAlong)
+{
+    CSimpleLine* pLine = AddLine(1, CDPoint(0, 0), CDPoint(10, 0));
+    pLine->CommitEnds(pLine->GetStart(), pLine->GetEnd());
+    CTestClamp clamp(30, m_pSheet, CDPoint(10, 0), 1);
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    pPoint->AddLine(pLine);
+    pPoint->AttachToClampObject(nullptr, &clamp);
+
+    pLine->m_bEditing = true;
+    pLine->SetEnd(CDPoint(12, 3));
+    pPoint->ReleaseLine(nullptr, pLine);
+    EXPECT_TRUE(SamePoint(clamp.GetPosition(), CDPoint(12, 3)));
+    EXPECT_FALSE(pPoint->HasClampObject());
+    EXPECT_TRUE(pPoint->GetLines().empty());
+    EXPECT_TRUE(pPoint->NeedsNoJunctionMark());
+}
+
+TEST_F(ConPointTest, RemovedSymbolLeavesItsPointAndItsLine)
+{
+    CFirstSymbol ground(7, CConPoint::kGroundSymbol);
+    CSimpleLine* pLine = AddLine(1, CDPoint(0, 0), CDPoint(10, 0));
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    pPoint->AddLine(pLine);
+    EXPECT_TRUE(pPoint->AttachToSymbol(nullptr, &ground, 1));
+    EXPECT_TRUE(pLine->m_bRefresh);
+
+    pPoint->OnSymbolClampRemoved(nullptr, &ground, 1);
+    EXPECT_FALSE(pPoint->HasSymbol());
+    EXPECT_TRUE(pPoint->GetLines().empty());
+
+    pPoint->AddLine(pLine);
+    pPoint->AttachToSymbol(nullptr, &ground, 1);
+    ground.m_bEditing = true;
+    pLine->m_bEditing = true;
+    pPoint->GetGraphic()->m_bEditing = true;
+    EXPECT_TRUE(pPoint->AllInEdit());
+    pPoint->OnSymbolRemoved(nullptr, &ground);
+    EXPECT_TRUE(pPoint->HasSymbol());
+    pPoint->GetGraphic()->m_bEditing = false;
+    pPoint->OnSymbolRemoved(nullptr, &ground);
+    EXPECT_FALSE(pPoint->HasSymbol());
+    EXPECT_EQ(pPoint->GetLines().size(), 1u);
+}
+
+TEST_F(ConPointTest, JunctionMarksByLinesAndAttachments)
+{
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    EXPECT_TRUE(pPoint->NeedsNoJunctionMark());
+    EXPECT_FALSE(pPoint->IsEmpty());
+    for (std::uint32_t n = 1; n <= 3; ++n)
+        pPoint->AddLine(AddLine(n, CDPoint(10, 0), CDPoint(10 + n, 5)));
+    EXPECT_FALSE(pPoint->NeedsNoJunctionMark());
+    pPoint->GetGraphic()->SetDotShown(true);
+    EXPECT_FALSE(pPoint->IsPlainJunction());
+    pPoint->RemoveLine(pPoint->GetLines().back());
+    EXPECT_TRUE(pPoint->IsPlainJunction());
+    EXPECT_TRUE(pPoint->NeedsNoJunctionMark());
+    CFirstSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    pPoint->AttachToSymbol(nullptr, &symbol, 1);
+    EXPECT_FALSE(pPoint->NeedsNoJunctionMark());
+    EXPECT_FALSE(pPoint->IsPlainJunction());
+    EXPECT_FALSE(pPoint->HasLineInEdit());
+}
+
+TEST_F(ConPointTest, ContainerCollectsNewCoincidentAndSegmentPoints)
+{
+    CPContainer& points = m_project.GetPContainer();
+    CConPoint* p1 = AddPointOn(m_pSheet, CDPoint(10, 0), 1);
+    CConPoint* p2 = AddPointOn(m_pSheet, CDPoint(10, 0), 2);
+    AddPointOn(m_pSheet, CDPoint(10, 0), 3);
+    AddPointOn(m_pOther, CDPoint(10, 0), 4);
+    std::vector<CLineConnection*> ends;
+    points.CollectCoincidentEnds(ends);
+    EXPECT_EQ(ends, (std::vector<CLineConnection*>{p1, p1, p2}));
+
+    EXPECT_EQ(points.GetPointsOnSegment(m_pSheet, CDPoint(0, 0), CDPoint(20, 0)).size(), 3u);
+    EXPECT_TRUE(points.GetPointsOnSegment(m_pSheet, CDPoint(0, 1), CDPoint(20, 1)).empty());
+
+    // New symbols from the end back to the first without the flag; other ends are skipped.
+    p1->GetGraphic()->SetNewFlag(false);
+    for (const auto& pItem : points.GetItems())
+        if (auto* pPoint = dynamic_cast<CConPoint*>(pItem.get()); pPoint && pPoint != p1)
+            pPoint->GetGraphic()->SetNewFlag(true);
+    CCrossRefUGOSpecSymb ground(60, m_pSheet, 1);
+    points.CreateSpecSymbolConnection(&ground);
+    std::vector<CLCPUGOSimple*> symbols;
+    points.CollectNewPointSymbols(symbols);
+    ASSERT_EQ(symbols.size(), 3u);
+    EXPECT_EQ(symbols.back(), p2->GetGraphic());
+    EXPECT_FALSE(p2->GetGraphic()->GetNewFlag());
+    EXPECT_EQ(points.FindSpecSymbolOfKind(1), &ground);
+
+    // A sheet's line ends go with it.
+    points.RemoveSheetConnections(m_pSheet);
+    ASSERT_EQ(points.GetCount(), 1u);
+    EXPECT_EQ(points.GetItems().front()->GetSheet(0), m_pOther);
+}
+
+TEST_F(ConPointTest, PointsOfOneSymbolAreToldApart)
+{
+    CFirstSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    CFirstSymbol other(8, CUGOBase::kCircuitSymbol);
+    AddPointOn(m_pSheet, CDPoint(10, 0), 50)->AttachToSymbol(nullptr, &symbol, 1);
+    AddPointOn(m_pSheet, CDPoint(20, 0), 51)->AttachToSymbol(nullptr, &symbol, 2);
+    AddPointOn(m_pSheet, CDPoint(30, 0), 52)->AttachToSymbol(nullptr, &other, 1);
+    const CPContainer& points = m_project.GetPContainer();
+    EXPECT_TRUE(points.AreOnSameSymbol(CDPoint(10, 0), CDPoint(20, 0), m_pSheet));
+    EXPECT_FALSE(points.AreOnSameSymbol(CDPoint(10, 0), CDPoint(30, 0), m_pSheet));
+    EXPECT_FALSE(points.AreOnSameSymbol(CDPoint(10, 0), CDPoint(20, 0), m_pOther));
+}
+
+TEST_F(ConPointTest, SymbolsOfNodesComeFromTheirSimpleLines)
+{
+    CPU* pA = m_project.GetPUContainer().AddPU();
+    CPU* pB = m_project.GetPUContainer().AddPU();
+    CFirstSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    pPoint->AddLine(AddLine(1, CDPoint(0, 0), CDPoint(10, 0), pA));
+    pPoint->AddLine(AddLine(2, CDPoint(10, 0), CDPoint(20, 0), pA));
+    pPoint->AddLine(AddLine(3, CDPoint(10, 0), CDPoint(10, 9), pB));
+    pPoint->AttachToSymbol(nullptr, &symbol, 1);
+    std::vector<CUGOBase*> symbols;
+    m_project.GetPContainer().GetSymbolsOfPUs(symbols, {pA});
+    EXPECT_EQ(symbols, (std::vector<CUGOBase*>{&symbol, &symbol}));
+    pPoint->GetGraphic()->m_bSuppressed = true;
+    symbols.clear();
+    m_project.GetPContainer().GetSymbolsOfPUs(symbols, {pA, pB});
+    EXPECT_TRUE(symbols.empty());
+}
