@@ -97,9 +97,7 @@ bool CMacroObject::LoadBase(CProjectLoadStruct& ls)
 
 CGraphSheet* CMacroObject::FindGraphSheet(CProjectLoadStruct& ls, std::uint32_t nSheetID)
 {
-    if (!ls.m_pProject)
-        return nullptr;
-    return dynamic_cast<CGraphSheet*>(ls.m_pProject->FindSheet(nSheetID));
+    return dynamic_cast<CGraphSheet*>(FindLoadSheet(ls, nSheetID));
 }
 
 CDPoint CMacroObject::ToSheet(const CDPoint& local) const

@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <unordered_map>
 
 class CProject;
+class CSheetBase;
 class CSimpleProgress;
 
 struct CProjectLoadStruct
@@ -27,7 +29,12 @@ struct CProjectLoadStruct
     // The part of the progress range given to the container being loaded.
     std::uint32_t m_nProgressSpan = 1000;
     QStringList m_messages;
+    // Sheets already found by id: records name their sheet, and a project holds hundreds.
+    std::unordered_map<std::uint32_t, CSheetBase*> m_sheets;
 };
+
+// The project's sheet of this id, looked up once per load.
+CSheetBase* FindLoadSheet(CProjectLoadStruct& ls, std::uint32_t nSheetID);
 
 // The progress position, 0 without a progress display.
 std::uint32_t GetProgressPos(const CProjectLoadStruct& ls);
