@@ -20,3 +20,13 @@ int LeadingInt(QStringView s);
 bool ToInt(const QString& s, int& nValue, int nRadix);
 
 } // namespace Vg2Text
+
+namespace Vg2Text {
+
+// Orders texts by their code-page bytes.
+struct CLessCp1251
+{
+    bool operator()(const QString& a, const QString& b) const { return CompareCp1251(a, b) < 0; }
+};
+
+} // namespace Vg2Text
