@@ -24,7 +24,10 @@ bool CDataNodeProject::Serialize(Cvg2Archive& ar)
     if (!(ar.Serialize(m_sFullName) && ar.Serialize(m_sShortName) && m_listSAU.Serialize(ar) &&
           m_listEPR.Serialize(ar) && m_listRezerv.Serialize(ar) && m_listNumStrDoc.Serialize(ar)))
         return false;
-    return !IsFieldInArchive(ar, 3) || m_listCompo.Serialize(ar);
+    if (IsFieldInArchive(ar, 3))
+        return m_listCompo.Serialize(ar);
+    m_listCompo.RemoveAll();
+    return true;
 }
 
 void CDataNodeProject::AutoTest(CCollectorError& errors, CcommAllData* pCommon,
