@@ -196,11 +196,13 @@ void CDataNodeProject::AnalyseRung(CCollectorError& errors, Grid& grid, int nRow
             pCell->m_bLive = false;
         }
 
-    // Unfinished rows: an element whose right side does not conduct.
+    // Unfinished rows: an element whose right side does not conduct. A row shorter than the
+    // width (made before the width grew) is judged only as far as it goes.
     for (int r = 0; r < nRows; ++r)
         for (int c = 0; c < n - 1; ++c) {
             const CElementPRP* pCell = at(r, c);
-            if (IsElementCell(pCell) && pCell->m_nLineKind == 0 && !IsLive(at(r, c + 1)) &&
+            const CElementPRP* pRight = at(r, c + 1);
+            if (IsElementCell(pCell) && pCell->m_nLineKind == 0 && pRight && !pRight->m_bLive &&
                 !pCell->m_bLinkUp)
                 report(r, 1);
         }

@@ -105,8 +105,8 @@ TEST_F(NodeTest, CellRowAndNodeBytesWithTheCompositesFromVersionThree)
     cell.m_nLineKind = 4;
     cell.m_bLive = true;
     add(cell.m_listUserData).m_sName = "N";
-    const QByteArray cellBytes =
-        str("KM1") + str("S") + flag(true) + i32(101) + i32(2) + u32(1) + str("N") + str("") + i32(4);
+    const QByteArray cellBytes = str("KM1") + str("S") + flag(true) + i32(101) + i32(2) + u32(1) +
+                                 str("N") + str("") + i32(4);
     EXPECT_EQ(bytesOf(cell), cellBytes);
     EXPECT_FALSE(roundTrip(cell).m_bLive);
 
@@ -124,8 +124,8 @@ TEST_F(NodeTest, CellRowAndNodeBytesWithTheCompositesFromVersionThree)
     QByteArray numbering;
     for (int nKind : {0, 1, 2, 4, 5})
         numbering += i32(nKind) + QByteArray(24, '\0');
-    EXPECT_EQ(bytesOf(node), str("Узел") + str("U") + u32(0) + u32(0) + u32(0) + u32(5) + numbering +
-                                 u32(0));
+    EXPECT_EQ(bytesOf(node),
+              str("Узел") + str("U") + u32(0) + u32(0) + u32(0) + u32(5) + numbering + u32(0));
 
     // A version-2 node has no composites; written again it carries the empty list.
     const QByteArray v2 = str("Узел") + str("U1") + u32(0) + u32(0) + u32(0) + u32(5) + numbering;
@@ -207,7 +207,8 @@ TEST_F(NodeTest, FindingApparatusAndCells)
     EXPECT_TRUE(row.IsPRPBobbin(&row.m_listPRP.back()));
     EXPECT_FALSE(row.IsPRPBobbin(&row.m_listPRP.front()));
     EXPECT_FALSE(CElementEPR().IsPRPBobbin(nullptr));
-    EXPECT_EQ(node.GetElementNumStrDocByType(DOC_FUNCTION_TABLE), std::next(node.m_listNumStrDoc.begin(), 3)->get());
+    EXPECT_EQ(node.GetElementNumStrDocByType(DOC_FUNCTION_TABLE),
+              std::next(node.m_listNumStrDoc.begin(), 3)->get());
     EXPECT_EQ(node.GetElementNumStrDocByType(DOC_SCHEME), nullptr);
 }
 
@@ -265,12 +266,16 @@ TEST_F(NodeTest, ApparatusChecks)
         {"ZZ1", "I1", "", {"Некорректное позиционное обозначение ZZ1."}},
         {"KM", "I1", "", {"У позиционного обозначения KM нет окончания."}},
         // An unknown type with a valid address has no range to check.
-        {"KM1", "X", "9",
+        {"KM1",
+         "X",
+         "9",
          {"У аппарата KM1 задан код типа модуля X, отсутствующий у выбранной модели ПЛК."}},
         {"KM1", "I1", "Q", {"У аппарата KM1 адрес Q не соответствует модели ПЛК."}},
         {"KM1", "I1", "9", {"У аппарата KM1 адрес 9 не соответствует коду типа модуля I1."}},
         {"KT1", "T", "7", {"У аппарата KT1 адрес 7 не соответствует коду типа модуля T."}},
-        {"", "X", "",
+        {"",
+         "X",
+         "",
          {"Не задано позиционное обозначение.",
           "У аппарата  задан код типа модуля X, отсутствующий у выбранной модели ПЛК."}},
     };
@@ -322,7 +327,10 @@ TEST_F(NodeTest, CellChecks)
         {"U1-ZZ3", "", 1, 0, {"Некорректное позиционное обозначение U1-ZZ3."}, 1},
         {"KM", "", 1, 0, {"У позиционного обозначения KM нет окончания."}, 1},
         {"KM3", "", 0, 0, {"У аппарата KM3 не задан вид изображения на схеме."}, 0},
-        {"KM3", "S", 0, 0,
+        {"KM3",
+         "S",
+         0,
+         0,
          {"Аппарата KM3 используется неверно (например как контакт на месте катушки или "
           "наоборот.)."},
          0},

@@ -7,6 +7,13 @@
 #include "plc/data/zevalldataonemodel.h"
 
 #include <initializer_list>
+#include <ostream>
+
+// Readable texts in the failures of the tests.
+inline void PrintTo(const QString& s, std::ostream* pOut)
+{
+    *pOut << '"' << s.toStdString() << '"';
+}
 
 namespace PlcFixtures {
 

@@ -58,9 +58,8 @@ CzevDataComplianceKPOSandGO& binding(CzevAllDataOneModel& model, const QString& 
     return entry;
 }
 
-CzevDataGOforKPOS& use(CzevDataComplianceKPOSandGO& entry, std::int32_t idGO,
-                       const QString& sCode, TYPE_USE_THIS_GO nUse = USE_GO_CONTACT,
-                       std::int32_t nJoint = 0)
+CzevDataGOforKPOS& use(CzevDataComplianceKPOSandGO& entry, std::int32_t idGO, const QString& sCode,
+                       TYPE_USE_THIS_GO nUse = USE_GO_CONTACT, std::int32_t nJoint = 0)
 {
     CzevDataGOforKPOS& result = add(entry.m_listGO);
     result.m_idGO = idGO;
@@ -113,8 +112,8 @@ TEST_F(ModelTest, RecordBytesFollowTheirArchiveOrder)
     accessory.m_sTypeMdl = "I1";
     accessory.m_bSelected = true;
     accessory.m_sRecId = "77";
-    EXPECT_EQ(bytesOf(accessory), str("G") + str("Гр") + str("N") + i32(3) + str("I1") +
-                                      flag(true) + str("77"));
+    EXPECT_EQ(bytesOf(accessory),
+              str("G") + str("Гр") + str("N") + i32(3) + str("I1") + flag(true) + str("77"));
 
     CzevDataGOforKPOS go;
     go.m_sId = "5";
