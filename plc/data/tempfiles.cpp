@@ -2,10 +2,10 @@
 
 #include "platform/core/cp1251.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/newfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,9 +33,8 @@ bool WriteTextFile(const QString& sFileName, const QString& sText)
     bool bOk = !sFolder.isEmpty() && !sFileName.isEmpty() &&
                !sFileName.contains(QLatin1Char('/')) && sFileName != QLatin1String("..");
     if (bOk) {
-        QSaveFile file(sFull);
-        bOk = file.open(QIODevice::WriteOnly) && file.write(VXText::toCp1251(sText)) >= 0 &&
-              file.commit();
+        VXWin::CNewFile file(sFull);
+        bOk = file.Open() && file.Write(VXText::toCp1251(sText)) && file.Commit();
     }
     if (!bOk)
         VXWin::CMessageBoxService::Show(QStringLiteral("Ошибка открытия файла ") + sFull,
