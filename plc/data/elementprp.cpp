@@ -49,10 +49,9 @@ void CElementPRP::AutoTest(CCollectorError& errors, CcommAllData* pCommon,
                            CzevAllDataOneModel* pModel, Cvg2Project* pProject)
 {
     if (!m_sPos.isEmpty()) {
-        const QString sNode = pProject ? pProject->m_sCurNode : QString();
-        const int nRow = pProject ? pProject->FindKeyForPRP(this) : 0;
         const auto report = [&](int nMessage) {
-            AddError(errors, sNode, m_sPos, nRow, nMessage, LEVEL_ERROR);
+            AddError(errors, pProject ? pProject->m_sCurNode : QString(), m_sPos,
+                     pProject ? pProject->FindKeyForPRP(this) : 0, nMessage, LEVEL_ERROR);
         };
         const qsizetype nDash = m_sPos.indexOf(QLatin1Char('-'));
         const QString sPos = nDash >= 0 ? m_sPos.mid(nDash + 1) : m_sPos;

@@ -8,15 +8,13 @@
 
 bool CElementSAU::Serialize(Cvg2Archive& ar)
 {
-    std::int32_t nState = m_nAllocState;
     if (!(ar.Serialize(m_sPos) && ar.Serialize(m_sKTM) && ar.Serialize(m_sAddress) &&
           ar.Serialize(m_bFixAddress) && ar.Serialize(m_sBusLeft) && ar.Serialize(m_sBusRight) &&
           ar.Serialize(m_sPlace) && ar.Serialize(m_sComment) && ar.Serialize(m_sPurpose) &&
           ar.Serialize(m_sApparatus) && ar.Serialize(m_sUGOText2) && ar.Serialize(m_sGuidUGO) &&
           ar.Serialize(m_sUGOText1) && ar.Serialize(m_sWire) && ar.Serialize(m_sAngle) &&
-          ar.Serialize(nState)))
+          ar.Serialize(m_nAllocState)))
         return false;
-    m_nAllocState = nState;
     if (!IsFieldInArchive(ar, 5))
         return true;
     // Each byte travels as it is, in a bool's one byte.

@@ -36,9 +36,9 @@ public:
     void AutoTest(CCollectorError& errors, CcommAllData* pCommon, CzevAllDataOneModel* pModel,
                   Cvg2Project* pProject) override;
 
-    static bool IsBit(int& nBits, int nMask) { return (nBits & nMask) == nMask; }
-    static void SetBit(int& nBits, int nMask) { nBits |= nMask; }
-    static void ResetBit(int& nBits, int nMask) { nBits &= ~nMask; }
+    static bool IsBit(std::int32_t& nBits, std::int32_t nMask) { return (nBits & nMask) == nMask; }
+    static void SetBit(std::int32_t& nBits, std::int32_t nMask) { nBits |= nMask; }
+    static void ResetBit(std::int32_t& nBits, std::int32_t nMask) { nBits &= ~nMask; }
 
     // Message 1 to 6 of the check, formatted with this element.
     void AddError(CCollectorError& errors, const QString& sNode, int nMessage,
@@ -66,5 +66,5 @@ public:
     std::int32_t m_nUGOData = kDefaultAngle;
     QString m_sWire;
     QString m_sAngle;
-    int m_nAllocState = 0;
+    std::int32_t m_nAllocState = 0;
 };

@@ -171,6 +171,8 @@ CElementSAU* Cvg2Project::GetElementSAUCompo(const QString& sNode, const QString
 
 int Cvg2Project::FindKeyForPRP(const CElementPRP* pCell) const
 {
+    if (const auto found = m_rowOfCell.find(pCell); found != m_rowOfCell.end())
+        return found->second;
     const CDataNodeProject* pNode = GetNodeByName(m_sCurNode);
     if (!pNode)
         return 0;

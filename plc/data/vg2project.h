@@ -17,6 +17,7 @@
 #include "plc/data/zevdatamdlreal.h"
 
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 class CcommAllData;
@@ -134,4 +135,9 @@ protected:
     bool SetZoneShinLShinRinArea(int nNumber, const CzevDataMdlReal* pType, const QString& sBusLeft,
                                  const QString& sBusRight, CzevAllDataOneModel* pModel,
                                  std::vector<CworkAreaAllocationMemory>& rows) const;
+
+private:
+    // While a node is checked: the row of each of its cells, so that the cell checks find their
+    // row without a scan.
+    std::unordered_map<const CElementPRP*, int> m_rowOfCell;
 };

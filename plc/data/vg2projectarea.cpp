@@ -73,7 +73,7 @@ long Cvg2Project::CreateAreaForDocument(std::vector<CworkAreaAllocationMemory>& 
     long nCount = 0;
     for (const auto& pNode : m_listNode) {
         for (const auto& pElement : pNode->m_listSAU) {
-            int nState = pElement->m_nAllocState;
+            std::int32_t nState = pElement->m_nAllocState;
             if (!CElementSAU::IsBit(nState, CElementSAU::kAllocPlaced))
                 continue;
             const int nAt = pModel->m_linAdr.GetNumberForAdress(pElement->m_sAddress);

@@ -13,8 +13,19 @@ void Cvg2Project::AutoTest(CCollectorError& errors, CcommAllData* pCommon,
     errors.RemoveAllError();
     for (const auto& pNode : m_listNode) {
         m_sCurNode = pNode->m_sShortName;
+        // The row of a cell is that of the first node of this name, as FindKeyForPRP finds it.
+        m_rowOfCell.clear();
+        if (GetNodeByName(m_sCurNode) == pNode.get()) {
+            int nRow = 0;
+            for (const auto& pRow : pNode->m_listEPR) {
+                ++nRow;
+                for (const auto& pCell : pRow->m_listPRP)
+                    m_rowOfCell.emplace(pCell.get(), nRow);
+            }
+        }
         pNode->AutoTest(errors, pCommon, pModel, pProject);
     }
+    m_rowOfCell.clear();
     for (const auto& pStep : m_listStepMem)
         pStep->AutoTest(errors, pCommon, pModel, pProject);
     for (const auto& pBlock : m_listMBL)
