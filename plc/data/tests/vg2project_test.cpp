@@ -337,3 +337,29 @@ TEST_F(ProjectTest, OldDataTakeTheDrawingCodesOfTheirModel)
         EXPECT_EQ(cell.m_idGO, c.idGO) << c.pModel << c.pPos << c.pCode;
     }
 }
+
+TEST_F(ProjectTest, ZonesAndRungsOfOneNodeOrOfAll)
+{
+    Cvg2Project project;
+    CDataNodeProject& u1 = node(project, "U1");
+    CDataNodeProject& u2 = node(project, "U2");
+    for (CDataNodeProject* pNode : {&u1, &u2}) {
+        programRow(*pNode, {"SB1", "KM1"});
+        programRow(*pNode, {"SB2", ""}).m_listPRP.front().m_sCodeGO = " ";
+    }
+    project.RecreateZoneEPR("u2");
+    EXPECT_EQ(u1.m_listEPR.front().m_nZone, 0);
+    EXPECT_EQ(u2.m_listEPR.front().m_nZone, 1);
+    project.RecreateZoneEPR("U9");
+    project.RecreateZoneEPR("");
+    EXPECT_EQ(u1.m_listEPR.back().m_nZone, 1);
+
+    // The lower row's contact ends in a loose wire.
+    CCollectorError errors;
+    project.RecreateModelSketch(errors, "u2");
+    project.RecreateModelSketch(errors, "U9");
+    EXPECT_EQ(messages(errors), (QStringList{"В строке узла U2 не закончена строка ПРП."}));
+    project.RecreateModelSketch(errors, "");
+    EXPECT_EQ(messages(errors), (QStringList{"В строке узла U2 не закончена строка ПРП.",
+                                             "В строке узла U1 не закончена строка ПРП."}));
+}
