@@ -78,7 +78,7 @@ void AddCheck(Cvg2PtrList<CElementStrCheck>& list, const QString& sName, bool bC
 
 void SortByName(Cvg2PtrList<CElementStrCheck>& list)
 {
-    // std::list::sort is stable.
+    // The list's sort keeps the order of equal names.
     list.sort([](const CElementStrCheck& a, const CElementStrCheck& b) {
         return Vg2Text::CompareCp1251(a.m_sName, b.m_sName) < 0;
     });
