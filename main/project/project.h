@@ -54,8 +54,8 @@
 #include <QUuid>
 
 #include <array>
-#include <utility>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CProject
@@ -161,6 +161,10 @@ public:
     CClampContainer& GetClampContainer() { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
+    // The PLC data, which the PLC integration reads and replaces.
+    CZEVProjectContainer& GetZEVProject() { return m_ZEVProject; }
+    CZEVModelContainer& GetZEVModel() { return m_ZEVModel; }
+    CZEVCommonDataContainer& GetZEVCommonData() { return m_ZEVCommonData; }
     CLugContainer& GetLugContainer() { return m_Lugs; }
     CLDContainer& GetLDContainer() { return m_LD; }
     CSheathContainer& GetSheathContainer() { return m_Sheaths; }
@@ -177,8 +181,8 @@ public:
     // is no such item.
     bool DeleteItem(std::int32_t nKind, std::uint32_t nID);
     // The items attached to an item, and those attached to them, as kind code and id.
-    std::vector<std::pair<std::int32_t, std::uint32_t>> CollectDependentItems(
-        const CCommonItemBase& item);
+    std::vector<std::pair<std::int32_t, std::uint32_t>>
+    CollectDependentItems(const CCommonItemBase& item);
     // Turns the owner ids that loading read into pointers; an owner that is not found stays null.
     void ResolveItemOwners();
     CEComponents& GetEComponents() { return m_EComponents; }

@@ -3,10 +3,9 @@
 // The project's holder of the common catalogue data of the PLC modules: position codes, text lists,
 // symbols.
 
-#include "main/project/pendingplcdata.h"
+#include "main/project/zevdataholder.h"
+#include "plc/data/commalldata.h"
 
-class CZEVCommonDataContainer : public CPendingPLCData
+class CZEVCommonDataContainer : public CZEVDataHolder<CcommAllData>
 {
-public:
-    CZEVCommonDataContainer() : CPendingPLCData("CZEVCommonDataContainer") {}
 };

@@ -7,15 +7,17 @@
 #include "libs/base/vg2error.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <iterator>
-#include <list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 template <class T>
 class Cvg2PtrList
 {
-    using List = std::list<std::unique_ptr<T>>;
+    // Records stay where they were made; the list holds their owning pointers side by side.
+    using List = std::vector<std::unique_ptr<T>>;
 
 public:
     // Longest list an archive may hold.
@@ -36,6 +38,7 @@ public:
         if (this == &other)
             return *this;
         List copy;
+        copy.reserve(other.m_list.size());
         for (const auto& pSource : other.m_list) {
             auto pRecord = std::make_unique<T>();
             *pRecord = *pSource;
@@ -63,12 +66,14 @@ public:
     }
     // Deletes the record.
     iterator erase(const_iterator it) { return m_list.erase(it); }
+    // Keeps the order of equal records.
     template <class Predicate>
     void sort(Predicate less)
     {
-        m_list.sort([&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-            return less(*a, *b);
-        });
+        std::stable_sort(m_list.begin(), m_list.end(),
+                         [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+                             return less(*a, *b);
+                         });
     }
 
     void RemoveAll() { m_list.clear(); }
@@ -91,6 +96,7 @@ public:
                 vg2Error::SetError(vg2Error::Project, ar.GetName());
                 return false;
             }
+            m_list.reserve(nCount);
             for (std::uint32_t i = 0; i < nCount; ++i)
                 m_list.push_back(std::make_unique<T>());
         }

@@ -1,8 +1,6 @@
 #include "plc/process/plcdatamodule.h"
 
 #include "libs/base/ui/basedocument.h"
-#include "libs/base/vg2archive.h"
-#include "libs/base/voltrixstream.h"
 
 CPlcDataModule::CPlcDataModule(IVX2* pHost)
     : m_pHost(pHost), m_pFrame(std::make_unique<CBaseFrame>(std::make_unique<CBaseDocument>(pHost)))
@@ -14,50 +12,32 @@ CPlcDataModule::~CPlcDataModule() = default;
 
 bool CPlcDataModule::Reset()
 {
-    m_data.clear();
-    m_nVersion = kArchiveVersion;
+    m_common.Clear();
+    m_model = CzevAllDataOneModel();
+    m_bModel = false;
     m_pFrame->GetDocument()->SetModified(false);
     return true;
 }
 
 bool CPlcDataModule::Load()
 {
-    if (!m_pHost || !m_pHost->OpenCommonDataForRead())
+    if (!m_pHost || !m_common.Load(m_pHost))
         return false;
-    CVoltrixStream stream;
-    stream.Open(m_pHost, true);
-    Cvg2Archive archive;
-    std::uint32_t nVersion = 0;
-    if (!archive.Open(&stream, &nVersion))
-        return false;
-    QByteArray data;
-    char block[Cvg2Archive::kBufferSize];
-    unsigned int nRead = 0;
-    do {
-        if (!archive.Read(block, sizeof block, &nRead))
+    std::list<IVX::tagModel> models;
+    if (m_pHost->GetModelList(models) && !models.empty()) {
+        // A model entry names the model, then its identifier.
+        const IVX::tagModel& entry = models.front();
+        m_bModel = m_model.Load(m_pHost, entry.sText2, entry.sName);
+        if (!m_bModel)
             return false;
-        data.append(block, static_cast<qsizetype>(nRead));
-    } while (nRead == sizeof block);
-    if (!archive.Close())
-        return false;
-    // Taken over only when the whole of it arrived.
-    m_data = std::move(data);
-    m_nVersion = nVersion;
+    }
     m_pFrame->GetDocument()->SetModified(false);
     return true;
 }
 
 bool CPlcDataModule::Save()
 {
-    if (!m_pHost || !m_pHost->OpenCommonDataForWrite())
-        return false;
-    CVoltrixStream stream;
-    stream.Open(m_pHost, false);
-    Cvg2Archive archive;
-    std::uint32_t nVersion = m_nVersion;
-    if (!archive.Open(&stream, &nVersion) ||
-        !archive.Write(m_data.constData(), static_cast<unsigned int>(m_data.size())) ||
-        !archive.Close())
+    if (!m_pHost || !m_common.Save(m_pHost) || (m_bModel && !m_model.Save(m_pHost)))
         return false;
     m_pFrame->GetDocument()->SetModified(false);
     return true;

@@ -3,11 +3,11 @@
 
 #include "libs/base/cooperation.h"
 
-#include "testing/recordinghost.h"
 #include "libs/base/vg2archive.h"
 #include "libs/base/voltrixstream.h"
 #include "libs/base/vxremote.h"
 #include "libs/base/zevremote.h"
+#include "testing/recordinghost.h"
 
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
@@ -90,7 +90,8 @@ pid_t ProcessOf(HWnd hWnd)
     return static_cast<pid_t>(hWnd >> 32);
 }
 
-// An archive of common PLC data as a host keeps it.
+// An archive of common PLC data as a host keeps it: no position code, one short text (its
+// record id and text), no functional purpose, no symbol.
 QByteArray SampleArchive()
 {
     CRecordingHost writer;
@@ -100,10 +101,16 @@ QByteArray SampleArchive()
     Cvg2Archive archive;
     std::uint32_t nVersion = 10;
     EXPECT_TRUE(archive.Open(&stream, &nVersion));
-    QString sName = QStringLiteral("Контроллер ПЛК");
-    std::uint32_t nCount = 48;
-    archive.Serialize(sName);
-    archive.Serialize(nCount);
+    std::uint32_t nNone = 0;
+    std::uint32_t nOne = 1;
+    QString sId = QStringLiteral("48");
+    QString sText = QStringLiteral("Контроллер ПЛК");
+    archive.Serialize(nNone);
+    archive.Serialize(nOne);
+    archive.Serialize(sId);
+    archive.Serialize(sText);
+    archive.Serialize(nNone);
+    archive.Serialize(nNone);
     EXPECT_TRUE(archive.Close());
     return writer.m_data;
 }
@@ -196,7 +203,7 @@ TEST_F(CooperationTest, HandshakeHandsOverTheWindowsTheIdentifierAndTheMode)
     m_host.m_data = SampleArchive();
     EXPECT_TRUE(editor.Reload());
     EXPECT_EQ(Block(1).toHex(), QByteArray("01"));
-    EXPECT_EQ(Commands(m_host), (std::vector<std::uint32_t>{1020, 1001, 1003}));
+    EXPECT_EQ(Commands(m_host), (std::vector<std::uint32_t>{1020, 1001, 1003, 1004}));
 }
 
 TEST_F(CooperationTest, ModuleLoadsAndSavesThroughCallsBackIntoTheWaitingHost)
@@ -208,7 +215,8 @@ TEST_F(CooperationTest, ModuleLoadsAndSavesThroughCallsBackIntoTheWaitingHost)
 
     ASSERT_TRUE(m_pZev->Load());
     EXPECT_EQ(Block(1).toHex(), QByteArray("01"));
-    ASSERT_EQ(Commands(m_host), (std::vector<std::uint32_t>{1020, 1001, 1003}));
+    // The common data, then the host's model list (here empty).
+    ASSERT_EQ(Commands(m_host), (std::vector<std::uint32_t>{1020, 1001, 1003, 1004}));
     // The PLC side asks for one archive block.
     EXPECT_EQ(m_host.m_nReadSize, 8192u);
 
@@ -231,7 +239,7 @@ TEST_F(CooperationTest, ModuleLoadsAndSavesThroughCallsBackIntoTheWaitingHost)
     EXPECT_EQ(m_host.m_data, archive);
     ASSERT_TRUE(m_pZev->Reset());
     ASSERT_TRUE(m_pZev->Save());
-    EXPECT_EQ(m_host.m_data.size(), 281); // the header alone
+    EXPECT_EQ(m_host.m_data.size(), 281 + 4 * 4); // the header and four empty lists
 }
 
 TEST_F(CooperationTest, EveryHostOperationTravelsWithItsExactBytes)

@@ -5,6 +5,9 @@
 #include "libs/base/vg2archive.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/entry/streams/zevmemstream.h"
+#include "plc/data/commalldata.h"
+#include "plc/data/vg2project.h"
+#include "plc/data/zevalldataonemodel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -184,6 +187,25 @@ inline void WritePLCBlock(omemstream& out, std::uint32_t nArchiveVersion)
     Cvg2Archive archive;
     archive.Open(&stream, &nArchiveVersion);
     archive.Close();
+}
+
+// The size of the PLC block of a new project: the archive header and the three empty holders.
+inline qsizetype NewPLCBlockSize()
+{
+    omemstream out;
+    CZEVMemStream stream;
+    stream.Open(&out);
+    Cvg2Archive archive;
+    std::uint32_t nVersion = 10;
+    archive.Open(&stream, &nVersion);
+    Cvg2Project project;
+    CzevAllDataOneModel model;
+    CcommAllData common;
+    project.Serialize(archive);
+    model.Serialize(archive);
+    common.Serialize(archive);
+    archive.Close();
+    return out.bytes().size();
 }
 
 } // namespace modelstreams

@@ -4,6 +4,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
+#include "main/project/tests/modelstreams.h"
 #include "platform/core/vxerror.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +84,8 @@ TEST(ProjectContainer, LoadProjectKeepsOnlyAProjectThatLoaded)
     EXPECT_EQ(pLoaded->GetName(), "Загружен");
     EXPECT_EQ(container.FindProject(source.GetGUID()), pLoaded);
 
-    // A stream cut inside its PLC archive reads everything else but fails.
-    imemstream cut(out.bytes().chopped(100));
+    // A stream cut inside its PLC archive's header reads everything else but fails.
+    imemstream cut(out.bytes().chopped(modelstreams::NewPLCBlockSize() - 100));
     EXPECT_EQ(container.LoadProject(cut, false, &nResult), nullptr);
     EXPECT_EQ(nResult, CProject::kLoadPLCFailed);
     imemstream empty{QByteArray()};

@@ -555,3 +555,46 @@ TEST_F(ProjectFile, SavePathsInsideTheWorkingFolderAreRefused)
     EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
     file.Clear();
 }
+
+TEST_F(ProjectFile, AProjectFileWithPLCDataOpensWithAllOfIt)
+{
+    MakeProject();
+    CZEVProjectContainer& plc = m_project.GetZEVProject();
+    plc.m_sModel = "Siemens";
+    CDataNodeProject& node = plc.m_listNode.push_back(std::make_unique<CDataNodeProject>());
+    node.m_sShortName = "U1";
+    CElementSAU& element = node.m_listSAU.push_back(std::make_unique<CElementSAU>());
+    element.m_sPos = "KM3";
+    element.m_arrUGOData[2] = 0xA5;
+    CElementEPR& row = node.m_listEPR.push_back(std::make_unique<CElementEPR>());
+    row.m_listPRP.push_back(std::make_unique<CElementPRP>()).m_sPos = "U1-KM3";
+    CZEVModelContainer& model = m_project.GetZEVModel();
+    model.m_sName = "Siemens";
+    model.m_sId = "42";
+    model.m_listBlocks.push_back(std::make_unique<CzevDataBlocks>()).m_sShortName = "Б1";
+    m_project.GetZEVCommonData().m_listKPOS.push_back(std::make_unique<CcommDataKPOS>()).m_sKPOS =
+        "KM";
+    m_project.GetProjectFile().SetPath(Path("Схема.vxp"));
+    const QByteArray saved = ModelOf(m_project);
+    ASSERT_TRUE(Save(false));
+
+    CProject reopened;
+    CProjectFile& file = reopened.GetProjectFile();
+    file.SetPath(Path("Схема.vxp"));
+    QByteArray block;
+    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
+    imemstream in(block);
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    const Cvg2Project& loaded = reopened.GetZEVProject();
+    EXPECT_EQ(loaded.m_sModel, "Siemens");
+    ASSERT_EQ(loaded.m_listNode.size(), 1u);
+    const CDataNodeProject& loadedNode = loaded.m_listNode.front();
+    EXPECT_EQ(loadedNode.m_listSAU.front().m_arrUGOData[2], 0xA5);
+    EXPECT_EQ(loadedNode.m_listEPR.front().m_listPRP.front().m_sPos, "U1-KM3");
+    EXPECT_EQ(reopened.GetZEVModel().m_sId, "42");
+    EXPECT_EQ(reopened.GetZEVModel().m_listBlocks.front().m_sShortName, "Б1");
+    EXPECT_EQ(reopened.GetZEVCommonData().m_listKPOS.front().m_sKPOS, "KM");
+    EXPECT_EQ(reopened.GetPLCArchiveVersion(), 10u);
+    // Saved again, the model stream carries the same bytes.
+    EXPECT_EQ(ModelOf(reopened), saved);
+}

@@ -475,8 +475,10 @@ TEST(ProjectStream, TruncatedAndRandomStreamsNeverLoad)
     source.GetSettings().m_circuits.push_back({"Цепь", QUuid::createUuid(), "К", {}, "", "", 1});
     source.GetDocuments().CreateDocument(4);
     const QByteArray good = savedStream(source, "Проект");
-    // The PLC block is the last part: cutting into it makes the PLC read fail.
-    const qsizetype nPLCAt = good.size() - 281;
+    // The PLC block is the last part: cutting into its header makes the PLC read fail; a cut
+    // into its records leaves the values after the cut at their defaults, as the archive reads.
+    const qsizetype nPLCAt = good.size() - NewPLCBlockSize();
+    const qsizetype nPLCBodyAt = nPLCAt + 281;
 
     QRandomGenerator random(20261216);
     CProjectContainer container;
@@ -494,10 +496,14 @@ TEST(ProjectStream, TruncatedAndRandomStreamsNeverLoad)
         imemstream in(bytes);
         int nResult = -1;
         try {
-            EXPECT_EQ(container.LoadProject(in, false, &nResult), nullptr);
-            // Only a stream that ends inside the PLC archive reads everything else.
-            EXPECT_EQ(nResult, CProject::kLoadPLCFailed);
-            EXPECT_TRUE(bCut && bytes.size() >= nPLCAt);
+            if (CProject* pLoaded = container.LoadProject(in, false, &nResult)) {
+                EXPECT_TRUE(bCut && bytes.size() >= nPLCBodyAt);
+                container.RemoveProject(pLoaded->GetProjectNumber());
+            } else {
+                // Only a stream that ends inside the PLC archive's header reads everything else.
+                EXPECT_EQ(nResult, CProject::kLoadPLCFailed);
+                EXPECT_TRUE(bCut && bytes.size() >= nPLCAt && bytes.size() < nPLCBodyAt);
+            }
         } catch (const CVXError& e) {
             EXPECT_FALSE(e.Message().isEmpty());
         }

@@ -13,6 +13,7 @@
 #include "plc/data/zevdatalinadr.h"
 #include "plc/data/zevdatalogical.h"
 #include "plc/data/zevdatamdlreal.h"
+#include "plcfixtures.h"
 
 #include <random>
 #include <vector>
@@ -83,11 +84,7 @@ CNavigationError navigation()
     return target;
 }
 
-template <class T>
-T& add(Cvg2PtrList<T>& list)
-{
-    return list.push_back(std::make_unique<T>());
-}
+using PlcFixtures::add;
 
 } // namespace
 
@@ -165,4 +162,63 @@ TEST_F(SerializeFuzzTest, ModelRecords)
     CzevDataLogical logical;
     logical.m_nAllocCount = 3;
     fuzz(logical);
+}
+
+TEST_F(SerializeFuzzTest, ModelBlocksAccessoriesAndBindings)
+{
+    CzevDataBlocks block;
+    block.m_sShortName = "Б";
+    add(block.m_listPlace).m_nKind = MDL_INPUT;
+    fuzz(block);
+
+    CzevDataAccessory accessory;
+    accessory.m_sName = "Винт";
+    accessory.m_bSelected = true;
+    fuzz(accessory);
+
+    CzevDataComplianceKPOSandGO binding;
+    binding.m_sKPOS = "KM";
+    add(binding.m_listGO).m_sCodeGO = "S";
+    fuzz(binding);
+
+    CzevAllDataOneModel model;
+    model.m_sName = "M";
+    PlcFixtures::realType(model, "I1", MDL_INPUT, "0", "7");
+    add(model.m_listBlocks) = block;
+    add(model.m_listAccessory) = accessory;
+    add(model.m_listKPOSandGO) = binding;
+    fuzz(model);
+}
+
+TEST_F(SerializeFuzzTest, NodesRowsCellsAndApparatus)
+{
+    CElementSAU element;
+    element.m_sPos = "KM1";
+    element.m_arrUGOData[3] = 7;
+    fuzz(element);
+
+    CElementCompo compo;
+    add(compo.m_listSAU) = element;
+    fuzz(compo);
+
+    CElementUserData data;
+    data.m_sName = "N";
+    fuzz(data);
+
+    CElementPRP cell;
+    cell.m_sPos = "K1";
+    add(cell.m_listUserData) = data;
+    fuzz(cell);
+
+    CDataNodeProject node;
+    add(node.m_listSAU) = element;
+    PlcFixtures::programRow(node, {"K1", "KM1"});
+    add(node.m_listCompo).m_sName = "A*";
+    fuzz(node.m_listEPR.front());
+    fuzz(node);
+
+    Cvg2Project project;
+    add(project.m_listNode) = node;
+    add(project.m_listCreateMdl).m_sKTM = "I1";
+    fuzz(project);
 }
