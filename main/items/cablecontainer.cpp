@@ -11,23 +11,38 @@ QString CCableContainer::NewNumber()
     int nStart = CSorting::GetNumber(strTemplate, strPrefix);
     if (nStart == 0)
         nStart = 1;
-    for (int n = nStart;; ++n) {
-        const QString strNumber = QString::asprintf("%d", n).prepend(strPrefix);
-        if (!NumberExists(strNumber))
+    RefreshNumbers();
+    if (!m_bFreeValid || strPrefix != m_strFreePrefix || nStart != m_nFreeStart) {
+        m_strFreePrefix = strPrefix;
+        m_nFreeStart = nStart;
+        m_nNextFree = nStart;
+        m_bFreeValid = true;
+    }
+    for (int n = m_nNextFree;; ++n) {
+        QString strNumber = QString::asprintf("%d", n).prepend(strPrefix);
+        if (!m_numbers.contains(strNumber)) {
+            m_nNextFree = n;
             return strNumber;
+        }
     }
 }
 
 bool CCableContainer::NumberExists(const QString& strNumber)
 {
-    if (!m_bNumbersValid || m_nNumbered != GetCount()) {
-        m_numbers.clear();
-        for (const CCable& cable : *this)
-            ++m_numbers[cable.GetNumber()];
-        m_nNumbered = GetCount();
-        m_bNumbersValid = true;
-    }
+    RefreshNumbers();
     return m_numbers.contains(strNumber);
+}
+
+void CCableContainer::RefreshNumbers()
+{
+    if (m_bNumbersValid && m_nNumbered == GetCount())
+        return;
+    m_numbers.clear();
+    for (const CCable& cable : *this)
+        ++m_numbers[cable.GetNumber()];
+    m_nNumbered = GetCount();
+    m_bNumbersValid = true;
+    m_bFreeValid = false;
 }
 
 CCable* CCableContainer::FindByNumber(const QString& strNumber)
@@ -40,9 +55,9 @@ CCable* CCableContainer::FindByNumber(const QString& strNumber)
 
 CCable* CCableContainer::CreateItem(CCableDescription* pDescription)
 {
-    const bool bIndexed = m_bNumbersValid && m_nNumbered == GetCount();
+    // The new cable's number joins an index that was complete without it.
     CCable* pCable = CNonAppItemContainer::CreateItem(pDescription);
-    if (pCable && bIndexed) {
+    if (pCable && m_bNumbersValid && m_nNumbered + 1 == GetCount()) {
         ++m_numbers[pCable->GetNumber()];
         m_nNumbered = GetCount();
     }

@@ -171,6 +171,12 @@ TEST_F(Items, CableNumbersFollowTheTemplate)
     EXPECT_EQ(m_project.GetCableContainer().CreateItem(pCable)->GetNumber(), "W4");
     EXPECT_EQ(m_project.GetCableContainer().FindByNumber("w1"), nullptr);
     EXPECT_EQ(m_project.GetCableContainer().FindByNumber("W1"), m_pCable);
+    // A number given up, by erasing or renumbering, is handed out again.
+    m_project.GetCableContainer().RemoveByID(m_pCable->GetID());
+    EXPECT_EQ(m_project.GetCableContainer().CreateItem(pCable)->GetNumber(), "W1");
+    m_project.GetCableContainer().FindByNumber("W2")->SetNumber(QStringLiteral("X"));
+    EXPECT_EQ(m_project.GetCableContainer().CreateItem(pCable)->GetNumber(), "W2");
+    EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "W5");
 
     m_project.GetSettings().m_values.SetStringValue(21, QStringLiteral("5"));
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "5");
