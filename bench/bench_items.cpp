@@ -46,6 +46,24 @@ void BM_SortDesignations(benchmark::State& state)
 }
 BENCHMARK(BM_SortDesignations)->Unit(benchmark::kMillisecond);
 
+// Lists of apparatus sort their members in place: pointers to the designations.
+void BM_SortDesignationPointers(benchmark::State& state)
+{
+    const std::vector<CBCO> source = MakeDesignations();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<const CBCO*> list;
+        for (const CBCO& bco : source)
+            list.push_back(&bco);
+        state.ResumeTiming();
+        std::sort(list.begin(), list.end(),
+                  [](const CBCO* a, const CBCO* b) { return a->IsLess(*b); });
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kDesignations);
+}
+BENCHMARK(BM_SortDesignationPointers)->Unit(benchmark::kMillisecond);
+
 void BM_SortPlainTexts(benchmark::State& state)
 {
     std::vector<QString> source;

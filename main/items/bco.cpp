@@ -5,6 +5,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/settings/settingstable.h"
+#include "platform/core/cp1251.h"
 
 namespace {
 
@@ -24,19 +25,44 @@ bool IsKind(std::int32_t nKind)
     return nKind >= 0 && nKind < CBCO::kFieldCount;
 }
 
+constexpr qsizetype kKeyLength = 4;
+
+// The first four single-byte characters of a text, zero-padded, first byte highest: two keys
+// that differ order their texts as the texts themselves.
+std::uint32_t PrefixKey(QStringView text)
+{
+    std::uint32_t nKey = 0;
+    for (qsizetype i = 0; i < kKeyLength; ++i)
+        nKey = (nKey << 8) |
+               (i < text.size() ? static_cast<unsigned char>(VXText::toCp1251(text[i])) : 0u);
+    return nKey;
+}
+
+// A text with its key and whether the key holds all of it.
+struct SKeyed
+{
+    std::uint32_t nKey;
+    bool bWhole;
+    QStringView text;
+};
+
+// The order of two texts: by their keys when these differ or hold both texts whole, else by
+// their bytes.
+int CompareKeyed(const SKeyed& a, const SKeyed& b)
+{
+    if (a.nKey != b.nKey)
+        return a.nKey < b.nKey ? -1 : 1;
+    // Equal keys of whole texts leave only trailing zero bytes to tell them apart.
+    if (a.bWhole && b.bWhole)
+        return a.text.size() < b.text.size() ? -1 : (a.text.size() > b.text.size() ? 1 : 0);
+    return CompareCp1251(a.text, b.text);
+}
+
 void AppendSeparated(QString& str, const QString& strPart)
 {
     if (!str.isEmpty())
         str += u'-';
     str += strPart;
-}
-
-// Texts compared as first non-empty, then by their single-byte order.
-int CompareTexts(const QString& a, const QString& b)
-{
-    if (a.isEmpty() != b.isEmpty())
-        return a.isEmpty() ? 1 : -1;
-    return CompareCp1251(a, b);
 }
 
 } // namespace
@@ -64,14 +90,34 @@ QString CBCO::Piece(int nPosition) const
 
 const QString& CBCO::TextOfKind(int nKind) const
 {
-    // A new designation keeps every kind at its own position.
-    if (m_fields[std::size_t(nKind)].m_nKind == nKind)
-        return m_fields[std::size_t(nKind)].m_strText;
-    for (const SField& field : m_fields)
-        if (field.m_nKind == nKind)
-            return field.m_strText;
     static const QString kNone;
-    return kNone;
+    const int nPosition = m_kindPositions[std::size_t(nKind)];
+    return nPosition < 0 ? kNone : m_fields[std::size_t(nPosition)].m_strText;
+}
+
+void CBCO::UpdateSortKey()
+{
+    m_kindPositions.fill(-1);
+    m_kindKeys.fill(0);
+    m_nFilledKinds = 0;
+    m_nWholeKeyKinds = 0;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const SField& field = m_fields[std::size_t(i)];
+        const auto nKind = std::size_t(field.m_nKind);
+        if (m_kindPositions[nKind] >= 0)
+            continue;
+        m_kindPositions[nKind] = std::int8_t(i);
+        m_kindKeys[nKind] = PrefixKey(field.m_strText);
+        if (!field.m_strText.isEmpty())
+            m_nFilledKinds |= std::uint8_t(1u << nKind);
+        if (field.m_strText.size() <= kKeyLength)
+            m_nWholeKeyKinds |= std::uint8_t(1u << nKind);
+    }
+    const auto [letters, nNumber] = ViewLettersAndNumber(m_strCode);
+    m_nCodeLetters = std::int32_t(letters.size());
+    m_nCodeNumber = nNumber;
+    m_nLettersKey = PrefixKey(letters);
+    m_bLettersInKey = letters.size() <= kKeyLength;
 }
 
 QString CBCO::GetCodeText() const
@@ -165,18 +211,19 @@ void CBCO::UpdateIndexedText()
 
 void CBCO::Update()
 {
+    UpdateSortKey();
     UpdateFullText();
     UpdateIndexedText();
 }
 
 QString CBCO::GetLetters() const
 {
-    return GetLetterPart(m_strCode);
+    return m_strCode.left(m_nCodeLetters);
 }
 
 std::int32_t CBCO::GetNumber() const
 {
-    return ViewLettersAndNumber(m_strCode).second;
+    return m_nCodeNumber;
 }
 
 bool CBCO::SetField(int nPosition, const SField& field)
@@ -273,6 +320,7 @@ void CBCO::CopyLowerFieldTexts(const CBCO& other)
 {
     for (std::size_t i = kUpperFieldCount; i < kFieldCount; ++i)
         m_fields[i].m_strText = other.m_fields[i].m_strText;
+    UpdateSortKey();
 }
 
 void CBCO::CopyFieldVisibility(const CBCO& other)
@@ -285,6 +333,7 @@ void CBCO::CopyFieldTexts(const CBCO& other)
 {
     for (std::size_t i = 0; i < kFieldCount; ++i)
         m_fields[i].m_strText = other.m_fields[i].m_strText;
+    UpdateSortKey();
 }
 
 bool CBCO::IsEqual(const CBCO& other) const
@@ -304,7 +353,7 @@ bool CBCO::IsSameDesignation(const CBCO& other) const
             m_suffixes[n] != other.m_suffixes[n])
             return false;
         if (k == kUpperFieldCount - 1 &&
-            ViewLettersAndNumber(m_strCode) != ViewLettersAndNumber(other.m_strCode))
+            (m_nCodeNumber != other.m_nCodeNumber || GetCodeLetters() != other.GetCodeLetters()))
             return false;
     }
     return true;
@@ -313,15 +362,27 @@ bool CBCO::IsSameDesignation(const CBCO& other) const
 bool CBCO::IsLess(const CBCO& other) const
 {
     for (int k = 0; k < kFieldCount; ++k) {
-        if (const int n = CompareTexts(TextOfKind(k), other.TextOfKind(k)); n != 0)
-            return n < 0;
-        if (k == kUpperFieldCount - 1) {
-            const auto [letters, nNumber] = ViewLettersAndNumber(m_strCode);
-            const auto [otherLetters, nOtherNumber] = ViewLettersAndNumber(other.m_strCode);
-            if (const int n = CompareCp1251(letters, otherLetters); n != 0)
+        const std::uint8_t nBit = std::uint8_t(1u << k);
+        const bool bFilled = (m_nFilledKinds & nBit) != 0;
+        // A text sorts before no text.
+        if (bFilled != ((other.m_nFilledKinds & nBit) != 0))
+            return bFilled;
+        const auto nKind = std::size_t(k);
+        if (bFilled)
+            if (const int n =
+                    CompareKeyed({m_kindKeys[nKind], (m_nWholeKeyKinds & nBit) != 0, TextOfKind(k)},
+                                 {other.m_kindKeys[nKind], (other.m_nWholeKeyKinds & nBit) != 0,
+                                  other.TextOfKind(k)});
+                n != 0)
                 return n < 0;
-            if (nNumber != nOtherNumber)
-                return nNumber < nOtherNumber;
+        if (k == kUpperFieldCount - 1) {
+            if (const int n = CompareKeyed(
+                    {m_nLettersKey, m_bLettersInKey, GetCodeLetters()},
+                    {other.m_nLettersKey, other.m_bLettersInKey, other.GetCodeLetters()});
+                n != 0)
+                return n < 0;
+            if (m_nCodeNumber != other.m_nCodeNumber)
+                return m_nCodeNumber < other.m_nCodeNumber;
         }
     }
     return false;

@@ -31,6 +31,9 @@ public:
     CBCO();
     CBCO(const CBCO&) = default;
     CBCO& operator=(const CBCO&) = default;
+    // Sorting moves designations; a copy would touch every text's share count.
+    CBCO(CBCO&&) noexcept = default;
+    CBCO& operator=(CBCO&&) noexcept = default;
     virtual ~CBCO();
 
     // The display text; empty when the designation is hidden, unless forced.
@@ -102,10 +105,24 @@ public:
 private:
     // Prefix, text and suffix of the field at the position; nothing for an empty text.
     QString Piece(int nPosition) const;
-    // The text of the field of the kind, wherever it stands.
+    // The text of the first field of the kind.
     const QString& TextOfKind(int nKind) const;
     QString ComposeFullText(const bool* pUpperShown) const;
+    // Where each kind stands, which kinds have a text and how the code splits; kept beside the
+    // code so that sorting reads one place of each designation.
+    void UpdateSortKey();
+    QStringView GetCodeLetters() const { return QStringView(m_strCode).left(m_nCodeLetters); }
 
+    // The first bytes of each kind's text and of the code's letters: most comparisons end here.
+    std::array<std::uint32_t, kFieldCount> m_kindKeys{};
+    std::uint32_t m_nLettersKey = 0;
+    std::int32_t m_nCodeLetters = 0;
+    std::int32_t m_nCodeNumber = 0;
+    std::array<std::int8_t, kFieldCount> m_kindPositions{};
+    std::uint8_t m_nFilledKinds = 0;
+    // Kinds whose text, and whether the letters, fit whole into their key.
+    std::uint8_t m_nWholeKeyKinds = 0;
+    bool m_bLettersInKey = false;
     QString m_strCode;
     QString m_strSecondCode;
     std::array<SField, kFieldCount> m_fields;

@@ -155,6 +155,12 @@ TEST(BCO, SortOrderAndEquality)
         // Cyrillic follows every Latin letter in the single-byte order.
         {Designation("", "", "", "Z1"), Designation("", "", "", "Б1"), true, false},
         {Designation("", "T1", "", "K1"), Designation("", "T2", "", "A1"), true, false},
+        // Decided past the first four characters, and by a trailing zero character.
+        {Designation("ABCD1", "", "", "K1"), Designation("ABCD", "", "", "K1"), false, true},
+        {Designation("ABCDE", "", "", "K1"), Designation("ABCDF", "", "", "K1"), true, false},
+        {Designation(QString::fromLatin1("A\0", 2), "", "", "K1"), Designation("A", "", "", "K1"),
+         false, true},
+        {Designation("", "", "", "ABCDE1"), Designation("", "", "", "ABCDF0"), true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.a.GetFullText() + " / " + c.b.GetFullText()).toStdString());
@@ -257,6 +263,14 @@ TEST(BCO, ClearAndPartialCopies)
     bco.CopyUpperFields(upper);
     EXPECT_EQ(bco.GetField(0), (CBCO::SField{"B", true, 0}));
     EXPECT_EQ(bco.GetField(1).m_strText, "");
+    EXPECT_EQ(bco.GetFullText(), "=B-X1-3");
+
+    // Sorting sees texts copied without update at once.
+    CBCO device = Designation("A", "", "", "X1");
+    bco.CopyFieldTexts(CBCO());
+    EXPECT_TRUE(device.IsLess(bco));
+    bco.CopyFieldTexts(Designation("0", "", "", ""));
+    EXPECT_TRUE(bco.IsLess(device));
     EXPECT_EQ(bco.GetFullText(), "=B-X1-3");
 }
 
