@@ -1,6 +1,12 @@
 #include "main/items/cable.h"
 
+#include "main/entry/host/cda.h"
 #include "main/items/cablecontainer.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "platform/draxon/iapplication.h"
 
 #include <algorithm>
 
@@ -57,6 +63,27 @@ void CCable::SetNumber(const QString& strNumber)
     m_strNumber = strNumber;
     if (CCableContainer* pStore = GetItemContainer())
         pStore->NumberChanged();
+    RedrawLines();
+}
+
+void CCable::RedrawLines() const
+{
+    CProject* pProject = GetContainer() ? GetContainer()->GetOwner() : nullptr;
+    if (!pProject)
+        return;
+    for (const auto& pLine : pProject->GetLContainer().GetItems()) {
+        auto* pSimple = dynamic_cast<CSimpleLine*>(pLine.get());
+        if (!pSimple || pSimple->GetCableID() != GetID())
+            continue;
+        // The sheet's own document, else the host's active one.
+        const CGraphSheet* pSheet = pSimple->GetSheet();
+        Draxon::IDocument* pDocument = pSheet ? pSheet->GetDocument2D() : nullptr;
+        if (!pDocument)
+            if (Draxon::IApplication* pApp = CDA::GetDraxonApplication())
+                pDocument = pApp->ActiveDocument();
+        if (pDocument)
+            pSimple->Redraw(pDocument);
+    }
 }
 
 void CCable::LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID)

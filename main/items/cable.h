@@ -31,12 +31,15 @@ public:
     bool HasSeveralCores() const;
 
     QString GetNumber() const { return m_strNumber; }
+    // A new number redraws the project's lines that carry the cable.
     void SetNumber(const QString& strNumber);
 
     void LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID);
     void Save(omemstream& out) const;
 
 private:
+    void RedrawLines() const;
+
     std::vector<std::int32_t> m_usedCores;
     QString m_strNumber;
 };

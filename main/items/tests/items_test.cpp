@@ -1,5 +1,14 @@
+#include "main/entry/host/hostlibraryinfo.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/catalogue.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "platform/draxon/idocument.h"
 
 #include <QRandomGenerator>
 
@@ -182,6 +191,45 @@ TEST_F(Items, CableNumbersFollowTheTemplate)
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "5");
     m_project.GetSettings().m_values.SetStringValue(21, QStringLiteral("W5"));
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "W5");
+}
+
+TEST_F(Items, NewCableNumberRedrawsTheCablesLines)
+{
+    CloseTestHostDocuments();
+    CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
+    ResetHostObjectCache();
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    TestHost().SetActiveDocument(pDoc);
+    auto* pSheet =
+        dynamic_cast<CGraphSheet*>(m_project.GetDocuments().CreateDocument(0)->AddSheet("Лист"));
+    ASSERT_TRUE(pSheet);
+    // Host objects of lines are found through the current sheet's index in its document.
+    ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
+    // Two lines drawn on the host, one carrying the cable; each drawing group is marked.
+    std::vector<Draxon::IDrawingObject*> groups;
+    for (const std::uint32_t nCable : {m_pCable->GetID(), m_pCable->GetID() + 1}) {
+        CLineBase* pLine = m_project.GetLContainer().AddLine(std::make_unique<CSimpleLine>(
+            1, nCable + 100, pSheet, CDPoint(10, 10), CDPoint(40, 10), &m_project.GetLContainer()));
+        pLine->SetCableID(nCable);
+        Draxon::IDrawingObject* pMacro = pDoc->Object(pLine->Draw(pDoc, true));
+        ASSERT_TRUE(pMacro);
+        ASSERT_FALSE(pMacro->Children().empty());
+        Draxon::CObjectData data = pMacro->Children().front()->Data();
+        data.sText = "отметка";
+        pMacro->Children().front()->SetData(data);
+        groups.push_back(pMacro);
+    }
+    const auto mark = [](Draxon::IDrawingObject* pMacro) {
+        return pMacro->Children().front()->Data().sText;
+    };
+    m_pCable->SetNumber(m_pCable->GetNumber());
+    EXPECT_EQ(mark(groups[0]), "отметка");
+    m_pCable->SetNumber(QStringLiteral("W9"));
+    EXPECT_EQ(mark(groups[0]), "1");
+    EXPECT_EQ(mark(groups[1]), "отметка");
+    CProjectContainer::Instance().SetActiveSheet(nullptr);
+    CloseTestHostDocuments();
 }
 
 // Damaged streams end in a clear error or a refused load, never in a crash or a half-built item.
