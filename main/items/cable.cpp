@@ -1,9 +1,14 @@
 #include "main/items/cable.h"
 
+#include "main/enclosures/esurface.h"
 #include "main/entry/host/cda.h"
 #include "main/items/cablecontainer.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/nets/realconnectionat.h"
+#include "main/nets/realconnectiontt.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "platform/draxon/iapplication.h"
@@ -54,6 +59,24 @@ std::int32_t CCable::GetFreeCoreCount() const
 bool CCable::HasSeveralCores() const
 {
     return GetDescription() && GetDescription()->GetCoreCount() > 1;
+}
+
+bool CCable::HasWireOnOneSurface() const
+{
+    CProject* pProject = GetContainer() ? GetContainer()->GetOwner() : nullptr;
+    if (!pProject)
+        return false;
+    const auto onOneSurface = [this](const CRealConnectionBase& wire) {
+        if (wire.GetCableID() != std::int32_t(GetID()))
+            return false;
+        const CESurface* pFirst = wire.GetEnd1Surface();
+        const CESurface* pSecond = wire.GetEnd2Surface();
+        return pFirst && pSecond && pFirst->GetID() == pSecond->GetID();
+    };
+    CRCContainer& wires = pProject->GetRCContainer();
+    return std::any_of(wires.GetAA().begin(), wires.GetAA().end(), onOneSurface) ||
+           std::any_of(wires.GetAT().begin(), wires.GetAT().end(), onOneSurface) ||
+           std::any_of(wires.GetTT().begin(), wires.GetTT().end(), onOneSurface);
 }
 
 void CCable::SetNumber(const QString& strNumber)

@@ -29,6 +29,8 @@ public:
     std::vector<const CCableCore*> GetFreeCores() const;
     std::int32_t GetFreeCoreCount() const;
     bool HasSeveralCores() const;
+    // True when a wire of the cable has both its ends on one mounting surface.
+    bool HasWireOnOneSurface() const;
 
     QString GetNumber() const { return m_strNumber; }
     // A new number redraws the project's lines that carry the cable.

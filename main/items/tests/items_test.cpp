@@ -1,13 +1,19 @@
+#include "main/enclosures/ecomponents.h"
 #include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/catalogue.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/nets/realconnectionat.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/draxon/idocument.h"
 
 #include <QRandomGenerator>
@@ -191,6 +197,47 @@ TEST_F(Items, CableNumbersFollowTheTemplate)
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "5");
     m_project.GetSettings().m_values.SetStringValue(21, QStringLiteral("W5"));
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "W5");
+}
+
+TEST_F(Items, WireOnOneSurface)
+{
+    CEComponents& enclosures = m_project.GetEComponents();
+    CESurface* pLeft = enclosures.AddSurface(std::make_unique<CESurface>(7, "Левая"));
+    CESurface* pRight = enclosures.AddSurface(std::make_unique<CESurface>(8, "Правая"));
+    CApparatus* pA1 = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
+    CApparatus* pA2 = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(2, "A2"));
+    CPart& part1 = pA1->AddPart(kBoxType);
+    CPart& part2 = pA2->AddPart(kBoxType);
+    CTerminal* pStrip = m_project.GetTerminalContainer().Add(std::make_unique<CTerminal>(30, "X1"));
+    CClamp* pClamp = m_project.GetClampContainer().Add(std::make_unique<CClamp>(100, "X1", "1"));
+    pClamp->SetTerminal(pStrip);
+    CRCContainer& wires = m_project.GetRCContainer();
+    const auto cable = std::int32_t(m_pCable->GetID());
+
+    // Ends without surfaces, then on two surfaces: no wire on one surface.
+    CRealConnectionAA aa(&wires, 0);
+    aa.SetEnds({&part1, "1"}, {&part2, "1"});
+    aa.SetCable(cable);
+    wires.AddAA(aa);
+    CRealConnectionAT at(&wires, 0);
+    at.SetEnds({&part1, "2"}, {pClamp, 1});
+    at.SetCable(cable);
+    wires.AddAT(at);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+    pA1->SetSurface(pLeft);
+    pA2->SetSurface(pRight);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+    // The strip stands beside the first apparatus: the apparatus-terminal wire counts.
+    pStrip->SetSurface(pRight);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+    pStrip->SetSurface(pLeft);
+    EXPECT_TRUE(m_pCable->HasWireOnOneSurface());
+    // Another cable's wires do not count; a wire on one surface between apparatus does.
+    pStrip->SetSurface(nullptr);
+    pA2->SetSurface(pLeft);
+    EXPECT_TRUE(m_pCable->HasWireOnOneSurface());
+    wires.GetAA().front().SetCable(cable + 1);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
 }
 
 TEST_F(Items, NewCableNumberRedrawsTheCablesLines)
