@@ -6,10 +6,12 @@
 #include "main/items/cable.h"
 #include "main/items/cdcontainer.h"
 #include "main/items/container/nonappitemcontainer.h"
+#include "main/project/itemchangerecord.h"
 
 #include <QString>
 
 #include <unordered_map>
+#include <vector>
 
 class CCableContainer : public CNonAppItemContainer<CCable>
 {
@@ -30,6 +32,9 @@ public:
         m_bNumbersValid = false;
         CNonAppItemContainer::Erase(pos);
     }
+    // Cable descriptions changed in the database are taken over; where the cores changed, the
+    // wires of their cables lose their cores (the only core stays for a single-core type).
+    void UpdateDescriptionsFromDB(std::vector<ItemChangeRecord>& changes);
     // A cable changes its number through here.
     void NumberChanged() noexcept { m_bNumbersValid = false; }
 

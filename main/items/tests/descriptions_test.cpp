@@ -1,9 +1,13 @@
+#include "main/items/apparatus.h"
 #include "main/items/cablecontainer.h"
 #include "main/items/fastenercontainer.h"
 #include "main/items/lugcontainer.h"
 #include "main/items/oicontainer.h"
 #include "main/items/sheathcontainer.h"
 #include "main/items/tests/catalogue.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 
 #include <cmath>
@@ -264,4 +268,99 @@ TEST(CommonDescription, StreamGatesAndComparison)
         EXPECT_EQ(d.m_dHeight, c.bDimensions ? 7.0 : 0.0);
         EXPECT_EQ(d.m_ModelReferences.size(), c.bReferences ? 1u : 0u);
     }
+}
+
+TEST_F(Descriptions, UpdatesFromTheCatalogue)
+{
+    AddCable();
+    const QUuid kWire("{c0000000-0000-4000-8000-000000000005}");
+    const QUuid kWireRoot("{c0000000-0000-4000-8000-0000000000b0}");
+    AddRecord(kWire, "ПуГВ");
+    Exec("INSERT INTO Cables (ID, RECORD_ID, DIAMETER) VALUES ('K2', ?, 3)", {Hex(kWire)});
+    Exec("INSERT INTO CableContent (ID, CABLE_ID, PARENT_ID, SCREENORTWIST, NAME) VALUES "
+         "(?, 'K2', ?, 0, 'Провод')",
+         {Hex(kWireRoot), Hex(kWireRoot)});
+    AddCore(7, kWireRoot, 2.5);
+    AddRecord(kLug, "Наконечник");
+    Exec("INSERT INTO Lugs (ID, RECORD_ID, TYPE_, DIAMETER, SECTION_) VALUES ('L1', ?, 1, 4, 2.5)",
+         {Hex(kLug)});
+    AddRecord(kSheath, "Оболочка");
+    Exec("INSERT INTO Sheathes (ID, RECORD_ID, INTERNAL_X, INTERNAL_Y, INTERNAL_DIAMETER, "
+         "EXTERNAL_X, EXTERNAL_Y, EXTERNAL_DIAMETER) VALUES ('S1', ?, 1, 2, 3, 4, 5, 6)",
+         {Hex(kSheath)});
+    AddRecord(kFastener, "Коробка");
+
+    CProject project;
+    for (const QUuid& guid : {kCable, kWire})
+        ASSERT_EQ(project.GetCDContainer().AddFromDB(guid), 0);
+    ASSERT_EQ(project.GetLDContainer().AddFromDB(kLug), 0);
+    ASSERT_EQ(project.GetSDContainer().AddFromDB(kSheath), 0);
+    ASSERT_EQ(project.GetOIDContainer().AddFromDB(kFastener), 0);
+    CCable* pCable = project.GetCableContainer().CreateItem(project.GetCDContainer().Find(kCable));
+    CCable* pWire = project.GetCableContainer().CreateItem(project.GetCDContainer().Find(kWire));
+    CApparatus* pA = project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
+    CPart& part = pA->AddPart(kCable);
+    CRCContainer& wires = project.GetRCContainer();
+    // Two wires on cores 1 and 3 of the cable, one on the only core of the wire type.
+    for (const auto& [pOn, nCore] : {std::pair{pCable, 1}, {pCable, 3}, {pWire, 7}}) {
+        CRealConnectionAA wire(&wires, 0);
+        wire.SetEnds({&part, "1"}, {&part, "2"});
+        wire.SetCable(std::int32_t(pOn->GetID()));
+        wire.SetCoreID(nCore);
+        pOn->AddWire(nCore);
+        wires.AddAA(wire);
+    }
+
+    std::vector<ItemChangeRecord> changes;
+    const auto updateAll = [&] {
+        changes.clear();
+        project.GetCableContainer().UpdateDescriptionsFromDB(changes);
+        project.GetLugContainer().UpdateDescriptionsFromDB(changes);
+        project.GetSheathContainer().UpdateDescriptionsFromDB(changes);
+        project.GetOIContainer().UpdateDescriptionsFromDB(changes);
+    };
+    updateAll();
+    EXPECT_TRUE(changes.empty());
+
+    // The pair is renamed, the wire type's core gets another colour and id, the lug another
+    // diameter, the sheath another size, the box another name.
+    Exec("UPDATE CableContent SET NAME = 'Экран' WHERE ID = ?", {Hex(kPair)});
+    Exec("UPDATE Wires SET COLOR_ID = 2, ID = 8 WHERE ID = 7");
+    Exec("UPDATE Lugs SET DIAMETER = 5");
+    Exec("UPDATE Sheathes SET EXTERNAL_Y = 9");
+    Exec("UPDATE Records SET NAME = 'Ящик' WHERE ID = ?", {Hex(kFastener)});
+    updateAll();
+    ASSERT_EQ(changes.size(), 5u);
+    struct
+    {
+        int nKind;
+        const char* pszName;
+        std::uint32_t nChanges;
+    } const expected[] = {{ItemChangeRecord::kCable, "Группа КВВГ ГОСТ 1", 0x200},
+                          {ItemChangeRecord::kCable, "Группа ПуГВ ГОСТ 1", 0x200},
+                          {ItemChangeRecord::kOtherItem, "Группа Наконечник ГОСТ 1", 0},
+                          {ItemChangeRecord::kHarnessSheath, "Группа Оболочка ГОСТ 1", 0x4000},
+                          {ItemChangeRecord::kOtherItem, "Группа Коробка ГОСТ 1", 0x4}};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(changes[i].m_bUpdated);
+        EXPECT_EQ(changes[i].m_nKind, expected[i].nKind);
+        EXPECT_EQ(changes[i].m_sTypeName, expected[i].pszName);
+        EXPECT_EQ(changes[i].m_nChanges, expected[i].nChanges);
+    }
+    // The cable's wires lost their cores and the cable counts none; the wire type keeps its
+    // only core under its new id.
+    const std::list<CRealConnectionAA>& list = wires.GetAA();
+    EXPECT_EQ(std::next(list.begin(), 0)->GetCoreID(), 0);
+    EXPECT_EQ(std::next(list.begin(), 1)->GetCoreID(), 0);
+    EXPECT_TRUE(pCable->GetUsedCores().empty());
+    EXPECT_EQ(std::next(list.begin(), 2)->GetCoreID(), 8);
+    EXPECT_EQ(pWire->GetDescription()->GetCoreColor(8), "синий");
+    // The lug takes over its own values too.
+    EXPECT_EQ(project.GetLDContainer().Find(kLug)->m_dDiameter, 5.0);
+    EXPECT_FLOAT_EQ(project.GetSDContainer().Find(kSheath)->m_fExternalY, 9.0f);
+    EXPECT_EQ(project.GetOIDContainer().Find(kFastener)->GetName(), "Ящик");
+
+    updateAll();
+    EXPECT_TRUE(changes.empty());
 }
