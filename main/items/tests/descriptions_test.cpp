@@ -1,3 +1,4 @@
+#include "main/compdb/dbconnectionsettings.h"
 #include "main/items/apparatus.h"
 #include "main/items/cablecontainer.h"
 #include "main/items/fastenercontainer.h"
@@ -5,6 +6,7 @@
 #include "main/items/oicontainer.h"
 #include "main/items/sheathcontainer.h"
 #include "main/items/tests/catalogue.h"
+#include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionaa.h"
 #include "main/project/project.h"
@@ -363,4 +365,42 @@ TEST_F(Descriptions, UpdatesFromTheCatalogue)
 
     updateAll();
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(Descriptions, CircuitCableReadsItsDescriptionFromTheCatalogue)
+{
+    AddCable();
+    CProject project;
+    CFunctionalCircuit power;
+    power.m_sName = "Силовая";
+    power.m_cableGUID = kCable;
+    CFunctionalCircuit lost;
+    lost.m_sName = "Потерянная";
+    lost.m_cableGUID = kMissing;
+    project.GetSettings().m_circuits = {power, lost};
+    CApparatus* pA = project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
+    CPart& part = pA->AddPart(kCable);
+    CPU* pNode = project.GetPUContainer().AddPU();
+    pNode->SetValue(CPU::kMarking, "1");
+    pNode->SetFunctionalCircuit("Силовая");
+
+    // The circuit's cable type is not in the project yet: it is read, and the wire becomes the
+    // first core of a new cable of it.
+    ASSERT_EQ(project.GetCDContainer().Find(kCable), nullptr);
+    CRealConnectionAA wire(&project.GetRCContainer(), 0);
+    wire.SetEnds({&part, "1"}, {&part, "2"});
+    wire.SetPU(pNode);
+    CRealConnectionAA* pAdded = project.GetRCContainer().AddAA(wire);
+    ASSERT_NE(project.GetCDContainer().Find(kCable), nullptr);
+    ASSERT_NE(pAdded->GetCable(), nullptr);
+    EXPECT_EQ(pAdded->GetCableDescriptionGuid(), kCable);
+    EXPECT_EQ(pAdded->GetCoreID(), 1);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+
+    // A type the catalogue does not have: the reading's message, and the cable stays.
+    project.GetRCContainer().ApplyCircuitCable(pAdded, &power, &lost);
+    ASSERT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown().front().sCaption, "Ошибка чтения БД");
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown().front().sText, GetDBErrorText(2));
+    EXPECT_EQ(pAdded->GetCableDescriptionGuid(), kCable);
 }
