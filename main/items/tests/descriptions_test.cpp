@@ -404,3 +404,119 @@ TEST_F(Descriptions, CircuitCableReadsItsDescriptionFromTheCatalogue)
     EXPECT_EQ(VXWin::CMessageBoxService::Shown().front().sText, GetDBErrorText(2));
     EXPECT_EQ(pAdded->GetCableDescriptionGuid(), kCable);
 }
+
+// Streams before version 203 name catalogue records by number; the catalogue's map of old
+// numbers (table GUID_UPDATE of older databases) turns them into GUIDs.
+TEST_F(Descriptions, OldRecordNumbersTurnIntoGuids)
+{
+    const QUuid kLink("{c0000000-0000-4000-8000-0000000000c1}");
+    Exec("CREATE TABLE GUID_UPDATE (TABLE_NAME VARCHAR(40), ID INT, GUID_ CHAR(32))");
+    for (const auto& [pszTable, nNumber, guid] :
+         {std::tuple{"RECORDS", 41, kLug}, {"RECORDS", 42, kSheath}, {"LINKS", 5, kLink}})
+        Exec("INSERT INTO GUID_UPDATE VALUES (?, ?, ?)", {pszTable, nNumber, Hex(guid)});
+    AddRecord(kLug, "Наконечник");
+    // The map learns the numbers of a record's links with the record.
+    Exec("INSERT INTO Links (ID, RECORD_FROM_ID, TO_ID, WHERE_TO, QUANTITY) VALUES (?, ?, ?, 0, "
+         "2)",
+         {Hex(kLink), Hex(kLug), Hex(kSheath)});
+
+    // A common record of version 160 (no characteristics) and of 202 (no link class): the
+    // record and link numbers, a link to a record and one to a document.
+    for (const std::uint32_t v : {160u, 202u}) {
+        SCOPED_TRACE(v);
+        omemstream old;
+        WriteValue(old, std::int32_t(41));
+        WriteValue(old, std::uint32_t(2));
+        for (const auto& [nLink, nTarget, nWhereTo] : {std::tuple{5, 42, 0}, {6, 77, 1}}) {
+            WriteValue(old, std::int32_t(nLink));
+            WriteValue(old, std::int32_t(nTarget));
+            WriteValue(old, std::int32_t(nWhereTo));
+            WriteValue(old, std::int16_t(2));
+            WriteString(old, "Ссылка");
+        }
+        if (v >= 161) {
+            WriteValue(old, std::uint32_t(1));
+            WriteString(old, "Ток");
+            WriteString(old, "10 А");
+        }
+        imemstream in(old.bytes());
+        CProjectLoadStruct ls(in, v, nullptr);
+        COIDescription read;
+        ASSERT_TRUE(read.Load(ls));
+        EXPECT_EQ(in.remaining(), 0u);
+        EXPECT_EQ(read.GetGUID(), kLug);
+        ASSERT_EQ(read.m_Links.size(), 2u);
+        EXPECT_EQ(read.m_Links[0].id, kLink);
+        EXPECT_EQ(read.m_Links[0].toId, Hex(kSheath));
+        EXPECT_EQ(read.m_Links[1].toId, "77");
+        EXPECT_TRUE(read.m_Links[1].id.isNull());
+        EXPECT_EQ(read.GetFieldValue("Ток"), v >= 161 ? "10 А" : "");
+    }
+
+    // Items of version 202 name their description by number; 100 also reads it from the
+    // catalogue first. A number the map does not know drops the item, read to its end.
+    CProject project;
+    struct
+    {
+        std::uint32_t nVersion;
+        std::int32_t nRecord;
+        bool bKept;
+    } const cases[] = {{100, 41, true}, {202, 41, true}, {202, 55, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nVersion);
+        omemstream old;
+        WriteValue(old, std::uint32_t(9));
+        WriteValue(old, c.nRecord);
+        WriteValue(old, std::int32_t(0));
+        WriteValue(old, std::uint32_t(0));
+        if (c.nVersion >= 163)
+            WriteValue(old, false);
+        imemstream in(old.bytes());
+        CProjectLoadStruct ls(in, c.nVersion, &project);
+        EXPECT_EQ(project.GetOIContainer().LoadItem(ls), c.bKept);
+        EXPECT_EQ(in.remaining(), 0u);
+        EXPECT_EQ(ls.m_messages.size(), c.bKept ? 0 : 1);
+        if (c.bKept) {
+            const COtherItem& item = *std::prev(project.GetOIContainer().end());
+            EXPECT_EQ(item.GetDescription()->GetName(), "Наконечник");
+            EXPECT_EQ(item.GetFlag(), c.nVersion < 163);
+        }
+    }
+    EXPECT_EQ(project.GetOIContainer().GetCount(), 2u);
+
+    // Content groups of version 202 by number: a known one is mapped, an unknown one gets a new
+    // GUID that the map keeps. Cores carry no ids before 270.
+    CUGODBSave::Instance().AddGuidMapEntry("CABLECONTENT", 60, kRoot);
+    omemstream old;
+    WriteValue(old, std::int32_t(41));
+    WriteValue(old, std::uint32_t(0));
+    WriteValue(old, std::uint32_t(0));
+    WriteValue(old, 9.5f);
+    for (const std::int32_t nGroup : {60, 61}) {
+        WriteValue(old, nGroup);
+        WriteString(old, "Группа");
+        WriteValue(old, std::int32_t(0));
+        WriteValue(old, std::uint32_t(nGroup == 60 ? 1 : 0));
+        if (nGroup == 60) {
+            WriteValue(old, 1.5f);
+            WriteValue(old, 2.5f);
+            WriteValue(old, std::int32_t(0));
+            WriteString(old, "красный");
+            WriteString(old, "медь");
+        }
+        WriteValue(old, std::uint32_t(nGroup == 60 ? 1 : 0));
+    }
+    imemstream in(old.bytes());
+    CProjectLoadStruct ls(in, 202, nullptr);
+    CCableDescription cable;
+    ASSERT_TRUE(cable.Load(ls));
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(cable.GetContent().m_id, kRoot);
+    ASSERT_EQ(cable.GetContent().m_Groups.size(), 1u);
+    const QUuid made = cable.GetContent().m_Groups.front()->m_id;
+    EXPECT_FALSE(made.isNull());
+    EXPECT_EQ(CUGODBSave::Instance().GetGUIDByID("CABLECONTENT", 61, 0), made);
+    ASSERT_EQ(cable.GetCoreCount(), 1u);
+    EXPECT_EQ(cable.GetCoreList().front()->m_nID, 0);
+    EXPECT_EQ(cable.GetCoreText(0), "1");
+}
