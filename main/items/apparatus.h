@@ -25,7 +25,7 @@ public:
     CApparatus(const CApparatus&) = delete;
     CApparatus& operator=(const CApparatus&) = delete;
 
-    std::uint32_t GetType() const override { return kIDKind; }
+    std::uint32_t GetKind() const override { return kIDKind; }
     const QString& GetDesignation() const noexcept { return m_sDesignation; }
     // The mounting surface the apparatus is placed on, or null.
     CESurface* GetSurface() const noexcept { return m_pSurface; }

@@ -145,7 +145,6 @@ TEST_F(Items, UnresolvedOwnersAndMissingDescriptionsAreDropped)
     broken.GetOIContainer().CreateItem(broken.GetOIDContainer().Find(kBoxType));
     QByteArray damaged = Saved(broken);
     // Names the description by another GUID in the stored description section.
-    const QByteArray guid = QByteArray::fromHex("0000000d0000004080");
     omemstream key;
     WriteValue(key, kBoxType);
     const qsizetype nAt = damaged.indexOf(key.bytes());
@@ -156,7 +155,6 @@ TEST_F(Items, UnresolvedOwnersAndMissingDescriptionsAreDropped)
     ASSERT_EQ(reread.Load(in2, false), CProject::kLoadOk);
     EXPECT_EQ(reread.GetOIContainer().GetCount(), 0u);
     EXPECT_EQ(reread.GetLoadMessages().size(), 2);
-    Q_UNUSED(guid);
 }
 
 TEST_F(Items, DeleteItemTakesTheAttachedItems)
