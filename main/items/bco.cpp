@@ -55,7 +55,7 @@ int CompareKeyed(const SKeyed& a, const SKeyed& b)
     // Equal keys of whole texts leave only trailing zero bytes to tell them apart.
     if (a.bWhole && b.bWhole)
         return a.text.size() < b.text.size() ? -1 : (a.text.size() > b.text.size() ? 1 : 0);
-    return CompareCp1251(a.text, b.text);
+    return VXText::compareCp1251(a.text, b.text);
 }
 
 void AppendSeparated(QString& str, const QString& strPart)

@@ -1,7 +1,5 @@
 #include "main/items/designationtext.h"
 
-#include "platform/core/cp1251.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -64,20 +62,6 @@ SLettersAndNumber SplitLettersAndNumberAtSeparator(const QString& strText)
 QString GetLetterPart(const QString& strText)
 {
     return strText.left(TrailingDigitsStart(strText));
-}
-
-int CompareCp1251(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (a[i] == b[i])
-            continue;
-        const auto ca = static_cast<unsigned char>(VXText::toCp1251(a[i]));
-        const auto cb = static_cast<unsigned char>(VXText::toCp1251(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 std::pair<QStringView, std::int32_t> ViewLettersAndNumber(QStringView text)

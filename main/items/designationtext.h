@@ -26,8 +26,6 @@ SLettersAndNumber SplitLettersAndNumberAtSeparator(const QString& strText);
 // The text without its trailing digits; empty for a text of digits only.
 QString GetLetterPart(const QString& strText);
 
-// Three-way comparison of two texts by their Windows-1251 bytes.
-int CompareCp1251(QStringView a, QStringView b);
 // The code's letters (a view into it) and the value of its trailing digits, as
 // SplitLettersAndNumber splits it, without copying.
 std::pair<QStringView, std::int32_t> ViewLettersAndNumber(QStringView text);
