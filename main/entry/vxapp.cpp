@@ -9,6 +9,7 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "main/project/projectcontainer.h"
 #include "main/settings/appprofile.h"
 #include "main/settings/ui/messagedialog.h"
 #include "main/settings/ui/simpleprogressdlg.h"
@@ -66,6 +67,9 @@ bool CVXApp::InitInstance()
     CMessageDialog::Install();
     CSimpleProgressDlg::Install();
     CreateNamedEvents();
+    CProjectContainer::Instance().SetSelectedProjectSource([this]() -> CProject* {
+        return m_pProjectManager ? m_pProjectManager->GetSelectedProject() : nullptr;
+    });
     bool bResult = true;
 
     CHostLibraryInfo::SetLibraryPath(m_sModulePath);
@@ -109,6 +113,7 @@ int CVXApp::ExitInstance()
         m_nMessageHook = 0;
     }
     CloseNamedEvents();
+    CProjectContainer::Instance().SetSelectedProjectSource(nullptr);
     CAutoSave::KillTimer();
     DetachMainWindowSubclass(GetMainWindowSubclass());
     DestroyMainWindowSubclass();

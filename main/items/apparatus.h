@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <list>
 
+class CESurface;
+
 class CApparatus : public CCommonItemBase
 {
 public:
@@ -23,8 +25,11 @@ public:
     CApparatus(const CApparatus&) = delete;
     CApparatus& operator=(const CApparatus&) = delete;
 
-    std::uint32_t GetType() const override { return kIDKind; }
+    std::uint32_t GetKind() const override { return kIDKind; }
     const QString& GetDesignation() const noexcept { return m_sDesignation; }
+    // The mounting surface the apparatus is placed on, or null.
+    CESurface* GetSurface() const noexcept { return m_pSurface; }
+    void SetSurface(CESurface* pSurface) noexcept { m_pSurface = pSurface; }
 
     CPart& AddPart(const QUuid& guid) { return m_parts.emplace_back(this, guid); }
     std::list<CPart>& GetParts() noexcept { return m_parts; }
@@ -39,5 +44,6 @@ public:
 
 private:
     QString m_sDesignation;
+    CESurface* m_pSurface = nullptr;
     std::list<CPart> m_parts;
 };

@@ -1,6 +1,17 @@
 #include "main/items/cable.h"
 
+#include "main/enclosures/esurface.h"
+#include "main/entry/host/cda.h"
 #include "main/items/cablecontainer.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/nets/realconnectionat.h"
+#include "main/nets/realconnectiontt.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "platform/draxon/iapplication.h"
 
 #include <algorithm>
 
@@ -50,6 +61,24 @@ bool CCable::HasSeveralCores() const
     return GetDescription() && GetDescription()->GetCoreCount() > 1;
 }
 
+bool CCable::HasWireOnOneSurface() const
+{
+    CProject* pProject = GetContainer() ? GetContainer()->GetOwner() : nullptr;
+    if (!pProject)
+        return false;
+    const auto onOneSurface = [this](const CRealConnectionBase& wire) {
+        if (wire.GetCableID() != std::int32_t(GetID()))
+            return false;
+        const CESurface* pFirst = wire.GetEnd1Surface();
+        const CESurface* pSecond = wire.GetEnd2Surface();
+        return pFirst && pSecond && pFirst->GetID() == pSecond->GetID();
+    };
+    CRCContainer& wires = pProject->GetRCContainer();
+    return std::any_of(wires.GetAA().begin(), wires.GetAA().end(), onOneSurface) ||
+           std::any_of(wires.GetAT().begin(), wires.GetAT().end(), onOneSurface) ||
+           std::any_of(wires.GetTT().begin(), wires.GetTT().end(), onOneSurface);
+}
+
 void CCable::SetNumber(const QString& strNumber)
 {
     if (strNumber == m_strNumber)
@@ -57,6 +86,27 @@ void CCable::SetNumber(const QString& strNumber)
     m_strNumber = strNumber;
     if (CCableContainer* pStore = GetItemContainer())
         pStore->NumberChanged();
+    RedrawLines();
+}
+
+void CCable::RedrawLines() const
+{
+    CProject* pProject = GetContainer() ? GetContainer()->GetOwner() : nullptr;
+    if (!pProject)
+        return;
+    for (const auto& pLine : pProject->GetLContainer().GetItems()) {
+        auto* pSimple = dynamic_cast<CSimpleLine*>(pLine.get());
+        if (!pSimple || pSimple->GetCableID() != GetID())
+            continue;
+        // The sheet's own document, else the host's active one.
+        const CGraphSheet* pSheet = pSimple->GetSheet();
+        Draxon::IDocument* pDocument = pSheet ? pSheet->GetDocument2D() : nullptr;
+        if (!pDocument)
+            if (Draxon::IApplication* pApp = CDA::GetDraxonApplication())
+                pDocument = pApp->ActiveDocument();
+        if (pDocument)
+            pSimple->Redraw(pDocument);
+    }
 }
 
 void CCable::LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID)

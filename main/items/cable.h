@@ -29,14 +29,19 @@ public:
     std::vector<const CCableCore*> GetFreeCores() const;
     std::int32_t GetFreeCoreCount() const;
     bool HasSeveralCores() const;
+    // True when a wire of the cable has both its ends on one mounting surface.
+    bool HasWireOnOneSurface() const;
 
     QString GetNumber() const { return m_strNumber; }
+    // A new number redraws the project's lines that carry the cable.
     void SetNumber(const QString& strNumber);
 
     void LoadRecord(CProjectLoadStruct& ls, QUuid& descriptionGUID);
     void Save(omemstream& out) const;
 
 private:
+    void RedrawLines() const;
+
     std::vector<std::int32_t> m_usedCores;
     QString m_strNumber;
 };

@@ -69,6 +69,13 @@ void CLugDescription::Save(omemstream& out) const
     WriteValue(out, m_dSection);
 }
 
+bool CLugDescription::IsSameAs(const CLugDescription& fresh, std::uint32_t& nChanges) const
+{
+    const bool bSame = Compare(fresh, nChanges);
+    return bSame && m_nType == fresh.m_nType && m_dDiameter == fresh.m_dDiameter &&
+           m_dSection == fresh.m_dSection;
+}
+
 void CLugDescription::UpdateFrom(const CLugDescription& fresh)
 {
     CopyData(fresh);

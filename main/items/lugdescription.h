@@ -14,6 +14,8 @@ public:
     std::int32_t LoadFromDB(const QUuid& guid) override;
     bool Load(CProjectLoadStruct& ls);
     void Save(omemstream& out) const;
+    // True when the common fields and the lug's own values are equal.
+    bool IsSameAs(const CLugDescription& fresh, std::uint32_t& nChanges) const;
     // Takes over the common fields and the lug's own values of a fresh copy.
     void UpdateFrom(const CLugDescription& fresh);
 

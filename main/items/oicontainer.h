@@ -5,6 +5,9 @@
 #include "main/items/container/nonappitemcontainer.h"
 #include "main/items/oidcontainer.h"
 #include "main/items/otheritem.h"
+#include "main/project/itemchangerecord.h"
+
+#include <vector>
 
 class COIContainer : public CNonAppItemContainer<COtherItem>
 {
@@ -12,4 +15,6 @@ public:
     static constexpr int kIDKind = 16;
 
     COIContainer() : CNonAppItemContainer(kIDKind) {}
+
+    void UpdateDescriptionsFromDB(std::vector<ItemChangeRecord>& changes);
 };

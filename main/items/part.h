@@ -10,6 +10,7 @@
 #include <map>
 
 class CApparatus;
+class CESurface;
 
 class CPart
 {
@@ -17,6 +18,8 @@ public:
     CPart(CApparatus* pApparatus, const QUuid& guid) : m_pApparatus(pApparatus), m_guid(guid) {}
 
     CApparatus* GetApparatus() const noexcept { return m_pApparatus; }
+    // The mounting surface of the part's apparatus, or null.
+    CESurface* FindProjectRecord() const;
     const QUuid& GetGUID() const noexcept { return m_guid; }
 
     // Clamps by name with the id of the net each one is on (0 = none).

@@ -5,6 +5,9 @@
 #include "main/items/container/nonappitemcontainer.h"
 #include "main/items/sdcontainer.h"
 #include "main/items/sheath.h"
+#include "main/project/itemchangerecord.h"
+
+#include <vector>
 
 class CSheathContainer : public CNonAppItemContainer<CSheath>
 {
@@ -15,4 +18,6 @@ public:
 
     // A new sheath with the default description; null while the container has no project.
     CSheath* CreateDefault();
+
+    void UpdateDescriptionsFromDB(std::vector<ItemChangeRecord>& changes);
 };

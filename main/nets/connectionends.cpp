@@ -4,6 +4,7 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/clamp.h"
+#include "main/terminals/terminal.h"
 
 using CCOA = CRealConnectionBase::CCOA;
 using CCOT = CRealConnectionBase::CCOT;
@@ -56,6 +57,11 @@ QString CCOA::GetText(bool /*bDesignation*/, bool bClamp) const
     return s;
 }
 
+CESurface* CCOA::GetSurface() const
+{
+    return m_pPart ? m_pPart->FindProjectRecord() : nullptr;
+}
+
 bool CCOA::Equals(const CCOA& other) const
 {
     if (m_sClamp != other.m_sClamp)
@@ -97,6 +103,12 @@ QString CCOT::GetText(bool /*bDesignation*/, bool bClamp) const
     if (bClamp)
         s += QLatin1Char(':') + m_pClamp->GetDisplayName();
     return s;
+}
+
+CESurface* CCOT::GetSurface() const
+{
+    const CTerminal* pStrip = m_pClamp ? m_pClamp->GetTerminal() : nullptr;
+    return pStrip ? pStrip->GetSurface() : nullptr;
 }
 
 bool CCOT::IsSameClamp(const CCOT& other) const

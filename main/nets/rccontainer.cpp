@@ -1,10 +1,12 @@
 #include "main/nets/rccontainer.h"
 
+#include "main/compdb/dbconnectionsettings.h"
 #include "main/items/apparatus.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/clamp.h"
 #include "platform/core/vxerror.h"
+#include "platform/win/messagebox.h"
 
 #include <set>
 #include <type_traits>
@@ -157,9 +159,16 @@ void CRCContainer::ApplyCircuitCable(CRealConnectionBase* c, const CFunctionalCi
     const bool bFollows = !pPrevious || current.isNull() || current == pPrevious->m_cableGUID;
     if (bWanted && bFollows) {
         const QUuid guid = pCurrent ? pCurrent->m_cableGUID : QUuid();
-        // Descriptions come into the project with the circuits that name them; one that is not
-        // there cannot be read here.
-        if (guid.isNull() || m_bBulkCopy || !m_pProject->GetCDContainer().Find(guid))
+        if (guid.isNull())
+            return;
+        // A description the project does not hold yet is read from the component database.
+        if (const int nCode = m_pProject->GetCDContainer().AddFromDB(guid); nCode != 0) {
+            VXWin::CMessageBoxService::Show(GetDBErrorText(nCode),
+                                            QStringLiteral("Ошибка чтения БД"),
+                                            VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
+            return;
+        }
+        if (m_bBulkCopy || !m_pProject->GetCDContainer().Find(guid))
             return;
         CCable* pCable = c->GetCable();
         if (!pCable)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CCable;
+class CESurface;
 class CClamp;
 class CPart;
 class CPU;
@@ -31,6 +32,8 @@ public:
         virtual bool Load(CProjectLoadStruct& ls) = 0;
         virtual void Save(omemstream& out) const = 0;
         virtual QString GetText(bool bDesignation, bool bClamp) const = 0;
+        // The mounting surface the end lies on, or null.
+        virtual CESurface* GetSurface() const = 0;
     };
 
     // A named clamp of an apparatus part.
@@ -42,6 +45,7 @@ public:
         bool Load(CProjectLoadStruct& ls) override;
         void Save(omemstream& out) const override;
         QString GetText(bool bDesignation, bool bClamp) const override;
+        CESurface* GetSurface() const override;
         bool Equals(const CCOA& other) const;
 
         CPart* GetPart() const noexcept { return m_pPart; }
@@ -61,6 +65,7 @@ public:
         bool Load(CProjectLoadStruct& ls) override;
         void Save(omemstream& out) const override;
         QString GetText(bool bDesignation, bool bClamp) const override;
+        CESurface* GetSurface() const override;
         bool Equals(const CCOT& other) const;
         bool IsSameClamp(const CCOT& other) const;
 
@@ -93,6 +98,9 @@ public:
     virtual QString GetEnd2Text(bool bDesignation, bool bClamp) const = 0;
     virtual const CCOBase& GetFromEnd() const = 0;
     virtual const CCOBase& GetToEnd() const = 0;
+    // The mounting surfaces of the first and the second end, null for an end without one.
+    virtual CESurface* GetEnd1Surface() const = 0;
+    virtual CESurface* GetEnd2Surface() const = 0;
 
     CRCContainer* GetOwner() const noexcept { return m_pOwner; }
     CProject* GetProject() const;

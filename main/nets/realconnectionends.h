@@ -62,6 +62,8 @@ public:
     {
         return m_end2.GetText(bDesignation, bClamp);
     }
+    CESurface* GetEnd1Surface() const override { return m_end1.GetSurface(); }
+    CESurface* GetEnd2Surface() const override { return m_end2.GetSurface(); }
     const CCOBase& GetFromEnd() const override
     {
         return IsReversed() ? static_cast<const CCOBase&>(m_end2) : m_end1;

@@ -43,6 +43,13 @@ CProject* CProjectContainer::GetActiveProject() const
     return m_pActiveSheet ? m_pActiveSheet->GetProject() : nullptr;
 }
 
+CProject* CProjectContainer::GetProjectInHand() const
+{
+    if (CProject* pProject = GetActiveProject())
+        return pProject;
+    return m_selectedProject ? m_selectedProject() : nullptr;
+}
+
 CSheetBase* CProjectContainer::GetActiveSheet(bool bSearch)
 {
     if (!bSearch || m_pActiveSheet)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -34,6 +35,14 @@ public:
     // The project of the cached sheet, or null.
     CProject* GetActiveProject() const;
     void SetActiveSheet(CSheetBase* pSheet) { m_pActiveSheet = pSheet; }
+    // The project in hand: the project of the cached sheet, else the one the project manager
+    // has selected; null when there is neither.
+    CProject* GetProjectInHand() const;
+    // The project manager tells its selection through this once it exists.
+    void SetSelectedProjectSource(std::function<CProject*()> source)
+    {
+        m_selectedProject = std::move(source);
+    }
 
     CProject* FindProject(const QUuid& guid) const;
     // Exact, case-sensitive comparison of project-file paths.
@@ -62,4 +71,5 @@ public:
 private:
     std::list<std::unique_ptr<CProject>> m_projects;
     CSheetBase* m_pActiveSheet = nullptr;
+    std::function<CProject*()> m_selectedProject;
 };

@@ -106,7 +106,7 @@ CProject::CollectDependentItems(const CCommonItemBase& item)
         const auto [first, last] = attached.equal_range(pItem);
         for (auto it = first; it != last; ++it)
             if (seen.insert(it->second).second) {
-                result.emplace_back(std::int32_t(it->second->GetType()), it->second->GetID());
+                result.emplace_back(std::int32_t(it->second->GetKind()), it->second->GetID());
                 pending.push_back(it->second);
             }
     }

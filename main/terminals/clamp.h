@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class CTerminal;
+
 class CClamp
 {
 public:
@@ -22,10 +24,14 @@ public:
     // The designation of the clamp's terminal strip.
     const QString& GetStripMark() const noexcept { return m_sStripMark; }
     const QString& GetDisplayName() const noexcept { return m_sName; }
+    // The terminal strip the clamp belongs to, or null.
+    CTerminal* GetTerminal() const noexcept { return m_pTerminal; }
+    void SetTerminal(CTerminal* pTerminal) noexcept { m_pTerminal = pTerminal; }
 
 private:
     std::uint32_t m_nID;
     std::uint32_t m_nPUID;
     QString m_sStripMark;
     QString m_sName;
+    CTerminal* m_pTerminal = nullptr;
 };

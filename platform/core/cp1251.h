@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace VXText {
 
@@ -15,5 +16,8 @@ QChar fromCp1251(char byte);
 
 QByteArray toCp1251(const QString& text);
 QString fromCp1251(QByteArrayView bytes);
+
+// Three-way comparison of two texts by their bytes in the code page, without converting them.
+int compareCp1251(QStringView a, QStringView b);
 
 } // namespace VXText

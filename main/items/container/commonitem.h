@@ -40,7 +40,7 @@ public:
     }
 
     // The kind code of the item's container.
-    std::uint32_t GetType() const override { return m_pContainer ? m_pContainer->GetKind() : 0; }
+    std::uint32_t GetKind() const override { return m_pContainer ? m_pContainer->GetKind() : 0; }
 
     virtual void SetDescription(D* pDescription)
     {

@@ -18,7 +18,7 @@ public:
     virtual std::uint32_t GetID() const { return m_nID; }
     // Items stored in a container re-key it before they take the new identifier.
     virtual void SetID(std::uint32_t nID) { m_nID = nID; }
-    virtual std::uint32_t GetType() const = 0;
+    virtual std::uint32_t GetKind() const = 0;
 
     // The identifier (32-bit), applied through SetID; false on a short stream, which leaves the
     // identifier unchanged.

@@ -75,7 +75,7 @@ public:
     {
         CCommonItemBase::Save(out);
         WriteValue(out, this->GetDescription() ? this->GetDescription()->GetGUID() : QUuid());
-        WriteValue(out, m_pOwner ? std::int32_t(m_pOwner->GetType()) : std::int32_t(0));
+        WriteValue(out, m_pOwner ? std::int32_t(m_pOwner->GetKind()) : std::int32_t(0));
         WriteValue(out, m_pOwner ? m_pOwner->GetID() : std::uint32_t(0));
         WriteValue(out, m_bFlag);
         WriteValue(out, m_guidAttach);

@@ -1,5 +1,20 @@
+#include "main/enclosures/ecomponents.h"
+#include "main/entry/host/hostlibraryinfo.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/catalogue.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/nets/realconnectionat.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminalcontainer.h"
+#include "platform/draxon/idocument.h"
 
 #include <QRandomGenerator>
 
@@ -130,7 +145,6 @@ TEST_F(Items, UnresolvedOwnersAndMissingDescriptionsAreDropped)
     broken.GetOIContainer().CreateItem(broken.GetOIDContainer().Find(kBoxType));
     QByteArray damaged = Saved(broken);
     // Names the description by another GUID in the stored description section.
-    const QByteArray guid = QByteArray::fromHex("0000000d0000004080");
     omemstream key;
     WriteValue(key, kBoxType);
     const qsizetype nAt = damaged.indexOf(key.bytes());
@@ -141,7 +155,6 @@ TEST_F(Items, UnresolvedOwnersAndMissingDescriptionsAreDropped)
     ASSERT_EQ(reread.Load(in2, false), CProject::kLoadOk);
     EXPECT_EQ(reread.GetOIContainer().GetCount(), 0u);
     EXPECT_EQ(reread.GetLoadMessages().size(), 2);
-    Q_UNUSED(guid);
 }
 
 TEST_F(Items, DeleteItemTakesTheAttachedItems)
@@ -171,11 +184,97 @@ TEST_F(Items, CableNumbersFollowTheTemplate)
     EXPECT_EQ(m_project.GetCableContainer().CreateItem(pCable)->GetNumber(), "W4");
     EXPECT_EQ(m_project.GetCableContainer().FindByNumber("w1"), nullptr);
     EXPECT_EQ(m_project.GetCableContainer().FindByNumber("W1"), m_pCable);
+    // A number given up, by erasing or renumbering, is handed out again.
+    m_project.GetCableContainer().RemoveByID(m_pCable->GetID());
+    EXPECT_EQ(m_project.GetCableContainer().CreateItem(pCable)->GetNumber(), "W1");
+    m_project.GetCableContainer().FindByNumber("W2")->SetNumber(QStringLiteral("X"));
+    EXPECT_EQ(m_project.GetCableContainer().CreateItem(pCable)->GetNumber(), "W2");
+    EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "W5");
 
     m_project.GetSettings().m_values.SetStringValue(21, QStringLiteral("5"));
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "5");
     m_project.GetSettings().m_values.SetStringValue(21, QStringLiteral("W5"));
     EXPECT_EQ(m_project.GetCableContainer().NewNumber(), "W5");
+}
+
+TEST_F(Items, WireOnOneSurface)
+{
+    CEComponents& enclosures = m_project.GetEComponents();
+    CESurface* pLeft = enclosures.AddSurface(std::make_unique<CESurface>(7, "Левая"));
+    CESurface* pRight = enclosures.AddSurface(std::make_unique<CESurface>(8, "Правая"));
+    CApparatus* pA1 = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
+    CApparatus* pA2 = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(2, "A2"));
+    CPart& part1 = pA1->AddPart(kBoxType);
+    CPart& part2 = pA2->AddPart(kBoxType);
+    CTerminal* pStrip = m_project.GetTerminalContainer().Add(std::make_unique<CTerminal>(30, "X1"));
+    CClamp* pClamp = m_project.GetClampContainer().Add(std::make_unique<CClamp>(100, "X1", "1"));
+    pClamp->SetTerminal(pStrip);
+    CRCContainer& wires = m_project.GetRCContainer();
+    const auto cable = std::int32_t(m_pCable->GetID());
+
+    // Ends without surfaces, then on two surfaces: no wire on one surface.
+    CRealConnectionAA aa(&wires, 0);
+    aa.SetEnds({&part1, "1"}, {&part2, "1"});
+    aa.SetCable(cable);
+    wires.AddAA(aa);
+    CRealConnectionAT at(&wires, 0);
+    at.SetEnds({&part1, "2"}, {pClamp, 1});
+    at.SetCable(cable);
+    wires.AddAT(at);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+    pA1->SetSurface(pLeft);
+    pA2->SetSurface(pRight);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+    // The strip stands beside the first apparatus: the apparatus-terminal wire counts.
+    pStrip->SetSurface(pRight);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+    pStrip->SetSurface(pLeft);
+    EXPECT_TRUE(m_pCable->HasWireOnOneSurface());
+    // Another cable's wires do not count; a wire on one surface between apparatus does.
+    pStrip->SetSurface(nullptr);
+    pA2->SetSurface(pLeft);
+    EXPECT_TRUE(m_pCable->HasWireOnOneSurface());
+    wires.GetAA().front().SetCable(cable + 1);
+    EXPECT_FALSE(m_pCable->HasWireOnOneSurface());
+}
+
+TEST_F(Items, NewCableNumberRedrawsTheCablesLines)
+{
+    CloseTestHostDocuments();
+    CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
+    ResetHostObjectCache();
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    TestHost().SetActiveDocument(pDoc);
+    auto* pSheet =
+        dynamic_cast<CGraphSheet*>(m_project.GetDocuments().CreateDocument(0)->AddSheet("Лист"));
+    ASSERT_TRUE(pSheet);
+    // Host objects of lines are found through the current sheet's index in its document.
+    ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
+    // Two lines drawn on the host, one carrying the cable; each drawing group is marked.
+    std::vector<Draxon::IDrawingObject*> groups;
+    for (const std::uint32_t nCable : {m_pCable->GetID(), m_pCable->GetID() + 1}) {
+        CLineBase* pLine = m_project.GetLContainer().AddLine(std::make_unique<CSimpleLine>(
+            1, nCable + 100, pSheet, CDPoint(10, 10), CDPoint(40, 10), &m_project.GetLContainer()));
+        pLine->SetCableID(nCable);
+        Draxon::IDrawingObject* pMacro = pDoc->Object(pLine->Draw(pDoc, true));
+        ASSERT_TRUE(pMacro);
+        ASSERT_FALSE(pMacro->Children().empty());
+        Draxon::CObjectData data = pMacro->Children().front()->Data();
+        data.sText = "отметка";
+        pMacro->Children().front()->SetData(data);
+        groups.push_back(pMacro);
+    }
+    const auto mark = [](Draxon::IDrawingObject* pMacro) {
+        return pMacro->Children().front()->Data().sText;
+    };
+    m_pCable->SetNumber(m_pCable->GetNumber());
+    EXPECT_EQ(mark(groups[0]), "отметка");
+    m_pCable->SetNumber(QStringLiteral("W9"));
+    EXPECT_EQ(mark(groups[0]), "1");
+    EXPECT_EQ(mark(groups[1]), "отметка");
+    CProjectContainer::Instance().SetActiveSheet(nullptr);
+    CloseTestHostDocuments();
 }
 
 // Damaged streams end in a clear error or a refused load, never in a crash or a half-built item.

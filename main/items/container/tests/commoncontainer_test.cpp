@@ -124,7 +124,7 @@ TEST(CommonContainer, CreateItemDrawsIdentifiersOfItsKindFromTheProject)
     CTestItem* pSecond = project.m_items.CreateItem(nullptr);
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pSecond->GetID(), 2u);
-    EXPECT_EQ(pSecond->GetType(), CTestItems::kKind);
+    EXPECT_EQ(pSecond->GetKind(), CTestItems::kKind);
     EXPECT_EQ(pSecond->GetItemContainer(), &project.m_items);
     EXPECT_EQ(project.GetIDCounter(int(CTestItems::kKind)), 3u);
 

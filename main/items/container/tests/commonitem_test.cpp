@@ -50,7 +50,7 @@ TEST(CommonItem, ACopyTakesItsOwnUseAndStaysOutOfTheContainer)
         EXPECT_EQ(copy.GetDescription(), pRelay);
         EXPECT_EQ(copy.GetContainer(), &project.m_items);
         EXPECT_EQ(copy.GetItemContainer(), nullptr);
-        EXPECT_EQ(copy.GetType(), CTestItems::kKind);
+        EXPECT_EQ(copy.GetKind(), CTestItems::kKind);
     }
     EXPECT_EQ(pRelay->GetUseCount(), 1);
     EXPECT_EQ(project.m_descriptions.Find(kRelay), pRelay);
