@@ -70,8 +70,7 @@ double CLContainer::HasBusLine(std::vector<CLineBase*>& lines) const
 {
     // Entries may name lines deleted meanwhile: only lines the container still holds count.
     const bool bBus = std::any_of(lines.begin(), lines.end(), [this](const CLineBase* p) {
-        const std::uint32_t nID = p ? p->GetID() : 0;
-        return nID && FindLine(nID) == p && p->GetLineKind() == CLineBase::kBus;
+        return Holds(p) && p->GetID() != 0 && p->GetLineKind() == CLineBase::kBus;
     });
     lines.clear();
     return bBus ? 1.0 : 0.0;

@@ -95,6 +95,7 @@ CLineBase* CLineBaseContainer::AddLine(std::unique_ptr<CLineBase> pLine)
     CLineBase* p = pLine.get();
     m_items.push_back(std::move(pLine));
     m_byID.emplace(p->GetID(), p);
+    m_held.insert(p);
     m_bySheet[p->GetSheet()].push_back(p);
     return p;
 }
@@ -104,6 +105,7 @@ void CLineBaseContainer::UnindexLine(const CLineBase* pLine)
     const auto it = m_byID.find(pLine->GetID());
     if (it != m_byID.end() && it->second == pLine)
         m_byID.erase(it);
+    m_held.erase(pLine);
     for (auto& [pSheet, lines] : m_bySheet)
         if (std::erase(lines, pLine))
             break;

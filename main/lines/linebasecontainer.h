@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Draxon {
@@ -83,6 +84,8 @@ public:
     void RemoveLine(std::uint32_t nID);
 
     CLineBase* FindLine(std::uint32_t nID) const;
+    // Whether the pointer names a line the container still holds (read before the line is).
+    bool Holds(const CLineBase* pLine) const { return m_held.count(pLine) != 0; }
     CLineBase* FindLine(const CSheetBase* pSheet, const CDPoint& p0, const CDPoint& p1,
                         std::int32_t nKind) const;
     void GetLinesThroughPoint(const CSheetBase* pSheet, const CDPoint& point,
@@ -160,6 +163,7 @@ private:
 
     Items m_items;
     std::unordered_map<std::uint32_t, CLineBase*> m_byID;
+    std::unordered_set<const CLineBase*> m_held;
     std::unordered_map<const CSheetBase*, std::vector<CLineBase*>> m_bySheet;
 };
 

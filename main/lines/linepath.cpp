@@ -77,8 +77,7 @@ std::vector<CLineBase*> CLineBase::SelectLinesAtPoint(std::vector<CLineBase*> li
     std::vector<CLineBase*> cleaned;
     CLineBase* pGroup = nullptr;
     for (CLineBase* pLine : lines) {
-        const std::uint32_t nID = pLine ? pLine->GetID() : 0;
-        if (!nID || !m_pContainer || m_pContainer->FindLine(nID) != pLine)
+        if (!m_pContainer || !m_pContainer->Holds(pLine) || pLine->GetID() == 0)
             continue;
         cleaned.push_back(pLine);
         if (pLine->GetLineKind() == kGroup) {
