@@ -9,7 +9,9 @@
 #include "main/entry/pendingwork.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
+#include "main/lines/pcontainer.h"
 #include "main/project/graphsheet.h"
+#include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/undorecorder.h"
@@ -426,6 +428,13 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         } else if (ActiveSheet()) {
             OpenProjectManagerFor(g_bPendingCloseDocument);
         }
+        return 1;
+    }
+    if (msg.nMessage == g_nMsgExecuteDeleteCreatePoint) {
+        // The junction dots that waited for the host to finish the command.
+        if (auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
+            pSheet && pSheet->GetProject())
+            pSheet->GetProject()->GetPContainer().DrawPendingDots(ActiveHostDocument(), pSheet);
         return 1;
     }
     if (msg.nMessage == g_nMsgXrefsUpdate) {

@@ -1,6 +1,8 @@
 #include "main/lines/lcpugosimple.h"
 
+#include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/documentsetting.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pointbasecontainer.h"
 #include "main/nets/conpoint.h"
@@ -8,10 +10,9 @@
 #include "main/project/sheete3.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idocument.h"
+#include "platform/win/windowmessages.h"
 
 #include <algorithm>
-
-bool CLCPUGOSimple::s_bShowGroupTJunction = false;
 
 // The clamp and wire number table beside a point.
 class CMCTablePoint
@@ -136,18 +137,30 @@ void CLCPUGOSimple::CheckGroupTJunction()
             return p->GetLineKind() == CLineBase::kGroup;
         }) != 3)
         return;
-    m_bDotShown = s_bShowGroupTJunction;
-    if (!s_bShowGroupTJunction)
+    m_bDotShown = DocumentSetting(m_pSheet, kGroupTJunctionSetting) != 0;
+    if (!m_bDotShown)
         m_bSuppressed = true;
 }
 
 void CLCPUGOSimple::Refresh(Draxon::IDocument* pDocument)
 {
+    if (!IsDrawingOn()) {
+        m_bDrawPending = true;
+        return;
+    }
     m_bPrevDotShown = m_bDotShown;
     UpdateDot();
     if (m_bDotShown) {
-        if (m_pOwner && m_pOwner->GetContainer())
-            m_pOwner->GetContainer()->PendingRedraw().insert(GetID());
+        if (CPointBaseContainer* pPoints = m_pOwner ? m_pOwner->GetContainer() : nullptr) {
+            // One message draws every dot waiting by then.
+            const bool bFirst = pPoints->PendingRedraw().empty();
+            pPoints->PendingRedraw().insert(GetID());
+            if (const VXWin::HWnd hMain = GetDraxonMainWindow(); bFirst && hMain)
+                VXWin::PostMessage(
+                    hMain,
+                    VXWin::RegisterWindowMessage(QStringLiteral("WM_EXECUTE_DELETECREATEPOINT")), 0,
+                    0);
+        }
     } else if (m_bPrevDotShown) {
         DeleteFromSheet(pDocument, false);
     }

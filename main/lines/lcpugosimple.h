@@ -16,6 +16,8 @@ public:
     // Fill colours of the dot (ARGB).
     static constexpr std::uint32_t kFreeEndColour = 0xFFFF0000;
     static constexpr std::uint32_t kJunctionColour = 0xFF0000FF;
+    // The document setting that shows the dot where three group lines meet.
+    static constexpr std::int32_t kGroupTJunctionSetting = 85;
 
     CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet);
     CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
@@ -35,9 +37,6 @@ public:
     void Save(omemstream& out) const;
     bool MayShowSymbol();
     bool IsBus() const { return m_bBus; }
-
-    // The document setting that shows the dot where three group lines meet.
-    static bool s_bShowGroupTJunction;
 
 private:
     bool m_bDotShown = false;

@@ -280,6 +280,43 @@ void CLineBase::AssignGeometryFrom(const CLineBase& other)
     InitFromLine(other);
 }
 
+void CLineBase::MoveTextField(CTextFieldValuePoint& text, std::uint32_t nIndex,
+                              const CDPoint& point)
+{
+    const CDPoint old = text.GetPosition();
+    if (text.SetPosition(point) <= VXGeometry::COINCIDENCE_SQUARED)
+        return;
+    text.ClearChanged();
+    const std::uint32_t nObject = FindSubObjectByAttribute(
+        GetReference(), std::int32_t(Draxon::EObjType::Text), m_nTextAttrKind, nIndex);
+    const double dx = point.x - old.x;
+    const double dy = point.y - old.y;
+    MoveHostObject(nObject, &dx, &dy);
+}
+
+void CLineBase::MoveText(const CDPoint& point)
+{
+    MoveTextField(m_Text, 0, point);
+}
+
+std::int32_t CLineBase::CopyPropertiesFrom(const CLineBase& other)
+{
+    m_Text = other.m_Text;
+    m_nNextWireNumber = other.m_nNextWireNumber;
+    m_nStyle = other.m_nStyle;
+    m_bHostStyle = other.m_bHostStyle;
+    *m_pHostStyle = *other.m_pHostStyle;
+    // The copies join the project's nodes themselves.
+    m_Wires.clear();
+    for (const auto& pWire : other.m_Wires) {
+        auto pCopy = std::make_unique<CLWire>(this, pWire->m_nNumber);
+        pCopy->m_pPU = pWire->m_pPU;
+        pCopy->m_bChanged = pWire->m_bChanged;
+        m_Wires.push_back(std::move(pCopy));
+    }
+    return GetLineKind();
+}
+
 void CLineBase::CopyBaseFrom(const CLineBase& other)
 {
     InitFromLine(other);

@@ -96,6 +96,14 @@ public:
     // The designation from the surface and cable names, each with its prefix and suffix.
     QString GetCableAndSurfaceText(const QString& sSurface, const QString& sCable) const;
 
+    // Moves the line text, and its host text with it, when it moves beyond the tolerance.
+    void MoveText(const CDPoint& point);
+    // Takes the other line's text, wire numbering, style and copies of its wires; the kind.
+    virtual std::int32_t CopyPropertiesFrom(const CLineBase& other);
+    // Whether an end of the line carries the line's number in a group; false but for simple
+    // lines.
+    virtual bool HasEndMarking(bool /*bByText*/) const { return false; }
+
     bool Differs(const CLineBase& other) const;
     void InitFromLine(const CLineBase& other);
     void AssignFrom(const CLineBase& other);
@@ -117,10 +125,6 @@ public:
     // False only for a point within the end tolerance of both ends.
     bool IsAwayFromAnEnd(const CDPoint& point) const;
     bool TouchesInterior(const CLineBase& other) const;
-    // The group texts of two simple lines; nothing for other kinds.
-    void CopyEndTextsFrom(const CLineBase& other);
-    // Line text, style and wires.
-    void CopyPropertiesFrom(const CLineBase& other);
 
     // The harness: group lines joined end to end, the simple lines at their ends and the
     // connection points there that keep clamp nodes.
@@ -178,6 +182,8 @@ protected:
     // The segment shortened at each end by the indent of the connection point there, in sheet
     // or in the line's own coordinates.
     void CalcIndentedSegment(bool bSheetCoordinates, CDPoint& drawnStart, CDPoint& drawnEnd) const;
+    // Moves one of the line's texts and its host text object (attribute index) along.
+    void MoveTextField(CTextFieldValuePoint& text, std::uint32_t nIndex, const CDPoint& point);
     // Adds a segment in the line's style inside the host object (0 the document).
     void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nParent, const CDPoint& a,
                     const CDPoint& b) const;

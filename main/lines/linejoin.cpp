@@ -4,6 +4,7 @@
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
@@ -272,7 +273,8 @@ CLineBase* CLineBaseContainer::SplitLineAt(Draxon::IDocument* pDocument, CLineBa
                                      p->GetLineStyle(), false, true, nullptr);
     if (!v)
         return nullptr;
-    v->CopyEndTextsFrom(*p);
+    if (auto* pSimple = dynamic_cast<CSimpleLine*>(v); pSimple && p->GetLineKind() == CLineBase::kSimple)
+        pSimple->CopyEndTextsFrom(static_cast<const CSimpleLine&>(*p));
     v->CopyPropertiesFrom(*p);
     if (bStartFar)
         p->Reshape(far, point);

@@ -1,6 +1,5 @@
 #include "main/lines/linebase.h"
 
-#include "main/lines/simpleline.h"
 #include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
 
@@ -38,27 +37,4 @@ bool CLineBase::TouchesInterior(const CLineBase& other) const
            m_End.IsInsideSegment(other.m_Start, other.m_End) ||
            other.m_Start.IsInsideSegment(m_Start, m_End) ||
            other.m_End.IsInsideSegment(m_Start, m_End);
-}
-
-void CLineBase::CopyEndTextsFrom(const CLineBase& other)
-{
-    auto* pMine = dynamic_cast<CSimpleLine*>(this);
-    const auto* pTheirs = dynamic_cast<const CSimpleLine*>(&other);
-    if (!pMine || !pTheirs)
-        return;
-    pMine->m_StartGroupText = pTheirs->m_StartGroupText;
-    pMine->m_EndGroupText = pTheirs->m_EndGroupText;
-    pMine->m_bStartEntry = pTheirs->m_bStartEntry;
-    pMine->m_bEndEntry = pTheirs->m_bEndEntry;
-}
-
-void CLineBase::CopyPropertiesFrom(const CLineBase& other)
-{
-    m_Text.SetText(other.m_Text.GetText());
-    SetStyle(other.m_nStyle);
-    m_Wires.clear();
-    for (const auto& pWire : other.m_Wires) {
-        CLWire* pCopy = AddWire();
-        pCopy->m_pPU = pWire->m_pPU;
-    }
 }

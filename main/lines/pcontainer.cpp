@@ -36,7 +36,7 @@ bool IsAt(const CPContainer::CIndexEntry& e, const CDPoint& point)
 
 bool OnSheet(const CSheetBase* pSheet, const CSheetBase* pQuery)
 {
-    return pSheet && pQuery && pSheet->IsSameSheet(*pQuery);
+    return pSheet && pQuery && (pSheet == pQuery || pSheet->IsSameSheet(*pQuery));
 }
 
 bool OnSheetID(const CPContainer::CIndexEntry& e, std::uint32_t nSheetID)
@@ -287,15 +287,16 @@ bool CPContainer::FindAtPoint(CPointQuery& query)
 
     auto [it, last] = m_first.equal_range(nKey);
     for (; it != last; ++it) {
+        // Most entries under a key are the same position on other sheets: the sheet goes first.
         const CIndexEntry& e = it->second;
-        if (!IsAt(e, at))
-            continue;
-        if (e.pPoint && OnSheet(e.pPoint->GetSheet(0), query.pSheet)) {
+        if (e.pPoint) {
+            if (!OnSheet(e.pPoint->GetSheet(0), query.pSheet) || !IsAt(e, at))
+                continue;
             query.pFoundPoint = e.pPoint;
             if (!query.bCollectAll)
                 return true;
             query.foundEnds.push_back(e.pConnection);
-        } else if (!e.pPoint && OnSheet(e.pConnection->GetSheet(0), query.pSheet)) {
+        } else if (OnSheet(e.pConnection->GetSheet(0), query.pSheet) && IsAt(e, at)) {
             query.foundEnds.push_back(e.pConnection);
         }
     }

@@ -160,15 +160,22 @@ CPointBaseContainer::CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) c
     return lines;
 }
 
-void CPointBaseContainer::DrawPendingDots(Draxon::IDocument* pDocument)
+void CPointBaseContainer::DrawPendingDots(Draxon::IDocument* pDocument, const CSheetBase* pSheet)
 {
-    const std::set<std::uint32_t> pending = std::exchange(m_pendingRedraw, {});
-    if (pending.empty())
+    if (m_pendingRedraw.empty())
         return;
-    for (const auto& pItem : m_items)
-        if (const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get());
-            pPoint && pPoint->GetGraphic() && pending.contains(pPoint->GetGraphic()->GetID()))
-            pPoint->GetGraphic()->Draw(pDocument, true);
+    std::vector<CLCPUGOSimple*> dots;
+    for (const auto& pItem : m_items) {
+        const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get());
+        CLCPUGOSimple* pDot = pPoint ? pPoint->GetGraphic() : nullptr;
+        if (pDot && (!pSheet || SameSheet(pDot->GetSheet(), pSheet)) &&
+            m_pendingRedraw.erase(pDot->GetID()))
+            dots.push_back(pDot);
+    }
+    if (!pSheet)
+        m_pendingRedraw.clear();
+    for (CLCPUGOSimple* pDot : dots)
+        pDot->Draw(pDocument, true);
 }
 
 bool CPointBaseContainer::RemovePendingRedraw(const CLineConnection* pEnd)

@@ -134,8 +134,9 @@ public:
     // Ids of the junction dots waiting to be drawn; a point deleted meanwhile is not drawn.
     std::set<std::uint32_t>& PendingRedraw() { return m_pendingRedraw; }
     bool RemovePendingRedraw(const CLineConnection* pEnd);
-    // Draws the waiting dots of the points still here and empties the table.
-    void DrawPendingDots(Draxon::IDocument* pDocument);
+    // Draws the waiting dots of the sheet's points (of every point without a sheet) that are
+    // still here; dots of other sheets go on waiting.
+    void DrawPendingDots(Draxon::IDocument* pDocument, const CSheetBase* pSheet = nullptr);
     // Brings the junction dots of the sheet's points up to date; those to show wait as pending.
     void DrawPoints(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
 

@@ -1,5 +1,6 @@
 #include "main/lines/simpleline.h"
 
+#include "main/lines/documentsetting.h"
 #include "main/lines/linebasecontainer.h"
 
 #include "main/entry/host/cda.h"
@@ -38,15 +39,6 @@ CGDSettings* SettingsOf(const CGraphSheet* pSheet)
 {
     CDocumentBase* pDocument = pSheet ? pSheet->GetDocument() : nullptr;
     return pDocument ? pDocument->GetSettings() : nullptr;
-}
-
-std::int32_t DocumentSetting(const CGraphSheet* pSheet, std::int32_t nID)
-{
-    if (const CGDSettings* pSettings = SettingsOf(pSheet))
-        for (int nSlot = 0; nSlot < pSettings->GetIntCount(); ++nSlot)
-            if (pSettings->GetIntID(nSlot) == nID)
-                return pSettings->GetIntValue(nSlot);
-    return IntSettingRow(nID).m_nDefault;
 }
 
 void ApplyTextStyle(const CGraphSheet* pSheet, int nStyle, CTextFieldValuePoint& text)
@@ -310,6 +302,72 @@ CLineBase* CSimpleLine::FindGroupLineAt(const CDPoint& point, bool& bAnything) c
     InitLinePointQuery(query, m_pSheet, true, &at, nullptr);
     bAnything = pPoints->FindAtPoint(query);
     return query.pFoundGroupLine;
+}
+
+bool CSimpleLine::HasGroupLineAt(const CDPoint& point) const
+{
+    bool bAnything = false;
+    return FindGroupLineAt(point, bAnything) != nullptr;
+}
+
+void CSimpleLine::TakeGroupText(const CTextFieldValuePoint& text, std::int32_t bEntry)
+{
+    if (HasGroupLineAt(m_Start)) {
+        m_StartGroupText = text;
+        m_bStartEntry = bEntry;
+    } else if (HasGroupLineAt(m_End)) {
+        m_EndGroupText = text;
+        m_bEndEntry = bEntry;
+    }
+}
+
+std::int32_t CSimpleLine::CopyPropertiesFrom(const CLineBase& other)
+{
+    const std::int32_t nKind = CLineBase::CopyPropertiesFrom(other);
+    if (const auto* pOther = dynamic_cast<const CSimpleLine*>(&other)) {
+        const bool bStart = !pOther->m_StartGroupText.GetText().isEmpty();
+        TakeGroupText(bStart ? pOther->m_StartGroupText : pOther->m_EndGroupText,
+                      bStart ? pOther->m_bStartEntry : pOther->m_bEndEntry);
+        m_nMarkingMode = pOther->m_nMarkingMode;
+    }
+    return nKind;
+}
+
+void CSimpleLine::CopyEndTextsFrom(const CSimpleLine& other)
+{
+    m_StartGroupText.SetMoved(false);
+    m_EndGroupText.SetMoved(false);
+    const auto take = [this](const CTextFieldValuePoint& text, std::int32_t bEntry) {
+        if (text.GetText().isEmpty())
+            return;
+        const bool bStart = HasGroupLineAt(m_Start);
+        CTextFieldValuePoint& mine = bStart ? m_StartGroupText : m_EndGroupText;
+        mine.SetText(text.GetText());
+        mine.SetMoved(text.IsMoved());
+        (bStart ? m_bStartEntry : m_bEndEntry) = bEntry;
+    };
+    take(other.m_StartGroupText, other.m_bStartEntry);
+    take(other.m_EndGroupText, other.m_bEndEntry);
+    if (CLWire* pWire = GetLastWire())
+        pWire->m_bChanged = true;
+}
+
+int CSimpleLine::GetEndTextNumber() const
+{
+    bool bOk = false;
+    int nNumber = -1;
+    if (HasGroupLineAt(m_Start))
+        nNumber = m_StartGroupText.GetText().toInt(&bOk);
+    else if (HasGroupLineAt(m_End))
+        nNumber = m_EndGroupText.GetText().toInt(&bOk);
+    return bOk ? nNumber : -1;
+}
+
+bool CSimpleLine::HasEndMarking(bool bByText) const
+{
+    if (bByText)
+        return !m_StartGroupText.GetText().isEmpty() || !m_EndGroupText.GetText().isEmpty();
+    return HasGroupLineAt(m_Start) || HasGroupLineAt(m_End);
 }
 
 CDPoint CSimpleLine::CalcGroupAnchor(const CDPoint& E, const CDPoint& O, const CDPoint& G0,
@@ -632,15 +690,7 @@ bool CSimpleLine::MatchedGroupMarkHasSuffix() const
 void CSimpleLine::MoveGroupText(CTextFieldValuePoint& text, std::uint32_t nIndex,
                                 const CDPoint& point)
 {
-    const CDPoint old = text.GetPosition();
-    if (text.SetPosition(point) <= VXGeometry::COINCIDENCE_SQUARED)
-        return;
-    text.ClearChanged();
-    const std::uint32_t nObject = FindSubObjectByAttribute(
-        GetReference(), std::int32_t(Draxon::EObjType::Text), m_nTextAttrKind, nIndex);
-    const double dx = point.x - old.x;
-    const double dy = point.y - old.y;
-    MoveHostObject(nObject, &dx, &dy);
+    MoveTextField(text, nIndex, point);
 }
 
 void CSimpleLine::MoveStartGroupText(const CDPoint& point)

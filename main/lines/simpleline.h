@@ -60,6 +60,15 @@ public:
     void MoveStartGroupText(const CDPoint& point);
     void MoveEndGroupText(const CDPoint& point);
 
+    // Also takes a group text of the other simple line to the end where a group line joins.
+    std::int32_t CopyPropertiesFrom(const CLineBase& other) override;
+    // The other line's group texts go to this line's ends where group lines join.
+    void CopyEndTextsFrom(const CSimpleLine& other);
+    // The number in the group text at the end where a group line joins; -1 at neither.
+    int GetEndTextNumber() const;
+    // By text: a group text is not empty; else a group line joins an end.
+    bool HasEndMarking(bool bByText) const override;
+
     bool SameFields(const CSimpleLine& other) const;
 
     std::uint8_t m_nMarkingMode = 0;
@@ -87,6 +96,9 @@ protected:
 private:
     void CopySimpleFields(const CSimpleLine& other);
     CLineBase* FindGroupLineAt(const CDPoint& point, bool& bAnything) const;
+    bool HasGroupLineAt(const CDPoint& point) const;
+    // The group text at this line's start when a group line joins there, else at its end.
+    void TakeGroupText(const CTextFieldValuePoint& text, std::int32_t bEntry);
     void MoveGroupText(CTextFieldValuePoint& text, std::uint32_t nIndex, const CDPoint& point);
     QString LineMarking() const;
 };

@@ -1,16 +1,26 @@
 #include "main/entry/autosave.h"
 #include "main/entry/commandswitch.h"
+#include "main/entry/hostmessagehook.h"
 #include "main/entry/librarymessages.h"
 #include "main/entry/pendingwork.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/tests/entryfixture.h"
 #include "main/entry/tests/testprojectmanager.h"
 #include "main/entry/vxapp.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
+#include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/recoverystep.h"
+#include "main/project/sheete3.h"
 #include "main/project/tests/sheetfixture.h"
 #include "main/settings/settingstable.h"
+#include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
@@ -576,4 +586,94 @@ TEST_F(SubclassSaveAll, RecoveredProjectThatWasNeverSavedIsSavedThroughTheProjec
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].wParam, 32786u);
     EXPECT_EQ(manager.m_pSelectedProject, pRecoveredUnsaved);
+}
+
+TEST_F(SubclassDraxonWindow, WaitingJunctionDotsAreDrawnThroughTheirMessage)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.GetProjects().empty() ? container.AddProject()
+                                                         : container.GetProjects().front().get();
+    auto* pSheet = dynamic_cast<CSheetE3*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Дот")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+    const std::uint32_t nMessage = VXWin::RegisterWindowMessage("WM_EXECUTE_DELETECREATEPOINT");
+
+    // Three lines meet at each point; a refreshed point waits for the posted message.
+    CPContainer& points = pProject->GetPContainer();
+    const auto addJunction = [&](std::uint32_t nID, const CDPoint& at) {
+        auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, nID, pSheet);
+        pGraphic->SetPosition(at);
+        auto* pPoint = static_cast<CConPoint*>(
+            points.ReindexConnection(points.CreatePoint(std::move(pGraphic))));
+        for (const CDPoint& away : {CDPoint(-10, 0), CDPoint(10, 0), CDPoint(0, 10)})
+            pPoint->AddLine(pProject->GetLContainer().AddLine(std::make_unique<CSimpleLine>(
+                CLineBase::kLineKindIndex, nID * 10 + pPoint->GetLines().size(), pSheet, at + away,
+                at, &pProject->GetLContainer())));
+        return pPoint;
+    };
+    CConPoint* pFirst = addJunction(9001, CDPoint(30, 30));
+    m_reachedHost.clear();
+    pFirst->GetGraphic()->Refresh(pDoc);
+    EXPECT_TRUE(pDoc->Objects().empty()) << "drawn only once the host is idle";
+    DeliverPosted();
+    EXPECT_FALSE(ReachedHost(nMessage));
+    EXPECT_TRUE(points.PendingRedraw().empty());
+    ASSERT_EQ(pDoc->Objects().size(), 1u);
+    EXPECT_EQ(pDoc->Objects()[0]->Type(), Draxon::EObjType::Macro);
+
+    // Without the subclass the library's message hook draws them.
+    DetachMainWindowSubclass(GetMainWindowSubclass());
+    const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
+    CConPoint* pSecond = addJunction(9002, CDPoint(60, 30));
+    pSecond->GetGraphic()->Refresh(pDoc);
+    DeliverPosted();
+    VXWin::RemoveMessageHook(nHook);
+    EXPECT_FALSE(ReachedHost(nMessage));
+    EXPECT_EQ(pDoc->Objects().size(), 2u);
+    container.SetActiveSheet(nullptr);
+    CloseHostDocuments();
+}
+
+TEST_F(SubclassDraxonWindow, ChosenHostStyleGoesToTheSelectedLines)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.GetProjects().empty() ? container.AddProject()
+                                                         : container.GetProjects().front().get();
+    auto* pSheet = dynamic_cast<CGraphSheet*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Стиль")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+    CLContainer& lines = pProject->GetLContainer();
+    const auto addLine = [&](std::uint32_t nID, double dY) {
+        CLineBase* pLine = lines.AddLine(std::make_unique<CSimpleLine>(
+            CLineBase::kLineKindIndex, nID, pSheet, CDPoint(10, dY), CDPoint(50, dY), &lines));
+        Draxon::IDrawingObject* pMacro = pDoc->Object(pLine->Draw(pDoc, true));
+        // The host restyles the drawing of the line.
+        Draxon::CObjectData data = pMacro->Children().front()->Data();
+        data.style.nLineStyle = 3;
+        pMacro->Children().front()->SetData(data);
+        return std::make_pair(pLine, pMacro);
+    };
+    const auto [pSelected, pSelectedMacro] = addLine(8101, 20);
+    CLineBase* pOther = addLine(8102, 40).first;
+    pDoc->Select(pSelectedMacro, true);
+
+    const std::uint64_t nHook = VXWin::SetMessageHook(&HostMessageHook);
+    // The apply alone, without the style chosen first, changes nothing.
+    VXWin::PostMessage(m_hMain, VXWin::kWmCommand, 1838, 0);
+    DeliverPosted();
+    EXPECT_EQ(pSelected->GetLineStyle(), 1);
+    VXWin::PostMessage(m_hMain, VXWin::kWmCommand, 5730, 0);
+    VXWin::PostMessage(m_hMain, VXWin::kWmCommand, 1838, 0);
+    DeliverPosted();
+    VXWin::RemoveMessageHook(nHook);
+    EXPECT_EQ(pSelected->GetLineStyle(), 3);
+    EXPECT_EQ(pOther->GetLineStyle(), 1);
+    container.SetActiveSheet(nullptr);
+    CloseHostDocuments();
 }

@@ -22,6 +22,8 @@ public:
         m_bMoved = false;
     }
 
+    bool IsMoved() const { return m_bMoved; }
+    void SetMoved(bool bMoved) { m_bMoved = bMoved; }
     const CDPoint& GetPosition() const { return m_position; }
     // Marks the value moved only beyond the coincidence tolerance; answers the squared distance.
     double SetPosition(const CDPoint& point);

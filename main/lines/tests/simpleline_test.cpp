@@ -4,7 +4,11 @@
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/lcpugosimple.h"
+#include "main/lines/pcontainer.h"
+#include "main/nets/conpoint.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
@@ -226,6 +230,57 @@ TEST_F(SimpleLineTest, GroupTextAnchorsBesideAHorizontalGroupLine)
                                                       CDPoint(0, 0), CDPoint(100, 0), 3.5, 0, h, o);
     EXPECT_NEAR(left.x, 40.21, 1e-9);
     EXPECT_NEAR(left.y, 10.45, 1e-9);
+}
+
+TEST_F(SimpleLineTest, GroupTextsGoToTheEndWhereAGroupLineJoins)
+{
+    CLContainer& lines = m_project.GetLContainer();
+    CPU* pPU = m_project.GetPUContainer().AddPU();
+    auto* pLine = static_cast<CSimpleLine*>(lines.AddLine(
+        std::make_unique<CSimpleLine>(1, 1, m_pSheet, CDPoint(0, 0), CDPoint(10, 0), &lines)));
+    CLineBase* pGroup = lines.AddLine(
+        std::make_unique<CGroupLine>(1, 2, m_pSheet, CDPoint(10, 0), CDPoint(10, 20), &lines));
+    CPContainer& points = m_project.GetPContainer();
+    auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, 50, m_pSheet);
+    pGraphic->SetPosition(CDPoint(10, 0));
+    auto* pPoint =
+        static_cast<CConPoint*>(points.ReindexConnection(points.CreatePoint(std::move(pGraphic))));
+    pPoint->AddLine(pLine);
+    pPoint->AddLine(pGroup);
+    EXPECT_FALSE(pLine->HasEndMarking(true));
+    EXPECT_TRUE(pLine->HasEndMarking(false));
+    EXPECT_EQ(pLine->GetEndTextNumber(), -1);
+
+    CSimpleLine source(1, 3, m_pSheet, CDPoint(0, 5), CDPoint(10, 5), &lines);
+    source.m_Text.SetText(QStringLiteral("L7"));
+    source.m_StartGroupText.SetText(QStringLiteral("7"));
+    source.m_bStartEntry = 0;
+    source.m_nMarkingMode = 2;
+    source.SetStyle(3);
+    source.AddWire()->MarkPUChange(pPU, false);
+    EXPECT_EQ(pLine->CopyPropertiesFrom(source), CLineBase::kSimple);
+    EXPECT_EQ(pLine->m_Text.GetText(), QStringLiteral("L7"));
+    EXPECT_EQ(pLine->GetLineStyle(), 3);
+    ASSERT_EQ(pLine->GetWires().size(), 1u);
+    EXPECT_EQ(pLine->GetWires()[0]->m_pPU, pPU);
+    EXPECT_EQ(pLine->GetWires()[0]->m_pLine, pLine);
+    EXPECT_EQ(pLine->m_nMarkingMode, 2);
+    // The group line joins this line's end, not its start.
+    EXPECT_TRUE(pLine->m_StartGroupText.GetText().isEmpty());
+    EXPECT_EQ(pLine->m_EndGroupText.GetText(), QStringLiteral("7"));
+    EXPECT_EQ(pLine->m_bEndEntry, 0);
+    EXPECT_EQ(pLine->GetEndTextNumber(), 7);
+    EXPECT_TRUE(pLine->HasEndMarking(true));
+
+    source.m_StartGroupText.SetText(QString());
+    source.m_EndGroupText.SetText(QStringLiteral("12"));
+    source.m_EndGroupText.SetMoved(true);
+    pLine->GetWires()[0]->m_bChanged = false;
+    pLine->CopyEndTextsFrom(source);
+    EXPECT_EQ(pLine->m_EndGroupText.GetText(), QStringLiteral("12"));
+    EXPECT_TRUE(pLine->m_EndGroupText.IsMoved());
+    EXPECT_FALSE(pLine->m_StartGroupText.IsMoved());
+    EXPECT_TRUE(pLine->GetWires()[0]->m_bChanged);
 }
 
 TEST_F(SimpleLineTest, MatchedGroupMarkCutsAtTheSlash)
