@@ -136,11 +136,19 @@ bool CLContainer::IsPUUsedOutside(const CPU* pPU, const std::map<std::uint32_t, 
                                   const std::map<std::uint32_t, CLineBase*>& b) const
 {
     const std::uint32_t nPU = pPU->GetID();
-    return std::any_of(GetItems().begin(), GetItems().end(), [&](const auto& p) {
+    const auto outside = [&](const CLineBase* p) {
         const CLWire* pWire = p->GetLastWire();
         return p->GetLineKind() != CLineBase::kGroup && pWire && pWire->m_pPU &&
                pWire->m_pPU->GetID() == nPU && !a.count(p->GetID()) && !b.count(p->GetID());
-    });
+    };
+    if (m_bNodeIndex) {
+        const auto it = m_LinesOfNode.find(nPU);
+        return it != m_LinesOfNode.end() &&
+               std::any_of(it->second.begin(), it->second.end(),
+                           [&](const CLineBase* p) { return Holds(p) && outside(p); });
+    }
+    return std::any_of(GetItems().begin(), GetItems().end(),
+                       [&](const auto& p) { return outside(p.get()); });
 }
 
 std::uint32_t CLContainer::FindGroundChassisPair(const CPU* pFirst, const CPU* pSecond) const

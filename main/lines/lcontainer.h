@@ -6,6 +6,8 @@
 #include "main/lines/linebasecontainer.h"
 
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 class CLineConnection;
 
@@ -51,7 +53,13 @@ public:
         std::vector<CLineBase*> otherLines;
         std::vector<CLineBase*> groupLines;
         std::vector<CLineConnection*> lineEnds;
-        std::vector<std::pair<CDPoint, const CSheetBase*>> visitedPoints;
+        // Membership of the lists above, by line id and line-end object id.
+        std::unordered_set<std::uint32_t> circuitIDs;
+        std::unordered_set<std::uint32_t> otherIDs;
+        std::unordered_set<std::uint32_t> endIDs;
+        // Explored points by their point-index key.
+        std::unordered_multimap<std::uint32_t, std::pair<CDPoint, const CSheetBase*>>
+            visitedPoints;
     };
     void AssignPUToGroup(std::map<std::uint32_t, CLineBase*>& processed,
                          std::map<std::uint32_t, CLineBase*>& touched,
@@ -67,6 +75,11 @@ public:
     std::uint8_t m_bRouteConflict = 0;
 
 protected:
+    // Lines by the node of their last wire, kept during a recalculation (entries may be stale:
+    // a line is checked for its current node when read).
+    std::unordered_map<std::uint32_t, std::vector<CLineBase*>> m_LinesOfNode;
+    bool m_bNodeIndex = false;
+
     std::unique_ptr<CLineBase> NewLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
                                        const CDPoint& start, const CDPoint& end) override;
 };

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 int g_nSkipCollinearMerge = 0;
 bool g_bDeletingLibExternals = false;
@@ -99,6 +100,7 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
     const bool bWiring = DocumentType(p->GetSheet()) >= 1 && DocumentType(p->GetSheet()) <= 3;
     // Lines appended meanwhile are visited too: the scan goes by index over a growing copy.
     std::vector<CLineBase*> scan = LinesOfSheet(p->GetSheet());
+    std::unordered_set<const CLineBase*> seen(scan.begin(), scan.end());
     for (std::size_t i = 0; i < scan.size(); ++i) {
         CLineBase* s = scan[i];
         if (!FindLine(s->GetID()) || !FindLine(p->GetID()))
@@ -140,9 +142,15 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
             }
         }
         if (bAttempted) {
-            for (CLineBase* pNew : LinesOfSheet(p->GetSheet()))
-                if (std::find(scan.begin(), scan.end(), pNew) == scan.end())
-                    scan.push_back(pNew);
+            // Lines made meanwhile stand at the end of the sheet's list.
+            const std::vector<CLineBase*>& now = LinesOfSheet(p->GetSheet());
+            auto it = now.end();
+            while (it != now.begin() && !seen.count(*std::prev(it)))
+                --it;
+            for (; it != now.end(); ++it) {
+                seen.insert(*it);
+                scan.push_back(*it);
+            }
             if (!FindLine(s->GetID()))
                 break;
         }

@@ -69,8 +69,23 @@ void CLContainer::RecalcPotentialNodes(bool bActiveSheetKindFirst)
         endsFound.insert(endsFound.end(), ends.begin(), ends.end());
     };
     std::vector<CLineBase*> all;
-    for (const auto& pLine : GetItems())
+    m_LinesOfNode.clear();
+    for (const auto& pLine : GetItems()) {
         all.push_back(pLine.get());
+        if (const CPU* pPU = NodeOf(pLine.get()))
+            m_LinesOfNode[pPU->GetID()].push_back(pLine.get());
+    }
+    m_bNodeIndex = true;
+    // The index lives for this run only, also when the run ends early.
+    struct CIndexScope
+    {
+        CLContainer& c;
+        ~CIndexScope()
+        {
+            c.m_bNodeIndex = false;
+            c.m_LinesOfNode.clear();
+        }
+    } scope{*this};
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         CLineBase* pLine = *it;
         const bool bCircuit = IsCircuit(pLine->GetSheet());
@@ -150,19 +165,22 @@ void CLContainer::RecalcPotentialNodes(bool bActiveSheetKindFirst)
 bool CLContainer::MarkPointVisited(CGroupWalk& walk, const CDPoint& point,
                                    const CSheetBase* pSheet)
 {
-    for (const auto& [p, pS] : walk.visitedPoints) {
+    const std::uint32_t nKey = CPContainer::KeyOf(point);
+    auto [it, last] = walk.visitedPoints.equal_range(nKey);
+    for (; it != last; ++it) {
+        const auto& [p, pS] = it->second;
         const CDPoint d = p - point;
         if (d.x * d.x + d.y * d.y <= 4e-8 && pS && pSheet && pS->IsSameSheet(*pSheet))
             return true;
     }
-    walk.visitedPoints.emplace_back(point, pSheet);
+    walk.visitedPoints.emplace(nKey, std::pair(point, pSheet));
     return false;
 }
 
 void CLContainer::TraverseLine(CLineBase* pLine, CGroupWalk& walk)
 {
     if (IsCircuit(pLine->GetSheet())) {
-        if (!HasID(walk.circuitLines, pLine->GetID())) {
+        if (walk.circuitIDs.insert(pLine->GetID()).second) {
             walk.circuitLines.push_back(pLine);
             for (CDPoint at : {pLine->GetStart(), pLine->GetEnd()}) {
                 CPointQuery query;
@@ -174,14 +192,11 @@ void CLContainer::TraverseLine(CLineBase* pLine, CGroupWalk& walk)
                                             : (query.foundEnds.empty() ? nullptr
                                                                        : query.foundEnds.front());
                 FreePointQuery(query);
-                if (pEnd && std::none_of(walk.lineEnds.begin(), walk.lineEnds.end(),
-                                         [pEnd](const CLineConnection* e) {
-                                             return e->GetObjectID(0) == pEnd->GetObjectID(0);
-                                         }))
+                if (pEnd && walk.endIDs.insert(pEnd->GetObjectID(0)).second)
                     walk.lineEnds.push_back(pEnd);
             }
         }
-    } else if (!HasID(walk.otherLines, pLine->GetID())) {
+    } else if (walk.otherIDs.insert(pLine->GetID()).second) {
         walk.otherLines.push_back(pLine);
     }
     for (const CDPoint& at : {pLine->GetStart(), pLine->GetEnd()})
@@ -289,10 +304,14 @@ CPU* CLContainer::ApplyPU(CPU* pPU, std::vector<CLineBase*>& circuitLines,
             pLine->GetLineKind() == CLineBase::kGroup ? pLine->AddWire() : pLine->GetLastWire();
         if (pWire)
             pWire->MarkPUChange(pPU, true);
+        if (m_bNodeIndex)
+            m_LinesOfNode[pPU->GetID()].push_back(pLine);
     }
     for (CLineBase* pLine : otherLines) {
         if (CLWire* pWire = pLine->GetLastWire())
             pWire->MarkPUChange(pPU, true);
+        if (m_bNodeIndex)
+            m_LinesOfNode[pPU->GetID()].push_back(pLine);
         auto* pSimple = dynamic_cast<CSimpleLine*>(pLine);
         const auto groupAt = [pLine](const CDPoint& at) {
             return HasGroupLine(pLine->FindPointAt(pLine->GetSheet(), at));
