@@ -17,6 +17,7 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
+#include "main/nets/geometry/pointstream.h"
 #include "main/settings/syssettings.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
@@ -549,6 +550,51 @@ TEST_F(LineNetworkTest, ContainerStreamRoundTripsAGroupLine)
         ASSERT_TRUE(pLoaded);
         EXPECT_EQ(pLoaded->GetLineKind(), CLineBase::kGroup);
         EXPECT_EQ(pLoaded->GetEnd().y, 40.0);
+    }
+}
+
+// A group-line record of version v as the older writers laid it out, behind the count and tag.
+QByteArray GroupLineContainer(std::uint32_t v, std::uint32_t nSheet)
+{
+    omemstream out;
+    WriteValue(out, std::uint32_t(1));
+    WriteValue(out, std::uint32_t(CLineBase::kGroup));
+    WriteValue(out, std::uint32_t(31)); // id
+    WriteValue(out, nSheet);
+    WriteValue(out, 0.0);
+    WriteCDPoint(out, CDPoint());
+    WriteCDPoint(out, CDPoint(0, 0));
+    WriteCDPoint(out, CDPoint(0, 40));
+    WriteString(out, QString());
+    WriteValue(out, std::uint8_t(1)); // visible
+    WriteValue(out, std::uint8_t(0)); // changed
+    CFontSettings().Write(out);
+    WriteCDPoint(out, CDPoint(1, 2));
+    WriteValue(out, std::uint8_t(0)); // moved
+    WriteValue(out, std::uint32_t(0)); // wires
+    if (v >= 284) {
+        WriteCDPoint(out, CDPoint(0, 1.5));
+        WriteCDPoint(out, CDPoint(0, 38.5));
+    }
+    return out.bytes();
+}
+
+TEST_F(LineNetworkTest, GroupLineRecordsOf283And284)
+{
+    for (std::uint32_t v : {283u, 284u}) {
+        SCOPED_TRACE(v);
+        CProject other;
+        auto* pSheet = dynamic_cast<CGraphSheet*>(
+            other.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
+        const QByteArray bytes = GroupLineContainer(v, pSheet->GetID());
+        imemstream in(bytes.constData(), std::size_t(bytes.size()));
+        CProjectLoadStruct ls(in, v, &other);
+        ASSERT_TRUE(other.GetLContainer().Load(ls));
+        EXPECT_EQ(in.remaining(), 0u);
+        const auto* pLoaded = dynamic_cast<const CGroupLine*>(other.GetLContainer().FindLine(31));
+        ASSERT_TRUE(pLoaded);
+        EXPECT_EQ(pLoaded->GetEnd().y, 40.0);
+        EXPECT_EQ(pLoaded->GetDrawnEnd().y, v >= 284 ? 38.5 : 0.0);
     }
 }
 
