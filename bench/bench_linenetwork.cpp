@@ -34,9 +34,9 @@ struct CNetworkModel
         CLContainer& lines = project.GetLContainer();
         for (std::uint32_t i = 0; nSheets > 1 && i < kBigLines; ++i) {
             const double y = double(i / (nSheets - 1)) * 5.0;
-            CLineBase* pLine = lines.CreateLine(CLineBase::kSimple, project.GetNewID(1),
-                                                sheets[1 + i % (nSheets - 1)], CDPoint(0, y),
-                                                CDPoint(40, y));
+            CLineBase* pLine =
+                lines.CreateLine(CLineBase::kSimple, project.GetNewID(1),
+                                 sheets[1 + i % (nSheets - 1)], CDPoint(0, y), CDPoint(40, y));
             lines.CreateWire(*pLine);
         }
     }

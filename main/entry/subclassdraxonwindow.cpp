@@ -442,8 +442,8 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
     if (msg.nMessage == g_nMsgDeleteLine) {
         CSheetBase* pSheet = ActiveSheet();
         if (CProject* pProject = pSheet ? pSheet->GetProject() : nullptr) {
-            pProject->GetLContainer().DeleteLine(ActiveHostDocument(),
-                                                 std::uint32_t(msg.wParam), true, false);
+            pProject->GetLContainer().DeleteLine(ActiveHostDocument(), std::uint32_t(msg.wParam),
+                                                 true, false);
             if (dynamic_cast<CGraphSheet*>(pSheet))
                 dr2dRedrawActiveDocument();
         }

@@ -54,12 +54,13 @@ void CLineBase::CollectConnectedLines(std::vector<CLineBase*>& groupLines,
             if (pLine->GetLineKind() == kSimple) {
                 if (HasID(simpleLines, pLine->GetID()))
                     continue;
-                if (bCircuit && bMatchNumber && !MatchGroupText(pLine, pLine->m_bStartHere, sNumber))
+                if (bCircuit && bMatchNumber &&
+                    !MatchGroupText(pLine, pLine->m_bStartHere, sNumber))
                     continue;
                 simpleLines.push_back(pLine);
             } else if (pLine->GetLineKind() == kGroup) {
-                pLine->CollectConnectedLines(groupLines, simpleLines, points, bMatchNumber,
-                                             sNumber, false);
+                pLine->CollectConnectedLines(groupLines, simpleLines, points, bMatchNumber, sNumber,
+                                             false);
             }
         }
     }
@@ -70,7 +71,8 @@ bool CLineBase::MatchGroupText(CLineBase* pLine, bool bAtStart, const QString& s
     auto* pSimple = dynamic_cast<CSimpleLine*>(pLine);
     if (!pSimple)
         return false;
-    const QString& sText = (bAtStart ? pSimple->m_StartGroupText : pSimple->m_EndGroupText).GetText();
+    const QString& sText =
+        (bAtStart ? pSimple->m_StartGroupText : pSimple->m_EndGroupText).GetText();
     const bool bMatch = !sText.isEmpty() && (sNumber.isEmpty() || CutAtSlash(sText) == sNumber);
     (bAtStart ? pSimple->m_bStartMatched : pSimple->m_bEndMatched) = bMatch;
     return bMatch;
@@ -99,9 +101,8 @@ void CLineBase::DropUnusedWires(std::vector<CLineBase*>& lines, std::vector<CCon
         if (!pWire->m_pPU)
             return true;
         const std::uint32_t nPU = pWire->m_pPU->GetID();
-        return !used.count(nPU) && std::none_of(points.begin(), points.end(), [nPU](CConPoint* p) {
-            return p->CarriesPU(nPU);
-        });
+        return !used.count(nPU) && std::none_of(points.begin(), points.end(),
+                                                [nPU](CConPoint* p) { return p->CarriesPU(nPU); });
     });
     lines.clear();
     points.clear();
@@ -120,9 +121,8 @@ void CLineBase::RemoveDuplicateWires()
 
 void CLineBase::RemoveWiresOfNode(std::uint32_t nPU)
 {
-    std::erase_if(m_Wires, [nPU](const auto& pWire) {
-        return pWire->m_pPU && pWire->m_pPU->GetID() == nPU;
-    });
+    std::erase_if(
+        m_Wires, [nPU](const auto& pWire) { return pWire->m_pPU && pWire->m_pPU->GetID() == nPU; });
 }
 
 void CLineBase::UnifyGroupNumbers(std::vector<CLineBase*>& simpleLines)

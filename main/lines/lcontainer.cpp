@@ -97,8 +97,7 @@ void CLContainer::DeleteLineEditCopy(std::unique_ptr<CLineBase> pCopy)
     pCopy.reset();
 }
 
-std::size_t CLContainer::GetLinesOfCable(std::vector<CLineBase*>& lines,
-                                         std::uint32_t nCable) const
+std::size_t CLContainer::GetLinesOfCable(std::vector<CLineBase*>& lines, std::uint32_t nCable) const
 {
     lines.clear();
     for (const auto& pLine : GetItems())

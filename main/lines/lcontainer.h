@@ -58,8 +58,7 @@ public:
         std::unordered_set<std::uint32_t> otherIDs;
         std::unordered_set<std::uint32_t> endIDs;
         // Explored points by their point-index key.
-        std::unordered_multimap<std::uint32_t, std::pair<CDPoint, const CSheetBase*>>
-            visitedPoints;
+        std::unordered_multimap<std::uint32_t, std::pair<CDPoint, const CSheetBase*>> visitedPoints;
     };
     void AssignPUToGroup(std::map<std::uint32_t, CLineBase*>& processed,
                          std::map<std::uint32_t, CLineBase*>& touched,
@@ -67,8 +66,7 @@ public:
     void TraverseLine(CLineBase* pLine, CGroupWalk& walk);
     void TraverseFromPoint(CLineBase* pLine, const CSheetBase* pSheet, const CDPoint& point,
                            CGroupWalk& walk);
-    static bool MarkPointVisited(CGroupWalk& walk, const CDPoint& point,
-                                 const CSheetBase* pSheet);
+    static bool MarkPointVisited(CGroupWalk& walk, const CDPoint& point, const CSheetBase* pSheet);
     CPU* ApplyPU(CPU* pPU, std::vector<CLineBase*>& circuitLines,
                  std::vector<CLineBase*>& otherLines, std::vector<CLineBase*>& groupLines);
 

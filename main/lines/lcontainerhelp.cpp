@@ -113,9 +113,9 @@ std::int32_t CLContainerHelp::SpecialSymbolKindOf(const CLineBase* pLine) const
     return 0;
 }
 
-bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
-                                 std::int32_t nKind, const std::vector<CDPoint>& points,
-                                 bool bShowMessages, const CLineBase* pLine) const
+bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point, std::int32_t nKind,
+                                 const std::vector<CDPoint>& points, bool bShowMessages,
+                                 const CLineBase* pLine) const
 {
     std::vector<CLineBase*> through;
     m_pOwner->GetLinesThroughPoint(pSheet, point, through);
@@ -150,8 +150,8 @@ bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
     CPContainer* pPoints = GetPointContainer();
     CDPoint at = point;
     CPointQuery query;
-    InitPointQuery(query, const_cast<CSheetBase*>(pSheet), &at, false, nullptr, false, false,
-                   false, false, false);
+    InitPointQuery(query, const_cast<CSheetBase*>(pSheet), &at, false, nullptr, false, false, false,
+                   false, false);
     pPoints->FindAtPoint(query);
     const CConPoint* pPoint = query.pFoundPoint;
     FreePointQuery(query);
@@ -176,8 +176,7 @@ bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
             VXWin::CMessageBoxService::Show(
                 QStringLiteral("Х-образное и Т-образное пересечение простых линий связи\nв "
                                "монтажной схеме организовывать нельзя."),
-                QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok,
-                VXWin::EMsgIcon::Warning);
+                QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
             return false;
         }
     }
@@ -268,9 +267,9 @@ bool CLContainerHelp::SpecSymbolKindsCompatible(std::int32_t nKind,
     });
 }
 
-int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple,
-                                      const QString& sNumber, bool bPrimary, CPU*& pNode,
-                                      std::vector<CLineBase*>& lines, bool /*bNoCursorPick*/)
+int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple, const QString& sNumber,
+                                      bool bPrimary, CPU*& pNode, std::vector<CLineBase*>& lines,
+                                      bool /*bNoCursorPick*/)
 {
     const std::int32_t k = SpecialSymbolKindOf(pSimple);
     std::vector<CLineBase*> groups;
@@ -278,9 +277,10 @@ int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple,
     std::vector<CConPoint*> points;
     pGroup->CollectConnectedLines(groups, h, points, true, QString(), false);
     const CPU* pMine = NodeOf(pSimple);
-    const bool bSameNode = pMine && std::any_of(h.begin(), h.end(), [&](const CLineBase* p) {
-        return p->GetID() != pSimple->GetID() && p->HasWireOf(pMine->GetID());
-    });
+    const bool bSameNode =
+        pMine && std::any_of(h.begin(), h.end(), [&](const CLineBase* p) {
+            return p->GetID() != pSimple->GetID() && p->HasWireOf(pMine->GetID());
+        });
     QString sOld;
     const auto itSelf = std::find_if(h.begin(), h.end(), [pSimple](const CLineBase* p) {
         return p->GetID() == pSimple->GetID();
@@ -366,8 +366,8 @@ bool CLContainerHelp::GetGroupMark(CLineBase* pGroup, CLineBase* pSimple, QStrin
     pGroup->CollectConnectedLines(groups, h, points, true, sText, false);
     const CPU* pMine = NodeOf(pSimple);
     const bool bShared = pMine && std::any_of(h.begin(), h.end(), [&](const CLineBase* p) {
-        return p->GetID() != pSimple->GetID() && p->HasWireOf(pMine->GetID());
-    });
+                             return p->GetID() != pSimple->GetID() && p->HasWireOf(pMine->GetID());
+                         });
     if (!bShared) {
         if (auto* s = dynamic_cast<CSimpleLine*>(pSimple))
             s->GetMatchedGroupMark(sText);
@@ -420,8 +420,7 @@ void CLContainerHelp::ShowMarkingExists(const QString& sMarking)
         QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
 }
 
-CLineBase* CLContainerHelp::FindLongestLineOfPU(const CSheetBase* pSheet,
-                                                std::uint32_t nPU) const
+CLineBase* CLContainerHelp::FindLongestLineOfPU(const CSheetBase* pSheet, std::uint32_t nPU) const
 {
     CLineBase* pBest = nullptr;
     double dBest = -1.0;
@@ -454,8 +453,7 @@ void CLContainerHelp::RedrawChangedLines(Draxon::IDocument* pDocument, const CSh
     }
 }
 
-void CLContainerHelp::RedrawChangedLinesOfPU(Draxon::IDocument* pDocument,
-                                             const CLineBase* pLine)
+void CLContainerHelp::RedrawChangedLinesOfPU(Draxon::IDocument* pDocument, const CLineBase* pLine)
 {
     const CPU* pPU = NodeOf(pLine);
     if (!pPU)

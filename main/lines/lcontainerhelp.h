@@ -53,8 +53,7 @@ public:
     std::int32_t SpecialSymbolKindOf(const CLineBase* pLine) const;
 
 private:
-    bool IsMarkingUsedOutside(const CLineBase* pSimple,
-                              const std::vector<CLineBase*>& lines) const;
+    bool IsMarkingUsedOutside(const CLineBase* pSimple, const std::vector<CLineBase*>& lines) const;
     bool CheckHarnessMarkings(const CLineBase* pSimple, const std::vector<CLineBase*>& lines,
                               const QString& sNumber) const;
     static void ClearMatchedFlags(const std::vector<CLineBase*>& lines);

@@ -141,8 +141,9 @@ public:
     static void UnifyGroupNumbers(std::vector<CLineBase*>& simpleLines);
 
     // Walks of the network from this line.
-    bool FindPath(const CLineBase* pTarget, std::uint32_t nPU, std::vector<const CLineBase*>& visited,
-                  bool bFound, std::vector<const CLineBase*> barrier) const;
+    bool FindPath(const CLineBase* pTarget, std::uint32_t nPU,
+                  std::vector<const CLineBase*>& visited, bool bFound,
+                  std::vector<const CLineBase*> barrier) const;
     std::vector<CLineBase*> SelectLinesAtPoint(std::vector<CLineBase*> lines,
                                                std::vector<CLineBase*>& groupLines,
                                                std::vector<CConPoint*>& points,

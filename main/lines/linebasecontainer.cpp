@@ -63,8 +63,8 @@ bool CLineBaseContainer::LoadLine(CProjectLoadStruct& ls)
         throw CVXError(1, QStringLiteral("Данные проекта повреждены: поток линий связи "
                                          "обрывается."));
     // Bus and plug-in lines are not read yet; skipping their records would misread the rest.
-    auto pLine = nKind <= 7 ? NewLine(std::int32_t(nKind), 0, nullptr, CDPoint(), CDPoint())
-                            : nullptr;
+    auto pLine =
+        nKind <= 7 ? NewLine(std::int32_t(nKind), 0, nullptr, CDPoint(), CDPoint()) : nullptr;
     if (!pLine)
         throw CVXError(
             1, QStringLiteral("Данные проекта не читаются: вид линии связи %1.").arg(nKind));
@@ -125,11 +125,11 @@ CLineBase* CLineBaseContainer::CreateLinesFromPairs(Draxon::IDocument* pDocument
     return pLast;
 }
 
-CLineBase* CLineBaseContainer::CreateLineSegment(Draxon::IDocument* pDocument,
-                                                 CGraphSheet* pSheet, const CDPoint& start,
-                                                 const CDPoint& end, std::int32_t nKind,
-                                                 std::int32_t nStyle, bool bConnect,
-                                                 bool bConnectMode, const CLineBase* pTemplate)
+CLineBase* CLineBaseContainer::CreateLineSegment(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                                                 const CDPoint& start, const CDPoint& end,
+                                                 std::int32_t nKind, std::int32_t nStyle,
+                                                 bool bConnect, bool bConnectMode,
+                                                 const CLineBase* pTemplate)
 {
     const std::uint32_t nID = m_pProject->GetNewID(int(m_nIDKind));
     CLineBase* pLine = CreateLine(nKind, nID, pSheet, start, end);
@@ -153,8 +153,7 @@ CLineBase* CLineBaseContainer::CreateLineSegment(Draxon::IDocument* pDocument,
         if (bConnect)
             ConnectLine(pDocument, pLine, bConnectMode);
     }
-    if (pPU && pSimple && pSimpleTemplate && pLine->GetLastWire() &&
-        !pLine->GetLastWire()->m_pPU &&
+    if (pPU && pSimple && pSimpleTemplate && pLine->GetLastWire() && !pLine->GetLastWire()->m_pPU &&
         (!pSimpleTemplate->m_StartGroupText.GetText().isEmpty() ||
          !pSimpleTemplate->m_EndGroupText.GetText().isEmpty()))
         pSimple->CopyEndTextsFrom(*pSimpleTemplate);
@@ -209,8 +208,7 @@ bool CLineBaseContainer::DisconnectLineAt(CSheetBase* pSheet, CLineBase* pLine,
     return true;
 }
 
-void CLineBaseContainer::EraseLine(Draxon::IDocument* pDocument, CLineBase* pLine,
-                                   bool bDeferErase)
+void CLineBaseContainer::EraseLine(Draxon::IDocument* pDocument, CLineBase* pLine, bool bDeferErase)
 {
     pLine->DeleteFromSheet(pDocument, bDeferErase);
     RemoveLine(pLine->GetID());
@@ -263,10 +261,10 @@ void CLineBaseContainer::GetLinesThroughPoint(const CSheetBase* pSheet, const CD
                                               std::vector<CLineBase*>& lines) const
 {
     for (CLineBase* pLine : LinesOfSheet(pSheet)) {
-        const double d = pLine->GetLineKind() == CLineBase::kPlugIn
-                             ? std::hypot(point.x - pLine->GetStart().x,
-                                          point.y - pLine->GetStart().y)
-                             : point.DistanceToSegment(pLine->GetStart(), pLine->GetEnd());
+        const double d =
+            pLine->GetLineKind() == CLineBase::kPlugIn
+                ? std::hypot(point.x - pLine->GetStart().x, point.y - pLine->GetStart().y)
+                : point.DistanceToSegment(pLine->GetStart(), pLine->GetEnd());
         if (d < VXGeometry::LINEAR_TOLERANCE)
             lines.push_back(pLine);
     }
@@ -291,8 +289,7 @@ CLineBase* CLineBaseContainer::FindLineNear(const CSheetBase* pSheet, double dDi
                                             CDPoint& point, std::int32_t nKind) const
 {
     for (CLineBase* pLine : LinesOfSheet(pSheet))
-        if ((nKind == -1 || pLine->GetLineKind() == nKind) &&
-            pLine->IsNearPoint(dDistance, point))
+        if ((nKind == -1 || pLine->GetLineKind() == nKind) && pLine->IsNearPoint(dDistance, point))
             return pLine;
     return nullptr;
 }
@@ -303,8 +300,7 @@ bool CLineBaseContainer::HasLineNear(const CSheetBase* pSheet, double dDistance,
     return FindLineNear(pSheet, dDistance, point, -1) != nullptr;
 }
 
-void CLineBaseContainer::ReplaceCableOfPU(std::uint32_t nPU, std::uint32_t nOld,
-                                          std::uint32_t nNew)
+void CLineBaseContainer::ReplaceCableOfPU(std::uint32_t nPU, std::uint32_t nOld, std::uint32_t nNew)
 {
     for (const auto& pLine : m_items)
         if (pLine->GetCableID() == nOld && pLine->HasWireOf(nPU))
@@ -319,8 +315,7 @@ void CLineBaseContainer::ReplaceTraceSurfaceOfPU(std::uint32_t nPU, std::uint32_
             pLine->SetTraceSurfaceID(nNew);
 }
 
-void CLineBaseContainer::DrawCalculatedLines(Draxon::IDocument* pDocument,
-                                             const CSheetBase* pSheet)
+void CLineBaseContainer::DrawCalculatedLines(Draxon::IDocument* pDocument, const CSheetBase* pSheet)
 {
     const std::vector<CLineBase*> lines = LinesOfSheet(pSheet);
     for (CLineBase* pLine : lines) {
@@ -373,8 +368,8 @@ bool SegmentsMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const
     const double r = cross(a1 - a0, b0 - a0);
     if (l == 0 && m == 0 && o == 0 && r == 0) {
         const CDPoint d = (a0 + a1) - (b0 + b1);
-        const double dLen = std::hypot(a1.x - a0.x, a1.y - a0.y) +
-                            std::hypot(b1.x - b0.x, b1.y - b0.y);
+        const double dLen =
+            std::hypot(a1.x - a0.x, a1.y - a0.y) + std::hypot(b1.x - b0.x, b1.y - b0.y);
         return d.x * d.x + d.y * d.y < dLen * dLen;
     }
     if (!bTOnly)

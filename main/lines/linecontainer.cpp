@@ -30,8 +30,7 @@ CLineBase* CLineContainer::AddLine(std::uint32_t nContainerKind, Draxon::IDocume
         return nullptr;
     const QString sCaption = QStringLiteral("Построение ЛС");
     if (pProgress) {
-        pProgress->SetText(sCaption,
-                           QStringLiteral("Идет расчет данных. Пожалуйста, подождите."));
+        pProgress->SetText(sCaption, QStringLiteral("Идет расчет данных. Пожалуйста, подождите."));
         pProgress->SetPos(100);
     }
     if (!bSkipRoute && nLineKind != CLineBase::kPlugIn)

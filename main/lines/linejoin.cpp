@@ -112,10 +112,11 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
         CDPoint pt;
         bool bAttempted = false;
         if (bCrossing && !(bBothSimple && bWiring)) {
-            const std::int32_t nCode =
-                CDPoint::IntersectSegments(p->GetStart(), p->GetEnd(), s->GetStart(), s->GetEnd(), pt);
+            const std::int32_t nCode = CDPoint::IntersectSegments(p->GetStart(), p->GetEnd(),
+                                                                  s->GetStart(), s->GetEnd(), pt);
             if (nCode == CDPoint::INTERSECT_CROSSING && s->m_bEditing &&
-                !CDPoint::FindTouchPoint(p->GetStart(), p->GetEnd(), s->GetStart(), s->GetEnd(), pt))
+                !CDPoint::FindTouchPoint(p->GetStart(), p->GetEnd(), s->GetStart(), s->GetEnd(),
+                                         pt))
                 continue;
             if (nCode < CDPoint::INTERSECT_CROSSING)
                 continue;
@@ -163,8 +164,8 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
     return bResult;
 }
 
-bool CLineBaseContainer::JoinLines(Draxon::IDocument* pDocument, const CDPoint& point,
-                                   CLineBase* p, CLineBase* q, std::uint32_t& nErr)
+bool CLineBaseContainer::JoinLines(Draxon::IDocument* pDocument, const CDPoint& point, CLineBase* p,
+                                   CLineBase* q, std::uint32_t& nErr)
 {
     CConPoint* pPoint = nullptr;
     if (!MayJoinAt(p, q, point, pPoint))
@@ -281,7 +282,8 @@ CLineBase* CLineBaseContainer::SplitLineAt(Draxon::IDocument* pDocument, CLineBa
                                      p->GetLineStyle(), false, true, nullptr);
     if (!v)
         return nullptr;
-    if (auto* pSimple = dynamic_cast<CSimpleLine*>(v); pSimple && p->GetLineKind() == CLineBase::kSimple)
+    if (auto* pSimple = dynamic_cast<CSimpleLine*>(v);
+        pSimple && p->GetLineKind() == CLineBase::kSimple)
         pSimple->CopyEndTextsFrom(static_cast<const CSimpleLine&>(*p));
     v->CopyPropertiesFrom(*p);
     if (bStartFar)
@@ -325,7 +327,9 @@ bool CLineBaseContainer::MergeContinuations(Draxon::IDocument* pDocument, CLineB
             return bResult;
         CPContainer* pPoints = GetPointContainer();
         pPoints->ReconnectLines(pDocument, p, q);
-        const auto isBlank = [](const QString& s) { return s.isEmpty() || s == QLatin1String(" "); };
+        const auto isBlank = [](const QString& s) {
+            return s.isEmpty() || s == QLatin1String(" ");
+        };
         const CPU* pQNode = MainNode(q);
         if ((!isBlank(q->m_Text.GetText()) || (pQNode && !pQNode->GetMarking().isEmpty())) &&
             isBlank(p->m_Text.GetText()))
@@ -349,12 +353,12 @@ bool CLineBaseContainer::MergeContinuations(Draxon::IDocument* pDocument, CLineB
     }
 }
 
-bool CLineBaseContainer::MergeLines(Draxon::IDocument* pDocument, CLineBase& a,
-                                    const CLineBase& b, bool bCheckPoints)
+bool CLineBaseContainer::MergeLines(Draxon::IDocument* pDocument, CLineBase& a, const CLineBase& b,
+                                    bool bCheckPoints)
 {
     (void)pDocument;
-    if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed ||
-        b.m_bEditing || a.GetSheet() != b.GetSheet())
+    if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed || b.m_bEditing ||
+        a.GetSheet() != b.GetSheet())
         return false;
     const CDPoint P[4] = {a.GetStart(), a.GetEnd(), b.GetStart(), b.GetEnd()};
     constexpr int kPairs[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
@@ -435,8 +439,7 @@ bool CLineBaseContainer::CheckSamePUAtPoint(const CSheetBase* pSheet, const CDPo
 void CLineBaseContainer::CollectLinesMeetingSegment(const CSheetBase* pSheet,
                                                     const std::vector<CLineBase*>& lines,
                                                     const CDPoint& start, const CDPoint& end,
-                                                    std::vector<CLineBase*>& out,
-                                                    bool bTOnly) const
+                                                    std::vector<CLineBase*>& out, bool bTOnly) const
 {
     for (CLineBase* pLine : lines)
         if (pLine->GetSheet() && pSheet && pLine->GetSheet()->IsSameSheet(*pSheet) &&

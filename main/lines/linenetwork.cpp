@@ -7,9 +7,8 @@
 
 bool CLineBase::HasWireOf(std::uint32_t nPU) const
 {
-    return std::any_of(m_Wires.begin(), m_Wires.end(), [nPU](const auto& p) {
-        return p->m_pPU && p->m_pPU->GetID() == nPU;
-    });
+    return std::any_of(m_Wires.begin(), m_Wires.end(),
+                       [nPU](const auto& p) { return p->m_pPU && p->m_pPU->GetID() == nPU; });
 }
 
 void CLineBase::Reshape(const CDPoint& start, const CDPoint& end)

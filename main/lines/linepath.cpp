@@ -1,8 +1,8 @@
 #include "main/lines/linebase.h"
 
 #include "main/lines/groupline.h"
-#include "main/lines/linebasecontainer.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linebasecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
@@ -53,8 +53,8 @@ bool CLineBase::FindPath(const CLineBase* pTarget, std::uint32_t nPU,
         return false;
     visited.push_back(this);
     const bool bCurrent = EndsUnchanged();
-    for (const CDPoint& at : {bCurrent ? m_Start : m_CommittedStart,
-                              bCurrent ? m_End : m_CommittedEnd}) {
+    for (const CDPoint& at :
+         {bCurrent ? m_Start : m_CommittedStart, bCurrent ? m_End : m_CommittedEnd}) {
         const std::vector<CLineBase*> found = LinesAt(*this, at);
         if (std::any_of(found.begin(), found.end(),
                         [&barrier](const CLineBase* p) { return Contains(barrier, p->GetID()); }))
@@ -107,8 +107,8 @@ std::vector<CLineBase*> CLineBase::SelectLinesAtPoint(std::vector<CLineBase*> li
     };
     QString sMark;
     if (pSimple) {
-        sMark = CutAtSlash(
-            (bAtStart ? pSimple->m_StartGroupText : pSimple->m_EndGroupText).GetText());
+        sMark =
+            CutAtSlash((bAtStart ? pSimple->m_StartGroupText : pSimple->m_EndGroupText).GetText());
         if (!sMark.isEmpty()) {
             std::vector<CLineBase*> groups;
             std::vector<CConPoint*> found;
@@ -135,10 +135,9 @@ std::vector<CLineBase*> CLineBase::SelectLinesAtPoint(std::vector<CLineBase*> li
                     ++nCount;
                 }
                 if (pKeeper) {
-                    (pKeeper->m_bStartMatched ? pKeeper->m_StartGroupText
-                                              : pKeeper->m_EndGroupText)
-                        .SetText(nCount < 2 ? sMark : sMark + QLatin1Char('/') +
-                                                          QString::number(nCount));
+                    (pKeeper->m_bStartMatched ? pKeeper->m_StartGroupText : pKeeper->m_EndGroupText)
+                        .SetText(nCount < 2 ? sMark
+                                            : sMark + QLatin1Char('/') + QString::number(nCount));
                     if (CLWire* pWire = pKeeper->GetLastWire())
                         pWire->m_bChanged = true;
                 }

@@ -109,7 +109,8 @@ bool CLineBaseContainer::CheckMarkingConflict(const CSheetBase* pSheet, const CD
     if (!(nOthers > 1 && nGroups >= 1 && !((nGroups == 1 || nGroups == 2) && nOthers == 2))) {
         std::vector<CLineBase*> touching;
         CollectLinesMeetingSegment(pSheet, lines, start, end, touching, true);
-        if (((nGroups > 0 && touching.size() == lines.size()) || (nGroups == 0 && touching.empty())) &&
+        if (((nGroups > 0 && touching.size() == lines.size()) ||
+             (nGroups == 0 && touching.empty())) &&
             !(bAsk && bNewNode)) {
             lines.clear();
             bAsk = false;

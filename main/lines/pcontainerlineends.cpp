@@ -2,10 +2,10 @@
 
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lcpugosimple.h"
-#include "main/lines/specsymbwithpoint.h"
-#include "main/project/graphsheet.h"
 #include "main/lines/linebase.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
+#include "main/project/graphsheet.h"
 
 #include <algorithm>
 
@@ -47,8 +47,7 @@ void CPContainer::DetachLineFromPoint(Draxon::IDocument* pDocument, CConPoint* p
         Erase(it);
 }
 
-void CPContainer::DetachLineAt(Draxon::IDocument* pDocument, CLineBase* pLine,
-                               const CDPoint& point)
+void CPContainer::DetachLineAt(Draxon::IDocument* pDocument, CLineBase* pLine, const CDPoint& point)
 {
     if (CConPoint* pPoint = pLine->FindPointAt(pLine->GetSheet(), point);
         pPoint && pPoint->HasLine(pLine))
@@ -79,7 +78,8 @@ void CPContainer::DeleteSymbolEnd(Draxon::IDocument* pDocument, std::uint32_t nS
 {
     for (const auto& pItem : m_items)
         if (auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
-            pPoint && pPoint->GetSpecialSymbol() && pPoint->GetSpecialSymbol()->GetID() == nSymbolID) {
+            pPoint && pPoint->GetSpecialSymbol() &&
+            pPoint->GetSpecialSymbol()->GetID() == nSymbolID) {
             pPoint->ClearAttachments(pDocument);
             return;
         }

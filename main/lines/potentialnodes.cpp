@@ -18,8 +18,9 @@ namespace {
 
 bool HasGroupLine(const CConPoint* pPoint)
 {
-    return pPoint && std::any_of(pPoint->GetLines().begin(), pPoint->GetLines().end(),
-                                 [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kGroup; });
+    return pPoint &&
+           std::any_of(pPoint->GetLines().begin(), pPoint->GetLines().end(),
+                       [](const CLineBase* p) { return p->GetLineKind() == CLineBase::kGroup; });
 }
 
 bool IsCircuit(const CSheetBase* pSheet)
@@ -162,8 +163,7 @@ void CLContainer::RecalcPotentialNodes(bool bActiveSheetKindFirst)
     }
 }
 
-bool CLContainer::MarkPointVisited(CGroupWalk& walk, const CDPoint& point,
-                                   const CSheetBase* pSheet)
+bool CLContainer::MarkPointVisited(CGroupWalk& walk, const CDPoint& point, const CSheetBase* pSheet)
 {
     const std::uint32_t nKey = CPContainer::KeyOf(point);
     auto [it, last] = walk.visitedPoints.equal_range(nKey);
@@ -184,13 +184,13 @@ void CLContainer::TraverseLine(CLineBase* pLine, CGroupWalk& walk)
             walk.circuitLines.push_back(pLine);
             for (CDPoint at : {pLine->GetStart(), pLine->GetEnd()}) {
                 CPointQuery query;
-                InitPointQuery(query, pLine->GetSheet(), &at, false, nullptr, false, false,
-                               false, false, false);
+                InitPointQuery(query, pLine->GetSheet(), &at, false, nullptr, false, false, false,
+                               false, false);
                 GetPointContainer()->FindAtPoint(query);
-                CLineConnection* pEnd = query.pFoundPoint
-                                            ? query.pFoundPoint
-                                            : (query.foundEnds.empty() ? nullptr
-                                                                       : query.foundEnds.front());
+                CLineConnection* pEnd =
+                    query.pFoundPoint
+                        ? query.pFoundPoint
+                        : (query.foundEnds.empty() ? nullptr : query.foundEnds.front());
                 FreePointQuery(query);
                 if (pEnd && walk.endIDs.insert(pEnd->GetObjectID(0)).second)
                     walk.lineEnds.push_back(pEnd);
@@ -214,8 +214,7 @@ void CLContainer::TraverseFromPoint(CLineBase* pLine, const CSheetBase* /*pSheet
     const std::vector<CLineBase*> chosen =
         pLine->SelectLinesAtPoint(pPoint->GetLines(), walk.groupLines, points, point);
     // Off circuit diagrams a harness joins lines only where the circuit diagram does.
-    const bool bNeedsConfirmation =
-        !IsCircuit(pLine->GetSheet()) && HasGroupLine(pPoint);
+    const bool bNeedsConfirmation = !IsCircuit(pLine->GetSheet()) && HasGroupLine(pPoint);
     for (CLineBase* pNext : chosen)
         if (pNext->GetID() != pLine->GetID() && !bNeedsConfirmation)
             TraverseLine(pNext, walk);

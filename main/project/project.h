@@ -158,7 +158,10 @@ public:
     CPContainer& GetPContainer() { return m_P; }
     CLContainer& GetLContainer() { return m_L; }
     CLineContainer& GetLineContainers() { return m_LineContainers; }
-    const std::vector<CPointBaseContainer*>& GetPointContainers() const { return m_PointContainers; }
+    const std::vector<CPointBaseContainer*>& GetPointContainers() const
+    {
+        return m_PointContainers;
+    }
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
     CClampContainer& GetClampContainer() { return m_Clamps; }

@@ -10,6 +10,7 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
+#include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/documentbase.h"
@@ -17,7 +18,6 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
-#include "main/nets/geometry/pointstream.h"
 #include "main/settings/syssettings.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
@@ -242,25 +242,23 @@ TEST_F(LineNetworkTest, MarkingQuestionAnsweredYesAndNoTheNoRemembered)
                                              "объединение?");
     // Yes: the caller goes on.
     VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Yes);
-    EXPECT_FALSE(L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), true,
-                                          false));
+    EXPECT_FALSE(
+        L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), true, false));
     EXPECT_EQ(Shown(), QStringList{sQuestion});
     L().ResetMergeState();
 
     // No: the caller stops, and the same pair is not asked again.
     VXWin::CMessageBoxService::Clear();
     VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::No);
-    EXPECT_TRUE(L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), true,
-                                         false));
-    EXPECT_TRUE(L().CheckMarkingConflict(m_pCircuit, CDPoint(5, 0), CDPoint(5, 10), true,
-                                         false));
+    EXPECT_TRUE(L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), true, false));
+    EXPECT_TRUE(L().CheckMarkingConflict(m_pCircuit, CDPoint(5, 0), CDPoint(5, 10), true, false));
     EXPECT_EQ(Shown().size(), 1);
 
     // Without asking: a warning later.
     L().ResetMergeState();
     VXWin::CMessageBoxService::Clear();
-    EXPECT_TRUE(L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), false,
-                                         false));
+    EXPECT_TRUE(
+        L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), false, false));
     L().WarnMergedDifferentMarkings();
     EXPECT_EQ(Shown(), QStringList{QStringLiteral(
                            "Произошло объединение потенциальных узлов с разной маркировкой!")});
@@ -268,8 +266,8 @@ TEST_F(LineNetworkTest, MarkingQuestionAnsweredYesAndNoTheNoRemembered)
     settings.SetIntValue(CSysSettings::kCheckNodeJoining, 0);
     settings.Save();
     VXWin::CMessageBoxService::Clear();
-    EXPECT_FALSE(L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), true,
-                                          false));
+    EXPECT_FALSE(
+        L().CheckMarkingConflict(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10), true, false));
     EXPECT_TRUE(Shown().isEmpty());
 }
 
@@ -376,7 +374,8 @@ TEST_F(HarnessTest, SelectLinesAtPointNumbersTheHarnessLines)
     std::vector<CConPoint*> points;
     CConPoint* pPoint = PointAt(m_pCircuit, CDPoint(0, 0));
     ASSERT_TRUE(pPoint);
-    const Lines chosen = m_pL->SelectLinesAtPoint(pPoint->GetLines(), groups, points, CDPoint(0, 0));
+    const Lines chosen =
+        m_pL->SelectLinesAtPoint(pPoint->GetLines(), groups, points, CDPoint(0, 0));
     EXPECT_EQ(chosen.size(), 3u);
     EXPECT_EQ(groups.size(), 1u);
     EXPECT_EQ(m_pL->m_EndGroupText.GetText(), "7");
@@ -385,8 +384,8 @@ TEST_F(HarnessTest, SelectLinesAtPointNumbersTheHarnessLines)
     EXPECT_EQ(m_pS2->m_bStartEntry, 0);
 
     // A group line selects nothing.
-    EXPECT_TRUE(m_pGroup->SelectLinesAtPoint(pPoint->GetLines(), groups, points, CDPoint(0, 0))
-                    .empty());
+    EXPECT_TRUE(
+        m_pGroup->SelectLinesAtPoint(pPoint->GetLines(), groups, points, CDPoint(0, 0)).empty());
 }
 
 TEST_F(HarnessTest, WalkMatchesGroupNumbersOnTheCircuitDiagram)
@@ -509,9 +508,8 @@ TEST_F(LineNetworkTest, QueriesOverLinesAndListsOfDeletedLines)
     EXPECT_EQ(L().FindLineNear(m_pCircuit, 1.0, near, -1), pLine);
     EXPECT_FALSE(L().CreateLine(2, 99, m_pCircuit, CDPoint(), CDPoint(1, 1)));
     std::vector<CDPoint> points = {CDPoint(0, 5), CDPoint(9, 5)};
-    EXPECT_FALSE(m_project.GetLineContainers().AddLine(2, m_pDoc, m_pCircuit, 1, points, 1,
-                                                       nullptr, true, false, true, false,
-                                                       nullptr));
+    EXPECT_FALSE(m_project.GetLineContainers().AddLine(2, m_pDoc, m_pCircuit, 1, points, 1, nullptr,
+                                                       true, false, true, false, nullptr));
 
     // A list naming a line deleted meanwhile: the stale entry is not read.
     CLineBase* pGone = Add(m_pCircuit, CDPoint(0, 50), CDPoint(20, 50));
@@ -528,8 +526,8 @@ TEST_F(LineNetworkTest, QueriesOverLinesAndListsOfDeletedLines)
 
 TEST_F(LineNetworkTest, ContainerStreamRoundTripsAGroupLine)
 {
-    CLineBase* pGroup = L().CreateLine(CLineBase::kGroup, 31, m_pCircuit, CDPoint(0, 0),
-                                       CDPoint(0, 40));
+    CLineBase* pGroup =
+        L().CreateLine(CLineBase::kGroup, 31, m_pCircuit, CDPoint(0, 0), CDPoint(0, 40));
     dynamic_cast<CGroupLine*>(pGroup)->CalcDrawnSegment(true);
     omemstream out;
     L().Save(out);
@@ -538,8 +536,8 @@ TEST_F(LineNetworkTest, ContainerStreamRoundTripsAGroupLine)
         const std::uint32_t nVersion = CProject::kFormatVersion;
         const QByteArray& body = bytes;
         CProject other;
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            other.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
+        auto* pSheet =
+            dynamic_cast<CGraphSheet*>(other.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
         ASSERT_EQ(pSheet->GetID(), m_pCircuit->GetID());
         imemstream in(body.constData(), std::size_t(body.size()));
         CProjectLoadStruct ls(in, nVersion, &other);
@@ -570,7 +568,7 @@ QByteArray GroupLineContainer(std::uint32_t v, std::uint32_t nSheet)
     WriteValue(out, std::uint8_t(0)); // changed
     CFontSettings().Write(out);
     WriteCDPoint(out, CDPoint(1, 2));
-    WriteValue(out, std::uint8_t(0)); // moved
+    WriteValue(out, std::uint8_t(0));  // moved
     WriteValue(out, std::uint32_t(0)); // wires
     if (v >= 284) {
         WriteCDPoint(out, CDPoint(0, 1.5));
@@ -584,8 +582,8 @@ TEST_F(LineNetworkTest, GroupLineRecordsOf283And284)
     for (std::uint32_t v : {283u, 284u}) {
         SCOPED_TRACE(v);
         CProject other;
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            other.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
+        auto* pSheet =
+            dynamic_cast<CGraphSheet*>(other.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
         const QByteArray bytes = GroupLineContainer(v, pSheet->GetID());
         imemstream in(bytes.constData(), std::size_t(bytes.size()));
         CProjectLoadStruct ls(in, v, &other);

@@ -30,8 +30,8 @@ void dr2dSetState(std::int32_t nState, std::int32_t nValue)
 
 void dr2dRedrawActiveDocument()
 {
-    if (auto* pDocument = dynamic_cast<Draxon::CDocument*>(
-            Draxon::CApplication::Instance().ActiveDocument()))
+    if (auto* pDocument =
+            dynamic_cast<Draxon::CDocument*>(Draxon::CApplication::Instance().ActiveDocument()))
         pDocument->ReportRedraw();
 }
 

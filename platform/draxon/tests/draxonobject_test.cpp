@@ -1,7 +1,7 @@
-#include "platform/draxon/dapi2d5/dapi2d5.h"
-#include "platform/draxon/draxonobject.h"
 #include "platform/draxon/application.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/document.h"
+#include "platform/draxon/draxonobject.h"
 #include "platform/draxon/tests/hostfixture.h"
 
 using namespace Draxon;
