@@ -27,6 +27,9 @@ public:
     bool HasLine() const { return m_pLine != nullptr; }
     CLineConnection* GetConnection() const { return m_pConnection; }
     void SetConnection(CLineConnection* p) { m_pConnection = p; }
+    // Set when the symbol is to be drawn whole at the next refresh of its sheet's cross
+    // references.
+    bool m_bRedrawMark = false;
 
     std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
     void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
@@ -43,6 +46,10 @@ private:
 class CCrossRefUGO : public CCrossRefUGOBase
 {
 public:
+    // The pair stands in one view of one sheet (drawn with an arrow head), or not.
+    static constexpr std::int32_t kSameView = 3;
+    static constexpr std::int32_t kOtherView = 4;
+
     using CCrossRefUGOBase::CCrossRefUGOBase;
 };
 

@@ -6,6 +6,7 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointbasecontainer.h"
 #include "main/nets/geometry/geometry.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 
@@ -109,4 +110,37 @@ bool CLCCrossRef::SetSecondSymbol(CCrossRefUGO* pSymbol)
         pPoints->RemoveFromPointIndex(this);
     m_pSecond = pSymbol;
     return pPoints ? pPoints->AddToPointIndex(this) : false;
+}
+
+void CLCCrossRef::UpdatePairKind(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol)
+{
+    if (m_pFirst && m_pSecond && m_pFirst->GetSheet() == m_pSecond->GetSheet()) {
+        const auto viewOf = [](const CCrossRefUGO* p) {
+            const CDPoint* pAt = p->GetAttachPoint();
+            return p->GetSheet() ? p->GetSheet()->FindViewAtPoint(QPointF(pAt->x, pAt->y)) : -1;
+        };
+        const std::int32_t nKind = viewOf(m_pFirst) == viewOf(m_pSecond) ? CCrossRefUGO::kSameView
+                                                                         : CCrossRefUGO::kOtherView;
+        m_pFirst->SetSymbolKind(nKind);
+        if (pSymbol == m_pSecond)
+            m_pFirst->Rebuild(pDocument);
+        m_pSecond->SetSymbolKind(nKind);
+        if (pSymbol == m_pFirst)
+            m_pSecond->Rebuild(pDocument);
+    } else if (m_pFirst && m_pSecond) {
+        for (CCrossRefUGO* p : {m_pFirst, m_pSecond}) {
+            p->SetSymbolKind(CCrossRefUGO::kOtherView);
+            p->m_bRedrawMark = true;
+        }
+    }
+    if (pSymbol)
+        pSymbol->Rebuild(pDocument);
+}
+
+void CLCCrossRef::RedrawSymbol(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol)
+{
+    if (!pSymbol || !pSymbol->m_bRedrawMark)
+        return;
+    pSymbol->Rebuild(pDocument);
+    pSymbol->m_bRedrawMark = false;
 }

@@ -7,6 +7,10 @@
 
 class CCrossRefUGO;
 
+namespace Draxon {
+class IDocument;
+}
+
 class CLCCrossRef : public CLineConnection
 {
 public:
@@ -36,6 +40,12 @@ public:
     CCrossRefUGO* GetSecondSymbol() const { return m_pSecond; }
     bool SetFirstSymbol(CCrossRefUGO* pSymbol);
     bool SetSecondSymbol(CCrossRefUGO* pSymbol);
+
+    // Kind 3 for a pair in one view of one sheet, 4 across views or sheets; a pair across
+    // sheets is drawn whole at each sheet's next refresh.
+    void UpdatePairKind(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol);
+    // Draws a marked symbol of the pair whole and clears its mark.
+    void RedrawSymbol(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol);
 
 private:
     CCrossRefUGO* Symbol(int nIndex) const;

@@ -9,9 +9,13 @@
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
+#include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/sheete4.h"
+#include "main/project/sheete5.h"
+#include "main/project/sheete6.h"
 #include "main/symbols/ugobase.h"
 #include "main/symbols/ugoclamp.h"
 #include "platform/core/vxerror.h"
@@ -33,16 +37,20 @@ bool SameSheet(const CSheetBase* pA, const CSheetBase* pB)
     return pA && pB && pA->IsSameSheet(*pB);
 }
 
-template <class Index>
-void EraseEntriesOf(Index& index, const CConPoint* pPoint)
+// Erases the entries under the symbol id whose point is the given one.
+void EraseEntriesUnder(CPointBaseContainer::SymbolIndex& index, std::uint32_t nSymbolID,
+                       const CConPoint* pPoint)
 {
-    for (auto it = index.begin(); it != index.end();)
+    auto [it, last] = index.equal_range(nSymbolID);
+    while (it != last)
         it = it->second.pPoint == pPoint ? index.erase(it) : std::next(it);
 }
 
-void EraseValue(std::map<std::uint32_t, CConPoint*>& index, const CConPoint* pPoint)
+void EraseKey(std::map<std::uint32_t, CConPoint*>& index, std::uint32_t nID,
+              const CConPoint* pPoint)
 {
-    std::erase_if(index, [pPoint](const auto& e) { return e.second == pPoint; });
+    if (const auto it = index.find(nID); it != index.end() && it->second == pPoint)
+        index.erase(it);
 }
 
 } // namespace
@@ -51,11 +59,19 @@ CPointBaseContainer::~CPointBaseContainer() = default;
 
 CPointBaseContainer::Items::iterator CPointBaseContainer::Erase(Items::iterator it)
 {
+    // The point leaves the attachment indexes under the keys of its attachments.
     if (const auto* pPoint = dynamic_cast<const CConPoint*>(it->get())) {
-        EraseValue(m_byClamp, pPoint);
-        EraseValue(m_bySpecSymbol, pPoint);
-        EraseEntriesOf(m_bySymbol, pPoint);
-        EraseEntriesOf(m_byPlugIn, pPoint);
+        if (const CUGOClamp* pClamp = pPoint->GetClampObject())
+            EraseKey(m_byClamp, pClamp->GetID(), pPoint);
+        if (const CSpecSymbWithPoint* pSpec = pPoint->GetSpecialSymbol())
+            EraseKey(m_bySpecSymbol, pSpec->GetID(), pPoint);
+        if (const CUGOBase* pSymbol = pPoint->GetSymbol())
+            EraseEntriesUnder(m_bySymbol, pSymbol->GetID(), pPoint);
+        if (const CPlugInConnection* pPlugIn = pPoint->GetPlugInConnection())
+            for (const CPlugInConnection::CClampRef& ref : pPlugIn->GetClampRefs())
+                if (ref.pSymbol)
+                    EraseEntriesUnder(m_bySymbol, ref.pSymbol->GetID(), pPoint);
+        RemovePlugInReferencesOf(pPoint);
     }
     RemovePendingRedraw(it->get());
     return m_items.erase(it);
@@ -331,6 +347,14 @@ bool CPointBaseContainer::RemovePlugInReferenceOfPoint(const CConPoint* pPoint)
     return true;
 }
 
+void CPointBaseContainer::RemovePlugInReferencesOf(const CConPoint* pPoint)
+{
+    if (const CPlugInConnection* pPlugIn = pPoint ? pPoint->GetPlugInConnection() : nullptr)
+        for (const CPlugInConnection::CClampRef& ref : pPlugIn->GetClampRefs())
+            if (ref.pSymbol)
+                EraseEntriesUnder(m_byPlugIn, ref.pSymbol->GetID(), pPoint);
+}
+
 CPointBaseContainer::SymbolIndex::const_iterator
 CPointBaseContainer::FindSymbolIndexEntry(std::uint32_t nSymbolID, std::type_index symbolClass,
                                           std::int32_t nClamp) const
@@ -544,6 +568,28 @@ std::vector<CDPoint> CPointBaseContainer::GetPointsOnSegment(const CSheetBase* p
             points.push_back(at);
     }
     return points;
+}
+
+void CPointBaseContainer::GetSymbolsOfPUs(std::vector<CUGOBase*>& symbols,
+                                          const std::vector<CPU*>& nodes) const
+{
+    const auto isNode = [&nodes](const CPU* pPU) {
+        return pPU && std::any_of(nodes.begin(), nodes.end(),
+                                  [pPU](const CPU* p) { return p && p->GetID() == pPU->GetID(); });
+    };
+    for (const auto& pItem : m_items) {
+        const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get());
+        const CLCPUGOSimple* pDot = pPoint ? pPoint->GetGraphic() : nullptr;
+        const CGraphSheet* pSheet = pDot ? pDot->GetSheet() : nullptr;
+        if (!pPoint || !pPoint->GetSymbol() || !pDot || pDot->m_bSuppressed ||
+            dynamic_cast<const CSheetE4*>(pSheet) || dynamic_cast<const CSheetE5*>(pSheet) ||
+            dynamic_cast<const CSheetE6*>(pSheet))
+            continue;
+        for (const CLineBase* pLine : pPoint->GetLines())
+            if (pLine->GetLineKind() == CLineBase::kSimple && pLine->GetLastWire() &&
+                isNode(pLine->GetLastWire()->m_pPU))
+                symbols.push_back(pPoint->GetSymbol());
+    }
 }
 
 void CPointBaseContainer::DrawPoints(Draxon::IDocument* pDocument, const CSheetBase* pSheet)

@@ -85,6 +85,8 @@ public:
     void IndexPlugInReference(const CUGOBase* pSymbol, CConPoint* pPoint);
     bool RemovePlugInReference(const CUGOBase* pSymbol, std::int32_t nClamp);
     bool RemovePlugInReferenceOfPoint(const CConPoint* pPoint);
+    // Every plug-in entry of the point under the clamps its plug-in connection holds.
+    void RemovePlugInReferencesOf(const CConPoint* pPoint);
 
     SymbolIndex::const_iterator FindSymbolIndexEntry(std::uint32_t nSymbolID,
                                                      std::type_index symbolClass,
@@ -123,6 +125,9 @@ public:
     // Positions of the sheet's points on the segment, where a line is to be split.
     std::vector<CDPoint> GetPointsOnSegment(const CSheetBase* pSheet, const CDPoint& start,
                                             const CDPoint& end) const;
+    // The symbols at whose points simple lines of the nodes end, once per such line; points on
+    // connection diagrams and suppressed ones are left out.
+    void GetSymbolsOfPUs(std::vector<CUGOBase*>& symbols, const std::vector<CPU*>& nodes) const;
     // The lines of the special symbols of the symbol's kind that are not on its line.
     std::vector<CLineBase*> CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) const;
 

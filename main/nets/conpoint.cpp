@@ -325,8 +325,11 @@ void CConPoint::SetSpecialSymbol(CSpecSymbWithPoint* pSymbol)
 void CConPoint::SetPlugInConnection(std::unique_ptr<CPlugInConnection> pPlugIn)
 {
     CPContainer* pIndex = PointIndex();
-    if (m_pContainer)
+    if (m_pContainer) {
         m_pContainer->UnindexBySymbol(this);
+        // No plug-in entry may outlive the connection it was made for.
+        m_pContainer->RemovePlugInReferencesOf(this);
+    }
     if (pIndex)
         pIndex->RemoveFromPointIndex(this);
     m_pPlugIn = std::move(pPlugIn);

@@ -1,6 +1,8 @@
 #include "main/lines/pcontainer.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/crossrefugobase.h"
+#include "main/lines/lccrossref.h"
 #include "main/nets/conpoint.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
@@ -215,4 +217,34 @@ TEST_F(PointIndex, ARefusedRecordLeavesNoHalfReadEnd)
     EXPECT_EQ(loaded.FirstIndex().size(), 1u);
 }
 
+TEST_F(PointIndex, CrossReferencePairsTakeOneKind)
+{
+    CPContainer& points = m_project.GetPContainer();
+    CCrossRefUGO first(1, m_pSheet, 0);
+    CCrossRefUGO second(2, m_pSheet, 0);
+    first.SetAttachPoint(CDPoint(10, 10));
+    second.SetAttachPoint(CDPoint(40, 10));
+    auto* pRef = static_cast<CLCCrossRef*>(points.CreateCrossRefConnection(&first, &second));
+    EXPECT_EQ(first.GetConnection(), pRef);
+    EXPECT_EQ(second.GetConnection(), pRef);
+    EXPECT_EQ(points.FindConnectionBySymbolId(2), pRef);
+
+    // One sheet, one view: both are of the kind drawn with an arrow head.
+    pRef->UpdatePairKind(nullptr, &first);
+    EXPECT_EQ(first.GetSymbolKind(), CCrossRefUGO::kSameView);
+    EXPECT_EQ(second.GetSymbolKind(), CCrossRefUGO::kSameView);
+    EXPECT_FALSE(first.m_bRedrawMark);
+
+    // Across sheets both wait to be drawn whole.
+    pRef->SetSecondSymbol(nullptr);
+    second.SetSheet(m_pOther);
+    pRef->SetSecondSymbol(&second);
+    pRef->UpdatePairKind(nullptr, &second);
+    EXPECT_EQ(first.GetSymbolKind(), CCrossRefUGO::kOtherView);
+    EXPECT_EQ(second.GetSymbolKind(), CCrossRefUGO::kOtherView);
+    EXPECT_TRUE(first.m_bRedrawMark);
+    pRef->RedrawSymbol(nullptr, &first);
+    EXPECT_FALSE(first.m_bRedrawMark);
+    EXPECT_TRUE(second.m_bRedrawMark);
+}
 } // namespace

@@ -468,6 +468,8 @@ TEST_F(ConPointTest, PlugInClampsAreFoundThroughTheirPoint)
     EXPECT_EQ(pPoint->GetPlugInConnection(), nullptr);
     EXPECT_EQ(points.FindConPointOfSymbolClamp(&other, 1), nullptr);
     EXPECT_FALSE(pPoint->DetachFromSymbol(&other, 1));
+    // The connection's other clamps left the plug-in index with it.
+    EXPECT_TRUE(points.GetPlugInIndex().empty());
 }
 
 TEST_F(ConPointTest, ClampObjectsAndSpecialSymbolsTakeOnlyTheirLineKind)
@@ -747,4 +749,23 @@ TEST_F(ConPointTest, PointsOfOneSymbolAreToldApart)
     EXPECT_TRUE(points.AreOnSameSymbol(CDPoint(10, 0), CDPoint(20, 0), m_pSheet));
     EXPECT_FALSE(points.AreOnSameSymbol(CDPoint(10, 0), CDPoint(30, 0), m_pSheet));
     EXPECT_FALSE(points.AreOnSameSymbol(CDPoint(10, 0), CDPoint(20, 0), m_pOther));
+}
+
+TEST_F(ConPointTest, SymbolsOfNodesComeFromTheirSimpleLines)
+{
+    CPU* pA = m_project.GetPUContainer().AddPU();
+    CPU* pB = m_project.GetPUContainer().AddPU();
+    CFirstSymbol symbol(7, CUGOBase::kCircuitSymbol);
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(10, 0), 50);
+    pPoint->AddLine(AddLine(1, CDPoint(0, 0), CDPoint(10, 0), pA));
+    pPoint->AddLine(AddLine(2, CDPoint(10, 0), CDPoint(20, 0), pA));
+    pPoint->AddLine(AddLine(3, CDPoint(10, 0), CDPoint(10, 9), pB));
+    pPoint->AttachToSymbol(nullptr, &symbol, 1);
+    std::vector<CUGOBase*> symbols;
+    m_project.GetPContainer().GetSymbolsOfPUs(symbols, {pA});
+    EXPECT_EQ(symbols, (std::vector<CUGOBase*>{&symbol, &symbol}));
+    pPoint->GetGraphic()->m_bSuppressed = true;
+    symbols.clear();
+    m_project.GetPContainer().GetSymbolsOfPUs(symbols, {pA, pB});
+    EXPECT_TRUE(symbols.empty());
 }
