@@ -260,7 +260,14 @@ CLineBase* CLineBaseContainer::FindLine(const CSheetBase* pSheet, const CDPoint&
 void CLineBaseContainer::GetLinesThroughPoint(const CSheetBase* pSheet, const CDPoint& point,
                                               std::vector<CLineBase*>& lines) const
 {
+    constexpr double kTol = VXGeometry::LINEAR_TOLERANCE;
     for (CLineBase* pLine : LinesOfSheet(pSheet)) {
+        const CDPoint& a = pLine->GetStart();
+        const CDPoint& b = pLine->GetEnd();
+        // Most lines of a sheet are far away: their box says so before any distance is taken.
+        if (point.x < std::min(a.x, b.x) - kTol || point.x > std::max(a.x, b.x) + kTol ||
+            point.y < std::min(a.y, b.y) - kTol || point.y > std::max(a.y, b.y) + kTol)
+            continue;
         const double d =
             pLine->GetLineKind() == CLineBase::kPlugIn
                 ? std::hypot(point.x - pLine->GetStart().x, point.y - pLine->GetStart().y)

@@ -100,7 +100,7 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
     const bool bWiring = DocumentType(p->GetSheet()) >= 1 && DocumentType(p->GetSheet()) <= 3;
     // Lines appended meanwhile are visited too: the scan goes by index over a growing copy.
     std::vector<CLineBase*> scan = LinesOfSheet(p->GetSheet());
-    std::unordered_set<const CLineBase*> seen(scan.begin(), scan.end());
+    std::unordered_set<const CLineBase*> seen;
     for (std::size_t i = 0; i < scan.size(); ++i) {
         CLineBase* s = scan[i];
         if (!FindLine(s->GetID()) || !FindLine(p->GetID()))
@@ -144,6 +144,8 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
         }
         if (bAttempted) {
             // Lines made meanwhile stand at the end of the sheet's list.
+            if (seen.empty())
+                seen.insert(scan.begin(), scan.end());
             const std::vector<CLineBase*>& now = LinesOfSheet(p->GetSheet());
             auto it = now.end();
             while (it != now.begin() && !seen.count(*std::prev(it)))

@@ -206,6 +206,18 @@ TEST_F(LineNetworkTest, CollinearLinesMergeAtAFreePointOnly)
     EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(40, 0), CDPoint(50, 0)));
 }
 
+TEST_F(LineNetworkTest, AMergedLineTheHostIsMovingLeavesThroughTheDeferredDeletion)
+{
+    CLineBase* pMoving = Add(m_pCircuit, CDPoint(10, 0), CDPoint(20, 0));
+    const std::uint32_t nID = pMoving->GetID();
+    g_nMovingLibExternalID = nID;
+    Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
+    EXPECT_EQ(g_nMovingLibExternalID, 0u);
+    EXPECT_FALSE(L().FindLine(nID));
+    ASSERT_EQ(OnSheet(m_pCircuit).size(), 1u);
+    EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0)));
+}
+
 TEST_F(LineNetworkTest, GroundAndChassisNetsAreNotJoined)
 {
     CLineBase* pGround = Add(m_pCircuit, CDPoint(0, 0), CDPoint(0, 20));
@@ -429,6 +441,15 @@ TEST_F(HarnessTest, UnifyGroupNumbersGivesOneNodeOneNumber)
     EXPECT_EQ(m_pS1->m_StartGroupText.GetText(), "5/A");
     EXPECT_EQ(m_pS2->m_bStartEntry, 0);
     EXPECT_EQ(m_pS1->m_bStartEntry, 1);
+
+    // Removing a node's wires leaves wires without a node alone.
+    CLineBase* pBundle =
+        L().CreateLine(CLineBase::kGroup, 77, m_pCircuit, CDPoint(50, 0), CDPoint(50, 30));
+    pBundle->AddWire()->m_pPU = pPU;
+    pBundle->AddWire();
+    pBundle->RemoveWiresOfNode(pPU->GetID());
+    ASSERT_EQ(pBundle->GetWires().size(), 1u);
+    EXPECT_FALSE(pBundle->GetWires().front()->m_pPU);
 }
 
 TEST_F(HarnessTest, RecalculationGivesTheGroupLineTheNetsOfItsSimpleLines)
