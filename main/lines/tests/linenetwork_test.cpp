@@ -211,7 +211,11 @@ TEST_F(LineNetworkTest, AMergedLineTheHostIsMovingLeavesThroughTheDeferredDeleti
     CLineBase* pMoving = Add(m_pCircuit, CDPoint(10, 0), CDPoint(20, 0));
     const std::uint32_t nID = pMoving->GetID();
     g_nMovingLibExternalID = nID;
-    Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
+    // Connected in the mode that deletes the merged line.
+    CLineBase* pNew = L().CreateLine(CLineBase::kSimple, m_project.GetNewID(1), m_pCircuit,
+                                     CDPoint(0, 0), CDPoint(10, 0));
+    L().CreateWire(*pNew);
+    L().ConnectLine(m_pDoc, pNew, true);
     EXPECT_EQ(g_nMovingLibExternalID, 0u);
     EXPECT_FALSE(L().FindLine(nID));
     ASSERT_EQ(OnSheet(m_pCircuit).size(), 1u);
