@@ -9,6 +9,7 @@
 #include "main/entry/pendingwork.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
+#include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -16,6 +17,7 @@
 #include "main/project/recoveryfile.h"
 #include "main/project/undorecorder.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/win/messagebox.h"
 
 #include <QStringList>
@@ -435,6 +437,16 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         if (auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
             pSheet && pSheet->GetProject())
             pSheet->GetProject()->GetPContainer().DrawPendingDots(ActiveHostDocument(), pSheet);
+        return 1;
+    }
+    if (msg.nMessage == g_nMsgDeleteLine) {
+        CSheetBase* pSheet = ActiveSheet();
+        if (CProject* pProject = pSheet ? pSheet->GetProject() : nullptr) {
+            pProject->GetLContainer().DeleteLine(ActiveHostDocument(), std::uint32_t(msg.wParam),
+                                                 true, false);
+            if (dynamic_cast<CGraphSheet*>(pSheet))
+                dr2dRedrawActiveDocument();
+        }
         return 1;
     }
     if (msg.nMessage == g_nMsgXrefsUpdate) {

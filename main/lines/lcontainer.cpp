@@ -1,124 +1,183 @@
 #include "main/lines/lcontainer.h"
 
-#include "main/entry/streams/streamvalues.h"
+#include "main/lines/crossrefugobase.h"
+#include "main/lines/groupline.h"
+#include "main/lines/lcspecsymb.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
-#include "main/nets/geometry/geometry.h"
+#include "main/lines/specsymbwithpoint.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
-#include "main/project/projectloadstruct.h"
-#include "platform/core/vxerror.h"
 
-#include <cmath>
+#include <algorithm>
 
-CLContainer::CLContainer() = default;
+CLContainer::CLContainer() : CLineBaseContainer(kContainerKind) {}
 
 CLContainer::~CLContainer() = default;
 
-void CLContainer::Save(omemstream& out) const
+std::unique_ptr<CLineBase> CLContainer::NewLine(std::int32_t nKind, std::uint32_t nID,
+                                                CGraphSheet* pSheet, const CDPoint& start,
+                                                const CDPoint& end)
 {
-    WriteValue(out, std::uint32_t(m_items.size()));
-    for (const auto& pLine : m_items)
-        pLine->Save(out);
-}
-
-bool CLContainer::Load(CProjectLoadStruct& ls)
-{
-    std::uint32_t nCount = 0;
-    ReadValue(ls.m_stream, nCount);
-    // Every line record holds at least its kind tag and its base record.
-    if (ls.m_stream.fail() || std::uint64_t(nCount) * 8 > ls.m_stream.remaining())
-        throw CVXError(1, QStringLiteral("Данные проекта повреждены: число линий связи %1 "
-                                         "больше данных.")
-                              .arg(nCount));
-    for (std::uint32_t i = 0; i < nCount; ++i)
-        LoadLine(ls);
-    return true;
-}
-
-bool CLContainer::LoadLine(CProjectLoadStruct& ls)
-{
-    std::uint32_t nKind = 0;
-    ReadValue(ls.m_stream, nKind);
-    if (ls.m_stream.fail())
-        throw CVXError(1, QStringLiteral("Данные проекта повреждены: поток линий связи "
-                                         "обрывается."));
-    if (nKind != std::uint32_t(CLineBase::kSimple))
-        throw CVXError(
-            1, QStringLiteral("Данные проекта не читаются: вид линии связи %1.").arg(nKind));
-    auto pLine = std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, 0, nullptr, CDPoint(),
-                                               CDPoint(), this);
-    if (!pLine->Load(ls)) {
-        ls.m_messages << QStringLiteral("Линия связи %1 ссылается на отсутствующий лист или "
-                                        "потенциальный узел и удалена.")
-                             .arg(pLine->GetID());
-        return false;
+    // Bus and plug-in lines come with their own classes.
+    switch (nKind) {
+    case CLineBase::kSimple:
+        return std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
+                                             this);
+    case CLineBase::kGroup:
+        return std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
+                                            this);
+    default:
+        return nullptr;
     }
-    const CDPoint d = pLine->GetEnd() - pLine->GetStart();
-    if (std::sqrt(d.x * d.x + d.y * d.y) < CLineBase::EndTolerance(pLine->GetLineKind())) {
-        pLine->GetSheet()->RegisterObject(std::int32_t(pLine->GetID()), pLine->GetKind(), 0);
-        return true;
+}
+
+CLineBase* CLContainer::CreateLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
+                                   const CDPoint& start, const CDPoint& end)
+{
+    auto pLine = NewLine(nKind, nID, pSheet, start, end);
+    return pLine ? AddLine(std::move(pLine)) : nullptr;
+}
+
+bool CLContainer::CanJoin(const CLineBase& line, const CLineBase& other) const
+{
+    return !(line.GetLineKind() == CLineBase::kBus && other.GetLineKind() == CLineBase::kGroup);
+}
+
+CLWire* CLContainer::CreateWire(CLineBase& line)
+{
+    return line.GetLineKind() == CLineBase::kGroup ? nullptr : line.AddWire();
+}
+
+void CLContainer::DeleteLinesOfSheet(const CSheetBase* pSheet)
+{
+    std::vector<std::uint32_t> ids;
+    for (const CLineBase* pLine : LinesOfSheet(pSheet))
+        ids.push_back(pLine->GetID());
+    for (std::uint32_t nID : ids)
+        RemoveLine(nID);
+}
+
+std::vector<CDPoint> CLContainer::RouteLine(const CSheetBase* /*pSheet*/, std::int32_t /*nKind*/,
+                                            const CDPoint& start, const CDPoint& end)
+{
+    return {start, end};
+}
+
+double CLContainer::HasBusLine(std::vector<CLineBase*>& lines) const
+{
+    // Entries may name lines deleted meanwhile: only lines the container still holds count.
+    const bool bBus = std::any_of(lines.begin(), lines.end(), [this](const CLineBase* p) {
+        return Holds(p) && p->GetID() != 0 && p->GetLineKind() == CLineBase::kBus;
+    });
+    lines.clear();
+    return bBus ? 1.0 : 0.0;
+}
+
+bool CLContainer::ConnectAtPoint(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                                 const CDPoint& point, bool /*bFlag*/)
+{
+    std::vector<CLineBase*> lines;
+    GetLinesThroughPoint(pSheet, point, lines);
+    bool bJoined = false;
+    for (CLineBase* pLine : lines) {
+        if (!FindLine(pLine->GetID()) || !pLine->IsAwayFromAnEnd(point))
+            continue;
+        std::uint32_t nErr = 0;
+        bJoined = ConnectToNetwork(pDocument, pLine, nErr, &point, false) || bJoined;
     }
-    AddLine(std::move(pLine));
-    return true;
+    return bJoined;
 }
 
-CLineBase* CLContainer::AddLine(std::unique_ptr<CLineBase> pLine)
+void CLContainer::DeleteLineEditCopy(std::unique_ptr<CLineBase> pCopy)
 {
-    m_items.push_back(std::move(pLine));
-    m_byID.emplace(m_items.back()->GetID(), m_items.back().get());
-    return m_items.back().get();
+    // The copy's wires own node snapshots; they go with the copy.
+    pCopy.reset();
 }
 
-void CLContainer::RemoveLine(std::uint32_t nID)
+std::size_t CLContainer::GetLinesOfCable(std::vector<CLineBase*>& lines, std::uint32_t nCable) const
 {
-    if (m_pOwner)
-        m_pOwner->GetPContainer().RemoveLineFromPoints(nID);
-    m_byID.erase(nID);
-    m_items.remove_if([nID](const auto& p) { return p->GetID() == nID; });
+    lines.clear();
+    for (const auto& pLine : GetItems())
+        if (pLine->GetCableID() == nCable)
+            lines.push_back(pLine.get());
+    return lines.size();
 }
 
-CLineBase* CLContainer::FindLine(std::uint32_t nID) const
+std::size_t CLContainer::GetLinesOfPUId(std::vector<CLineBase*>& lines, std::uint32_t nPU) const
 {
-    const auto it = m_byID.find(nID);
-    return it == m_byID.end() ? nullptr : it->second;
+    lines.clear();
+    for (const auto& pLine : GetItems())
+        if (pLine->HasWireOf(nPU))
+            lines.push_back(pLine.get());
+    return lines.size();
 }
 
-bool CLContainer::MergeLines(CLineBase& a, const CLineBase& b)
+bool CLContainer::HasLineOfPU(std::uint32_t nPU) const
 {
-    if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed || b.m_bEditing ||
-        a.GetSheet() != b.GetSheet())
-        return false;
-    const CDPoint P[4] = {a.GetStart(), a.GetEnd(), b.GetStart(), b.GetEnd()};
-    const auto distance = [&P](int i, int j) {
-        return std::hypot(P[i].x - P[j].x, P[i].y - P[j].y);
+    return std::any_of(GetItems().begin(), GetItems().end(),
+                       [nPU](const auto& p) { return p->HasWireOf(nPU); });
+}
+
+void CLContainer::MapPUToSimpleLine(std::map<std::uint32_t, CLineBase*>& map,
+                                    const std::vector<CLineBase*>& lines) const
+{
+    for (CLineBase* pLine : lines) {
+        CLWire* pWire = pLine->GetLastWire();
+        if (pLine->GetLineKind() == CLineBase::kSimple && pWire && pWire->m_pPU)
+            map.emplace(pWire->m_pPU->GetID(), pLine);
+    }
+}
+
+bool CLContainer::IsPUUsedOutside(const CPU* pPU, const std::map<std::uint32_t, CLineBase*>& a,
+                                  const std::map<std::uint32_t, CLineBase*>& b) const
+{
+    const std::uint32_t nPU = pPU->GetID();
+    const auto outside = [&](const CLineBase* p) {
+        const CLWire* pWire = p->GetLastWire();
+        return p->GetLineKind() != CLineBase::kGroup && pWire && pWire->m_pPU &&
+               pWire->m_pPU->GetID() == nPU && !a.count(p->GetID()) && !b.count(p->GetID());
     };
-    // The farthest pair of the four ends is the merged line; ties go to the earlier pair.
-    constexpr int kPairs[6][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2},
-                                  {1, 2, 0, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}};
-    int nOuter = 0;
-    for (int k = 1; k < 6; ++k)
-        if (distance(kPairs[k][0], kPairs[k][1]) > distance(kPairs[nOuter][0], kPairs[nOuter][1]))
-            nOuter = k;
-    const int* pair = kPairs[nOuter];
-    if (distance(pair[0], pair[1]) > distance(0, 1) + distance(2, 3) + VXGeometry::LINEAR_TOLERANCE)
-        return false;
-    const CDPoint& first = P[pair[0]];
-    const CDPoint& second = P[pair[1]];
-    if (P[pair[2]].DistanceToSegment(first, second) >= VXGeometry::LINEAR_TOLERANCE ||
-        P[pair[3]].DistanceToSegment(first, second) >= VXGeometry::LINEAR_TOLERANCE)
-        return false;
-    const auto coincide = [](const CDPoint& p, const CDPoint& q) {
-        return std::hypot(p.x - q.x, p.y - q.y) <= VXGeometry::LINEAR_TOLERANCE;
-    };
-    // a keeps its direction.
-    const bool bForward = coincide(P[0], first) || coincide(P[1], second);
-    a.SetStart(bForward ? first : second);
-    a.SetEnd(bForward ? second : first);
-    return true;
+    if (m_bNodeIndex) {
+        const auto it = m_LinesOfNode.find(nPU);
+        return it != m_LinesOfNode.end() &&
+               std::any_of(it->second.begin(), it->second.end(),
+                           [&](const CLineBase* p) { return Holds(p) && outside(p); });
+    }
+    return std::any_of(GetItems().begin(), GetItems().end(),
+                       [&](const auto& p) { return outside(p.get()); });
 }
 
-CMacroObject* CLContainer::FindMacroObject(std::int32_t nID) const
+std::uint32_t CLContainer::FindGroundChassisPair(const CPU* pFirst, const CPU* pSecond) const
 {
-    return FindLine(std::uint32_t(nID));
+    CPContainer* pPoints = GetPointContainer();
+    if (!pPoints)
+        return 0;
+    // Ground and chassis symbols stand on lines through their line ends.
+    bool bGround = false;
+    std::uint32_t nChassis = 0;
+    bool bChassis = false;
+    const auto carries = [pFirst, pSecond](const CLineBase* pLine) {
+        const CLWire* pWire = pLine ? pLine->GetLastWire() : nullptr;
+        const std::uint32_t nPU = pWire && pWire->m_pPU ? pWire->m_pPU->GetID() : 0;
+        return nPU && ((pFirst && nPU == pFirst->GetID()) || (pSecond && nPU == pSecond->GetID()));
+    };
+    for (const auto& pEnd : pPoints->GetItems()) {
+        const CCrossRefUGOBase* pSymbol = nullptr;
+        if (auto* pSpec = dynamic_cast<CLCSpecSymb*>(pEnd.get()))
+            pSymbol = pSpec->GetSymbol();
+        else if (auto* pPoint = dynamic_cast<CConPoint*>(pEnd.get()))
+            pSymbol = pPoint->GetSpecialSymbol();
+        if (!pSymbol || !carries(pSymbol->GetLine()))
+            continue;
+        if (pSymbol->GetSymbolKind() == 1)
+            bGround = true;
+        if (pSymbol->GetSymbolKind() == 2 && !bChassis) {
+            bChassis = true;
+            nChassis = pSymbol->GetID();
+        }
+    }
+    return bGround && bChassis ? nChassis : 0;
 }

@@ -1,56 +1,83 @@
 #pragma once
 
-// The project's line network (identifier kind 1): the lines of all sheets in one list, which it
-// owns, stored as a count and one record per line behind its kind tag.
+// The project's line container (identifier kind 1): makes the line kinds, decides which kinds
+// join, recalculates the potential nodes of changed lines and answers queries over its lines.
 
-#include "main/entry/streams/omemstream.h"
+#include "main/lines/linebasecontainer.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <list>
-#include <memory>
+#include <map>
 #include <unordered_map>
+#include <unordered_set>
 
-class CLineBase;
-class CMacroObject;
-class CProject;
-struct CProjectLoadStruct;
+class CLineConnection;
 
-class CLContainer
+class CLContainer : public CLineBaseContainer
 {
 public:
-    using Items = std::list<std::unique_ptr<CLineBase>>;
+    static constexpr std::uint32_t kContainerKind = 1;
 
     CLContainer();
-    CLContainer(const CLContainer&) = delete;
-    CLContainer& operator=(const CLContainer&) = delete;
-    ~CLContainer();
+    ~CLContainer() override;
 
-    void Save(omemstream& out) const;
-    // Throws CVXError on a truncated stream or a line kind it cannot read; a record naming a
-    // missing sheet or node is dropped and reported, a line shorter than its end tolerance is
-    // dropped silently.
-    bool Load(CProjectLoadStruct& ls);
+    CLineBase* CreateLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
+                          const CDPoint& start, const CDPoint& end) override;
+    // A bus line never joins a group line.
+    bool CanJoin(const CLineBase& line, const CLineBase& other) const override;
+    CLWire* CreateWire(CLineBase& line) override;
+    void DeleteLinesOfSheet(const CSheetBase* pSheet) override;
+    // The straight pair until lines are routed around symbols.
+    std::vector<CDPoint> RouteLine(const CSheetBase* pSheet, std::int32_t nKind,
+                                   const CDPoint& start, const CDPoint& end) override;
+    double HasBusLine(std::vector<CLineBase*>& lines) const override;
+    void RecalcPotentialNodes(bool bActiveSheetKindFirst) override;
 
-    CLineBase* AddLine(std::unique_ptr<CLineBase> pLine);
-    // Takes the line out of the list and out of every connection point.
-    void RemoveLine(std::uint32_t nID);
-    CLineBase* FindLine(std::uint32_t nID) const;
-    // Stretches a over b when both are of one kind on one sheet, in line and touching or
-    // overlapping; b is left as it is. False when they cannot be merged.
-    bool MergeLines(CLineBase& a, const CLineBase& b);
-    CMacroObject* FindMacroObject(std::int32_t nID) const;
+    // Joins the lines at a point; false when nothing was joined.
+    bool ConnectAtPoint(Draxon::IDocument* pDocument, CGraphSheet* pSheet, const CDPoint& point,
+                        bool bFlag);
+    void DeleteLineEditCopy(std::unique_ptr<CLineBase> pCopy);
+    std::size_t GetLinesOfCable(std::vector<CLineBase*>& lines, std::uint32_t nCable) const;
+    std::size_t GetLinesOfPUId(std::vector<CLineBase*>& lines, std::uint32_t nPU) const;
+    bool HasLineOfPU(std::uint32_t nPU) const;
+    void MapPUToSimpleLine(std::map<std::uint32_t, CLineBase*>& map,
+                           const std::vector<CLineBase*>& lines) const;
+    bool IsPUUsedOutside(const CPU* pPU, const std::map<std::uint32_t, CLineBase*>& a,
+                         const std::map<std::uint32_t, CLineBase*>& b) const;
+    // The id of a chassis symbol when the two nodes together carry a ground and a chassis
+    // symbol, else 0.
+    std::uint32_t FindGroundChassisPair(const CPU* pFirst, const CPU* pSecond) const;
 
-    const Items& GetItems() const { return m_items; }
-    std::size_t GetCount() const { return m_items.size(); }
-    CProject* GetOwner() const { return m_pOwner; }
-    void SetOwner(CProject* pOwner) { m_pOwner = pOwner; }
+    // The potential-node recalculation of one connected group.
+    struct CGroupWalk
+    {
+        std::vector<CLineBase*> circuitLines;
+        std::vector<CLineBase*> otherLines;
+        std::vector<CLineBase*> groupLines;
+        std::vector<CLineConnection*> lineEnds;
+        // Membership of the lists above, by line id and line-end object id.
+        std::unordered_set<std::uint32_t> circuitIDs;
+        std::unordered_set<std::uint32_t> otherIDs;
+        std::unordered_set<std::uint32_t> endIDs;
+        // Explored points by their point-index key.
+        std::unordered_multimap<std::uint32_t, std::pair<CDPoint, const CSheetBase*>> visitedPoints;
+    };
+    void AssignPUToGroup(std::map<std::uint32_t, CLineBase*>& processed,
+                         std::map<std::uint32_t, CLineBase*>& touched,
+                         std::vector<CLineConnection*>& lineEnds, CLineBase* pLine);
+    void TraverseLine(CLineBase* pLine, CGroupWalk& walk);
+    void TraverseFromPoint(CLineBase* pLine, const CSheetBase* pSheet, const CDPoint& point,
+                           CGroupWalk& walk);
+    static bool MarkPointVisited(CGroupWalk& walk, const CDPoint& point, const CSheetBase* pSheet);
+    CPU* ApplyPU(CPU* pPU, std::vector<CLineBase*>& circuitLines,
+                 std::vector<CLineBase*>& otherLines, std::vector<CLineBase*>& groupLines);
 
-private:
-    bool LoadLine(CProjectLoadStruct& ls);
+    std::uint8_t m_bRouteConflict = 0;
 
-    Items m_items;
-    // Points and symbols find their lines by id while a project loads.
-    std::unordered_map<std::uint32_t, CLineBase*> m_byID;
-    CProject* m_pOwner = nullptr;
+protected:
+    // Lines by the node of their last wire, kept during a recalculation (entries may be stale:
+    // a line is checked for its current node when read).
+    std::unordered_map<std::uint32_t, std::vector<CLineBase*>> m_LinesOfNode;
+    bool m_bNodeIndex = false;
+
+    std::unique_ptr<CLineBase> NewLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
+                                       const CDPoint& start, const CDPoint& end) override;
 };

@@ -16,8 +16,11 @@
 #include <vector>
 
 class CConPoint;
+class CGroupLine;
 class CLContainer;
 class CPContainer;
+class CSimpleLine;
+class CUGOBase;
 class CProject;
 
 class CLineBase : public CMacroObject
@@ -111,6 +114,43 @@ public:
     CConPoint* FindPointAt(CGraphSheet* pSheet, const CDPoint& point) const;
     CPContainer* GetPointContainer() const;
     CLContainer* GetContainer() const { return m_pContainer; }
+
+    // The network around the line.
+    bool HasWireOf(std::uint32_t nPU) const;
+    void ResetWireNumbering() { m_nNextWireNumber = 1; }
+    // Moves both ends and marks the line moved.
+    void Reshape(const CDPoint& start, const CDPoint& end);
+    // Another line on the same sheet whose segment box is not apart from this one's.
+    bool IsNeighbour(const CLineBase& other) const;
+    // False only for a point within the end tolerance of both ends.
+    bool IsAwayFromAnEnd(const CDPoint& point) const;
+    bool TouchesInterior(const CLineBase& other) const;
+
+    // The harness: group lines joined end to end, the simple lines at their ends and the
+    // connection points there that keep clamp nodes.
+    void CollectConnectedLines(std::vector<CLineBase*>& groupLines,
+                               std::vector<CLineBase*>& simpleLines,
+                               std::vector<CConPoint*>& points, bool bMatchNumber,
+                               const QString& sNumber, bool bSkipCrossRefs);
+    static bool MatchGroupText(CLineBase* pLine, bool bAtStart, const QString& sNumber);
+    void CopyWiresToLines(std::vector<CLineBase*>& lines);
+    void DropUnusedWires(std::vector<CLineBase*>& lines, std::vector<CConPoint*>& points);
+    void RemoveDuplicateWires();
+    // Wires without a node are left alone.
+    void RemoveWiresOfNode(std::uint32_t nPU);
+    static void UnifyGroupNumbers(std::vector<CLineBase*>& simpleLines);
+
+    // Walks of the network from this line.
+    bool FindPath(const CLineBase* pTarget, std::uint32_t nPU,
+                  std::vector<const CLineBase*>& visited, bool bFound,
+                  std::vector<const CLineBase*> barrier) const;
+    std::vector<CLineBase*> SelectLinesAtPoint(std::vector<CLineBase*> lines,
+                                               std::vector<CLineBase*>& groupLines,
+                                               std::vector<CConPoint*>& points,
+                                               const CDPoint& point);
+    void CollectAttachedObjects(std::vector<CUGOBase*>& objects,
+                                std::vector<const CLineBase*> visited,
+                                const CSheetBase* pSheet) const;
 
     // The ends as they were before the current edit.
     const CDPoint& GetCommittedStart() const { return m_CommittedStart; }

@@ -11,6 +11,10 @@
 #include <memory>
 #include <set>
 
+namespace Draxon {
+class IDocument;
+}
+
 class CCrossRefUGO;
 class CCrossRefUGOSpecSymb;
 class CLCPUGOSimple;
@@ -76,6 +80,19 @@ public:
                          const CSheetBase* pSheet) const;
     // Whether a point with node entries of the node lies outside the set of symbol ids.
     bool HasPUPointOutside(const CPU* pPU, const std::set<std::uint32_t>& ids) const;
+
+    // Line ends of connected lines: a line joins the connection points at its ends and leaves
+    // them; a point left without lines or attachments goes.
+    void AttachLineEnds(Draxon::IDocument* pDocument, CLineBase* pLine);
+    void DetachLineAt(Draxon::IDocument* pDocument, CLineBase* pLine, const CDPoint& point);
+    void DetachLineFromPoint(Draxon::IDocument* pDocument, CConPoint* pPoint, CLineBase* pLine);
+    void DeleteLineEnds(Draxon::IDocument* pDocument, CLineBase* pLine);
+    // With bMerge two collinear simple lines left at a free point become one.
+    void DropLineFromPoints(CLineBase* pLine, bool bMerge);
+    // p takes over the points of q.
+    void ReconnectLines(Draxon::IDocument* pDocument, CLineBase* p, CLineBase* q);
+    // The special symbol with the id loses its connection.
+    void DeleteSymbolEnd(Draxon::IDocument* pDocument, std::uint32_t nSymbolID);
 
     const Index& FirstIndex() const { return m_first; }
     const Index& SecondIndex() const { return m_second; }

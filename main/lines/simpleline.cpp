@@ -1,6 +1,7 @@
 #include "main/lines/simpleline.h"
 
 #include "main/lines/documentsetting.h"
+#include "main/lines/linebasecontainer.h"
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
@@ -69,12 +70,6 @@ CDPoint TurnDegrees(const CDPoint& p, double dDegrees, const CDPoint& centre)
 double UprightAngle(double dAngle)
 {
     return dAngle > 112.5 && dAngle <= 292.5 ? dAngle - 180.0 : dAngle;
-}
-
-QString CutAtSlash(const QString& s)
-{
-    const qsizetype n = s.indexOf(u'/');
-    return n < 0 ? s : s.left(n);
 }
 
 bool IsConnectionDiagram(const CGraphSheet* pSheet)

@@ -62,6 +62,10 @@ void CProject::InitContainers()
     m_PU.SetOwner(this);
     m_P.SetOwner(this);
     m_L.SetOwner(this);
+    m_LineContainers.SetOwner(this);
+    m_LineContainers.Clear();
+    m_LineContainers.Register(&m_L);
+    m_PointContainers = {&m_P};
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);
     m_ZEVCommonData.SetOwner(this);
@@ -101,8 +105,10 @@ void CProject::SetIDCounter(int nKind, std::uint32_t nNext)
 CMacroObject* CProject::GetMacroObject(std::int32_t nID, std::uint32_t nKey) const
 {
     switch (nKey) {
-    case 1:
-        return m_L.FindMacroObject(nID);
+    case 1: {
+        const CLineBaseContainer* pLines = m_LineContainers.Find(1);
+        return pLines ? pLines->FindMacroObject(nID) : nullptr;
+    }
     case 3:
     case 40:
         return m_P.FindPointSymbol(std::uint32_t(nID));

@@ -26,6 +26,7 @@
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/dataformingstate.h"
 #include "main/nets/pucontainer.h"
@@ -156,6 +157,11 @@ public:
     CPUContainer& GetPUContainer() { return m_PU; }
     CPContainer& GetPContainer() { return m_P; }
     CLContainer& GetLContainer() { return m_L; }
+    CLineContainer& GetLineContainers() { return m_LineContainers; }
+    const std::vector<CPointBaseContainer*>& GetPointContainers() const
+    {
+        return m_PointContainers;
+    }
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
@@ -234,6 +240,9 @@ private:
     CUGOE7Container m_UGOE7;
     CPContainer m_P;
     CLContainer m_L;
+    // Every walk over all lines and all line ends goes through these registries.
+    CLineContainer m_LineContainers;
+    std::vector<CPointBaseContainer*> m_PointContainers;
     CCrossRefUGOContainer m_CrossRef;
     CJumperContainer m_Jumpers;
     CClampContainer m_Clamps;

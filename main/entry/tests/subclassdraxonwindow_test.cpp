@@ -8,6 +8,7 @@
 #include "main/entry/tests/testprojectmanager.h"
 #include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
@@ -20,6 +21,8 @@
 #include "main/project/sheete3.h"
 #include "main/project/tests/sheetfixture.h"
 #include "main/settings/settingstable.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/document.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
 
@@ -677,3 +680,47 @@ TEST_F(SubclassDraxonWindow, ChosenHostStyleGoesToTheSelectedLines)
     container.SetActiveSheet(nullptr);
     CloseHostDocuments();
 }
+
+namespace {
+
+TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.GetProjects().empty() ? container.AddProject()
+                                                         : container.GetProjects().front().get();
+    auto* pSheet = dynamic_cast<CSheetE3*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Удаление")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+    auto* pHost = dynamic_cast<Draxon::CApplication*>(&Host());
+    ASSERT_TRUE(pHost);
+    int nWholeRedraws = 0;
+    pHost->SetRedrawObserver([&](const Draxon::CDocument&, const std::optional<QRectF>& area) {
+        nWholeRedraws += area ? 0 : 1;
+    });
+
+    std::vector<CDPoint> trunk = {CDPoint(0, 0), CDPoint(20, 0)};
+    std::vector<CDPoint> branch = {CDPoint(10, 0), CDPoint(10, 10)};
+    CLineContainer& lines = pProject->GetLineContainers();
+    lines.AddLine(1, pDoc, pSheet, 1, trunk, 1, nullptr, true, false, true, false, nullptr);
+    CLineBase* pBranch =
+        lines.AddLine(1, pDoc, pSheet, 1, branch, 1, nullptr, true, false, true, false, nullptr);
+    ASSERT_TRUE(pBranch);
+    const std::uint32_t nID = pBranch->GetID();
+
+    VXWin::PostMessage(m_hMain, VXWin::RegisterWindowMessage("WM_DELETE_LINE"), nID, 0);
+    DeliverPosted();
+    EXPECT_FALSE(pProject->GetLContainer().FindLine(nID));
+    std::vector<CLineBase*> left;
+    pProject->GetLContainer().GetLinesOnSheet(pSheet, left);
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_EQ(nWholeRedraws, 1);
+
+    pHost->SetRedrawObserver(nullptr);
+    container.SetActiveSheet(nullptr);
+    CloseHostDocuments();
+}
+
+} // namespace

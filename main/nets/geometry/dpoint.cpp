@@ -72,7 +72,7 @@ CDPoint lineCrossing(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, co
 
 } // namespace
 
-void CDPoint::Round(std::int16_t nPrecision)
+double CDPoint::Round(std::int16_t nPrecision)
 {
     double dScale = 100.0;
     double dStep = 0.01;
@@ -94,6 +94,7 @@ void CDPoint::Round(std::int16_t nPrecision)
     }
     x = std::floor(x * dScale + 0.5) * dStep;
     y = std::floor(y * dScale + 0.5) * dStep;
+    return y;
 }
 
 double CDPoint::DistanceToSegment(const CDPoint& a, const CDPoint& b) const

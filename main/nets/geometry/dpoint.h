@@ -16,8 +16,9 @@ public:
     CDPoint operator+(const CDPoint& other) const { return CDPoint(x + other.x, y + other.y); }
     CDPoint operator-(const CDPoint& other) const { return CDPoint(x - other.x, y - other.y); }
 
-    // Rounds half up: code 1 to three decimals, 2 to four, 3 to five, any other to two.
-    void Round(std::int16_t nPrecision = 0);
+    // Rounds half up: code 1 to three decimals, 2 to four, 3 to five, any other to two; answers
+    // the rounded y.
+    double Round(std::int16_t nPrecision = 0);
 
     double DistanceToSegment(const CDPoint& a, const CDPoint& b) const;
     // The distance as DistanceToSegment; out receives the nearest point, rounded.

@@ -1,6 +1,7 @@
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 
 #include "platform/draxon/application.h"
+#include "platform/draxon/document.h"
 
 extern "C" {
 
@@ -25,6 +26,13 @@ bool dr2dGetMacroLibrary(std::uint32_t nReference, QString* pLibraryFile, QStrin
 void dr2dSetState(std::int32_t nState, std::int32_t nValue)
 {
     Draxon::CApplication::Instance().SetState(nState, nValue);
+}
+
+void dr2dRedrawActiveDocument()
+{
+    if (auto* pDocument =
+            dynamic_cast<Draxon::CDocument*>(Draxon::CApplication::Instance().ActiveDocument()))
+        pDocument->ReportRedraw();
 }
 
 void dr2dStartProgress(std::int32_t nMinimum, std::int32_t nMaximum, const QString* pText,

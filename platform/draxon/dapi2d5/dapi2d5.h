@@ -21,6 +21,9 @@ DAPI2D5_EXPORT bool dr2dGetMacroLibrary(std::uint32_t nReference, QString* pLibr
 // 1011: sets one of the host's numbered 2D states.
 DAPI2D5_EXPORT void dr2dSetState(std::int32_t nState, std::int32_t nValue);
 
+// 337: redraws the whole active document; nothing without one.
+DAPI2D5_EXPORT void dr2dRedrawActiveDocument();
+
 // 781: shows the status bar's progress indicator at nMinimum of nMinimum..nMaximum with a text;
 // nShowText 1 puts the text in the status bar even when it is empty.
 DAPI2D5_EXPORT void dr2dStartProgress(std::int32_t nMinimum, std::int32_t nMaximum,

@@ -1,4 +1,6 @@
+#include "platform/draxon/application.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
+#include "platform/draxon/document.h"
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/tests/hostfixture.h"
 
@@ -150,6 +152,21 @@ TEST_F(DraxonObjectTest, TwoDimensionalCallsResolveReferencesAndMacroNames)
     EXPECT_FALSE(dr2dGetMacroLibrary(pPoint->Reference(), &sFile, &sName));
     dr2dSetState(8, 1);
     EXPECT_EQ(App().State(8), 1);
+}
+
+TEST_F(DraxonObjectTest, RedrawOfTheActiveDocumentReportsTheWholeSheet)
+{
+    std::vector<std::optional<QRectF>> reports;
+    CApplication::Instance().SetRedrawObserver(
+        [&](const CDocument&, const std::optional<QRectF>& area) { reports.push_back(area); });
+    dr2dRedrawActiveDocument();
+    EXPECT_TRUE(reports.empty()) << "no document, nothing to redraw";
+    NewSheet();
+    reports.clear();
+    dr2dRedrawActiveDocument();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports.front().has_value());
+    CApplication::Instance().SetRedrawObserver(nullptr);
 }
 
 TEST_F(DraxonObjectTest, ActiveTwoDimensionalDocumentSkipsOtherKinds)

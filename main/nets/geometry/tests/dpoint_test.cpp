@@ -44,15 +44,18 @@ TEST(DPoint, RoundHalfUpByPrecisionCode)
         double dIn;
         double dOut;
     };
+    // 1.005 * 100 lies just below 100.5 in doubles.
     const Case cases[] = {
         {0, 0.125, 0.13},       {0, -0.125, -0.12}, {0, 1.234, 1.23},     {0, -1.236, -1.24},
         {1, 1.0625, 1.063},     {1, 1.2344, 1.234}, {2, 0.03125, 0.0313}, {2, -0.03125, -0.0312},
         {3, 2.000006, 2.00001}, {3, 2.000004, 2.0}, {7, 0.125, 0.13},     {-1, 1.0625, 1.06},
+        {0, 1.005, 1.0},
     };
     for (const auto& c : cases) {
         CDPoint p(c.dIn, -c.dIn);
-        p.Round(c.nPrecision);
+        const double dY = p.Round(c.nPrecision);
         EXPECT_DOUBLE_EQ(p.x, c.dOut) << c.nPrecision << " " << c.dIn;
+        EXPECT_EQ(dY, p.y);
         // y is rounded like x.
         CDPoint q(-c.dIn, 0.0);
         q.Round(c.nPrecision);
