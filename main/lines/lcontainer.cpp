@@ -3,6 +3,7 @@
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/groupline.h"
 #include "main/lines/lcspecsymb.h"
+#include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
@@ -165,11 +166,7 @@ std::uint32_t CLContainer::FindGroundChassisPair(const CPU* pFirst, const CPU* p
         return nPU && ((pFirst && nPU == pFirst->GetID()) || (pSecond && nPU == pSecond->GetID()));
     };
     for (const auto& pEnd : pPoints->GetItems()) {
-        const CCrossRefUGOBase* pSymbol = nullptr;
-        if (auto* pSpec = dynamic_cast<CLCSpecSymb*>(pEnd.get()))
-            pSymbol = pSpec->GetSymbol();
-        else if (auto* pPoint = dynamic_cast<CConPoint*>(pEnd.get()))
-            pSymbol = pPoint->GetSpecialSymbol();
+        const CCrossRefUGOBase* pSymbol = SpecialSymbolAt(pEnd.get());
         if (!pSymbol || !carries(pSymbol->GetLine()))
             continue;
         if (pSymbol->GetSymbolKind() == 1)

@@ -4,6 +4,7 @@
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcspecsymb.h"
 #include "main/lines/linebase.h"
+#include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
@@ -34,12 +35,6 @@ bool Coincide(const CDPoint& a, const CDPoint& b)
 {
     const CDPoint d = a - b;
     return d.x * d.x + d.y * d.y <= 4e-8;
-}
-
-CPU* NodeOf(const CLineBase* pLine)
-{
-    const CLWire* pWire = pLine ? pLine->GetLastWire() : nullptr;
-    return pWire ? pWire->m_pPU : nullptr;
 }
 
 bool SameGroupNumber(const QString& a, const QString& b)
@@ -95,17 +90,13 @@ CPContainer* CLContainerHelp::GetPointContainer() const
 
 std::int32_t CLContainerHelp::SpecialSymbolKindOf(const CLineBase* pLine) const
 {
-    const CPU* pPU = NodeOf(pLine);
+    const CPU* pPU = LineNode(pLine);
     CPContainer* pPoints = GetPointContainer();
     if (!pPU || !pPoints)
         return 0;
     for (const auto& pEnd : pPoints->GetItems()) {
-        const CCrossRefUGOBase* pSymbol = nullptr;
-        if (auto* pSpec = dynamic_cast<CLCSpecSymb*>(pEnd.get()))
-            pSymbol = pSpec->GetSymbol();
-        else if (auto* pPoint = dynamic_cast<CConPoint*>(pEnd.get()))
-            pSymbol = pPoint->GetSpecialSymbol();
-        const CPU* pSymbolPU = pSymbol ? NodeOf(pSymbol->GetLine()) : nullptr;
+        const CCrossRefUGOBase* pSymbol = SpecialSymbolAt(pEnd.get());
+        const CPU* pSymbolPU = pSymbol ? LineNode(pSymbol->GetLine()) : nullptr;
         if (pSymbolPU && pSymbolPU->GetID() == pPU->GetID() &&
             (pSymbol->GetSymbolKind() == 1 || pSymbol->GetSymbolKind() == 2))
             return pSymbol->GetSymbolKind();
@@ -135,8 +126,8 @@ bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
         std::vector<CLineBase*> atOther;
         m_pOwner->GetLinesThroughPoint(pSheet, *pOther, atOther);
         auto* pLines = dynamic_cast<CLContainer*>(m_pOwner);
-        if (NodeOf(pX) && !atOther.empty() && NodeOf(atOther.front()) && pLines &&
-            pLines->FindGroundChassisPair(NodeOf(pX), NodeOf(atOther.front()))) {
+        if (LineNode(pX) && !atOther.empty() && LineNode(atOther.front()) && pLines &&
+            pLines->FindGroundChassisPair(LineNode(pX), LineNode(atOther.front()))) {
             if (bShowMessages)
                 VXWin::CMessageBoxService::Show(
                     QStringLiteral("Нельзя объединять потенциальные узлы содержащие символы "
@@ -214,12 +205,12 @@ bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
 bool CLContainerHelp::IsMarkingUsedOutside(const CLineBase* pSimple,
                                            const std::vector<CLineBase*>& lines) const
 {
-    const CPU* pPU = NodeOf(pSimple);
+    const CPU* pPU = LineNode(pSimple);
     if (!pPU)
         return false;
     std::vector<std::uint32_t> ids = {pPU->GetID()};
     for (const CLineBase* pLine : lines)
-        if (const CPU* p = NodeOf(pLine))
+        if (const CPU* p = LineNode(pLine))
             ids.push_back(p->GetID());
     const auto all = GetProject()->GetPUContainer().GetAllPUs();
     return std::any_of(all.begin(), all.end(), [&](const CPU* p) {
@@ -231,10 +222,10 @@ bool CLContainerHelp::CheckHarnessMarkings(const CLineBase* pSimple,
                                            const std::vector<CLineBase*>& lines,
                                            const QString& sNumber) const
 {
-    const CPU* pPU = NodeOf(pSimple);
+    const CPU* pPU = LineNode(pSimple);
     for (const CLineBase* pLine : lines) {
         const auto* s = dynamic_cast<const CSimpleLine*>(pLine);
-        if (!s || !SameMarking(NodeOf(s), pPU))
+        if (!s || !SameMarking(LineNode(s), pPU))
             continue;
         const QString sText = s->m_StartGroupText.GetText().isEmpty()
                                   ? s->m_EndGroupText.GetText()
@@ -258,9 +249,9 @@ bool CLContainerHelp::SpecSymbolKindsCompatible(std::int32_t nKind,
                                                 const std::vector<CLineBase*>& lines,
                                                 const CLineBase* pSimple) const
 {
-    const CPU* pPU = NodeOf(pSimple);
+    const CPU* pPU = LineNode(pSimple);
     return std::none_of(lines.begin(), lines.end(), [&](const CLineBase* pLine) {
-        if (!SameMarking(NodeOf(pLine), pPU))
+        if (!SameMarking(LineNode(pLine), pPU))
             return false;
         const std::int32_t k = SpecialSymbolKindOf(pLine);
         return (k == 1 && nKind == 2) || (k == 2 && nKind == 1);
@@ -276,7 +267,7 @@ int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple, con
     std::vector<CLineBase*> h;
     std::vector<CConPoint*> points;
     pGroup->CollectConnectedLines(groups, h, points, true, QString(), false);
-    const CPU* pMine = NodeOf(pSimple);
+    const CPU* pMine = LineNode(pSimple);
     const bool bSameNode =
         pMine && std::any_of(h.begin(), h.end(), [&](const CLineBase* p) {
             return p->GetID() != pSimple->GetID() && p->HasWireOf(pMine->GetID());
@@ -309,7 +300,7 @@ int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple, con
         const QString t = MatchedText(pLine, &bMatched);
         if (!bMatched || !SameGroupNumber(t, sNumber))
             continue;
-        pNode = NodeOf(pLine);
+        pNode = LineNode(pLine);
         if (!bPrimary) {
             ClearMatchedFlags(h);
             if (CheckHarnessMarkings(pSimple, h, sNumber))
@@ -332,7 +323,7 @@ int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple, con
     for (CLineBase* pLine : h) {
         const QString t = MatchedText(pLine);
         if (SameGroupNumber(t, sNumber)) {
-            pNode = NodeOf(pLine);
+            pNode = LineNode(pLine);
             ClearMatchedFlags(h);
             const bool bCompatible = SpecSymbolKindsCompatible(k, h, pSimple);
             if (lines.empty() && markingDiffers(pNode))
@@ -346,7 +337,7 @@ int CLContainerHelp::CheckGroupNumber(CLineBase* pGroup, CLineBase* pSimple, con
             ShowMarkingExists(sConflict);
             return 3;
         }
-        const CPU* pTheirs = NodeOf(pLine);
+        const CPU* pTheirs = LineNode(pLine);
         if (!SameGroupNumber(sNumber, sOld) && pMine && pTheirs &&
             SameGroupNumber(pMine->GetMarking(), pTheirs->GetMarking()) &&
             !SameGroupNumber(t, sNumber) && pTheirs->GetID() == pMine->GetID()) {
@@ -364,7 +355,7 @@ bool CLContainerHelp::GetGroupMark(CLineBase* pGroup, CLineBase* pSimple, QStrin
     std::vector<CLineBase*> h;
     std::vector<CConPoint*> points;
     pGroup->CollectConnectedLines(groups, h, points, true, sText, false);
-    const CPU* pMine = NodeOf(pSimple);
+    const CPU* pMine = LineNode(pSimple);
     const bool bShared = pMine && std::any_of(h.begin(), h.end(), [&](const CLineBase* p) {
                              return p->GetID() != pSimple->GetID() && p->HasWireOf(pMine->GetID());
                          });
@@ -385,7 +376,7 @@ bool CLContainerHelp::GetGroupMark(CLineBase* pGroup, CLineBase* pSimple, QStrin
 
 int CLContainerHelp::FindMarkingConflict(const CLineBase* pLine, QString& sText) const
 {
-    const CPU* pPU = NodeOf(pLine);
+    const CPU* pPU = LineNode(pLine);
     if (!pPU)
         return 0;
     for (const CPU* pOther : GetProject()->GetPUContainer().GetAllPUs()) {
@@ -426,7 +417,7 @@ CLineBase* CLContainerHelp::FindLongestLineOfPU(const CSheetBase* pSheet, std::u
     double dBest = -1.0;
     for (const auto& pLine : m_pOwner->GetItems()) {
         const std::int32_t nKind = pLine->GetLineKind();
-        const CPU* pPU = NodeOf(pLine.get());
+        const CPU* pPU = LineNode(pLine.get());
         if ((nKind != CLineBase::kSimple && nKind != CLineBase::kPlugIn) || !pPU ||
             pPU->GetID() != nPU || (pSheet && pLine->GetSheet() == pSheet))
             continue;
@@ -455,7 +446,7 @@ void CLContainerHelp::RedrawChangedLines(Draxon::IDocument* pDocument, const CSh
 
 void CLContainerHelp::RedrawChangedLinesOfPU(Draxon::IDocument* pDocument, const CLineBase* pLine)
 {
-    const CPU* pPU = NodeOf(pLine);
+    const CPU* pPU = LineNode(pLine);
     if (!pPU)
         return;
     const bool bPlugIn = pLine->GetLineKind() == CLineBase::kPlugIn;

@@ -3,6 +3,7 @@
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/linebase.h"
+#include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
@@ -50,21 +51,6 @@ int DocumentType(const CSheetBase* pSheet)
 {
     const CDocumentBase* pDocument = pSheet ? pSheet->GetDocument() : nullptr;
     return pDocument ? pDocument->GetType() : -1;
-}
-
-CPU* MainNode(const CLineBase* pLine)
-{
-    const CLWire* pWire = pLine ? pLine->GetLastWire() : nullptr;
-    return pWire ? pWire->m_pPU : nullptr;
-}
-
-int ProjectIntSetting(CProject* pProject, int nID)
-{
-    const auto& values = pProject->GetSettings().m_values;
-    for (int i = 0; i < values.GetIntCount(); ++i)
-        if (values.GetIntID(i) == nID)
-            return values.GetIntValue(i);
-    return 0;
 }
 
 } // namespace
@@ -221,18 +207,18 @@ bool CLineBaseContainer::MayJoinAt(CLineBase* p, CLineBase* /*q*/, const CDPoint
 
 std::uint32_t CLineBaseContainer::CheckGroundMerge(CLineBase* q, CLineBase* p)
 {
-    CPU* pNodeP = MainNode(p);
-    CPU* pNodeQ = MainNode(q);
+    CPU* pNodeP = LineNode(p);
+    CPU* pNodeQ = LineNode(q);
     if (!pNodeQ)
         for (const CDPoint& at : {q->GetStart(), q->GetEnd()}) {
             std::vector<CLineBase*> lines;
             GetLinesThroughPoint(q->GetSheet(), at, lines);
             const auto it = std::find_if(lines.begin(), lines.end(), [pNodeP](CLineBase* l) {
-                CPU* pPU = MainNode(l);
+                CPU* pPU = LineNode(l);
                 return pPU && pPU != pNodeP;
             });
             if (it != lines.end()) {
-                pNodeQ = MainNode(*it);
+                pNodeQ = LineNode(*it);
                 break;
             }
         }
@@ -332,7 +318,7 @@ bool CLineBaseContainer::MergeContinuations(Draxon::IDocument* pDocument, CLineB
         const auto isBlank = [](const QString& s) {
             return s.isEmpty() || s == QLatin1String(" ");
         };
-        const CPU* pQNode = MainNode(q);
+        const CPU* pQNode = LineNode(q);
         if ((!isBlank(q->m_Text.GetText()) || (pQNode && !pQNode->GetMarking().isEmpty())) &&
             isBlank(p->m_Text.GetText()))
             p->CopyPropertiesFrom(*q);

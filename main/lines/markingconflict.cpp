@@ -1,6 +1,7 @@
 #include "main/lines/linebasecontainer.h"
 
 #include "main/lines/linebase.h"
+#include "main/lines/linequeries.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/pu.h"
 #include "main/project/documentbase.h"
@@ -37,21 +38,6 @@ bool AskMerge(const QString& sFirst, const QString& sSecond)
                    .arg(sFirst, sSecond),
                QStringLiteral("Предупреждение"), VXWin::EMsgButtons::YesNo,
                VXWin::EMsgIcon::Warning) == VXWin::EMsgResult::No;
-}
-
-CPU* MainNode(const CLineBase* pLine)
-{
-    const CLWire* pWire = pLine->GetLastWire();
-    return pWire ? pWire->m_pPU : nullptr;
-}
-
-int ProjectIntSetting(CProject* pProject, int nID)
-{
-    const auto& values = pProject->GetSettings().m_values;
-    for (int i = 0; i < values.GetIntCount(); ++i)
-        if (values.GetIntID(i) == nID)
-            return values.GetIntValue(i);
-    return 0;
 }
 
 } // namespace
@@ -93,7 +79,7 @@ bool CLineBaseContainer::CheckMarkingConflict(const CSheetBase* pSheet, const CD
         pLine->CollectConnectedLines(groups, simple, points, true, QString(), false);
         for (CLineBase* pSimple : simple) {
             const QString sText = MarkingText(*static_cast<CSimpleLine*>(pSimple));
-            CPU* pPU = MainNode(pSimple);
+            CPU* pPU = LineNode(pSimple);
             if (sText.isEmpty() || !pPU)
                 continue;
             auto& nodes = m_MarkingNodes[sText];
@@ -140,7 +126,7 @@ bool CLineBaseContainer::CheckMarkingConflict(const CSheetBase* pSheet, const CD
     for (const CLineBase* pLine : lines) {
         if (pLine->GetWires().empty() || (bEditMode && pLine->GetWires().size() > 1))
             continue;
-        const CPU* pPU = MainNode(pLine);
+        const CPU* pPU = LineNode(pLine);
         if (!pPU)
             continue;
         const QString sMarking = pPU->GetFullMarking();

@@ -1,6 +1,7 @@
 #include "tools/dbexport/copyingdlg.h"
 
 #include "libs/db/copyingdatabasemng.h"
+#include "libs/shared/ui/controlid.h"
 #include "main/compdb/ui/getdbpassword.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/batchmode.h"
@@ -27,20 +28,14 @@ using VXWin::EMsgButtons;
 using VXWin::EMsgIcon;
 using VXWin::EMsgResult;
 
+using VX_Shared::Named;
+
 namespace {
 
 CMTR_CopyingDlg* g_pCopyingDlg = nullptr;
 
 const QString kChoose = QStringLiteral("Выбрать...");
 const QString kDetach = QStringLiteral("Отсоединить");
-
-template <class TWidget>
-TWidget* Named(TWidget* pWidget, const char* szName, int nControlId)
-{
-    pWidget->setObjectName(QLatin1String(szName));
-    pWidget->setProperty(VXWin::kControlIdProperty, nControlId);
-    return pWidget;
-}
 
 QString HelpFile()
 {

@@ -4,6 +4,8 @@
 
 #include "platform/win/ui/dialogservice.h"
 
+#include <QLatin1String>
+#include <QRect>
 #include <QVariant>
 #include <QWidget>
 
@@ -20,6 +22,21 @@ inline constexpr int kIdSizeGrip = 0x7FFF;
 inline void SetControlId(QWidget* pWidget, int nId)
 {
     pWidget->setProperty(VXWin::kControlIdProperty, nId);
+}
+
+// A dialog's control: the object name scripts and tests find it by, and its identifier.
+template <class TWidget>
+TWidget* Named(TWidget* pWidget, const char* szName, int nId)
+{
+    pWidget->setObjectName(QLatin1String(szName));
+    SetControlId(pWidget, nId);
+    return pWidget;
+}
+
+// A dialog template's rectangle in dialog units of its 8-point font, in pixels.
+inline QRect Dlu(int x, int y, int cx, int cy)
+{
+    return {x * 3 / 2, y * 13 / 8, cx * 3 / 2, cy * 13 / 8};
 }
 
 // -1 for a widget without an identifier.

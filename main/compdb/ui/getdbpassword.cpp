@@ -1,5 +1,6 @@
 #include "main/compdb/ui/getdbpassword.h"
 
+#include "libs/shared/ui/controlid.h"
 #include "main/compdb/ui/serverandpathdlg.h"
 #include "platform/win/ui/dialogservice.h"
 
@@ -12,17 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class TWidget>
-TWidget* Named(TWidget* pWidget, const char* szName, int nControlId)
-{
-    pWidget->setObjectName(QLatin1String(szName));
-    pWidget->setProperty(VXWin::kControlIdProperty, nControlId);
-    return pWidget;
-}
-
-} // namespace
+using VX_Shared::Named;
 
 CGet_DBPassWord::CGet_DBPassWord(SLoginValues& values, CDBConnectionSettings* pSettings,
                                  QWidget* pParent)

@@ -26,6 +26,9 @@ using VXWin::EMsgButtons;
 using VXWin::EMsgIcon;
 using VXWin::EMsgResult;
 
+using VX_Shared::Dlu;
+using VX_Shared::Named;
+
 namespace {
 
 constexpr char kSection[] = "SaveSettingForSelMTRAppar";
@@ -40,20 +43,6 @@ constexpr const char* kFilterNames[kFilterFieldCount] = {"groupFilter", "nameFil
 constexpr const char* kFilterLabels[kFilterFieldCount] = {
     "Группа:", "Наименование:", "ГОСТ; ТУ;...:", "Поставщик:", "ОКП:"};
 constexpr int kFilterLabelIds[kFilterFieldCount] = {8554, 8672, 8673, 8674, 8675};
-
-template <class TWidget>
-TWidget* Named(TWidget* pWidget, const char* szName, int nId)
-{
-    pWidget->setObjectName(QLatin1String(szName));
-    VX_Shared::SetControlId(pWidget, nId);
-    return pWidget;
-}
-
-// The template's dialog units of "MS Shell Dlg" 8, in pixels.
-QRect Dlu(int x, int y, int cx, int cy)
-{
-    return {x * 3 / 2, y * 13 / 8, cx * 3 / 2, cy * 13 / 8};
-}
 
 // Stand-ins for the library's icons, by the index the tree and the list give them.
 std::vector<QIcon> TreeImages(const QStyle& style)

@@ -11,21 +11,10 @@
 
 using VXWin::CMessageBoxService;
 
+using VX_Shared::Dlu;
+using VX_Shared::Named;
+
 namespace {
-
-template <class TWidget>
-TWidget* Named(TWidget* pWidget, const char* szName, int nId)
-{
-    pWidget->setObjectName(QLatin1String(szName));
-    VX_Shared::SetControlId(pWidget, nId);
-    return pWidget;
-}
-
-// The template's dialog units in pixels.
-QRect Dlu(int x, int y, int cx, int cy)
-{
-    return {x * 3 / 2, y * 13 / 8, cx * 3 / 2, cy * 13 / 8};
-}
 
 // A row's item data: the index of its record.
 class CRowRecord : public CListCtrlEx::CListItemData
