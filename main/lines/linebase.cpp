@@ -69,8 +69,7 @@ double CLineBase::EndTolerance(std::int32_t nLineKind)
 
 CLineBase::CLineBase(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
                      const CDPoint& start, const CDPoint& end, CLContainer* pContainer)
-    : CMacroObject(nKind, nID, pSheet), m_pContainer(pContainer),
-      m_pHostStyle(std::make_unique<CLineHostStyle>())
+    : CMacroObject(nKind, nID, pSheet), m_pContainer(pContainer)
 {
     m_Start = start;
     m_Start.Round(0);
@@ -82,6 +81,12 @@ CLineBase::CLineBase(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
 }
 
 CLineBase::~CLineBase() = default;
+
+const CLineHostStyle& CLineBase::GetHostStyle() const
+{
+    static const CLineHostStyle kDefault;
+    return m_pHostStyle ? *m_pHostStyle : kDefault;
+}
 
 CPContainer* CLineBase::GetPointContainer() const
 {
@@ -264,7 +269,8 @@ void CLineBase::InitFromLine(const CLineBase& other)
     m_CommittedEnd = other.m_End;
     m_nStyle = other.m_nStyle;
     m_bHostStyle = other.m_bHostStyle;
-    *m_pHostStyle = *other.m_pHostStyle;
+    m_pHostStyle =
+        other.m_pHostStyle ? std::make_unique<CLineHostStyle>(*other.m_pHostStyle) : nullptr;
 }
 
 void CLineBase::AssignFrom(const CLineBase& other)
@@ -305,7 +311,8 @@ std::int32_t CLineBase::CopyPropertiesFrom(const CLineBase& other)
     m_nNextWireNumber = other.m_nNextWireNumber;
     m_nStyle = other.m_nStyle;
     m_bHostStyle = other.m_bHostStyle;
-    *m_pHostStyle = *other.m_pHostStyle;
+    m_pHostStyle =
+        other.m_pHostStyle ? std::make_unique<CLineHostStyle>(*other.m_pHostStyle) : nullptr;
     // The copies join the project's nodes themselves.
     m_Wires.clear();
     for (const auto& pWire : other.m_Wires) {
@@ -451,7 +458,7 @@ void CLineBase::SaveBase(omemstream& out) const
     WriteValue(out, m_nStyle);
     WriteValue(out, m_bHostStyle);
     if (m_bHostStyle)
-        m_pHostStyle->Save(out);
+        GetHostStyle().Save(out);
 }
 
 bool CLineBase::LoadBase(CProjectLoadStruct& ls)
@@ -488,9 +495,11 @@ bool CLineBase::LoadBase(CProjectLoadStruct& ls)
     if (ls.m_nVersion > 289) {
         ReadValue(in, m_nStyle);
         ReadValue(in, m_bHostStyle);
-        if (m_bHostStyle)
+        if (m_bHostStyle) {
+            if (!m_pHostStyle)
+                m_pHostStyle = std::make_unique<CLineHostStyle>();
             m_pHostStyle->Load(in);
-        else if (GetLineKind() == kGroup && m_nStyle != 7)
+        } else if (GetLineKind() == kGroup && m_nStyle != 7)
             SetStyle(7);
     }
     if (in.fail())

@@ -76,7 +76,8 @@ public:
     // A style above 25 takes the host's record of that line style.
     void SetStyle(std::int32_t nStyle);
     bool HasHostStyle() const { return m_bHostStyle; }
-    const CLineHostStyle& GetHostStyle() const { return *m_pHostStyle; }
+    // The default style until the line holds one of its own.
+    const CLineHostStyle& GetHostStyle() const;
 
     CLWire* AddWire();
     CLWire* FindWire(std::uint32_t nNumber) const;
@@ -203,6 +204,7 @@ protected:
     std::uint32_t m_nNextWireNumber = 1;
     CLContainer* m_pContainer;
     bool m_bHostStyle = false;
+    // Made only when a style is read or copied in: most lines never have one.
     std::unique_ptr<CLineHostStyle> m_pHostStyle;
     // The host group that DrawGeometry draws into while a drawing is made; 0 the document.
     std::uint32_t m_nDrawTarget = 0;

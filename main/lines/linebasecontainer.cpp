@@ -50,6 +50,9 @@ bool CLineBaseContainer::Load(CProjectLoadStruct& ls)
         throw CVXError(1, QStringLiteral("Данные проекта повреждены: число линий связи %1 "
                                          "больше данных.")
                               .arg(nCount));
+    // The indexes grow once, not by rehashing as the records come in.
+    m_byID.reserve(m_byID.size() + nCount);
+    m_held.reserve(m_held.size() + nCount);
     for (std::uint32_t i = 0; i < nCount; ++i)
         LoadLine(ls);
     return true;

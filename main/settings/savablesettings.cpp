@@ -53,6 +53,7 @@ CSavableSettings& CSavableSettings::operator=(const CSavableSettings& other)
 {
     if (this != &other) {
         m_intIDs = other.m_intIDs;
+        m_intSlotByID = other.m_intSlotByID;
         m_stringIDs = other.m_stringIDs;
         m_binaryIDs = other.m_binaryIDs;
         m_fontIDs = other.m_fontIDs;
@@ -72,6 +73,7 @@ void CSavableSettings::SetLists(std::span<const std::int32_t> intIDs,
                                 std::span<const std::int32_t> fontIDs)
 {
     m_intIDs.assign(intIDs.begin(), intIDs.end());
+    IndexIntIDs();
     m_stringIDs.assign(stringIDs.begin(), stringIDs.end());
     m_binaryIDs.assign(binaryIDs.begin(), binaryIDs.end());
     m_fontIDs.assign(fontIDs.begin(), fontIDs.end());
@@ -118,6 +120,20 @@ std::int32_t CSavableSettings::GetBinaryID(int nSlot) const
 std::int32_t CSavableSettings::GetFontID(int nSlot) const
 {
     return valueAt(m_fontIDs, nSlot);
+}
+
+int CSavableSettings::FindIntSlot(std::int32_t nID) const
+{
+    const auto it = m_intSlotByID.find(nID);
+    return it != m_intSlotByID.end() ? it->second : -1;
+}
+
+void CSavableSettings::IndexIntIDs()
+{
+    m_intSlotByID.clear();
+    m_intSlotByID.reserve(m_intIDs.size());
+    for (int nSlot = 0; nSlot < int(m_intIDs.size()); ++nSlot)
+        m_intSlotByID.emplace(m_intIDs[std::size_t(nSlot)], nSlot);
 }
 
 std::int32_t CSavableSettings::GetIntValue(int nSlot) const

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class CSavableSettings
@@ -48,6 +49,8 @@ public:
     std::int32_t GetFontID(int nSlot) const;
 
     std::int32_t GetIntValue(int nSlot) const;
+    // The first integer slot with this id, -1 when there is none.
+    int FindIntSlot(std::int32_t nID) const;
     // Marks the object changed only when the value differs.
     void SetIntValue(int nSlot, std::int32_t nValue);
     QString GetStringValue(int nSlot) const;
@@ -95,6 +98,10 @@ protected:
     bool m_bLoaded = false;
 
 private:
+    void IndexIntIDs();
+
+    // Integer slot by id: settings are read by id for every line and symbol of a project.
+    std::unordered_map<std::int32_t, int> m_intSlotByID;
     // What the writable accessors hand out for a slot outside its list.
     CFontSettings m_outsideFont;
     QString m_outsideSymbol;

@@ -68,10 +68,21 @@ omemstream& WriteString(omemstream& s, const QString& text)
 imemstream& ReadString(imemstream& s, QString& text)
 {
     text.clear();
+    // Gathered in a local buffer: most stored texts are short or empty.
+    std::array<char, 128> chunk{};
+    std::size_t nChunk = 0;
     QByteArray bytes;
     char ch = 0;
-    while (s.read(&ch, 1) == 1 && ch != '\0')
-        bytes.append(ch);
+    while (s.read(&ch, 1) == 1 && ch != '\0') {
+        chunk[nChunk++] = ch;
+        if (nChunk == chunk.size()) {
+            bytes.append(chunk.data(), qsizetype(nChunk));
+            nChunk = 0;
+        }
+    }
+    if (bytes.isEmpty() && nChunk == 0)
+        return s;
+    bytes.append(chunk.data(), qsizetype(nChunk));
     text = VXText::fromCp1251(bytes);
     return s;
 }
