@@ -202,8 +202,8 @@ bool Cvg2Archive::Serialize(QString& sValue)
         for (qsizetype nDone = 0; nDone < chars.size();) {
             const auto nTake = std::min<qsizetype>(kCharChunk, chars.size() - nDone);
             for (qsizetype i = 0; i < nTake; ++i) {
-                const std::int32_t nChar = static_cast<signed char>(
-                    VXText::toCp1251(chars[nDone + i]));
+                const std::int32_t nChar =
+                    static_cast<signed char>(VXText::toCp1251(chars[nDone + i]));
                 VXBytes::storeLE(nChar, chunk + 4 * i);
             }
             if (!Write(chunk, unsigned(4 * nTake)))

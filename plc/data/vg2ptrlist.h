@@ -6,8 +6,8 @@
 #include "libs/base/vg2archive.h"
 #include "libs/base/vg2error.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -103,9 +103,7 @@ public:
     void sort(Predicate less)
     {
         std::stable_sort(m_list.begin(), m_list.end(),
-                         [&less](const Record& a, const Record& b) {
-                             return less(*a, *b);
-                         });
+                         [&less](const Record& a, const Record& b) { return less(*a, *b); });
     }
 
     void RemoveAll()
