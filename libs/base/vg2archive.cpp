@@ -195,11 +195,20 @@ bool Cvg2Archive::Serialize(QString& sValue)
         std::int32_t nLength = std::int32_t(sValue.size());
         if (!SerializeFixed(nLength))
             return false;
-        for (const QChar ch : sValue) {
-            // One int32 per character: the code-page byte, sign-extended.
-            std::int32_t nChar = static_cast<signed char>(VXText::toCp1251(ch));
-            if (!SerializeFixed(nChar))
+        // One int32 per character: the code-page byte, sign-extended. Read through a view, so
+        // that a shared string is not detached.
+        const QStringView chars(sValue);
+        unsigned char chunk[4 * kCharChunk];
+        for (qsizetype nDone = 0; nDone < chars.size();) {
+            const auto nTake = std::min<qsizetype>(kCharChunk, chars.size() - nDone);
+            for (qsizetype i = 0; i < nTake; ++i) {
+                const std::int32_t nChar =
+                    static_cast<signed char>(VXText::toCp1251(chars[nDone + i]));
+                VXBytes::storeLE(nChar, chunk + 4 * i);
+            }
+            if (!Write(chunk, unsigned(4 * nTake)))
                 return false;
+            nDone += nTake;
         }
         return true;
     }
@@ -210,6 +219,11 @@ bool Cvg2Archive::Serialize(QString& sValue)
     if (static_cast<std::uint32_t>(nLength) > kMaxStringLength) {
         vg2Error::SetError(vg2Error::Project, GetName());
         return false;
+    }
+    if (nLength == 0) {
+        // Empty but not null, as a read string always is; static data, so nothing is allocated.
+        sValue = QStringLiteral("");
+        return true;
     }
     // Characters past the end of the data stay blank.
     QString sRead(nLength, QLatin1Char(' '));

@@ -6,18 +6,38 @@
 #include "libs/base/vg2archive.h"
 #include "libs/base/vg2error.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 template <class T>
 class Cvg2PtrList
 {
+    // A record added by the caller is deleted on its own; the records of one load share a block,
+    // so only their destructors run one by one.
+    struct Release
+    {
+        bool bInBlock = false;
+        void operator()(T* pRecord) const
+        {
+            if (bInBlock)
+                pRecord->~T();
+            else
+                delete pRecord;
+        }
+    };
+    struct FreeBlock
+    {
+        std::size_t nCount = 0;
+        void operator()(T* pBlock) const { std::allocator<T>().deallocate(pBlock, nCount); }
+    };
+    using Record = std::unique_ptr<T, Release>;
     // Records stay where they were made; the list holds their owning pointers side by side.
-    using List = std::vector<std::unique_ptr<T>>;
+    using List = std::vector<Record>;
 
 public:
     // Longest list an archive may hold.
@@ -29,7 +49,18 @@ public:
     Cvg2PtrList() = default;
     Cvg2PtrList(const Cvg2PtrList& other) { *this = other; }
     Cvg2PtrList(Cvg2PtrList&&) noexcept = default;
-    Cvg2PtrList& operator=(Cvg2PtrList&&) noexcept = default;
+    Cvg2PtrList& operator=(Cvg2PtrList&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        // Taken first: other may live inside one of the records about to go.
+        List list = std::move(other.m_list);
+        auto pBlock = std::move(other.m_pBlock);
+        RemoveAll();
+        m_pBlock = std::move(pBlock);
+        m_list = std::move(list);
+        return *this;
+    }
     ~Cvg2PtrList() = default;
 
     // Each record is made with T's default constructor and assigned from its source.
@@ -42,8 +73,9 @@ public:
         for (const auto& pSource : other.m_list) {
             auto pRecord = std::make_unique<T>();
             *pRecord = *pSource;
-            copy.push_back(std::move(pRecord));
+            copy.emplace_back(pRecord.release());
         }
+        RemoveAll();
         m_list.swap(copy);
         return *this;
     }
@@ -59,10 +91,10 @@ public:
     const T& front() const { return *m_list.front(); }
     const T& back() const { return *m_list.back(); }
 
-    T& push_back(std::unique_ptr<T> pRecord) { return *m_list.emplace_back(std::move(pRecord)); }
+    T& push_back(std::unique_ptr<T> pRecord) { return *m_list.emplace_back(pRecord.release()); }
     iterator insert(const_iterator before, std::unique_ptr<T> pRecord)
     {
-        return m_list.insert(before, std::move(pRecord));
+        return m_list.insert(before, Record(pRecord.release()));
     }
     // Deletes the record.
     iterator erase(const_iterator it) { return m_list.erase(it); }
@@ -71,12 +103,14 @@ public:
     void sort(Predicate less)
     {
         std::stable_sort(m_list.begin(), m_list.end(),
-                         [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-                             return less(*a, *b);
-                         });
+                         [&less](const Record& a, const Record& b) { return less(*a, *b); });
     }
 
-    void RemoveAll() { m_list.clear(); }
+    void RemoveAll()
+    {
+        m_list.clear();
+        m_pBlock.reset();
+    }
 
     // uint32 count, then the records one after another. Loading replaces every record; a count
     // above kMaxCount sets error 3 with the archive's name and leaves the list empty. A record
@@ -88,7 +122,7 @@ public:
             if (!ar.Serialize(nCount))
                 return false;
         } else {
-            m_list.clear();
+            RemoveAll();
             std::uint32_t nCount = 0;
             if (!ar.Serialize(nCount))
                 return false;
@@ -96,9 +130,8 @@ public:
                 vg2Error::SetError(vg2Error::Project, ar.GetName());
                 return false;
             }
-            m_list.reserve(nCount);
-            for (std::uint32_t i = 0; i < nCount; ++i)
-                m_list.push_back(std::make_unique<T>());
+            if (nCount > 0)
+                MakeBlock(nCount);
         }
         for (const auto& pRecord : m_list)
             if (!pRecord->Serialize(ar))
@@ -107,5 +140,17 @@ public:
     }
 
 private:
+    // nCount default records in one block, into the empty list.
+    void MakeBlock(std::uint32_t nCount)
+    {
+        m_pBlock = {std::allocator<T>().allocate(nCount), FreeBlock{nCount}};
+        m_list.reserve(nCount);
+        for (std::uint32_t i = 0; i < nCount; ++i)
+            m_list.emplace_back(new (m_pBlock.get() + i) T(), Release{true});
+    }
+
+    // The records of the last load; declared before the list, so that they are destroyed before
+    // their storage is freed.
+    std::unique_ptr<T, FreeBlock> m_pBlock;
     List m_list;
 };
