@@ -2,6 +2,7 @@
 #include "main/compdb/ui/getdbpassword.h"
 #include "main/compdb/ui/serverandpathdlg.h"
 #include "platform/win/ui/dialogservice.h"
+#include "testing/findchild.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using VXTest::Find;
 using VXWin::CDialogService;
 
 namespace {
-
-template <class T>
-T* Find(QWidget& dialog, const char* szName)
-{
-    T* pWidget = dialog.findChild<T*>(QLatin1String(szName));
-    EXPECT_NE(pWidget, nullptr) << szName;
-    return pWidget;
-}
 
 class LoginDialogTest : public ::testing::Test
 {

@@ -10,6 +10,7 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/process.h"
 #include "platform/win/ui/dialogservice.h"
+#include "testing/findchild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,19 +20,12 @@
 #include <QSpinBox>
 #include <QTreeView>
 
+using VXTest::Find;
 using VXWin::CDialogService;
 using VXWin::CMessageBoxService;
 using VXWin::EMsgResult;
 
 namespace {
-
-template <class T>
-T* Find(QWidget& dialog, const char* szName)
-{
-    T* pWidget = dialog.findChild<T*>(QLatin1String(szName));
-    EXPECT_NE(pWidget, nullptr) << szName;
-    return pWidget;
-}
 
 const QString kContactors = QStringLiteral("/Комплектующие/Аппараты/Контакторы/");
 
