@@ -168,12 +168,7 @@ void CGEditorWnd::InitGraphObjects(const Element::MapElementBox& boxes)
     }
     dc.reset();
     AppendBuilt(built);
-    m_fScale = 1.0;
-    m_bRedraw = true;
-    CalcArea();
-    update();
-    CalcArea();
-    RecalcSetScale();
+    ShowAllGObjects();
 }
 
 void CGEditorWnd::InitRectGraphObjects(const GDataPU& data)
