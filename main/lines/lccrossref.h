@@ -3,7 +3,7 @@
 // A pair of line-break symbols, usually on two sheets: the line of the first continues in the
 // line of the second.
 
-#include "main/lines/lineconnection.h"
+#include "main/lines/symbolconnection.h"
 
 class CCrossRefUGO;
 
@@ -11,12 +11,12 @@ namespace Draxon {
 class IDocument;
 }
 
-class CLCCrossRef : public CLineConnection
+class CLCCrossRef : public CSymbolConnection
 {
 public:
-    explicit CLCCrossRef(CPointBaseContainer* pContainer) : CLineConnection(pContainer) {}
+    explicit CLCCrossRef(CPointBaseContainer* pContainer) : CSymbolConnection(pContainer) {}
     CLCCrossRef(CCrossRefUGO* pFirst, CCrossRefUGO* pSecond, CPointBaseContainer* pContainer)
-        : CLineConnection(pContainer), m_pFirst(pFirst), m_pSecond(pSecond)
+        : CSymbolConnection(pContainer), m_pFirst(pFirst), m_pSecond(pSecond)
     {
     }
 
@@ -26,15 +26,9 @@ public:
     const CDPoint* GetPointRef(int nIndex) const override;
     CGraphSheet* GetSheet(int nIndex) const override;
     std::uint32_t GetObjectID(int nIndex) const override;
-    bool IsAttachedTo(const CUGOClamp*) const override { return false; }
-    bool IsAttachedToClamp(const CUGOBase*, std::int32_t) const override { return false; }
     bool HasLine(const CLineBase* pLine) const override;
     void CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
                       bool bReport) const override;
-    void SetHostReference(std::uint32_t) override {}
-    bool IsReserved() const override { return false; }
-    bool IsLinkedTo(const CSpecSymbWithPoint*) const override { return false; }
-    bool HasOnlyGroupLines() const override { return false; }
 
     CCrossRefUGO* GetFirstSymbol() const { return m_pFirst; }
     CCrossRefUGO* GetSecondSymbol() const { return m_pSecond; }

@@ -3,16 +3,16 @@
 // The end of a line at a ground or chassis symbol: joins its line to every line that carries a
 // special symbol of the same kind.
 
-#include "main/lines/lineconnection.h"
+#include "main/lines/symbolconnection.h"
 
 class CCrossRefUGOSpecSymb;
 
-class CLCSpecSymb : public CLineConnection
+class CLCSpecSymb : public CSymbolConnection
 {
 public:
-    explicit CLCSpecSymb(CPointBaseContainer* pContainer) : CLineConnection(pContainer) {}
+    explicit CLCSpecSymb(CPointBaseContainer* pContainer) : CSymbolConnection(pContainer) {}
     CLCSpecSymb(CCrossRefUGOSpecSymb* pSymbol, CPointBaseContainer* pContainer)
-        : CLineConnection(pContainer), m_pSymbol(pSymbol)
+        : CSymbolConnection(pContainer), m_pSymbol(pSymbol)
     {
     }
 
@@ -22,15 +22,9 @@ public:
     const CDPoint* GetPointRef(int nIndex) const override;
     CGraphSheet* GetSheet(int nIndex) const override;
     std::uint32_t GetObjectID(int nIndex) const override;
-    bool IsAttachedTo(const CUGOClamp*) const override { return false; }
-    bool IsAttachedToClamp(const CUGOBase*, std::int32_t) const override { return false; }
     bool HasLine(const CLineBase* pLine) const override;
     void CollectLines(std::vector<CLineBase*>& lines, const CLineBase* pExcluded,
                       bool bReport) const override;
-    void SetHostReference(std::uint32_t) override {}
-    bool IsReserved() const override { return false; }
-    bool IsLinkedTo(const CSpecSymbWithPoint*) const override { return false; }
-    bool HasOnlyGroupLines() const override { return false; }
 
     CCrossRefUGOSpecSymb* GetSymbol() const { return m_pSymbol; }
     // Leaves the point index, takes the symbol and enters the index again.
