@@ -29,11 +29,19 @@ public:
     }
 
     const QString& GetFieldName() const { return m_sFieldName; }
+    void SetFieldName(const QString& sFieldName) { m_sFieldName = sFieldName; }
     std::int32_t GetKind() const { return m_nKind; }
+    void SetKind(std::int32_t nKind) { m_nKind = nKind; }
     bool IsAddressShown() const { return m_bAddressShown; }
+    void SetAddressShown(bool bShown) { m_bAddressShown = bShown; }
     bool IsWireTypeShown() const { return m_bWireTypeShown; }
+    void SetWireTypeShown(bool bShown) { m_bWireTypeShown = bShown; }
+    // The symbol whose clamp an address reference names.
     std::int32_t GetReferencedSymbol() const { return m_nReferencedSymbol; }
     void SetReferencedSymbol(std::int32_t nId) { m_nReferencedSymbol = nId; }
+    // Kept, copied and saved with the value; nothing else reads it.
+    std::int32_t GetReservedNumber() const { return m_nReserved; }
+    void SetReservedNumber(std::int32_t nNumber) { m_nReserved = nNumber; }
 
     // The display flags are read from model version 230 on; before, the address reference
     // follows the visibility and the wire type is not shown.
