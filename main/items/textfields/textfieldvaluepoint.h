@@ -6,6 +6,10 @@
 #include "main/items/textfields/textfieldvalue.h"
 #include "main/nets/geometry/dpoint.h"
 
+namespace Draxon {
+class IDocument;
+}
+
 class CTextFieldValuePoint : public CTextFieldValue
 {
 public:
@@ -34,6 +38,11 @@ public:
     void SetAngle(double dDegrees) { m_dAngle = dDegrees; }
     bool HasRotationHandle() const { return m_bRotationHandle; }
     void SetRotationHandle(bool bOn) { m_bRotationHandle = bOn; }
+
+    // Draws the value as the text of the host macro object of a table (the model object that the
+    // macro object's library attribute names in the active project): a changed value replaces
+    // the text it drew before, an emptied one removes it. Lives in vx_textfieldsdraw.
+    void DrawIntoMacroObject(Draxon::IDocument* pDocument, std::uint32_t nReference);
 
     // The rotation handle, direction point and angle are read from model version 309 on.
     void Load(imemstream& in, std::uint32_t nVersion);
