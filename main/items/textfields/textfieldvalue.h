@@ -18,7 +18,9 @@ public:
     CTextFieldValue() = default;
     CTextFieldValue(const QString& sText, bool bVisible) : m_sText(sText), m_bVisible(bVisible) {}
     CTextFieldValue(const CTextFieldValue&) = default;
+    CTextFieldValue(CTextFieldValue&&) = default;
     CTextFieldValue& operator=(const CTextFieldValue&) = default;
+    CTextFieldValue& operator=(CTextFieldValue&&) = default;
     virtual ~CTextFieldValue() = default;
 
     virtual bool IsChanged() const { return m_bChanged; }

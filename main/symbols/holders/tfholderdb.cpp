@@ -23,6 +23,14 @@ bool IsSpecialKind(std::uint32_t nFieldKind)
            nFieldKind == 7;
 }
 
+const QString* FindFieldName(const CObjectParserDB& parser, const QString& sName)
+{
+    for (const CTextFieldDef& field : parser.TextFields())
+        if (field.sName == sName)
+            return &field.sName;
+    return nullptr;
+}
+
 } // namespace
 
 std::int32_t ValueKindOfFieldKind(std::uint32_t nFieldKind)
@@ -230,6 +238,7 @@ void CTFHolderDB::Load(imemstream& in, std::uint32_t nVersion)
         throw CVXError(1, QStringLiteral("Данные проекта повреждены: число текстовых полей "
                                          "УГО %1 больше данных.")
                               .arg(nCount));
+    const CObjectParserDB* pParser = GetParser();
     ValueMap values;
     for (std::uint32_t i = 0; i < nCount; ++i) {
         CTextFieldValueDB value;
@@ -237,12 +246,16 @@ void CTFHolderDB::Load(imemstream& in, std::uint32_t nVersion)
         if (in.fail())
             throw CVXError(1, QStringLiteral("Данные проекта повреждены: текстовое поле УГО "
                                              "обрывается."));
-        const QString sName = value.GetFieldName();
-        values.emplace(sName, std::move(value));
+        // Thousands of symbols share a description: their names share its texts.
+        if (const QString* pName =
+                pParser ? FindFieldName(*pParser, value.GetFieldName()) : nullptr)
+            value.SetFieldName(*pName);
+        // Saved in name order: each record goes to the end.
+        QString sName = value.GetFieldName();
+        values.emplace_hint(values.end(), std::move(sName), std::move(value));
     }
     m_values = std::move(values);
 
-    const CObjectParserDB* pParser = GetParser();
     if (!pParser)
         return;
     for (const CTextFieldDef& field : pParser->TextFields()) {
