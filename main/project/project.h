@@ -245,6 +245,7 @@ private:
     // Every walk over all lines and all line ends goes through these registries.
     CLineContainer m_LineContainers;
     std::vector<CPointBaseContainer*> m_PointContainers;
+    CLineEndTracker m_LineEndTracker{this};
     CCrossRefUGOContainer m_CrossRef;
     CJumperContainer m_Jumpers;
     CClampContainer m_Clamps;
@@ -278,5 +279,4 @@ private:
     CTraceSurfaceContainer m_TraceSurfaces;
     QStringList m_loadMessages;
     std::vector<std::uint32_t> m_terminalsToDelete;
-    CLineEndTracker m_LineEndTracker{this};
 };
