@@ -26,6 +26,7 @@
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/lineendtracker.h"
 #include "main/lines/linecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/dataformingstate.h"
@@ -158,6 +159,7 @@ public:
     CPContainer& GetPContainer() { return m_P; }
     CLContainer& GetLContainer() { return m_L; }
     CLineContainer& GetLineContainers() { return m_LineContainers; }
+    CLineEndTracker& GetLineEndTracker() { return m_LineEndTracker; }
     const std::vector<CPointBaseContainer*>& GetPointContainers() const
     {
         return m_PointContainers;
@@ -243,6 +245,7 @@ private:
     // Every walk over all lines and all line ends goes through these registries.
     CLineContainer m_LineContainers;
     std::vector<CPointBaseContainer*> m_PointContainers;
+    CLineEndTracker m_LineEndTracker{this};
     CCrossRefUGOContainer m_CrossRef;
     CJumperContainer m_Jumpers;
     CClampContainer m_Clamps;

@@ -1,0 +1,180 @@
+#include "main/placement/collectors/ugoopoints.h"
+#include "main/placement/collectors/ugopoints.h"
+
+#include "main/lines/lcpugosimple.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/pu.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/symbols/ugobase.h"
+#include "platform/core/vxerror.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+namespace {
+
+// No symbol kind is built yet; this one stands on a sheet with a placement and nothing else.
+class CPlacedSymbol : public CUGOBase
+{
+public:
+    CPlacedSymbol(std::uint32_t nID, CGraphSheet* pSheet) : CUGOBase(5, nID, pSheet) {}
+    std::int32_t GetSymbolKind() const override { return kCircuitSymbol; }
+    std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
+    void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
+    void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
+};
+
+class UGOPointsTest : public ::testing::Test
+{
+protected:
+    UGOPointsTest()
+    {
+        m_pSheet = dynamic_cast<CGraphSheet*>(
+            m_project.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
+        m_symbol.SetPoint(CDPoint(100, 50));
+    }
+
+    CSimpleLine* AddLine(std::uint32_t nID, const CDPoint& start, const CDPoint& end)
+    {
+        auto pLine = std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, nID, m_pSheet, start,
+                                                   end, &m_project.GetLContainer());
+        return static_cast<CSimpleLine*>(m_project.GetLContainer().AddLine(std::move(pLine)));
+    }
+
+    // A connection point of the symbol's clamp with the lines ending there.
+    CConPoint* AttachAt(const CDPoint& at, std::int32_t nClamp, std::vector<CLineBase*> lines)
+    {
+        CPContainer& points = m_project.GetPContainer();
+        auto pGraphic =
+            std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, m_nNextPoint++, m_pSheet);
+        pGraphic->SetPosition(at);
+        auto pOwned = std::make_unique<CConPoint>(&points, std::move(pGraphic));
+        points.AddToPointIndex(pOwned.get());
+        auto* pPoint = static_cast<CConPoint*>(points.AppendConnection(std::move(pOwned)));
+        for (CLineBase* pLine : lines)
+            pPoint->AddLine(pLine);
+        EXPECT_TRUE(pPoint->AttachToSymbol(nullptr, &m_symbol, nClamp));
+        return pPoint;
+    }
+
+    CProject m_project;
+    CGraphSheet* m_pSheet = nullptr;
+    CPlacedSymbol m_symbol{7, nullptr};
+    std::uint32_t m_nNextPoint = 500;
+};
+
+TEST_F(UGOPointsTest, ModesSelectTheFirstOrSecondListOrNone)
+{
+    using L = CUGOPointsBase::EPointList;
+    const std::pair<std::int32_t, L> cases[] = {{1, L::kFirst},  {3, L::kFirst}, {2, L::kSecond},
+                                                {4, L::kSecond}, {0, L::kNone},  {5, L::kNone},
+                                                {-1, L::kNone}};
+    for (const auto& [nMode, list] : cases)
+        EXPECT_EQ(CUGOPointsBase::ListOfMode(nMode), list) << nMode;
+}
+
+TEST_F(UGOPointsTest, ContainersAreThoseOfTheProjectOfTheSymbolsSheetForModesOneAndThree)
+{
+    m_symbol.SetSheet(m_pSheet);
+    CUGOPoints points(&m_symbol);
+    CUGOOPoints outline(&m_symbol);
+    for (const std::int32_t nMode : {1, 3}) {
+        EXPECT_EQ(points.GetLineContainer(nMode), &m_project.GetLContainer());
+        EXPECT_EQ(points.GetPointContainer(nMode), &m_project.GetPContainer());
+        EXPECT_EQ(outline.GetLineContainer(nMode), &m_project.GetLContainer());
+        EXPECT_EQ(outline.GetPointContainer(nMode), &m_project.GetPContainer());
+    }
+    for (const std::int32_t nMode : {0, 2, 4, 9}) {
+        EXPECT_EQ(points.GetLineContainer(nMode), nullptr) << nMode;
+        EXPECT_EQ(outline.GetPointContainer(nMode), nullptr) << nMode;
+    }
+    m_symbol.SetSheet(nullptr);
+    EXPECT_EQ(points.GetPointContainer(3), nullptr);
+}
+
+TEST_F(UGOPointsTest, UnknownModesAndNoSymbolAnswerEmpty)
+{
+    CUGOPoints none;
+    CDPoint point(1, 2);
+    EXPECT_FALSE(none.GetPoint(3, 1, point));
+    EXPECT_DOUBLE_EQ(point.x, 1.0);
+    none.DrawMarkers(nullptr, 3, true, nullptr);
+    none.EraseMarkers(nullptr, 3, nullptr);
+    EXPECT_EQ(none.GetPointContainer(3), nullptr);
+
+    m_symbol.SetSheet(m_pSheet);
+    CUGOPoints points(&m_symbol);
+    CUGOOPoints outline(&m_symbol);
+    std::vector<CDPointID> list = {CDPointID(CDPoint(1, 1), 10001)};
+    EXPECT_TRUE(points.GetPoints(list, 7).empty());
+    list.emplace_back(CDPoint(1, 1), 10001);
+    EXPECT_TRUE(outline.GetPoints(list, 0).empty());
+    outline.CollectPoints(5, list);
+    EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(points.GetPoint(0, 1, point));
+    EXPECT_FALSE(outline.GetPoint(6, 10001, point));
+    EXPECT_EQ(outline.DistanceToNearestPoint(0, CDPoint(0, 0)), DBL_MAX);
+}
+
+TEST_F(UGOPointsTest, PointListsOfTheSymbolKindsAreNotYetThere)
+{
+    m_symbol.SetSheet(m_pSheet);
+    CUGOPoints points(&m_symbol);
+    CUGOOPoints outline(&m_symbol);
+    std::vector<CDPointID> list;
+    CDPoint point;
+    for (const std::int32_t nMode : {1, 2, 3, 4}) {
+        EXPECT_THROW(points.GetPoint(nMode, 1, point), CVXError) << nMode;
+        EXPECT_THROW(points.GetPoints(list, nMode), CVXError) << nMode;
+        EXPECT_THROW(outline.CollectPoints(nMode, list), CVXError) << nMode;
+        EXPECT_THROW(outline.DistanceToNearestPoint(nMode, point), CVXError) << nMode;
+    }
+    EXPECT_THROW(points.DrawMarkers(nullptr, 3, true, nullptr), CVXError);
+    EXPECT_THROW(points.EraseMarkers(nullptr, 3, nullptr), CVXError);
+    EXPECT_THROW(points.IsPointConnected(1, nullptr), CVXError);
+    EXPECT_THROW(outline.DrawMarkers(nullptr, 3, false, nullptr), CVXError);
+    EXPECT_THROW(outline.EraseMarkers(nullptr, 3, nullptr), CVXError);
+}
+
+TEST_F(UGOPointsTest, NetsAtAPointAreThoseOfTheFirstLinesWires)
+{
+    m_symbol.SetSheet(m_pSheet);
+    CPU* pFirst = m_project.GetPUContainer().AddPU();
+    CPU* pSecond = m_project.GetPUContainer().AddPU();
+    CSimpleLine* pWired = AddLine(1, CDPoint(80, 50), CDPoint(100, 50));
+    pWired->AddWire()->MarkPUChange(pFirst, false);
+    pWired->AddWire();
+    pWired->AddWire()->MarkPUChange(pSecond, false);
+    CSimpleLine* pLater = AddLine(2, CDPoint(100, 50), CDPoint(100, 70));
+    pLater->AddWire()->MarkPUChange(pSecond, false);
+    CSimpleLine* pBare = AddLine(3, CDPoint(80, 40), CDPoint(100, 40));
+    AttachAt(CDPoint(100, 50), 2, {pWired, pLater});
+    AttachAt(CDPoint(100, 40), 4, {pBare});
+    AttachAt(CDPoint(100, 30), 5, {});
+    CUGOPoints points(&m_symbol);
+
+    EXPECT_EQ(points.GetPUAtPoint(2, 3), pFirst);
+    EXPECT_EQ(points.GetPUAtPoint(2, 1), pFirst);
+    std::vector<CPU*> nets;
+    points.GetPUsAtPoint(nets, 2, 3);
+    EXPECT_EQ(nets, (std::vector<CPU*>{pFirst, pSecond}));
+
+    // No wire, no line, no point, or a mode without containers: no net.
+    struct Case
+    {
+        std::uint32_t nID;
+        std::int32_t nMode;
+    };
+    for (const Case& c : {Case{4, 3}, Case{5, 3}, Case{6, 3}, Case{2, 2}, Case{2, 4}}) {
+        EXPECT_EQ(points.GetPUAtPoint(c.nID, c.nMode), nullptr) << c.nID << " " << c.nMode;
+        std::vector<CPU*> none;
+        points.GetPUsAtPoint(none, c.nID, c.nMode);
+        EXPECT_TRUE(none.empty()) << c.nID << " " << c.nMode;
+    }
+}
+
+} // namespace

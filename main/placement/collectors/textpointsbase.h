@@ -1,0 +1,43 @@
+#pragma once
+
+// What a text-point collector answers about a symbol's text fields: the position record of each
+// (an offset from the symbol's placement point in sheet axes, with the field's id), how many
+// there are, and how one is moved so that no two fields coincide.
+
+#include "main/nets/geometry/dpointid.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Draxon {
+class IDocument;
+}
+
+class CTextPointsBase
+{
+public:
+    // A text point moves off another by this much in x and in y at a time.
+    static constexpr double kSeparationStep = 0.001;
+
+    virtual ~CTextPointsBase() = default;
+
+    // True when a text point had to be moved.
+    virtual bool SeparateCoincidentPoints() = 0;
+    // The index-th record, for reading and writing; the caller keeps the index below the count.
+    virtual CDPointID& GetTextPoint(std::size_t nIndex) = 0;
+    // Moves the field to a point in the symbol's own coordinates (as the host passes hot points).
+    virtual void MoveTextPoint(Draxon::IDocument* pDocument, std::uint32_t nMacro,
+                               std::size_t nIndex, const CDPoint& point) = 0;
+    // The number of text fields of the symbol's description.
+    virtual std::size_t GetTextPointCount() const = 0;
+
+    // Runs over the first count points: each that coincides (squared distance at most 4e-8) with
+    // a point at another index moves by the step until it coincides with none. True when any
+    // moved.
+    static bool SeparateCoincident(std::vector<CDPointID>& points, std::size_t nCount);
+    // The point moved by the step until it coincides with none of the first count points but the
+    // one at the index.
+    static CDPoint ShiftOffOthers(CDPoint point, const std::vector<CDPointID>& points,
+                                  std::size_t nCount, std::size_t nIndex);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// The collector of the points of grouping and auxiliary symbols (earthing boss and bar, cable
+// group, jumper, terminal-strip table), and of any symbol's second point list: the points lie in
+// the symbol's own coordinates, numbered from 10001.
+
+#include "main/placement/collectors/ugopointsbase.h"
+
+class CUGOOPoints : public CUGOPointsBase
+{
+public:
+    explicit CUGOOPoints(CUGOBase* pSymbol) : m_pSymbol(pSymbol) {}
+
+    CUGOBase* GetSymbol() const { return m_pSymbol; }
+
+    bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const override;
+    void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const override;
+    std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
+                                      std::int32_t nMode) const override;
+    CLContainer* GetLineContainer(std::int32_t nMode) const override;
+    CPointBaseContainer* GetPointContainer(std::int32_t nMode) const override;
+    void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
+                     const CPU* pNet) override;
+    void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
+
+    // The smallest distance from the point to the points of the selected list; the largest
+    // double when the list is empty.
+    double DistanceToNearestPoint(std::int32_t nMode, const CDPoint& point) const;
+
+private:
+    // The list as the symbol hands it out, in its own coordinates: its connection points, or
+    // its second point list. The symbol kinds that hand them out are not built yet.
+    std::vector<CDPointID> SymbolPoints(EPointList list) const;
+
+    CUGOBase* m_pSymbol;
+};

@@ -1,0 +1,114 @@
+#include "main/placement/collectors/ugopoints.h"
+
+#include "main/lines/linebase.h"
+#include "main/lines/pointbasecontainer.h"
+#include "main/nets/conpoint.h"
+#include "main/placement/collectors/notyet.h"
+#include "main/project/project.h"
+#include "main/symbols/ugobase.h"
+
+#include <algorithm>
+
+bool CUGOPoints::GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const
+{
+    const EPointList list = ListOfMode(nMode);
+    if (!m_pSymbol || list == EPointList::kNone)
+        return false;
+    const std::vector<CDPointID> points = SymbolPoints(list);
+    const auto it = std::find_if(points.begin(), points.end(),
+                                 [nID](const CDPointID& p) { return p.id == nID; });
+    if (it == points.end())
+        return false;
+    point = ToSheetPoint(it->point);
+    return true;
+}
+
+void CUGOPoints::CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const
+{
+    const EPointList selected = ListOfMode(nMode);
+    if (selected == EPointList::kNone)
+        return;
+    for (const CDPointID& point : SymbolPoints(selected))
+        list.emplace_back(ToSheetPoint(point.point), point.id);
+}
+
+std::vector<CDPointID>& CUGOPoints::GetPoints(std::vector<CDPointID>& list,
+                                              std::int32_t nMode) const
+{
+    list.clear();
+    CollectPoints(nMode, list);
+    return list;
+}
+
+CLContainer* CUGOPoints::GetLineContainer(std::int32_t nMode) const
+{
+    CProject* pProject = ContainerProject(m_pSymbol, nMode);
+    return pProject ? &pProject->GetLContainer() : nullptr;
+}
+
+CPointBaseContainer* CUGOPoints::GetPointContainer(std::int32_t nMode) const
+{
+    CProject* pProject = ContainerProject(m_pSymbol, nMode);
+    return pProject ? &pProject->GetPContainer() : nullptr;
+}
+
+void CUGOPoints::DrawMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,
+                             bool /*bCheckConnections*/, const CPU* /*pNet*/)
+{
+    if (!m_pSymbol)
+        return;
+    // The marker list comes with the symbol kinds, and the classification needs the apparatus.
+    ThrowNotYet("CUGOPoints::DrawMarkers");
+}
+
+void CUGOPoints::EraseMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,
+                              const CPU* /*pNet*/)
+{
+    if (!m_pSymbol)
+        return;
+    ThrowNotYet("CUGOPoints::EraseMarkers");
+}
+
+CPU* CUGOPoints::GetPUAtPoint(std::uint32_t nID, std::int32_t nMode) const
+{
+    const CLineBase* pLine = FirstLineAt(nID, nMode);
+    if (!pLine || pLine->GetWires().empty())
+        return nullptr;
+    return pLine->GetWires().front()->m_pPU;
+}
+
+void CUGOPoints::GetPUsAtPoint(std::vector<CPU*>& nets, std::uint32_t nID, std::int32_t nMode) const
+{
+    const CLineBase* pLine = FirstLineAt(nID, nMode);
+    if (!pLine)
+        return;
+    for (const auto& pWire : pLine->GetWires())
+        if (pWire->m_pPU)
+            nets.push_back(pWire->m_pPU);
+}
+
+bool CUGOPoints::IsPointConnected(std::uint32_t /*nID*/, const CPU* /*pNet*/) const
+{
+    // The clamp names at a point, the apparatus and its surface come with the schematic and
+    // connection-diagram symbols.
+    ThrowNotYet("CUGOPoints::IsPointConnected");
+}
+
+std::vector<CDPointID> CUGOPoints::SymbolPoints(EPointList /*list*/) const
+{
+    ThrowNotYet("CUGOPoints::GetPoints");
+}
+
+CDPoint CUGOPoints::ToSheetPoint(const CDPoint& offset) const
+{
+    return m_pSymbol->ToSheet(m_pSymbol->ToLocal(m_pSymbol->GetPoint()) + offset);
+}
+
+const CLineBase* CUGOPoints::FirstLineAt(std::uint32_t nID, std::int32_t nMode) const
+{
+    const CPointBaseContainer* pPoints = GetPointContainer(nMode);
+    const CConPoint* pPoint =
+        pPoints ? pPoints->FindConPointOfObject(m_pSymbol, static_cast<std::int32_t>(nID))
+                : nullptr;
+    return pPoint && !pPoint->GetLines().empty() ? pPoint->GetLines().front() : nullptr;
+}

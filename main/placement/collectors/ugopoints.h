@@ -1,0 +1,51 @@
+#pragma once
+
+// The collector of a symbol's connection points: where its clamps lie on the sheet, which nets
+// reach them, and their markers while a line is drawn (green where a wire is connected, orange
+// where none is).
+
+#include "main/placement/collectors/ugopointsbase.h"
+
+class CLineBase;
+
+class CUGOPoints : public CUGOPointsBase
+{
+public:
+    // Without a symbol GetPoint answers false and the markers are left alone; the other
+    // operations need one.
+    explicit CUGOPoints(CUGOBase* pSymbol = nullptr) : m_pSymbol(pSymbol) {}
+
+    CUGOBase* GetSymbol() const { return m_pSymbol; }
+    void SetSymbol(CUGOBase* pSymbol) { m_pSymbol = pSymbol; }
+
+    bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const override;
+    void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const override;
+    std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
+                                      std::int32_t nMode) const override;
+    CLContainer* GetLineContainer(std::int32_t nMode) const override;
+    CPointBaseContainer* GetPointContainer(std::int32_t nMode) const override;
+    void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
+                     const CPU* pNet) override;
+    void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
+
+    // The net of the first wire of the first line at the symbol's connection point with the id,
+    // in the point container of the mode; null when there is no point, line or wire.
+    CPU* GetPUAtPoint(std::uint32_t nID, std::int32_t nMode) const;
+    // The nets of all wires of that first line, null nets left out.
+    void GetPUsAtPoint(std::vector<CPU*>& nets, std::uint32_t nID, std::int32_t nMode) const;
+    // Whether the point reaches, through the apparatus connections of its clamps, an apparatus or
+    // terminal strip that the document kind counts as connected (restricted to the net when
+    // given).
+    bool IsPointConnected(std::uint32_t nID, const CPU* pNet) const;
+
+private:
+    // The list as the symbol keeps it: offsets from its placement point in its own axes. The
+    // first list is its description's connection points, the second the list it stores; both
+    // come with the symbols that have a description, so this path is not yet there.
+    std::vector<CDPointID> SymbolPoints(EPointList list) const;
+    CDPoint ToSheetPoint(const CDPoint& offset) const;
+    // The first line at the symbol's connection point with the id, in the mode's container.
+    const CLineBase* FirstLineAt(std::uint32_t nID, std::int32_t nMode) const;
+
+    CUGOBase* m_pSymbol;
+};

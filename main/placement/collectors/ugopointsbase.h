@@ -1,0 +1,55 @@
+#pragma once
+
+// What a line or symbol collector answers about a symbol's points: the points of its first or
+// second list on the sheet with their ids, the project containers that hold what meets them, and
+// their markers in the host document. A collector is put over one symbol, never owns it, and
+// lives no longer than the caller's operation.
+
+#include "main/nets/geometry/dpointid.h"
+
+#include <cstdint>
+#include <vector>
+
+class CLContainer;
+class CPointBaseContainer;
+class CProject;
+class CPU;
+class CUGOBase;
+
+namespace Draxon {
+class IDocument;
+}
+
+class CUGOPointsBase
+{
+public:
+    // The list a point mode selects: 1 and 3 the first, 2 and 4 the second, others none.
+    enum class EPointList
+    {
+        kNone,
+        kFirst,
+        kSecond,
+    };
+    static EPointList ListOfMode(std::int32_t nMode);
+
+    virtual ~CUGOPointsBase() = default;
+
+    // True when the selected list holds a point with the id; its sheet coordinates go to point.
+    virtual bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const = 0;
+    // Appends the points of the selected list in sheet coordinates, with their ids.
+    virtual void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const = 0;
+    // The list emptied and filled as CollectPoints does.
+    virtual std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
+                                              std::int32_t nMode) const = 0;
+    // The containers of the project of the symbol's sheet, for modes 1 and 3; else null.
+    virtual CLContainer* GetLineContainer(std::int32_t nMode) const = 0;
+    virtual CPointBaseContainer* GetPointContainer(std::int32_t nMode) const = 0;
+    virtual void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
+                             bool bCheckConnections, const CPU* pNet) = 0;
+    virtual void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
+                              const CPU* pNet) = 0;
+
+protected:
+    // The project that owns the symbol's sheet when the mode asks for containers; else null.
+    static CProject* ContainerProject(const CUGOBase* pSymbol, std::int32_t nMode);
+};
