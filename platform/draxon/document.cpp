@@ -407,6 +407,18 @@ IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistan
     return pBest;
 }
 
+bool CDocument::ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const
+{
+    const CDrawObject* pObject = FindObject(nReference);
+    if (!pObject)
+        return false;
+    const QRectF box = pObject->BoundingBox();
+    // QRectF's top is the smaller y: on the sheet that is the lower edge.
+    rect.lowerLeft = box.topLeft();
+    rect.upperRight = box.bottomRight();
+    return true;
+}
+
 void CDocument::Unregister(CDrawObject* pObject)
 {
     for (auto& pChild : pObject->ChildList())

@@ -74,6 +74,7 @@ public:
                                          EObjType eType = EObjType::Point) override;
     std::size_t ObjectCount() const override { return m_objects.size(); }
     IDrawingObject* NearestObject(const QPointF& point, double dMaxDistance) override;
+    bool ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const override;
 
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;

@@ -118,6 +118,15 @@ struct CViewData
     bool operator==(const CViewData&) const = default;
 };
 
+// The rectangle parameter record of the automation object: a box by its lower-left and
+// upper-right corners (y upwards).
+struct CHostRect
+{
+    QPointF lowerLeft;
+    QPointF upperRight;
+    bool operator==(const CHostRect&) const = default;
+};
+
 struct CLayerData
 {
     std::int32_t nNumber = 0;

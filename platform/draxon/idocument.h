@@ -79,6 +79,9 @@ public:
     virtual std::size_t ObjectCount() const = 0;
     // The top-level object whose bounding box lies nearest to the point, within the distance.
     virtual IDrawingObject* NearestObject(const QPointF& point, double dMaxDistance) = 0;
+    // The bounding box in sheet coordinates of a drawing object of this document (at any depth);
+    // false, and the rectangle untouched, when the reference names none.
+    virtual bool ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const = 0;
 
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
