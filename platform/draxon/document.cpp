@@ -4,6 +4,7 @@
 #include "platform/draxon/application.h"
 #include "platform/draxon/documentfile.h"
 #include "platform/draxon/sheetrenderer.h"
+#include "platform/draxon/sheetzones.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -417,6 +418,24 @@ bool CDocument::ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const
     rect.lowerLeft = box.topLeft();
     rect.upperRight = box.bottomRight();
     return true;
+}
+
+QString CDocument::ZoneText(const QPointF& point, std::int32_t& nCount) const
+{
+    nCount = -1;
+    if (!m_bOpen || m_eKind != EDocKind::Sheet)
+        return {};
+    nCount = 0;
+    for (int i = 0; i < LayoutSheetCount(); ++i) {
+        const QRectF paper(QPointF(LayoutLeft(i), 0),
+                           FormatPaperSize(m_layouts[static_cast<std::size_t>(i)].format));
+        const QString sZone = FrameZone(FormatFrame(paper), point);
+        if (!sZone.isEmpty()) {
+            nCount = 1;
+            return sZone;
+        }
+    }
+    return {};
 }
 
 void CDocument::Unregister(CDrawObject* pObject)

@@ -75,6 +75,7 @@ public:
     std::size_t ObjectCount() const override { return m_objects.size(); }
     IDrawingObject* NearestObject(const QPointF& point, double dMaxDistance) override;
     bool ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const override;
+    QString ZoneText(const QPointF& point, std::int32_t& nCount) const override;
 
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;

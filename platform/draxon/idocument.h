@@ -82,6 +82,10 @@ public:
     // The bounding box in sheet coordinates of a drawing object of this document (at any depth);
     // false, and the rectangle untouched, when the reference names none.
     virtual bool ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const = 0;
+    // The zone of a sheet point on the frame of its layout sheet ("B3", see sheetzones.h) and the
+    // count of zones found there: 1; 0 (empty text) outside every frame; -1 in a document that is
+    // not an open sheet.
+    virtual QString ZoneText(const QPointF& point, std::int32_t& nCount) const = 0;
 
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/document.h"
+#include "platform/draxon/sheetzones.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -25,9 +26,6 @@ constexpr double kLineWidth = 0.25;       // mm
 constexpr double kFontPixels = 100.0;     // texts are drawn large and scaled down
 constexpr double kDefaultHatchStep = 2.0; // mm
 const QColor kHighlightColour(Qt::red);
-// The frame of a format: 20 mm from the binding edge, 5 mm from the others.
-constexpr double kFrameLeft = 20.0;
-constexpr double kFrameOther = 5.0;
 const QColor kSelectionColour(0, 120, 215);
 
 // Boxes of lines may have no width or height; a line's thickness still reaches out.
@@ -218,7 +216,7 @@ void CSheetRenderer::PaintFormatFrames(QPainter& painter) const
                            FormatPaperSize(m_doc.Layouts()[static_cast<std::size_t>(i)].format));
         painter.setPen(QPen(Qt::gray, 0));
         painter.drawRect(paper);
-        const QRectF frame = paper.adjusted(kFrameLeft, kFrameOther, -kFrameOther, -kFrameOther);
+        const QRectF frame = FormatFrame(paper);
         if (frame.isValid()) {
             painter.setPen(QPen(Qt::black, 2 * kLineWidth));
             painter.drawRect(frame);
