@@ -94,12 +94,17 @@ public:
 private:
     CApplication() = default;
     CDocument* Insert(std::unique_ptr<CDocument> pDocument);
+    // Makes the document active and the latest in the order of activation.
+    CDocument* MakeActive(CDocument* pDocument);
     void StatusChanged(const QString& sText, bool bReplaceText);
 
     std::vector<std::unique_ptr<CDocument>> m_documents;
     // Closed documents stay answerable (IsOpen() false) for pointers still held by callers.
     std::vector<std::unique_ptr<CDocument>> m_closed;
     CDocument* m_pActive = nullptr;
+    // Open documents, the one activated last at the end: closing the active document activates
+    // the one before it (a temporary document hands the activity back to its caller's document).
+    std::vector<CDocument*> m_activations;
     std::unordered_map<std::uint32_t, IHostObject*> m_objects;
     std::unordered_map<std::uint32_t, CDocument*> m_attributeOwners;
     std::uint32_t m_nNextReference = 1;

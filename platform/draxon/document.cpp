@@ -650,6 +650,12 @@ void CDocument::RenderPdf(const QString& sPath)
     CSheetRenderer(*this).WritePdf(sPath);
 }
 
+void CDocument::SavePicture(const QString& sPath, const CPictureParams& params)
+{
+    RequireGraphic();
+    CSheetRenderer(*this).WritePicture(sPath, params);
+}
+
 void CDocument::ReplaceViews(std::vector<CViewData> views, std::int32_t nActive)
 {
     m_views = std::move(views);

@@ -103,6 +103,7 @@ public:
     void RenderSvg(const QString& sPath) override;
     void RenderPng(const QString& sPath, int nDotsPerInch = 96) override;
     void RenderPdf(const QString& sPath) override;
+    void SavePicture(const QString& sPath, const CPictureParams& params) override;
 
     // For the application, the automation object, the file and the renderer.
     CApplication* Application() const { return m_pApplication; }

@@ -127,6 +127,20 @@ struct CHostRect
     bool operator==(const CHostRect&) const = default;
 };
 
+// How a document saves its drawing as a picture: a raster (PNG) of the resolution in dots per
+// millimetre, or a vector picture (SVG, one user unit per millimetre; resolution unused).
+enum class EPictureFormat : std::int32_t
+{
+    Png = 1,
+    Svg = 2,
+};
+
+struct CPictureParams
+{
+    EPictureFormat eFormat = EPictureFormat::Png;
+    double dResolution = 10.0;
+};
+
 struct CLayerData
 {
     std::int32_t nNumber = 0;

@@ -120,6 +120,10 @@ public:
     virtual void RenderSvg(const QString& sPath) = 0;
     virtual void RenderPng(const QString& sPath, int nDotsPerInch = 96) = 0;
     virtual void RenderPdf(const QString& sPath) = 0;
+    // A picture of the drawing alone: the box of the objects on visible layers with a line's
+    // width around it. Throws CVXError when the document holds no drawing or the resolution is
+    // out of range or the file cannot be written.
+    virtual void SavePicture(const QString& sPath, const CPictureParams& params) = 0;
 };
 
 } // namespace Draxon
