@@ -4,6 +4,7 @@
 #include "platform/draxon/documentfile.h"
 
 #include <QFileInfo>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -73,6 +74,16 @@ IHostObject* CApplication::ObjectByReference(std::uint32_t nReference)
 {
     auto it = m_objects.find(nReference);
     return it == m_objects.end() ? nullptr : it->second;
+}
+
+QPointF CApplication::RotatePoint(const QPointF& point, const QPointF& centre, double dAngle) const
+{
+    // The view transforms turn the same way, so a point turned here lands where a view puts it.
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(dAngle);
+    t.translate(-centre.x(), -centre.y());
+    return t.map(point);
 }
 
 CHostVersion CApplication::Version() const

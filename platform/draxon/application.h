@@ -27,6 +27,7 @@ public:
     IDocument* ActiveDocument() override { return m_pActive; }
     void SetActiveDocument(IDocument* pDocument) override;
     IHostObject* ObjectByReference(std::uint32_t nReference) override;
+    QPointF RotatePoint(const QPointF& point, const QPointF& centre, double dAngle) const override;
 
     ILibraryManager& Libraries() override { return m_libraries; }
 

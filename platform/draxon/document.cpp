@@ -257,6 +257,21 @@ double CDocument::ViewScale(std::int32_t nNumber) const
     return 1.0;
 }
 
+QPointF CDocument::ViewToSheet(std::int32_t nView, const QPointF& point) const
+{
+    if (!HasView(nView))
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(nView));
+    return ViewTransform(nView).map(point);
+}
+
+QPointF CDocument::SheetToView(std::int32_t nView, const QPointF& point) const
+{
+    if (!HasView(nView))
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(nView));
+    // A view's scale is positive, so its transform is always invertible.
+    return ViewTransform(nView).inverted().map(point);
+}
+
 QTransform CDocument::ViewTransform(std::int32_t nView) const
 {
     QTransform t;

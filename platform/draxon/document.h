@@ -61,6 +61,8 @@ public:
     std::int32_t ActiveView() const override { return m_nActiveView; }
     void SetActiveView(std::int32_t nNumber) override;
     double ViewScale(std::int32_t nNumber) const override;
+    QPointF ViewToSheet(std::int32_t nView, const QPointF& point) const override;
+    QPointF SheetToView(std::int32_t nView, const QPointF& point) const override;
 
     int LayerCount() const override { return static_cast<int>(m_layers.size()); }
     CLayerData Layer(int nIndex) const override;

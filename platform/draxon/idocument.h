@@ -60,6 +60,11 @@ public:
     virtual std::int32_t ActiveView() const = 0;
     virtual void SetActiveView(std::int32_t nNumber) = 0;
     virtual double ViewScale(std::int32_t nNumber) const = 0;
+    // Points between a view's own coordinates and the sheet's: a view point is scaled, turned
+    // counter-clockwise by the view's angle and moved by its origin. Throw CVXError for a view
+    // the document does not have.
+    virtual QPointF ViewToSheet(std::int32_t nView, const QPointF& point) const = 0;
+    virtual QPointF SheetToView(std::int32_t nView, const QPointF& point) const = 0;
 
     // Layers; layer 0 always exists.
     virtual int LayerCount() const = 0;
