@@ -6,6 +6,7 @@
 #include "platform/draxon/document.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/librarymanager.h"
+#include "platform/draxon/linestylelibrary.h"
 
 #include "draxoncore_export.h"
 
@@ -30,6 +31,8 @@ public:
     QPointF RotatePoint(const QPointF& point, const QPointF& centre, double dAngle) const override;
 
     ILibraryManager& Libraries() override { return m_libraries; }
+    // The line styles that libraries register (the 2D calls reach them).
+    CLineStyleLibrary& LineStyles() { return m_lineStyles; }
 
     VXWin::HWnd MainWindow() const override { return m_hMainWindow; }
     void SetMainWindow(VXWin::HWnd hWnd) override { m_hMainWindow = hWnd; }
@@ -110,6 +113,7 @@ private:
     std::unordered_map<std::uint32_t, CDocument*> m_attributeOwners;
     std::uint32_t m_nNextReference = 1;
     CLibraryManager m_libraries;
+    CLineStyleLibrary m_lineStyles;
     VXWin::HWnd m_hMainWindow = 0;
     PointSource m_pointSource;
     RedrawObserver m_redrawObserver;
