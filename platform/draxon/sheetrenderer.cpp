@@ -31,6 +31,8 @@ constexpr int kMinDotsPerInch = 10;
 constexpr int kMaxDotsPerInch = 1200;
 // The longest side of a raster picture: larger ones are refused before anything is allocated.
 constexpr double kMaxPixels = 32767;
+// SVG pictures are sized in quarter millimetres, which must fit an int.
+constexpr double kMaxSvgSide = 1e8; // mm
 
 // Boxes of lines may have no width or height; a line's thickness still reaches out.
 bool Overlaps(const QRectF& box, const QRectF& area)
@@ -300,7 +302,7 @@ std::optional<QRectF> CSheetRenderer::DrawingExtent() const
         if (!m_doc.IsLayerVisible(pObject->Data().style.nLayer))
             continue;
         const QRectF box = pObject->BoundingBox();
-        // united() drops boxes without width or height: a point or a straight line has one.
+        // united() drops a box without width and height, and a point has one.
         extent = extent ? QRectF(QPointF(std::min(extent->left(), box.left()),
                                          std::min(extent->top(), box.top())),
                                  QPointF(std::max(extent->right(), box.right()),
@@ -328,6 +330,8 @@ void CSheetRenderer::PaintRegion(QPainter& painter, const QRectF& region) const
 void CSheetRenderer::WriteSvgFile(const QString& sPath, const QSizeF& size,
                                   const PaintFn& paint) const
 {
+    if (!(size.width() <= kMaxSvgSide && size.height() <= kMaxSvgSide))
+        throw CVXError(errHostArgument, QStringLiteral("Рисунок листа слишком велик"));
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
         throw CVXError(

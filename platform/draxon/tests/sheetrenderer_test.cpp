@@ -210,6 +210,9 @@ TEST_F(SheetRendererTest, PictureOfNoDrawingOrOfABadResolutionOrPathIsRefused)
     pDoc->AddObject(Make(EObjType::Point, {{5000, 1}}));
     EXPECT_THROW(pDoc->SavePicture(TempPath("huge.png"), {EPictureFormat::Png, 40}), CVXError)
         << "200,000 pixels wide";
+    pDoc->AddObject(Make(EObjType::Point, {{1e12, 1}}));
+    EXPECT_THROW(pDoc->SavePicture(TempPath("huge.svg"), {EPictureFormat::Svg, 10}), CVXError);
+    EXPECT_FALSE(QFile::exists(TempPath("huge.svg")));
     EXPECT_FALSE(QFile::exists(TempPath("bad.png")));
     EXPECT_FALSE(QFile::exists(TempPath("huge.png")));
     IDocument* pSpec = App().AddDocument(EDocKind::Specification);
