@@ -153,6 +153,11 @@ bool CLineBase::IsNearPoint(double dTolerance, CDPoint& point) const
 void CLineBase::SetStyle(std::int32_t nStyle)
 {
     m_bHostStyle = nStyle > kLastOwnStyle;
+    if (m_bHostStyle) {
+        if (!m_pHostStyle)
+            m_pHostStyle = std::make_unique<CLineHostStyle>();
+        m_pHostStyle->ReadFromHost(nStyle);
+    }
     m_nStyle = nStyle;
 }
 
@@ -499,6 +504,9 @@ bool CLineBase::LoadBase(CProjectLoadStruct& ls)
             if (!m_pHostStyle)
                 m_pHostStyle = std::make_unique<CLineHostStyle>();
             m_pHostStyle->Load(in);
+            // The host numbers the styles of its session: the stored number may name another.
+            if (const std::int32_t nHostStyle = m_pHostStyle->RegisterWithHost())
+                m_nStyle = nHostStyle;
         } else if (GetLineKind() == kGroup && m_nStyle != 7)
             SetStyle(7);
     }

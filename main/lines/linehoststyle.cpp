@@ -3,7 +3,9 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/geometry/pointstream.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -69,6 +71,21 @@ void LoadPolylines(imemstream& in, std::vector<std::vector<CDPoint>>& list)
 
 } // namespace
 
+bool CLineStyleElement::operator==(const CLineStyleElement& other) const
+{
+    const auto samePoint = [](const CDPoint& a, const CDPoint& b) {
+        return a.x == b.x && a.y == b.y;
+    };
+    const auto samePolyline = [&](const std::vector<CDPoint>& a, const std::vector<CDPoint>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), samePoint);
+    };
+    for (std::size_t i = 0; i < polylines.size(); ++i)
+        if (!std::equal(polylines[i].begin(), polylines[i].end(), other.polylines[i].begin(),
+                        other.polylines[i].end(), samePolyline))
+            return false;
+    return record == other.record;
+}
+
 void CLineHostStyle::Save(omemstream& out) const
 {
     CopyOut(out, m_record, 128, 4);
@@ -112,4 +129,46 @@ void CLineHostStyle::Load(imemstream& in)
                 LoadPolylines(in, list);
     }
     CopyIn(in, m_record, 146, 1);
+}
+
+std::int32_t CLineHostStyle::RegisterWithHost() const
+{
+    Draxon::CLineStyleRecord host;
+    host.record = m_record;
+    host.elements.reserve(m_elements.size());
+    for (const CLineStyleElement& e : m_elements) {
+        Draxon::CLineStyleElementRecord& element = host.elements.emplace_back();
+        element.record = e.record;
+        for (std::size_t i = 0; i < e.polylines.size(); ++i)
+            for (const auto& polyline : e.polylines[i]) {
+                auto& points = element.polylines[i].emplace_back();
+                points.reserve(polyline.size());
+                for (const CDPoint& p : polyline)
+                    points.emplace_back(p.x, p.y);
+            }
+    }
+    return dr2dAddLineStyle(
+        Kind() == 1 ? Draxon::kLineStyleRecordElements : Draxon::kLineStyleRecordAny, &host);
+}
+
+bool CLineHostStyle::ReadFromHost(std::int32_t nStyle)
+{
+    Draxon::CLineStyleRecord host;
+    if (!dr2dGetLineStyle(nStyle, Draxon::kLineStyleRecordAny, &host))
+        return false;
+    m_record = host.record;
+    m_elements.clear();
+    m_elements.reserve(host.elements.size());
+    for (const Draxon::CLineStyleElementRecord& element : host.elements) {
+        CLineStyleElement& e = m_elements.emplace_back();
+        e.record = element.record;
+        for (std::size_t i = 0; i < element.polylines.size(); ++i)
+            for (const auto& points : element.polylines[i]) {
+                auto& polyline = e.polylines[i].emplace_back();
+                polyline.reserve(points.size());
+                for (const QPointF& p : points)
+                    polyline.emplace_back(p.x(), p.y());
+            }
+    }
+    return true;
 }

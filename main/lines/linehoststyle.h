@@ -16,7 +16,8 @@ struct CLineStyleElement
     std::array<std::uint8_t, 161> record{};
     // The two polyline lists of an element of kind 0 in a style of kind 2.
     std::array<std::vector<std::vector<CDPoint>>, 2> polylines;
-    bool operator==(const CLineStyleElement&) const = default;
+    // Points compare by their coordinates exactly.
+    bool operator==(const CLineStyleElement& other) const;
 };
 
 class CLineHostStyle
@@ -29,6 +30,13 @@ public:
     void Save(omemstream& out) const;
     // Throws CVXError on a kind other than 0 to 2 or counts beyond the bytes left.
     void Load(imemstream& in);
+
+    // Registers the style with the host's line styles (record type 1 for a style of kind 1,
+    // else 5): the host's number of it, 0 when the host refuses it.
+    std::int32_t RegisterWithHost() const;
+    // Takes the host's record of a line style (record type 5); false, and the style unchanged,
+    // when the host has no style of that number.
+    bool ReadFromHost(std::int32_t nStyle);
 
     std::array<std::uint8_t, kRecordSize> m_record{};
     std::vector<CLineStyleElement> m_elements;

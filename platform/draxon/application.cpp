@@ -4,6 +4,7 @@
 #include "platform/draxon/documentfile.h"
 
 #include <QFileInfo>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -26,8 +27,15 @@ CDocument* CApplication::Insert(std::unique_ptr<CDocument> pDocument)
 {
     pDocument->Register();
     m_documents.push_back(std::move(pDocument));
-    m_pActive = m_documents.back().get();
-    return m_pActive;
+    return MakeActive(m_documents.back().get());
+}
+
+CDocument* CApplication::MakeActive(CDocument* pDocument)
+{
+    std::erase(m_activations, pDocument);
+    m_activations.push_back(pDocument);
+    m_pActive = pDocument;
+    return pDocument;
 }
 
 IDocument* CApplication::AddDocument(EDocKind eKind, bool bVisible)
@@ -41,10 +49,8 @@ IDocument* CApplication::OpenDocument(const QString& sPath, bool bVisible)
 {
     const QString sAbsolute = QFileInfo(sPath).absoluteFilePath();
     for (auto& pDocument : m_documents)
-        if (pDocument->PathName() == sAbsolute) {
-            m_pActive = pDocument.get();
-            return m_pActive;
-        }
+        if (pDocument->PathName() == sAbsolute)
+            return MakeActive(pDocument.get());
     std::unique_ptr<CDocument> pDocument = CDocumentFile::Load(*this, sAbsolute);
     pDocument->SetVisible(bVisible);
     return Insert(std::move(pDocument));
@@ -58,7 +64,7 @@ void CApplication::SetActiveDocument(IDocument* pDocument)
     }
     for (auto& p : m_documents)
         if (p.get() == pDocument) {
-            m_pActive = p.get();
+            MakeActive(p.get());
             return;
         }
     throw CVXError(errHostArgument, QStringLiteral("Документ не открыт"));
@@ -68,6 +74,16 @@ IHostObject* CApplication::ObjectByReference(std::uint32_t nReference)
 {
     auto it = m_objects.find(nReference);
     return it == m_objects.end() ? nullptr : it->second;
+}
+
+QPointF CApplication::RotatePoint(const QPointF& point, const QPointF& centre, double dAngle) const
+{
+    // The view transforms turn the same way, so a point turned here lands where a view puts it.
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(dAngle);
+    t.translate(-centre.x(), -centre.y());
+    return t.map(point);
 }
 
 CHostVersion CApplication::Version() const
@@ -129,8 +145,9 @@ void CApplication::DocumentClosed(CDocument* pDocument)
         return;
     m_closed.push_back(std::move(*it));
     m_documents.erase(it);
+    std::erase(m_activations, pDocument);
     if (m_pActive == pDocument)
-        m_pActive = m_documents.empty() ? nullptr : m_documents.back().get();
+        m_pActive = m_activations.empty() ? nullptr : m_activations.back();
 }
 
 void CApplication::CloseAllDocuments()

@@ -6,6 +6,7 @@
 #include "platform/draxon/document.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/librarymanager.h"
+#include "platform/draxon/linestylelibrary.h"
 
 #include "draxoncore_export.h"
 
@@ -27,8 +28,11 @@ public:
     IDocument* ActiveDocument() override { return m_pActive; }
     void SetActiveDocument(IDocument* pDocument) override;
     IHostObject* ObjectByReference(std::uint32_t nReference) override;
+    QPointF RotatePoint(const QPointF& point, const QPointF& centre, double dAngle) const override;
 
     ILibraryManager& Libraries() override { return m_libraries; }
+    // The line styles that libraries register (the 2D calls reach them).
+    CLineStyleLibrary& LineStyles() { return m_lineStyles; }
 
     VXWin::HWnd MainWindow() const override { return m_hMainWindow; }
     void SetMainWindow(VXWin::HWnd hWnd) override { m_hMainWindow = hWnd; }
@@ -94,16 +98,22 @@ public:
 private:
     CApplication() = default;
     CDocument* Insert(std::unique_ptr<CDocument> pDocument);
+    // Makes the document active and the latest in the order of activation.
+    CDocument* MakeActive(CDocument* pDocument);
     void StatusChanged(const QString& sText, bool bReplaceText);
 
     std::vector<std::unique_ptr<CDocument>> m_documents;
     // Closed documents stay answerable (IsOpen() false) for pointers still held by callers.
     std::vector<std::unique_ptr<CDocument>> m_closed;
     CDocument* m_pActive = nullptr;
+    // Open documents, the one activated last at the end: closing the active document activates
+    // the one before it (a temporary document hands the activity back to its caller's document).
+    std::vector<CDocument*> m_activations;
     std::unordered_map<std::uint32_t, IHostObject*> m_objects;
     std::unordered_map<std::uint32_t, CDocument*> m_attributeOwners;
     std::uint32_t m_nNextReference = 1;
     CLibraryManager m_libraries;
+    CLineStyleLibrary m_lineStyles;
     VXWin::HWnd m_hMainWindow = 0;
     PointSource m_pointSource;
     RedrawObserver m_redrawObserver;

@@ -4,6 +4,7 @@
 #include "platform/draxon/application.h"
 #include "platform/draxon/documentfile.h"
 #include "platform/draxon/sheetrenderer.h"
+#include "platform/draxon/sheetzones.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -256,6 +257,21 @@ double CDocument::ViewScale(std::int32_t nNumber) const
     return 1.0;
 }
 
+QPointF CDocument::ViewToSheet(std::int32_t nView, const QPointF& point) const
+{
+    if (!HasView(nView))
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(nView));
+    return ViewTransform(nView).map(point);
+}
+
+QPointF CDocument::SheetToView(std::int32_t nView, const QPointF& point) const
+{
+    if (!HasView(nView))
+        throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(nView));
+    // A view's scale is positive, so its transform is always invertible.
+    return ViewTransform(nView).inverted().map(point);
+}
+
 QTransform CDocument::ViewTransform(std::int32_t nView) const
 {
     QTransform t;
@@ -405,6 +421,36 @@ IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistan
         }
     }
     return pBest;
+}
+
+bool CDocument::ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const
+{
+    const CDrawObject* pObject = FindObject(nReference);
+    if (!pObject)
+        return false;
+    const QRectF box = pObject->BoundingBox();
+    // QRectF's top is the smaller y: on the sheet that is the lower edge.
+    rect.lowerLeft = box.topLeft();
+    rect.upperRight = box.bottomRight();
+    return true;
+}
+
+QString CDocument::ZoneText(const QPointF& point, std::int32_t& nCount) const
+{
+    nCount = -1;
+    if (!m_bOpen || m_eKind != EDocKind::Sheet)
+        return {};
+    nCount = 0;
+    for (int i = 0; i < LayoutSheetCount(); ++i) {
+        const QRectF paper(QPointF(LayoutLeft(i), 0),
+                           FormatPaperSize(m_layouts[static_cast<std::size_t>(i)].format));
+        const QString sZone = FrameZone(FormatFrame(paper), point);
+        if (!sZone.isEmpty()) {
+            nCount = 1;
+            return sZone;
+        }
+    }
+    return {};
 }
 
 void CDocument::Unregister(CDrawObject* pObject)
@@ -617,6 +663,12 @@ void CDocument::RenderPdf(const QString& sPath)
 {
     RequireOpen();
     CSheetRenderer(*this).WritePdf(sPath);
+}
+
+void CDocument::SavePicture(const QString& sPath, const CPictureParams& params)
+{
+    RequireGraphic();
+    CSheetRenderer(*this).WritePicture(sPath, params);
 }
 
 void CDocument::ReplaceViews(std::vector<CViewData> views, std::int32_t nActive)

@@ -61,6 +61,8 @@ public:
     std::int32_t ActiveView() const override { return m_nActiveView; }
     void SetActiveView(std::int32_t nNumber) override;
     double ViewScale(std::int32_t nNumber) const override;
+    QPointF ViewToSheet(std::int32_t nView, const QPointF& point) const override;
+    QPointF SheetToView(std::int32_t nView, const QPointF& point) const override;
 
     int LayerCount() const override { return static_cast<int>(m_layers.size()); }
     CLayerData Layer(int nIndex) const override;
@@ -74,6 +76,8 @@ public:
                                          EObjType eType = EObjType::Point) override;
     std::size_t ObjectCount() const override { return m_objects.size(); }
     IDrawingObject* NearestObject(const QPointF& point, double dMaxDistance) override;
+    bool ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const override;
+    QString ZoneText(const QPointF& point, std::int32_t& nCount) const override;
 
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;
@@ -101,6 +105,7 @@ public:
     void RenderSvg(const QString& sPath) override;
     void RenderPng(const QString& sPath, int nDotsPerInch = 96) override;
     void RenderPdf(const QString& sPath) override;
+    void SavePicture(const QString& sPath, const CPictureParams& params) override;
 
     // For the application, the automation object, the file and the renderer.
     CApplication* Application() const { return m_pApplication; }

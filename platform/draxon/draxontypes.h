@@ -118,6 +118,57 @@ struct CViewData
     bool operator==(const CViewData&) const = default;
 };
 
+// The rectangle parameter record of the automation object: a box by its lower-left and
+// upper-right corners (y upwards).
+struct CHostRect
+{
+    QPointF lowerLeft;
+    QPointF upperRight;
+    bool operator==(const CHostRect&) const = default;
+};
+
+// How a document saves its drawing as a picture: a raster (PNG) of the resolution in dots per
+// millimetre, or a vector picture (SVG, one user unit per millimetre; resolution unused).
+enum class EPictureFormat : std::int32_t
+{
+    Png = 1,
+    Svg = 2,
+};
+
+struct CPictureParams
+{
+    EPictureFormat eFormat = EPictureFormat::Png;
+    double dResolution = 10.0;
+};
+
+// A line style of the host's style library as the 2D calls hand it over: the 147-byte style
+// record (the 128-byte block at 0 names the style; the low 4 bits of byte 141 are its kind, 0 to
+// 2) and, in place of the host arrays that the record names, its 161-byte element records, each
+// with the two polyline lists of an element drawn by polylines.
+struct CLineStyleElementRecord
+{
+    std::array<std::uint8_t, 161> record{};
+    std::array<std::vector<std::vector<QPointF>>, 2> polylines;
+    bool operator==(const CLineStyleElementRecord&) const = default;
+};
+
+struct CLineStyleRecord
+{
+    static constexpr std::size_t kKindByte = 141;
+    std::array<std::uint8_t, 147> record{};
+    std::vector<CLineStyleElementRecord> elements;
+    std::uint8_t Kind() const { return record[kKindByte] & 0x0F; }
+    bool operator==(const CLineStyleRecord&) const = default;
+};
+
+// Line styles up to 25 are the host's own; the style library numbers its styles from 26 on, and
+// a style number fits 16 bits.
+inline constexpr std::int32_t kFirstLibraryLineStyle = 26;
+inline constexpr std::int32_t kLastLibraryLineStyle = 0xFFFF;
+// Record types of line styles: 5 any style, 1 a style of kind 1 (elements along the line).
+inline constexpr std::int32_t kLineStyleRecordAny = 5;
+inline constexpr std::int32_t kLineStyleRecordElements = 1;
+
 struct CLayerData
 {
     std::int32_t nNumber = 0;

@@ -64,6 +64,10 @@ public:
     virtual IDocument* ActiveDocument() = 0;
     virtual void SetActiveDocument(IDocument* pDocument) = 0;
     virtual IHostObject* ObjectByReference(std::uint32_t nReference) = 0;
+    // The 2D math service: the point turned counter-clockwise about the centre by the angle in
+    // degrees.
+    virtual QPointF RotatePoint(const QPointF& point, const QPointF& centre,
+                                double dAngle) const = 0;
 
     virtual ILibraryManager& Libraries() = 0;
 

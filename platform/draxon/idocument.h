@@ -60,6 +60,11 @@ public:
     virtual std::int32_t ActiveView() const = 0;
     virtual void SetActiveView(std::int32_t nNumber) = 0;
     virtual double ViewScale(std::int32_t nNumber) const = 0;
+    // Points between a view's own coordinates and the sheet's: a view point is scaled, turned
+    // counter-clockwise by the view's angle and moved by its origin. Throw CVXError for a view
+    // the document does not have.
+    virtual QPointF ViewToSheet(std::int32_t nView, const QPointF& point) const = 0;
+    virtual QPointF SheetToView(std::int32_t nView, const QPointF& point) const = 0;
 
     // Layers; layer 0 always exists.
     virtual int LayerCount() const = 0;
@@ -79,6 +84,13 @@ public:
     virtual std::size_t ObjectCount() const = 0;
     // The top-level object whose bounding box lies nearest to the point, within the distance.
     virtual IDrawingObject* NearestObject(const QPointF& point, double dMaxDistance) = 0;
+    // The bounding box in sheet coordinates of a drawing object of this document (at any depth);
+    // false, and the rectangle untouched, when the reference names none.
+    virtual bool ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const = 0;
+    // The zone of a sheet point on the frame of its layout sheet ("B3", see sheetzones.h) and the
+    // count of zones found there: 1; 0 (empty text) outside every frame; -1 in a document that is
+    // not an open sheet.
+    virtual QString ZoneText(const QPointF& point, std::int32_t& nCount) const = 0;
 
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
@@ -113,6 +125,10 @@ public:
     virtual void RenderSvg(const QString& sPath) = 0;
     virtual void RenderPng(const QString& sPath, int nDotsPerInch = 96) = 0;
     virtual void RenderPdf(const QString& sPath) = 0;
+    // A picture of the drawing alone: the box of the objects on visible layers with a line's
+    // width around it. Throws CVXError when the document holds no drawing or the resolution is
+    // out of range or the file cannot be written.
+    virtual void SavePicture(const QString& sPath, const CPictureParams& params) = 0;
 };
 
 } // namespace Draxon

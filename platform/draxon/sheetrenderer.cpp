@@ -2,6 +2,7 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/document.h"
+#include "platform/draxon/sheetzones.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -25,10 +26,13 @@ constexpr double kLineWidth = 0.25;       // mm
 constexpr double kFontPixels = 100.0;     // texts are drawn large and scaled down
 constexpr double kDefaultHatchStep = 2.0; // mm
 const QColor kHighlightColour(Qt::red);
-// The frame of a format: 20 mm from the binding edge, 5 mm from the others.
-constexpr double kFrameLeft = 20.0;
-constexpr double kFrameOther = 5.0;
 const QColor kSelectionColour(0, 120, 215);
+constexpr int kMinDotsPerInch = 10;
+constexpr int kMaxDotsPerInch = 1200;
+// The longest side of a raster picture: larger ones are refused before anything is allocated.
+constexpr double kMaxPixels = 32767;
+// SVG pictures are sized in quarter millimetres, which must fit an int.
+constexpr double kMaxSvgSide = 1e8; // mm
 
 // Boxes of lines may have no width or height; a line's thickness still reaches out.
 bool Overlaps(const QRectF& box, const QRectF& area)
@@ -218,7 +222,7 @@ void CSheetRenderer::PaintFormatFrames(QPainter& painter) const
                            FormatPaperSize(m_doc.Layouts()[static_cast<std::size_t>(i)].format));
         painter.setPen(QPen(Qt::gray, 0));
         painter.drawRect(paper);
-        const QRectF frame = paper.adjusted(kFrameLeft, kFrameOther, -kFrameOther, -kFrameOther);
+        const QRectF frame = FormatFrame(paper);
         if (frame.isValid()) {
             painter.setPen(QPen(Qt::black, 2 * kLineWidth));
             painter.drawRect(frame);
@@ -255,7 +259,79 @@ void CSheetRenderer::PaintTable(QPainter& painter) const
 
 void CSheetRenderer::WriteSvg(const QString& sPath) const
 {
-    const QSizeF size = m_doc.SheetSize();
+    WriteSvgFile(sPath, m_doc.SheetSize(), [this](QPainter& painter) { Paint(painter); });
+}
+
+void CSheetRenderer::WritePng(const QString& sPath, int nDotsPerInch) const
+{
+    if (nDotsPerInch < kMinDotsPerInch || nDotsPerInch > kMaxDotsPerInch)
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Недопустимое разрешение: %1").arg(nDotsPerInch));
+    WritePngFile(sPath, m_doc.SheetSize(), nDotsPerInch / 25.4,
+                 [this](QPainter& painter) { Paint(painter); });
+}
+
+void CSheetRenderer::WritePicture(const QString& sPath, const CPictureParams& params) const
+{
+    const std::optional<QRectF> extent = DrawingExtent();
+    if (!extent)
+        throw CVXError(errHostState, QStringLiteral("В документе нет графических объектов"));
+    const auto paint = [&](QPainter& painter) { PaintRegion(painter, *extent); };
+    switch (params.eFormat) {
+    case EPictureFormat::Svg:
+        WriteSvgFile(sPath, extent->size(), paint);
+        return;
+    case EPictureFormat::Png: {
+        const double dDotsPerInch = params.dResolution * 25.4;
+        if (!(dDotsPerInch >= kMinDotsPerInch && dDotsPerInch <= kMaxDotsPerInch))
+            throw CVXError(errHostArgument,
+                           QStringLiteral("Недопустимое разрешение: %1").arg(params.dResolution));
+        WritePngFile(sPath, extent->size(), params.dResolution, paint);
+        return;
+    }
+    }
+    throw CVXError(
+        errHostArgument,
+        QStringLiteral("Неизвестный формат рисунка: %1").arg(static_cast<int>(params.eFormat)));
+}
+
+std::optional<QRectF> CSheetRenderer::DrawingExtent() const
+{
+    std::optional<QRectF> extent;
+    for (const auto& [nRef, pObject] : m_doc.TopObjects()) {
+        if (!m_doc.IsLayerVisible(pObject->Data().style.nLayer))
+            continue;
+        const QRectF box = pObject->BoundingBox();
+        // united() drops a box without width and height, and a point has one.
+        extent = extent ? QRectF(QPointF(std::min(extent->left(), box.left()),
+                                         std::min(extent->top(), box.top())),
+                                 QPointF(std::max(extent->right(), box.right()),
+                                         std::max(extent->bottom(), box.bottom())))
+                        : box;
+    }
+    if (extent)
+        *extent = extent->adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth);
+    return extent;
+}
+
+void CSheetRenderer::PaintRegion(QPainter& painter, const QRectF& region) const
+{
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), region.size()), Qt::white);
+    // Paint() puts sheet point (x, y) at (x, sheet height - y); the region's upper left corner
+    // (left, bottom in sheet terms) must land on the origin.
+    painter.translate(-region.left(), region.bottom() - m_doc.SheetSize().height());
+    CRenderOptions options;
+    options.area = region;
+    Paint(painter, options);
+    painter.restore();
+}
+
+void CSheetRenderer::WriteSvgFile(const QString& sPath, const QSizeF& size,
+                                  const PaintFn& paint) const
+{
+    if (!(size.width() <= kMaxSvgSide && size.height() <= kMaxSvgSide))
+        throw CVXError(errHostArgument, QStringLiteral("Рисунок листа слишком велик"));
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly))
         throw CVXError(
@@ -264,14 +340,14 @@ void CSheetRenderer::WriteSvg(const QString& sPath) const
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setTitle(m_doc.Name());
-    // One user unit per millimetre; the picture keeps the sheet's real size.
+    // One user unit per millimetre; the picture keeps the drawing's real size.
     generator.setResolution(qRound(25.4 * 4));
     generator.setSize(QSize(qRound(size.width() * 4), qRound(size.height() * 4)));
     generator.setViewBox(QRectF(QPointF(0, 0), size));
     QPainter painter;
     if (!painter.begin(&generator))
         throw CVXError(errHostFile, QStringLiteral("Не удаётся нарисовать лист в %1").arg(sPath));
-    Paint(painter);
+    paint(painter);
     painter.end();
     if (!file.commit())
         throw CVXError(
@@ -279,22 +355,23 @@ void CSheetRenderer::WriteSvg(const QString& sPath) const
             QStringLiteral("Не удаётся записать файл %1: %2").arg(sPath, file.errorString()));
 }
 
-void CSheetRenderer::WritePng(const QString& sPath, int nDotsPerInch) const
+void CSheetRenderer::WritePngFile(const QString& sPath, const QSizeF& size, double dDotsPerMm,
+                                  const PaintFn& paint) const
 {
-    if (nDotsPerInch < 10 || nDotsPerInch > 1200)
-        throw CVXError(errHostArgument,
-                       QStringLiteral("Недопустимое разрешение: %1").arg(nDotsPerInch));
-    const QSizeF size = m_doc.SheetSize();
-    const double k = nDotsPerInch / 25.4;
-    QImage image(qRound(size.width() * k), qRound(size.height() * k), QImage::Format_RGB32);
+    const double dWidth = std::round(size.width() * dDotsPerMm);
+    const double dHeight = std::round(size.height() * dDotsPerMm);
+    if (dWidth > kMaxPixels || dHeight > kMaxPixels)
+        throw CVXError(errHostArgument, QStringLiteral("Рисунок листа слишком велик"));
+    QImage image(std::max(1, static_cast<int>(dWidth)), std::max(1, static_cast<int>(dHeight)),
+                 QImage::Format_RGB32);
     if (image.isNull())
         throw CVXError(errHostArgument, QStringLiteral("Рисунок листа слишком велик"));
-    image.setDotsPerMeterX(qRound(nDotsPerInch / 0.0254));
-    image.setDotsPerMeterY(qRound(nDotsPerInch / 0.0254));
+    image.setDotsPerMeterX(qRound(dDotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dDotsPerMm * 1000));
     {
         QPainter painter(&image);
-        painter.scale(k, k);
-        Paint(painter);
+        painter.scale(dDotsPerMm, dDotsPerMm);
+        paint(painter);
     }
     QSaveFile file(sPath);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "draxoncore_export.h"
@@ -16,6 +17,7 @@ namespace Draxon {
 
 class CDocument;
 class CDrawObject;
+struct CPictureParams;
 
 // What a view adds to the picture of a sheet.
 struct CRenderOptions
@@ -38,8 +40,20 @@ public:
     void WriteSvg(const QString& sPath) const;
     void WritePng(const QString& sPath, int nDotsPerInch) const;
     void WritePdf(const QString& sPath) const;
+    // The picture of the drawing alone (IDocument::SavePicture).
+    void WritePicture(const QString& sPath, const CPictureParams& params) const;
+    // The box of the objects on visible layers with a line's width around it; none without any.
+    std::optional<QRectF> DrawingExtent() const;
 
 private:
+    using PaintFn = std::function<void(QPainter&)>;
+    // Writers of a picture of the size (millimetres) that the function paints.
+    void WriteSvgFile(const QString& sPath, const QSizeF& size, const PaintFn& paint) const;
+    void WritePngFile(const QString& sPath, const QSizeF& size, double dDotsPerMm,
+                      const PaintFn& paint) const;
+    // Paints the region of the sheet (millimetres, y upwards) on white, its upper left corner
+    // at the painter's origin.
+    void PaintRegion(QPainter& painter, const QRectF& region) const;
     void PaintObject(QPainter& painter, const CDrawObject& object, bool bSelected) const;
     void PaintFormatFrames(QPainter& painter) const;
     void PaintTable(QPainter& painter) const;

@@ -47,6 +47,12 @@ bool CheckDraxonObjectState(std::uint32_t nReference)
     return !pObject->Exists();
 }
 
+int HostObjectRectangle(Draxon::IDocument* pDocument, std::uint32_t nReference,
+                        Draxon::CHostRect& rect)
+{
+    return pDocument && pDocument->ObjectRectangle(nReference, rect) ? 1 : 0;
+}
+
 void MoveHostObject(std::uint32_t nReference, const double* pdx, const double* pdy)
 {
     ShiftPoints(nReference, 1, Draxon::EObjType::Point, pdx, pdy, false);

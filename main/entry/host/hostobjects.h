@@ -13,6 +13,11 @@ Draxon::IDrawingObject* HostDrawingObject(std::uint32_t nReference);
 // Deletes the drawing object; true when it is gone afterwards.
 bool CheckDraxonObjectState(std::uint32_t nReference);
 
+// The bounding rectangle of a drawing object of the document in sheet coordinates: 1 and its
+// lower-left and upper-right corners, or 0 (rectangle untouched) without document or object.
+int HostObjectRectangle(Draxon::IDocument* pDocument, std::uint32_t nReference,
+                        Draxon::CHostRect& rect);
+
 // Shift host objects by (dx, dy) and update them; an object of another shape is left alone.
 void MoveHostObject(std::uint32_t nReference, const double* pdx, const double* pdy);
 void MoveHostSegment(std::uint32_t nReference, const double* pdx, const double* pdy);

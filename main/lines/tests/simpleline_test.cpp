@@ -15,6 +15,7 @@
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idocument.h"
@@ -401,3 +402,51 @@ TEST_F(SimpleLineHostTest, DrawsAMacroObjectWithItsSegmentAndFollowsTheHost)
 }
 
 } // namespace
+
+TEST_F(SimpleLineHostTest, MovingTheLineTextShiftsItsHostTextOnlyBeyondTheTolerance)
+{
+    // Lines find their host objects through the active sheet's attribute index.
+    struct CActiveSheet
+    {
+        explicit CActiveSheet(CGraphSheet* pSheet)
+        {
+            CProjectContainer::Instance().SetActiveSheet(pSheet);
+        }
+        ~CActiveSheet() { CProjectContainer::Instance().SetActiveSheet(nullptr); }
+    } active(m_pSheet);
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    ASSERT_TRUE(m_pSheet->GetStorage().Attach(pDoc, true));
+    CSimpleLine line(1, 5, m_pSheet, CDPoint(10, 10), CDPoint(40, 10), &m_project.GetLContainer());
+    Draxon::IDrawingObject* pMacro = pDoc->Object(line.Draw(pDoc, true));
+    ASSERT_TRUE(pMacro);
+    // The line's text as the line draws it: a host text in its macro object with the attribute
+    // of the line's text.
+    Draxon::CObjectData text;
+    text.eType = Draxon::EObjType::Text;
+    text.points = {QPointF(25, 11)};
+    text.sText = "L1";
+    text.dHeight = 2.5;
+    Draxon::IDrawingObject* pText = pDoc->AddObject(text, pMacro);
+    SetLibraryAttribute(pText->Reference(), line.m_nTextAttrKind, std::int32_t(line.GetID()),
+                        CSimpleLine::kLineTextIndex, false);
+    line.m_Text.SetPosition(CDPoint(25, 11));
+    line.m_Text.ClearChanged();
+
+    line.MoveText(CDPoint(27.5, 14));
+    EXPECT_EQ(pText->Data().points.front(), QPointF(27.5, 14));
+    EXPECT_EQ(line.m_Text.GetPosition().x, 27.5);
+    EXPECT_EQ(line.m_Text.GetPosition().y, 14.0);
+    EXPECT_FALSE(line.m_Text.IsMoved()) << "the host shows the text where it is";
+
+    // Within 0.0002 of where it stands the host text stays and the text is not marked moved.
+    line.MoveText(CDPoint(27.5001, 14.0001));
+    EXPECT_EQ(pText->Data().points.front(), QPointF(27.5, 14));
+    EXPECT_FALSE(line.m_Text.IsMoved());
+
+    // A text of another line is not taken for this line's text.
+    CSimpleLine other(1, 6, m_pSheet, CDPoint(0, 0), CDPoint(5, 0), &m_project.GetLContainer());
+    other.Draw(pDoc, true);
+    other.MoveText(CDPoint(1, 1));
+    EXPECT_EQ(pText->Data().points.front(), QPointF(27.5, 14));
+    EXPECT_EQ(other.m_Text.GetPosition().x, 1.0);
+}

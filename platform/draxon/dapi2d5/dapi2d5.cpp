@@ -51,4 +51,16 @@ void dr2dStopProgress(const QString* pText, std::int32_t nShowText)
 {
     Draxon::CApplication::Instance().StopStatusProgress(pText ? *pText : QString(), nShowText != 0);
 }
+
+std::int32_t dr2dAddLineStyle(std::int32_t nRecordType, const Draxon::CLineStyleRecord* pStyle)
+{
+    return pStyle ? Draxon::CApplication::Instance().LineStyles().Add(nRecordType, *pStyle) : 0;
+}
+
+bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
+                      Draxon::CLineStyleRecord* pStyle)
+{
+    return pStyle &&
+           Draxon::CApplication::Instance().LineStyles().Get(nStyle, nRecordType, *pStyle);
+}
 }

@@ -31,6 +31,15 @@ DAPI2D5_EXPORT void dr2dStartProgress(std::int32_t nMinimum, std::int32_t nMaxim
 // 782: moves the indicator; a text that is not empty (or any text with bShowText) replaces the
 // status text.
 DAPI2D5_EXPORT void dr2dSetProgressPos(std::int32_t nPos, const QString* pText, bool bShowText);
+// Registers a line style with the host's style library under the record type (1 or 5); the
+// style's number, 0 when the host refuses it. A style named like a registered one replaces it.
+DAPI2D5_EXPORT std::int32_t dr2dAddLineStyle(std::int32_t nRecordType,
+                                             const Draxon::CLineStyleRecord* pStyle);
+// Reads the record of a line style of the library; false when it has none of that number and
+// record type.
+DAPI2D5_EXPORT bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
+                                     Draxon::CLineStyleRecord* pStyle);
+
 // 784: hides the indicator and shows the text as with 781.
 DAPI2D5_EXPORT void dr2dStopProgress(const QString* pText, std::int32_t nShowText);
 }

@@ -150,3 +150,71 @@ TEST_F(SheetRendererTest, AnAreaPaintsOnlyTheObjectsReachingIntoItAndSelectionIs
     EXPECT_EQ(whole.pixelColor(160, 320), QColor(Qt::black));
     EXPECT_EQ(whole.pixelColor(640, 320), QColor(Qt::black));
 }
+
+TEST_F(SheetRendererTest, InvisibleFragmentSavesItsDrawingAloneAsPicture)
+{
+    IDocument* pFirst = NewSheet();
+    NewSheet();
+    pFirst->Activate();
+    IDocument* pDoc = App().AddDocument(EDocKind::Fragment, false);
+    EXPECT_FALSE(pDoc->IsVisible());
+    EXPECT_EQ(pDoc->FrameCount(), 0);
+    EXPECT_EQ(App().ActiveDocument(), pDoc);
+
+    // Left of and below the sheet's origin: the picture is the drawing's box, not the paper.
+    IDrawingObject* pGroup = pDoc->AddObject(Make(EObjType::Group, {{0, 0}}));
+    CObjectData red = Make(EObjType::Segment, {{-10, 0}, {20, 0}});
+    red.style.nColour = 0xFFFF0000;
+    pDoc->AddObject(red, pGroup);
+    pDoc->AddObject(Make(EObjType::Segment, {{20, 0}, {20, 10}}), pGroup);
+    pDoc->SetLayer(CLayerData{2, "Скрытый", 0xFF000000, false});
+    CObjectData hidden = Make(EObjType::Point, {{500, 500}});
+    hidden.style.nLayer = 2;
+    pDoc->AddObject(hidden);
+
+    // Box (-10, 0) to (20, 10) and a quarter millimetre around it: 30.5 x 10.5 mm.
+    const QString sPng = TempPath("drawing.png");
+    pDoc->SavePicture(sPng, CPictureParams{EPictureFormat::Png, 10.0});
+    const QImage image(sPng);
+    ASSERT_EQ(image.size(), QSize(305, 105));
+    EXPECT_EQ(image.pixelColor(102, 102), QColor(Qt::red)); // (0, 0) of the drawing
+    EXPECT_EQ(image.pixelColor(302, 50), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.dotsPerMeterX(), 10000);
+
+    const QString sSvg = TempPath("drawing.svg");
+    pDoc->SavePicture(sSvg, CPictureParams{EPictureFormat::Svg, 10.0});
+    QDomDocument svg;
+    ASSERT_TRUE(svg.setContent(ReadAll(sSvg)));
+    EXPECT_EQ(svg.documentElement().attribute("viewBox"), "0 0 30.5 10.5");
+    EXPECT_TRUE(svg.toString().contains("#ff0000"));
+
+    // Closing the temporary document gives the activity back to the document active before.
+    pDoc->Close();
+    EXPECT_EQ(App().ActiveDocument(), pFirst);
+}
+
+TEST_F(SheetRendererTest, PictureOfNoDrawingOrOfABadResolutionOrPathIsRefused)
+{
+    IDocument* pDoc = App().AddDocument(EDocKind::Fragment, false);
+    const QString sPath = TempPath("none.png");
+    EXPECT_THROW(pDoc->SavePicture(sPath, {}), CVXError) << "nothing drawn";
+    pDoc->AddObject(Make(EObjType::Point, {{1, 1}}));
+    pDoc->SavePicture(sPath, {}); // a point alone still makes a picture
+    EXPECT_EQ(QImage(sPath).size(), QSize(5, 5));
+    for (const double dResolution : {0.0, -1.0, 100.0, std::nan("")})
+        EXPECT_THROW(pDoc->SavePicture(TempPath("bad.png"), {EPictureFormat::Png, dResolution}),
+                     CVXError)
+            << dResolution;
+    EXPECT_THROW(pDoc->SavePicture(TempPath("none/a.svg"), {EPictureFormat::Svg, 10}), CVXError);
+    pDoc->AddObject(Make(EObjType::Point, {{5000, 1}}));
+    EXPECT_THROW(pDoc->SavePicture(TempPath("huge.png"), {EPictureFormat::Png, 40}), CVXError)
+        << "200,000 pixels wide";
+    pDoc->AddObject(Make(EObjType::Point, {{1e12, 1}}));
+    EXPECT_THROW(pDoc->SavePicture(TempPath("huge.svg"), {EPictureFormat::Svg, 10}), CVXError);
+    EXPECT_FALSE(QFile::exists(TempPath("huge.svg")));
+    EXPECT_FALSE(QFile::exists(TempPath("bad.png")));
+    EXPECT_FALSE(QFile::exists(TempPath("huge.png")));
+    IDocument* pSpec = App().AddDocument(EDocKind::Specification);
+    EXPECT_THROW(pSpec->SavePicture(sPath, {}), CVXError);
+}

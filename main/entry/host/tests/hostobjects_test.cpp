@@ -97,3 +97,25 @@ TEST_F(HostObjectsTest, LibraryCommandsAreRequestedThroughTheLibraryObject)
     App().Libraries().Remove("Voltrix");
     ResetHostLibraryCache();
 }
+
+TEST_F(HostObjectsTest, RectangleOfAnObjectIsAnsweredWithOne)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pMacro = Add(pDoc, EObjType::Macro, {{20, 10}});
+    Draxon::CObjectData circle;
+    circle.eType = EObjType::Circle;
+    circle.points = {{0, 5}};
+    circle.dRadius = 2;
+    pDoc->AddObject(circle, pMacro);
+
+    CHostRect rect;
+    ASSERT_EQ(HostObjectRectangle(pDoc, pMacro->Reference(), rect), 1);
+    EXPECT_EQ(rect, (CHostRect{{18, 13}, {22, 17}}));
+
+    const CHostRect untouched = rect;
+    EXPECT_EQ(HostObjectRectangle(pDoc, 0, rect), 0);
+    EXPECT_EQ(HostObjectRectangle(nullptr, pMacro->Reference(), rect), 0);
+    pMacro->Delete();
+    EXPECT_EQ(HostObjectRectangle(pDoc, pMacro->Reference(), rect), 0);
+    EXPECT_EQ(rect, untouched);
+}

@@ -1,5 +1,7 @@
 // The host access in a program whose folder holds no host libraries.
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hostpicture.h"
+#include "main/entry/host/hostviews.h"
 #include "main/entry/host/libraryattributes.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
@@ -38,5 +40,7 @@ TEST(NoHostTest, HostCallsWithoutHostDoNothingOrRefuse)
     EXPECT_EQ(GetLibraryAttribute(5), 0u);
     EXPECT_EQ(FindHostObject(1, 2, 3, true), 0u);
     EXPECT_THROW(FindHostObject(1, 2, 3, false), CVXError);
+    EXPECT_THROW(HostRotatePoint({1, 0}, {0, 0}, 90), CVXError);
+    EXPECT_EQ(CTemporaryHostDocument().Document(), nullptr);
     CMessageBoxService::Clear();
 }

@@ -1,0 +1,52 @@
+#include "platform/draxon/linestylelibrary.h"
+
+#include <algorithm>
+
+namespace Draxon {
+
+namespace {
+
+std::array<std::uint8_t, 128> NameOf(const CLineStyleRecord& style)
+{
+    std::array<std::uint8_t, 128> name{};
+    std::copy_n(style.record.begin(), name.size(), name.begin());
+    return name;
+}
+
+} // namespace
+
+bool CLineStyleLibrary::Fits(std::int32_t nRecordType, std::uint8_t nKind)
+{
+    if (nRecordType == kLineStyleRecordElements)
+        return nKind == 1;
+    return nRecordType == kLineStyleRecordAny && nKind <= 2;
+}
+
+std::int32_t CLineStyleLibrary::Add(std::int32_t nRecordType, const CLineStyleRecord& style)
+{
+    if (!Fits(nRecordType, style.Kind()) || (style.Kind() == 0 && !style.elements.empty()))
+        return 0;
+    const auto name = NameOf(style);
+    auto it = m_numbers.find(name);
+    if (it == m_numbers.end()) {
+        const std::int32_t nNext =
+            m_styles.empty() ? kFirstLibraryLineStyle : m_styles.rbegin()->first + 1;
+        if (nNext > kLastLibraryLineStyle)
+            return 0;
+        it = m_numbers.emplace(name, nNext).first;
+    }
+    m_styles[it->second] = style;
+    return it->second;
+}
+
+bool CLineStyleLibrary::Get(std::int32_t nStyle, std::int32_t nRecordType,
+                            CLineStyleRecord& style) const
+{
+    auto it = m_styles.find(nStyle);
+    if (it == m_styles.end() || !Fits(nRecordType, it->second.Kind()))
+        return false;
+    style = it->second;
+    return true;
+}
+
+} // namespace Draxon
