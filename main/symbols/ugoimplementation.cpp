@@ -109,6 +109,8 @@ void CUGOImplementation::FillRequest(CPointPairRecord& request, const CDPoint& b
 
 std::uint32_t CUGOImplementation::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
+    if (!m_pDescription)
+        return 0;
     CPointPairRecord request;
     FillRequest(request, GetBasePoint());
     request.bMakeMacro = true;
