@@ -101,15 +101,16 @@ protected:
         return pSymbol;
     }
 
-    // Loads the record into a fresh symbol; the bytes left over in remaining.
+    // Loads the on-sheet record (bWhole: the schematic symbol's whole record) into a fresh
+    // symbol; the bytes left over in remaining.
     std::unique_ptr<CTestSymbol> Load(const QByteArray& bytes, std::uint32_t nVersion, bool& bOk,
                                       std::size_t* pRemaining = nullptr,
-                                      QStringList* pMessages = nullptr)
+                                      QStringList* pMessages = nullptr, bool bWhole = false)
     {
         imemstream in(bytes.constData(), std::size_t(bytes.size()));
         CProjectLoadStruct ls(in, nVersion, &m_project);
         auto pSymbol = NewSymbol(0, CDPoint(), false);
-        bOk = pSymbol->Load(ls);
+        bOk = bWhole ? pSymbol->Load(ls) : pSymbol->CUGOOnSheet::Load(ls);
         if (pRemaining)
             *pRemaining = in.remaining();
         if (pMessages)

@@ -96,7 +96,7 @@ TEST_F(UGORecordTest, CurrentRecordIsBaseImplementationAndOnSheetFieldsInOrder)
 {
     const auto pSymbol = Filled();
     omemstream out;
-    pSymbol->Save(out);
+    pSymbol->CUGOOnSheet::Save(out);
     const QByteArray bytes = Bytes(out);
     EXPECT_EQ(bytes, Record(*pSymbol, kCurrent, 9));
     // Base record: id, sheet, angle, placement, base point, box.
@@ -124,7 +124,7 @@ TEST_F(UGORecordTest, CurrentRecordIsBaseImplementationAndOnSheetFieldsInOrder)
     EXPECT_DOUBLE_EQ(pLoaded->GetClampPoints()[1].point.x, 10.0);
     EXPECT_DOUBLE_EQ(pLoaded->GetBoxHigh().x, 50.0);
     omemstream again;
-    pLoaded->Save(again);
+    pLoaded->CUGOOnSheet::Save(again);
     EXPECT_EQ(Bytes(again), bytes);
 }
 
@@ -190,7 +190,7 @@ TEST_F(UGORecordTest, MissingSheetDescriptionOrApparatusReadsTheRecordToItsEndAn
         CProjectLoadStruct ls(in, kCurrent, &m_project);
         CTestSymbol loaded(0, nullptr, CDPoint(), &m_owner,
                            c.bKnownDescription ? &m_description : nullptr);
-        EXPECT_FALSE(loaded.Load(ls));
+        EXPECT_FALSE(loaded.CUGOOnSheet::Load(ls));
         EXPECT_EQ(in.remaining(), 4u) << "the next record starts where it should";
         ASSERT_EQ(ls.m_messages.size(), 1);
         EXPECT_TRUE(ls.m_messages.front().contains(QString::fromUtf8(c.pszMessage)))
@@ -221,6 +221,167 @@ TEST_F(UGORecordTest, EveryReaderRefusesACutRecordAndSurvivesRandomBytes)
         try {
             Load(noise, kCurrent, bOk, &nLeft);
             EXPECT_LE(nLeft, std::size_t(noise.size()));
+        } catch (const CVXError&) {
+        }
+    }
+}
+
+namespace {
+
+const QUuid kImage = QUuid::fromString(QStringLiteral("{77777777-0000-4000-8000-000000000001}"));
+
+// An empty designation as a stream of that version holds it: the visible flag, six fields of
+// flag, kind and empty text, the empty code and the ordinal number (42 bytes); the second code
+// from 264, its ordinal flag from 266, prefixes and suffixes from 296.
+QByteArray DesignationBytes(const CBCO& designation, std::uint32_t v)
+{
+    omemstream out;
+    designation.Save(out);
+    const QByteArray bytes = Bytes(out);
+    return v >= 296 ? bytes : bytes.left(42 + (v >= 264 ? 1 : 0) + (v >= 266 ? 1 : 0));
+}
+
+// The schematic symbol's own part, after the on-sheet record, as a stream of that version holds
+// it; the image by its database number before 203.
+QByteArray OwnPart(const CUGOE3& s, std::uint32_t v, const QUuid& image)
+{
+    omemstream out;
+    const QByteArray designation = DesignationBytes(s.GetDesignation(), v);
+    out.write(designation.constData(), std::size_t(designation.size()));
+    if (v >= 203)
+        WriteValue(out, image);
+    else
+        WriteValue(out, std::uint32_t(image.isNull() ? 0 : 61));
+    if (v < 155)
+        return Bytes(out);
+    WriteValue(out, s.m_bShowCrossReference);
+    WriteValue(out, s.m_nReferencesPerLine);
+    if (v >= 252)
+        WriteValue(out, s.m_bShowDocumentDesignation);
+    WriteValue(out, s.m_bShowSheetNumber);
+    WriteValue(out, s.m_bShowZoneNumber);
+    WriteValue(out, s.m_nReferenceType);
+    return Bytes(out);
+}
+
+} // namespace
+
+TEST_F(UGORecordTest, SchematicSymbolAddsDesignationImageAndCrossReferenceSettings)
+{
+    CUGODBSave::Instance().AddGuidMapEntry(QStringLiteral("IMAGES"), 61, kImage);
+    const auto pSymbol = Filled();
+    pSymbol->SetImageGUID(kImage);
+    pSymbol->m_bShowCrossReference = true;
+    pSymbol->m_nReferencesPerLine = 3;
+    const auto pFresh = NewSymbol(0, CDPoint(), false);
+    pSymbol->m_bShowDocumentDesignation = !pFresh->m_bShowDocumentDesignation;
+    pSymbol->m_bShowSheetNumber = false;
+    pSymbol->m_bShowZoneNumber = true;
+    pSymbol->m_nReferenceType = 1;
+    omemstream out;
+    pSymbol->Save(out);
+    const QByteArray bytes = Bytes(out);
+    const QByteArray onSheet = Record(*pSymbol, kCurrent, 9);
+    ASSERT_EQ(bytes.left(onSheet.size()), onSheet);
+    const QByteArray own = OwnPart(*pSymbol, kCurrent, kImage);
+    EXPECT_EQ(bytes.mid(onSheet.size()), own);
+    QByteArray settings("\1\3\0\0\0\0\0\1\1\0\0\0", 12);
+    settings[5] = char(pSymbol->m_bShowDocumentDesignation);
+    EXPECT_EQ(own.right(12), settings);
+
+    struct Case
+    {
+        std::uint32_t nVersion;
+        bool bSettings, bDocumentDesignation;
+    };
+    for (const Case& c : {Case{154, false, false}, Case{155, true, false},
+                          Case{202, true, false}, Case{251, true, false}, Case{252, true, true},
+                          Case{kCurrent, true, true}}) {
+        SCOPED_TRACE(c.nVersion);
+        const QByteArray record =
+            Record(*pSymbol, c.nVersion, 9) + OwnPart(*pSymbol, c.nVersion, kImage);
+        bool bOk = false;
+        std::size_t nLeft = 1;
+        std::unique_ptr<CTestSymbol> pLoaded;
+        ASSERT_NO_THROW(pLoaded = Load(record, c.nVersion, bOk, &nLeft, nullptr, true));
+        EXPECT_TRUE(bOk);
+        EXPECT_EQ(nLeft, 0u);
+        EXPECT_EQ(pLoaded->GetImageGUID(), kImage);
+        EXPECT_EQ(pLoaded->GetDesignation().GetText(), pSymbol->GetDesignation().GetText());
+        const CUGOE3& expected = c.bSettings ? *pSymbol : *pFresh;
+        EXPECT_EQ(pLoaded->m_nReferenceType, expected.m_nReferenceType);
+        EXPECT_EQ(pLoaded->m_nReferencesPerLine, expected.m_nReferencesPerLine);
+        EXPECT_EQ(pLoaded->m_bShowSheetNumber, expected.m_bShowSheetNumber);
+        EXPECT_EQ(pLoaded->m_bShowDocumentDesignation,
+                  (c.bDocumentDesignation ? *pSymbol : *pFresh).m_bShowDocumentDesignation);
+    }
+}
+
+TEST_F(UGORecordTest, SchematicSymbolWithAnApparatusButNoImageIsDroppedAfterItsRecord)
+{
+    const auto pSymbol = Filled();
+    const QByteArray record = Record(*pSymbol, kCurrent, 9) + OwnPart(*pSymbol, kCurrent, QUuid());
+    bool bOk = true;
+    std::size_t nLeft = 1;
+    QStringList messages;
+    Load(record + "next", kCurrent, bOk, &nLeft, &messages, true);
+    EXPECT_FALSE(bOk);
+    EXPECT_EQ(nLeft, 4u);
+    EXPECT_EQ(messages.size(), 1);
+
+    const QByteArray unbound = Record(*pSymbol, kCurrent, 0) + OwnPart(*pSymbol, kCurrent, QUuid());
+    Load(unbound, kCurrent, bOk, &nLeft, &messages, true);
+    EXPECT_TRUE(bOk);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(UGORecordTest, SchematicSymbolOfTheOldLayoutReadsItsPointsAndApparatusItself)
+{
+    CUGODBSave::Instance().AddGuidMapEntry(QStringLiteral("IMAGES"), 61, kImage);
+    const auto pSymbol = Filled();
+    omemstream out;
+    const QByteArray designation = DesignationBytes(pSymbol->GetDesignation(), 126);
+    out.write(designation.constData(), std::size_t(designation.size()));
+    WriteValue(out, std::uint32_t(0)); // holder
+    WriteCDPointIDList(out, {CDPointID(CDPoint(1.004, 2), 4)});
+    WriteCDPointIDList(out, {CDPointID(CDPoint(3, 3), 8)});
+    WriteString(out, QStringLiteral("A2"));
+    WriteValue(out, std::uint32_t(9));
+    WriteValue(out, std::uint32_t(61));
+    const QByteArray record = Record(*pSymbol, 126, 9) + Bytes(out);
+    bool bOk = false;
+    std::size_t nLeft = 1;
+    const auto pLoaded = Load(record, 126, bOk, &nLeft, nullptr, true);
+    EXPECT_TRUE(bOk);
+    EXPECT_EQ(nLeft, 0u);
+    EXPECT_EQ(pLoaded->GetApparatus(), m_pApparatus);
+    EXPECT_EQ(pLoaded->GetImageGUID(), kImage);
+    ASSERT_EQ(pLoaded->GetClampPoints().size(), 1u);
+    EXPECT_DOUBLE_EQ(pLoaded->GetClampPoints()[0].point.x, 1.0) << "rounded";
+    EXPECT_EQ(pLoaded->GetMechanicalPoints()[0].id, 8u);
+    EXPECT_EQ(pLoaded->GetZone(), "A2");
+
+    for (qsizetype n = 0; n < record.size(); ++n)
+        EXPECT_THROW(Load(record.left(n), 126, bOk, nullptr, nullptr, true), CVXError) << n;
+}
+
+TEST_F(UGORecordTest, SchematicSymbolReaderRefusesEveryCut)
+{
+    const auto pSymbol = Filled();
+    pSymbol->SetImageGUID(kImage);
+    omemstream out;
+    pSymbol->Save(out);
+    const QByteArray record = Bytes(out);
+    bool bOk = false;
+    for (qsizetype n = 0; n < record.size(); ++n)
+        EXPECT_THROW(Load(record.left(n), kCurrent, bOk, nullptr, nullptr, true), CVXError) << n;
+    std::mt19937 random(127);
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray noise = record;
+        for (int k = 0; k < 4; ++k)
+            noise[qsizetype(random() % std::uint32_t(noise.size()))] = char(random());
+        try {
+            Load(noise, kCurrent, bOk, nullptr, nullptr, true);
         } catch (const CVXError&) {
         }
     }
