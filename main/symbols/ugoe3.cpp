@@ -139,9 +139,9 @@ QUuid CUGOE3::ReadImageGUID(CProjectLoadStruct& ls, bool bNumber)
     std::uint32_t nImage = 0;
     ReadValue(ls.m_stream, nImage);
     ThrowIfShortSymbolRecord(ls.m_stream, GetID());
-    return nImage != 0
-               ? CUGODBSave::Instance().GetGUIDByID(QStringLiteral("IMAGES"), std::int32_t(nImage), 0)
-               : QUuid();
+    return nImage != 0 ? CUGODBSave::Instance().GetGUIDByID(QStringLiteral("IMAGES"),
+                                                            std::int32_t(nImage), 0)
+                       : QUuid();
 }
 
 void CUGOE3::LoadDesignation(CProjectLoadStruct& ls)
@@ -170,7 +170,8 @@ bool CUGOE3::LoadOwnRecord(CProjectLoadStruct& ls, bool bReport)
     // An apparatus read by the base wants an image, and an image an apparatus.
     if ((GetApparatus() != nullptr) == !m_ImageGUID.isNull() || !bReport)
         return true;
-    ls.m_messages << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
+    ls.m_messages
+        << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
     return false;
 }
 
@@ -193,8 +194,8 @@ bool CUGOE3::LoadOldRecord(CProjectLoadStruct& ls)
     SetMechanicalPoints(mechanical);
     SetZone(sZone);
     if ((nApparatus != 0) != !m_ImageGUID.isNull()) {
-        ls.m_messages << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.")
-                             .arg(GetID());
+        ls.m_messages
+            << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
         return false;
     }
     if (nApparatus == 0)

@@ -86,8 +86,8 @@ CDPoint CUGOImplementation::GetInsertionPoint() const
 {
     if (!m_pDescription)
         return CDPoint();
-    return CDPoint::TransformByOrientation(m_pDescription->m_InsertPoint, m_nOrientation,
-                                           CDPoint(), true, 0) +
+    return CDPoint::TransformByOrientation(m_pDescription->m_InsertPoint, m_nOrientation, CDPoint(),
+                                           true, 0) +
            GetBasePoint();
 }
 

@@ -145,8 +145,8 @@ TEST_F(UGOHostTest, LineEndsOnAClampAreJoinedAndThoseBesideItAreNot)
     // Clamp 2 lies at (50, 30), clamp 1 at (40, 30).
     CLineBase* pOnClamp = AddLine(std::make_unique<CSimpleLine>(
         CLineBase::kLineKindIndex, 1, m_pSheet, CDPoint(70, 30), CDPoint(50, 30), &lines));
-    AddLine(std::make_unique<COffGridLine>(2, m_pSheet, CDPoint(20, 30), CDPoint(39.9997, 30),
-                                           &lines));
+    AddLine(
+        std::make_unique<COffGridLine>(2, m_pSheet, CDPoint(20, 30), CDPoint(39.9997, 30), &lines));
     pSymbol->ConnectClampsToLines(m_pDoc);
 
     CPContainer& points = m_project.GetPContainer();

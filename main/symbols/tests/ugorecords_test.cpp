@@ -294,9 +294,9 @@ TEST_F(UGORecordTest, SchematicSymbolAddsDesignationImageAndCrossReferenceSettin
         std::uint32_t nVersion;
         bool bSettings, bDocumentDesignation;
     };
-    for (const Case& c : {Case{154, false, false}, Case{155, true, false},
-                          Case{202, true, false}, Case{251, true, false}, Case{252, true, true},
-                          Case{kCurrent, true, true}}) {
+    for (const Case& c :
+         {Case{154, false, false}, Case{155, true, false}, Case{202, true, false},
+          Case{251, true, false}, Case{252, true, true}, Case{kCurrent, true, true}}) {
         SCOPED_TRACE(c.nVersion);
         const QByteArray record =
             Record(*pSymbol, c.nVersion, 9) + OwnPart(*pSymbol, c.nVersion, kImage);
