@@ -171,6 +171,35 @@ TEST_F(UGOHostTest, LineEndsOnAClampAreJoinedAndThoseBesideItAreNot)
     ASSERT_TRUE(tracker.GetPoints().front().GetClamp());
     EXPECT_EQ(tracker.GetPoints().front().GetClamp()->clamp.id, 2u);
 
-    m_project.GetLineEndTracker().Clear();
+    // Lines in an edit are left to it: kept only while free, released unless both flags are set.
+    CLineEndTracker& ends = m_project.GetLineEndTracker();
+    ends.Clear();
+    pOnClamp->m_bEditing = true;
+    pSymbol->KeepLineEnds();
+    EXPECT_TRUE(ends.IsEmpty());
+    pSymbol->ReleaseLineEnds();
+    EXPECT_EQ(ends.GetPoints().size(), 1u);
+    EXPECT_FALSE(ends.GetPoints().front().GetClamp()) << "released ends keep no clamp";
+    ends.Clear();
+    pOnClamp->m_bSuppressed = true;
+    pSymbol->ReleaseLineEnds();
+    EXPECT_TRUE(ends.IsEmpty());
+
     points.FindConPointOfObject(pSymbol.get(), 2)->DetachFromSymbol(pSymbol.get(), 2);
+}
+
+TEST_F(UGOHostTest, RemovalDeletesTheHostObjectOnlyOnTheActiveSheet)
+{
+    const auto pSymbol = NewSymbol(5, CDPoint(40, 30));
+    const std::uint32_t nReference = pSymbol->Draw(m_pDoc, true);
+    auto* pOther = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
+    ASSERT_TRUE(pOther);
+
+    pSymbol->RemoveFromSheet(m_pDoc, pOther);
+    ASSERT_TRUE(m_pDoc->Object(nReference)) << "the symbol's sheet is not the active one";
+    EXPECT_EQ(m_pSheet->GetRegistered(), (std::list<CRegisteredObject>{{5, 5, 0}}));
+
+    pSymbol->RemoveFromSheet(m_pDoc, m_pSheet);
+    EXPECT_FALSE(m_pDoc->Object(nReference));
+    EXPECT_TRUE(m_project.GetLineEndTracker().IsEmpty());
 }
