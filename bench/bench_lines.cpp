@@ -1,9 +1,11 @@
 // Connection lines at project scale: 100,000 connection points on 200 sheets found by position
 // through the point index, beside a plain multimap of the same keys; 300,000 simple lines saved
-// and loaded, beside writing and reading the same bytes through the memory streams.
+// and loaded, beside writing and reading the same bytes through the memory streams (in 4-byte
+// pieces, and field by field as the records lay them out).
 
 #include "main/entry/streams/imemstream.h"
 #include "main/entry/streams/omemstream.h"
+#include "main/entry/streams/streamvalues.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/pcontainer.h"
@@ -183,5 +185,106 @@ void BM_ReadSameBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+// The same bytes read field by field as a simple line record of the current version lays them
+// out (a line without a host style), into plain values: no objects, no texts built.
+struct CFieldReader
+{
+    imemstream& in;
+    std::uint64_t nSum = 0;
+
+    template <typename T>
+    void Value()
+    {
+        T value{};
+        ReadValue(in, value);
+        nSum += std::uint64_t(value);
+    }
+    void Point()
+    {
+        Value<double>();
+        Value<double>();
+    }
+    void Text() { nSum += std::uint64_t(in.readUntil('\0').size()); }
+    void TextField()
+    {
+        Text();
+        Value<bool>();
+        Value<bool>();
+        Text(); // font: name, bold, italic, underline, step, height, narrowing, colour, defaults
+        Value<bool>();
+        Value<bool>();
+        Value<bool>();
+        Value<double>();
+        Value<double>();
+        Value<double>();
+        Value<std::int32_t>();
+        Value<bool>();
+        Point(); // position, moved, rotation handle, direction, angle
+        Value<bool>();
+        Value<bool>();
+        Point();
+        Value<double>();
+    }
+    void SimpleLine()
+    {
+        Value<std::uint32_t>(); // kind
+        Value<std::uint32_t>(); // id, sheet, angle, insertion point
+        Value<std::uint32_t>();
+        Value<double>();
+        Point();
+        Point(); // start, end
+        Point();
+        TextField();
+        std::uint32_t nWires = 0;
+        ReadValue(in, nWires);
+        for (std::uint32_t i = 0; i < nWires; ++i) {
+            Value<std::uint32_t>();
+            Value<std::uint32_t>();
+            Value<bool>();
+        }
+        Value<std::int32_t>(); // style, host style flag
+        Value<bool>();
+        Value<std::uint8_t>(); // marking mode, drawn ends
+        Point();
+        Point();
+        TextField();
+        Value<std::int32_t>();
+        TextField();
+        Value<std::int32_t>();
+        Value<std::int32_t>(); // group text angle, five angles
+        for (int i = 0; i < 5; ++i)
+            Value<double>();
+        for (int i = 0; i < 4; ++i)
+            Text();
+        Value<std::int32_t>();
+        Value<std::int32_t>();
+        Text();
+        Text();
+        Value<std::uint32_t>(); // cable, trace surface, marking instead of group
+        Value<std::uint32_t>();
+        Value<std::int32_t>();
+    }
+};
+
+void BM_ReadSameFields(benchmark::State& state)
+{
+    CModel model;
+    model.AddLines();
+    const QByteArray bytes = SavedLines(model);
+    for (auto _ : state) {
+        imemstream in(bytes.constData(), std::size_t(bytes.size()));
+        CFieldReader reader{in};
+        std::uint32_t nCount = 0;
+        ReadValue(in, nCount);
+        for (std::uint32_t i = 0; i < nCount; ++i)
+            reader.SimpleLine();
+        if (!in.eof() || in.fail())
+            state.SkipWithError("the field reads do not match the records");
+        benchmark::DoNotOptimize(reader.nSum);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadSameFields)->Unit(benchmark::kMillisecond);
 
 } // namespace

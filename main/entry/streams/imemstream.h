@@ -4,6 +4,7 @@
 // what is left and puts the stream into its failure state; later reads deliver nothing.
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <algorithm>
 #include <cstddef>
@@ -34,6 +35,10 @@ public:
         }
         return readShort(pBuffer, nCount);
     }
+
+    // The bytes up to the next cEnd, which is passed over. Without one the rest is delivered and
+    // the stream fails, as a read past the end does. The view lives as long as the stream.
+    QByteArrayView readUntil(char cEnd);
 
     std::size_t tellg() const noexcept { return m_nPos; }
     // Seeking inside the data (or to its end) clears the failure state; beyond it fails.

@@ -67,22 +67,22 @@ omemstream& WriteString(omemstream& s, const QString& text)
 
 imemstream& ReadString(imemstream& s, QString& text)
 {
-    text.clear();
-    // Gathered in a local buffer: most stored texts are short or empty.
-    std::array<char, 128> chunk{};
-    std::size_t nChunk = 0;
-    QByteArray bytes;
-    char ch = 0;
-    while (s.read(&ch, 1) == 1 && ch != '\0') {
-        chunk[nChunk++] = ch;
-        if (nChunk == chunk.size()) {
-            bytes.append(chunk.data(), qsizetype(nChunk));
-            nChunk = 0;
-        }
-    }
-    if (bytes.isEmpty() && nChunk == 0)
+    const QByteArrayView bytes = s.readUntil('\0');
+    if (bytes.isEmpty()) {
+        text.clear();
         return s;
-    bytes.append(chunk.data(), qsizetype(nChunk));
-    text = VXText::fromCp1251(bytes);
+    }
+    // Most stored texts repeat what the target holds already (font names, defaults): those
+    // are kept without a new string.
+    const auto same = [&, held = QStringView(text)] {
+        if (held.size() != bytes.size())
+            return false;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (held[i] != VXText::fromCp1251(bytes[i]))
+                return false;
+        return true;
+    };
+    if (!same())
+        text = VXText::fromCp1251(bytes);
     return s;
 }

@@ -31,6 +31,19 @@ TEST(MemStream, ShortReadDeliversRestThenNothing)
     EXPECT_EQ(in.read(buf, 1), 0u);
 }
 
+TEST(MemStream, ReadUntilPassesOverTheTerminatorOrFailsAtTheEnd)
+{
+    imemstream in(QByteArray("ab\0\0cd", 6));
+    EXPECT_EQ(in.readUntil('\0'), QByteArrayView("ab"));
+    EXPECT_EQ(in.tellg(), 3u);
+    EXPECT_TRUE(in.readUntil('\0').isEmpty());
+    EXPECT_FALSE(in.fail());
+    EXPECT_EQ(in.readUntil('\0'), QByteArrayView("cd"));
+    EXPECT_TRUE(in.fail());
+    EXPECT_TRUE(in.eof());
+    EXPECT_TRUE(in.readUntil('\0').isEmpty());
+}
+
 TEST(MemStream, SeekReturnsToAPositionForASecondPass)
 {
     imemstream in(QByteArray("0123456789"));

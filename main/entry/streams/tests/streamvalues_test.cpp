@@ -66,12 +66,15 @@ TEST(StreamValues, Strings)
         omemstream out;
         WriteString(out, c.text);
         EXPECT_EQ(out.bytes(), c.bytes) << c.text.toStdString();
-        imemstream in(out.bytes());
-        QString back = QStringLiteral("old");
-        ReadString(in, back);
-        EXPECT_EQ(back, c.readBack);
-        EXPECT_FALSE(in.fail());
-        EXPECT_TRUE(in.eof());
+        // The target may hold another text, the same text, or one of the same length.
+        for (const QString& sHeld : {QStringLiteral("old"), c.readBack, QStringLiteral("Щиx")}) {
+            imemstream in(out.bytes());
+            QString back = sHeld;
+            ReadString(in, back);
+            EXPECT_EQ(back, c.readBack) << sHeld.toStdString();
+            EXPECT_FALSE(in.fail());
+            EXPECT_TRUE(in.eof());
+        }
     }
 }
 
