@@ -1,11 +1,41 @@
 #pragma once
 
-// Apparatus descriptions, keyed by GUID.
+// The project's apparatus descriptions, keyed by GUID: read from the component database when an
+// apparatus is made from the catalogue, saved with the project so that it opens without the
+// database.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/appdescription.h"
+#include "main/items/container/commondescriptioncontainer.h"
 
-class CADContainer : public CPendingContainer
+#include <QString>
+#include <QUuid>
+
+#include <vector>
+
+class CUGOE3Description;
+
+class CADContainer : public CCommonDescriptionContainer<CAppDescription>
 {
 public:
-    CADContainer() : CPendingContainer("CADContainer") {}
+    // Reads one description. A damaged record fails the stream; a description that cannot be
+    // completed or whose GUID is held already is dropped, the former with a load message.
+    bool LoadItem(CProjectLoadStruct& ls) override;
+
+    // Brings in what the description's images refer to, then stores a copy: 0, or the code of
+    // the failing reference, with every use taken so far given back.
+    int AddWithReferences(const CAppDescription& description) override;
+
+    // A new local description with one empty part, stored; answers its GUID.
+    QUuid AddNewDescription();
+    // A new local description for the symbols, stored; answers its GUID.
+    QUuid AddNewDescriptionForSymbols(const QString& strName,
+                                      const std::vector<const CUGOE3Description*>& symbols);
+
+    // The identifier text of the catalogue record with the code; empty when there is none or
+    // the database fails.
+    static QString FindRecordIDByOKP(const QString& strCode);
 };
+
+template <>
+CCommonDescriptionContainer<CAppDescription>*
+ProjectDescriptionContainer<CAppDescription>(CProject& project);

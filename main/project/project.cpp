@@ -40,7 +40,6 @@ void CProject::InitContainers()
                                                    &m_UGOE3,
                                                    &m_E4Descriptions,
                                                    &m_UGOE4,
-                                                   &m_AD,
                                                    &m_App,
                                                    &m_EComponents,
                                                    &m_AE7D,

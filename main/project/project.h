@@ -166,6 +166,7 @@ public:
     }
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
+    CADContainer& GetADContainer() { return m_AD; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
