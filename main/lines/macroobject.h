@@ -44,8 +44,8 @@ public:
     virtual std::uint32_t GetReference() const;
     virtual void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) = 0;
     virtual void UpdatePlacement(Draxon::IDocument* pDocument, std::uint32_t nReference) = 0;
-    virtual void TrackPointLines() {}
-    virtual void TrackClampLines() {}
+    virtual void ReleaseLineEnds() {}
+    virtual void KeepLineEnds() {}
 
     void CopyPlacement(const CMacroObject& other);
     void Save(omemstream& out) const;

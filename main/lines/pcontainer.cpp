@@ -145,7 +145,7 @@ CPContainer::CreatePointAtSymbolClamp(std::unique_ptr<CLCPUGOSimple> pGraphic, C
         pPoint->SetPlugInConnection(std::move(pPlugIn));
     } else {
         pPoint->SetSymbol(pSymbol, nClamp);
-        if (pLine && pSymbol && pSymbol->GetSymbolKind() == CConPoint::kGroundSymbol)
+        if (pLine && pSymbol && pSymbol->GetSymbolType() == CConPoint::kGroundSymbol)
             pLine->m_bRefresh = true;
     }
     pPoint->MarkLinesForRedraw();

@@ -255,7 +255,7 @@ bool CConPoint::RemoveClampPUOfNode(std::uint32_t nPU)
 
 std::int32_t CConPoint::GetSymbolKind() const
 {
-    return m_pSymbol ? m_pSymbol->GetSymbolKind() : 0;
+    return m_pSymbol ? m_pSymbol->GetSymbolType() : 0;
 }
 
 bool CConPoint::IsAttachedTo(const CUGOClamp* pClampObject) const
@@ -454,7 +454,7 @@ bool CConPoint::AttachToSymbol(Draxon::IDocument* pDocument, CUGOBase* pSymbol, 
     SetSymbol(pSymbol, nClamp);
     RedrawGraphic(pDocument);
     MarkLinesForRedraw();
-    if (pSymbol->GetSymbolKind() == kGroundSymbol)
+    if (pSymbol->GetSymbolType() == kGroundSymbol)
         MarkLinesForRefresh(CLineBase::kSimple);
     return true;
 }

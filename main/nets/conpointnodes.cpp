@@ -30,8 +30,8 @@ void AddOnce(std::vector<CPU*>& nodes, CPU* pPU)
 
 bool CConPoint::IsClampNumberRepeated() const
 {
-    if (!m_pSymbol || (m_pSymbol->GetSymbolKind() != CUGOBase::kCircuitSymbol &&
-                       m_pSymbol->GetSymbolKind() != CUGOBase::kConnectionDiagramSymbol))
+    if (!m_pSymbol || (m_pSymbol->GetSymbolType() != CUGOBase::kCircuitSymbol &&
+                       m_pSymbol->GetSymbolType() != CUGOBase::kConnectionDiagramSymbol))
         return false;
     const std::vector<std::int32_t> clamps = m_pSymbol->GetDescriptionClamps();
     return std::count(clamps.begin(), clamps.end(), m_nClamp) > 1;

@@ -36,9 +36,7 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer :
-         std::initializer_list<CPendingContainer*>{&m_E3Descriptions,
-                                                   &m_UGOE3,
-                                                   &m_E4Descriptions,
+         std::initializer_list<CPendingContainer*>{&m_UGOE3,
                                                    &m_UGOE4,
                                                    &m_App,
                                                    &m_EComponents,
@@ -58,6 +56,8 @@ void CProject::InitContainers()
                                                    &m_TraceSurfaces})
         pContainer->SetOwner(this);
     InitItemContainers();
+    m_E3Descriptions.SetOwner(this);
+    m_E4Descriptions.SetOwner(this);
     m_PU.SetOwner(this);
     m_P.SetOwner(this);
     m_L.SetOwner(this);

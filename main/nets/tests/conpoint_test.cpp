@@ -24,20 +24,28 @@ namespace {
 
 const QUuid kPart = QUuid::fromString(QStringLiteral("{0a1b2c3d-0000-4000-8000-00000000abcd}"));
 
-// The symbol and clamp classes are not built yet: minimal kinds stand for them.
+// Minimal symbol kinds of each symbol type, with no clamp points of their own.
 class CFirstSymbol : public CUGOBase
 {
 public:
-    CFirstSymbol(std::uint32_t nID, std::int32_t nKind) : CUGOBase(5, nID, nullptr), m_nKind(nKind)
+    CFirstSymbol(std::uint32_t nID, std::int32_t nKind)
+        : CUGOBase(5, nID, nullptr, CDPoint()), m_nKind(nKind)
     {
     }
-    std::int32_t GetSymbolKind() const override { return m_nKind; }
+    std::int32_t GetSymbolType() const override { return m_nKind; }
     std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
     void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
-    void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
+    bool IsMarkingShown() const override { return false; }
+    const std::vector<CDPointID>& GetClampPoints() const override { return m_clamps; }
+    std::vector<CDPointID> GetMechanicalPoints() const override { return {}; }
+    std::unique_ptr<CUGOPointsBase> CreatePointCollector() override { return nullptr; }
+    bool IsSinglePotential() const override { return false; }
+    CDPoint GetClampPoint(std::int32_t) const override { return CDPoint(); }
+    std::vector<CPU*> CollectForClamp(std::int32_t) override { return {}; }
 
 private:
     std::int32_t m_nKind;
+    std::vector<CDPointID> m_clamps;
 };
 
 class CSecondSymbol : public CFirstSymbol

@@ -94,14 +94,16 @@ bool CUGOPoints::IsPointConnected(std::uint32_t /*nID*/, const CPU* /*pNet*/) co
     ThrowNotYet("CUGOPoints::IsPointConnected");
 }
 
-std::vector<CDPointID> CUGOPoints::SymbolPoints(EPointList /*list*/) const
+std::vector<CDPointID> CUGOPoints::SymbolPoints(EPointList list) const
 {
-    ThrowNotYet("CUGOPoints::GetPoints");
+    if (list == EPointList::kFirst)
+        return m_pSymbol->GetClampPoints();
+    return list == EPointList::kSecond ? m_pSymbol->GetMechanicalPoints() : std::vector<CDPointID>();
 }
 
 CDPoint CUGOPoints::ToSheetPoint(const CDPoint& offset) const
 {
-    return m_pSymbol->ToSheet(m_pSymbol->ToLocal(m_pSymbol->GetPoint()) + offset);
+    return m_pSymbol->ToSheet(m_pSymbol->ToLocal(m_pSymbol->GetBasePoint()) + offset);
 }
 
 const CLineBase* CUGOPoints::FirstLineAt(std::uint32_t nID, std::int32_t nMode) const

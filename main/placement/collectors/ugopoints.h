@@ -39,9 +39,8 @@ public:
     bool IsPointConnected(std::uint32_t nID, const CPU* pNet) const;
 
 private:
-    // The list as the symbol keeps it: offsets from its placement point in its own axes. The
-    // first list is its description's connection points, the second the list it stores; both
-    // come with the symbols that have a description, so this path is not yet there.
+    // The list as the symbol keeps it: offsets from its base point in its own axes. The first
+    // list is its clamp points, the second its mechanical points.
     std::vector<CDPointID> SymbolPoints(EPointList list) const;
     CDPoint ToSheetPoint(const CDPoint& offset) const;
     // The first line at the symbol's connection point with the id, in the mode's container.

@@ -17,15 +17,23 @@
 
 namespace {
 
-// No symbol kind is built yet; this one stands on a sheet with a placement and nothing else.
+// A symbol that stands on a sheet with a placement and the point lists it is given.
 class CPlacedSymbol : public CUGOBase
 {
 public:
-    CPlacedSymbol(std::uint32_t nID, CGraphSheet* pSheet) : CUGOBase(5, nID, pSheet) {}
-    std::int32_t GetSymbolKind() const override { return kCircuitSymbol; }
+    CPlacedSymbol(std::uint32_t nID, CGraphSheet* pSheet) : CUGOBase(5, nID, pSheet, CDPoint()) {}
     std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
     void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
-    void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
+    bool IsMarkingShown() const override { return false; }
+    const std::vector<CDPointID>& GetClampPoints() const override { return m_clamps; }
+    std::vector<CDPointID> GetMechanicalPoints() const override { return m_mechanical; }
+    std::unique_ptr<CUGOPointsBase> CreatePointCollector() override { return nullptr; }
+    bool IsSinglePotential() const override { return false; }
+    CDPoint GetClampPoint(std::int32_t) const override { return CDPoint(); }
+    std::vector<CPU*> CollectForClamp(std::int32_t) override { return {}; }
+
+    std::vector<CDPointID> m_clamps;
+    std::vector<CDPointID> m_mechanical;
 };
 
 class UGOPointsTest : public ::testing::Test
@@ -120,7 +128,30 @@ TEST_F(UGOPointsTest, UnknownModesAndNoSymbolAnswerEmpty)
     EXPECT_EQ(outline.DistanceToNearestPoint(0, CDPoint(0, 0)), DBL_MAX);
 }
 
-TEST_F(UGOPointsTest, PointListsOfTheSymbolKindsAreNotYetThere)
+TEST_F(UGOPointsTest, ClampAndMechanicalPointsAreOffsetsFromTheBasePointTurnedWithTheSymbol)
+{
+    m_symbol.SetSheet(m_pSheet);
+    m_symbol.SetBasePoint(CDPoint(110, 60));
+    m_symbol.SetAngle(90);
+    m_symbol.m_clamps = {CDPointID(CDPoint(5, 0), 1), CDPointID(CDPoint(0, -5), 2)};
+    m_symbol.m_mechanical = {CDPointID(CDPoint(2, 0), 7)};
+    CUGOPoints points(&m_symbol);
+    std::vector<CDPointID> list;
+    points.GetPoints(list, 3);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_DOUBLE_EQ(list[0].point.x, 110.0);
+    EXPECT_DOUBLE_EQ(list[0].point.y, 65.0);
+    EXPECT_EQ(list[1].id, 2u);
+    EXPECT_DOUBLE_EQ(list[1].point.x, 115.0);
+    EXPECT_DOUBLE_EQ(list[1].point.y, 60.0);
+    CDPoint point;
+    ASSERT_TRUE(points.GetPoint(4, 7, point));
+    EXPECT_DOUBLE_EQ(point.x, 110.0);
+    EXPECT_DOUBLE_EQ(point.y, 62.0);
+    EXPECT_FALSE(points.GetPoint(1, 7, point));
+}
+
+TEST_F(UGOPointsTest, OutlinePointsAndMarkersOfTheSymbolKindsAreNotYetThere)
 {
     m_symbol.SetSheet(m_pSheet);
     CUGOPoints points(&m_symbol);
@@ -128,8 +159,6 @@ TEST_F(UGOPointsTest, PointListsOfTheSymbolKindsAreNotYetThere)
     std::vector<CDPointID> list;
     CDPoint point;
     for (const std::int32_t nMode : {1, 2, 3, 4}) {
-        EXPECT_THROW(points.GetPoint(nMode, 1, point), CVXError) << nMode;
-        EXPECT_THROW(points.GetPoints(list, nMode), CVXError) << nMode;
         EXPECT_THROW(outline.CollectPoints(nMode, list), CVXError) << nMode;
         EXPECT_THROW(outline.DistanceToNearestPoint(nMode, point), CVXError) << nMode;
     }

@@ -1,0 +1,3 @@
+#include "main/symbols/ugoe3.h"
+
+#include <gtest/gtest.h>

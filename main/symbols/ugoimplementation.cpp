@@ -1,0 +1,235 @@
+#include "main/symbols/ugoimplementation.h"
+
+#include "main/entry/host/hostobjects.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/entry/streams/streamvalues.h"
+#include "main/nets/geometry/pointstream.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
+#include "main/project/projectloadstruct.h"
+#include "main/settings/gdsettings.h"
+#include "main/symbols/descriptionuses.h"
+#include "main/symbols/ugoe3description.h"
+#include "main/symgraphics/draw/symboldrawing.h"
+#include "main/symgraphics/pointpairrecord.h"
+#include "platform/core/vxerror.h"
+
+#include <map>
+
+namespace {
+
+// The font of the symbol texts in the document settings ("УГО клеммника: Строки таблицы").
+constexpr int kSymbolFontRecord = 23;
+
+// The code that undoes an orientation: turns go back, mirrored codes are their own inverse.
+std::int32_t InverseOrientation(std::int32_t nCode)
+{
+    return nCode < 8 ? (8 - nCode) % 8 : nCode;
+}
+
+// The texts of the macro object tagged with the symbol's id, in drawing order.
+void CollectTexts(Draxon::IDrawingObject* pObject, std::vector<Draxon::IDrawingObject*>& texts)
+{
+    for (Draxon::IDrawingObject* pChild : pObject->Children()) {
+        if (pChild->Type() == Draxon::EObjType::Text)
+            texts.push_back(pChild);
+        else if (pChild->Type() == Draxon::EObjType::Group)
+            CollectTexts(pChild, texts);
+    }
+}
+
+} // namespace
+
+CUGOImplementation::CUGOImplementation(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
+                                       const CDPoint& basePoint)
+    : CUGOBase(nKind, nID, pSheet, basePoint)
+{
+}
+
+bool CUGOImplementation::IsSinglePotential() const
+{
+    return m_pDescription && m_pDescription->m_bSinglePotential;
+}
+
+const CTextPointList& CUGOImplementation::SetDescription(CUGOE3Description* pDescription)
+{
+    m_pDescription = pDescription;
+    FillTextPoints();
+    return m_TextPoints;
+}
+
+void CUGOImplementation::RebuildTextPoints()
+{
+    FillTextPoints();
+}
+
+void CUGOImplementation::FillTextPoints()
+{
+    if (m_pDescription)
+        m_pDescription->m_Graphics.FillTextPoints(m_TextPoints, m_nOrientation);
+}
+
+CUGOE3Description* CUGOImplementation::FindDescription(const QUuid& /*guid*/)
+{
+    return nullptr;
+}
+
+void CUGOImplementation::CopyImplementationFrom(const CUGOImplementation& other)
+{
+    CopyPlacementFrom(other);
+    m_nOrientation = other.m_nOrientation;
+    if (&other != this)
+        m_TextPoints = other.m_TextPoints;
+}
+
+CDPoint CUGOImplementation::GetInsertionPoint() const
+{
+    if (!m_pDescription)
+        return CDPoint();
+    return CDPoint::TransformByOrientation(m_pDescription->m_InsertPoint, m_nOrientation,
+                                           CDPoint(), true, 0) +
+           GetBasePoint();
+}
+
+void CUGOImplementation::FillRequest(CPointPairRecord& request, const CDPoint& basePoint)
+{
+    InitPointPairRecord(request);
+    request.nObjectId = GetID();
+    if (GetSheet() && GetSheet()->GetDocument())
+        if (const CGDSettings* pSettings = GetSheet()->GetDocument()->GetSettings())
+            request.font = pSettings->GetFontValue(kSymbolFontRecord);
+    request.nOrientation = m_nOrientation;
+    request.textPoints = m_TextPoints;
+    request.basePoint = basePoint;
+    request.nMacroType = std::int16_t(GetHostType());
+    request.bAddToGroup = true;
+    request.bDrawMarkers = true;
+    FillDrawRequest(request);
+}
+
+std::uint32_t CUGOImplementation::Draw(Draxon::IDocument* pDocument, bool bBind)
+{
+    CPointPairRecord request;
+    FillRequest(request, GetBasePoint());
+    request.bMakeMacro = true;
+    request.bMakeGroup = true;
+    DrawParser(m_pDescription->m_Graphics, pDocument, request);
+    UpdateHostObject(pDocument, request.nMacro, bBind);
+    RecalcBounds(pDocument, true);
+    return request.nMacro;
+}
+
+std::uint32_t CUGOImplementation::Rebuild(Draxon::IDocument* pDocument)
+{
+    CPointPairRecord request;
+    FillRequest(request, ToLocal(GetBasePoint()));
+    const std::uint32_t nReference = GetReference();
+    if (nReference == 0 || !m_pDescription)
+        return 0;
+    UpdateHostObject(pDocument, nReference, false);
+    ClearMacroSubObjects(nReference);
+    request.nGroup = AddDrawingGroup(pDocument, nReference);
+    DrawParser(m_pDescription->m_Graphics, pDocument, request);
+    RecalcBounds(pDocument, true);
+    return nReference;
+}
+
+void CUGOImplementation::SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference)
+{
+    UpdatePlacement(pDocument, nReference);
+    if (nReference == 0xFFFFFFFFu)
+        nReference = GetReference();
+    Draxon::IDrawingObject* pMacro = HostDrawingObject(nReference);
+    if (!pMacro || !m_pDescription)
+        return;
+    const CDPoint local = ToLocal(GetBasePoint());
+    std::vector<Draxon::IDrawingObject*> texts;
+    CollectTexts(pMacro, texts);
+    // Texts are tagged with their field's clamp number and drawn in field order: the n-th
+    // field of a number is the n-th text of that number.
+    std::map<std::uint32_t, std::size_t> seen;
+    for (const CTextFieldDef& field : m_pDescription->m_Graphics.TextFields()) {
+        std::size_t nSkip = seen[field.nNumber]++;
+        for (Draxon::IDrawingObject* pText : texts) {
+            if (FindAttributeValue(pText->Reference(), kGraphicsAttributeKey,
+                                   std::int32_t(GetID())) != field.nNumber ||
+                pText->Data().points.empty() || nSkip-- != 0)
+                continue;
+            const QPointF at = pText->Data().points.front();
+            const CDPoint offset = CDPoint::TransformByOrientation(
+                CDPoint(at.x(), at.y()) - local, InverseOrientation(m_nOrientation), CDPoint(),
+                true, 0);
+            for (auto& [sName, point] : m_TextPoints)
+                if (sName == field.sName)
+                    point = offset;
+            break;
+        }
+    }
+}
+
+void CUGOImplementation::Save(omemstream& out) const
+{
+    CUGOBase::Save(out);
+    WriteValue(out, m_pDescription ? m_pDescription->GetGUID() : QUuid());
+    WriteValue(out, std::uint32_t(m_nOrientation));
+    const std::vector<CTextFieldDef>* pFields =
+        m_pDescription ? &m_pDescription->m_Graphics.TextFields() : nullptr;
+    WriteValue(out, std::uint32_t(m_TextPoints.size()));
+    for (const auto& [sName, offset] : m_TextPoints) {
+        std::uint32_t nNumber = 0;
+        if (pFields)
+            for (std::size_t i = 0; i < pFields->size(); ++i)
+                if ((*pFields)[i].sName == sName)
+                    nNumber = std::uint32_t(i);
+        WriteValue(out, nNumber);
+        WriteCDPoint(out, offset);
+    }
+}
+
+bool CUGOImplementation::Load(CProjectLoadStruct& ls)
+{
+    const bool bPlaced = CUGOBase::Load(ls);
+    imemstream& in = ls.m_stream;
+    QUuid guid;
+    if (ls.m_nVersion >= 203) {
+        ReadValue(in, guid);
+    } else {
+        std::uint32_t nRecord = 0;
+        ReadValue(in, nRecord);
+        ThrowIfShortSymbolRecord(in, GetID());
+        guid = GetGUIDOfSymbolRecord(std::int32_t(nRecord));
+    }
+    std::uint32_t nOrientation = 0;
+    std::uint32_t nCount = 0;
+    ReadValue(in, nOrientation);
+    ReadValue(in, nCount);
+    ThrowIfShortSymbolRecord(in, GetID());
+    if (nOrientation >= kOrientationCount || std::uint64_t(nCount) * 20 > in.remaining())
+        throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись символа %1 "
+                                         "не читается.")
+                              .arg(GetID()));
+    m_nOrientation = std::int32_t(nOrientation);
+    CUGOE3Description* pDescription = FindDescription(guid);
+    if (pDescription)
+        SetDescription(pDescription);
+    m_TextPoints.clear();
+    for (std::uint32_t i = 0; i < nCount; ++i) {
+        std::uint32_t nNumber = 0;
+        CDPoint offset;
+        ReadValue(in, nNumber);
+        ReadCDPoint(in, offset);
+        if (!pDescription)
+            continue;
+        const std::vector<CTextFieldDef>& fields = pDescription->m_Graphics.TextFields();
+        if (nNumber < fields.size())
+            m_TextPoints.emplace_back(fields[nNumber].sName, offset);
+    }
+    ThrowIfShortSymbolRecord(in, GetID());
+    if (!pDescription)
+        ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующее описание "
+                                        "УГО %3 и удален.")
+                             .arg(GetID())
+                             .arg(GetKind())
+                             .arg(guid.toString(QUuid::WithoutBraces));
+    return bPlaced && pDescription;
+}
