@@ -2,7 +2,9 @@
 
 #include "main/items/appdescription.h"
 #include "main/items/kindrow.h"
+#include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/symbols/ue3dcontainer.h"
 #include "platform/core/vxerror.h"
 
 bool CADContainer::LoadItem(CProjectLoadStruct& ls)
@@ -29,10 +31,65 @@ bool CADContainer::LoadItem(CProjectLoadStruct& ls)
     return true;
 }
 
+namespace {
+
+// The project's symbol caches of the circuit and the connection images.
+struct SSymbolCaches
+{
+    CUE3DContainer* pCircuit = nullptr;
+    CUE3DContainer* pConnection = nullptr;
+};
+
+SSymbolCaches SymbolCachesOf(CProject* pProject)
+{
+    if (!pProject)
+        return {};
+    return {&pProject->GetUE3DContainer(), &pProject->GetUE4DContainer()};
+}
+
+} // namespace
+
 int CADContainer::AddWithReferences(const CAppDescription& description)
 {
+    const SSymbolCaches caches = SymbolCachesOf(GetOwner());
+    if (caches.pCircuit) {
+        std::vector<std::pair<CUE3DContainer*, QUuid>> taken;
+        const auto take = [&](CUE3DContainer& cache, const QUuid& symbol) {
+            if (const int nCode = cache.LoadDescription(symbol))
+                return nCode;
+            cache.Find(symbol)->AddUse();
+            taken.emplace_back(&cache, symbol);
+            return 0;
+        };
+        const auto giveBack = [&] {
+            for (const auto& [pCache, symbol] : taken)
+                pCache->Release(symbol);
+        };
+        for (const CUGOInAppDescription& image : description.GetCircuitImages())
+            if (const int nCode = take(*caches.pCircuit, image.m_symbol)) {
+                giveBack();
+                return nCode;
+            }
+        for (const CUGOInAppDescription& image : description.GetConnectionImages())
+            if (take(*caches.pConnection, image.m_symbol) != 0) {
+                giveBack();
+                return 8;
+            }
+    }
     Add(description);
     return 0;
+}
+
+void CADContainer::Erase(iterator pos)
+{
+    const SSymbolCaches caches = SymbolCachesOf(GetOwner());
+    if (caches.pCircuit) {
+        for (const CUGOInAppDescription& image : pos->GetCircuitImages())
+            caches.pCircuit->Release(image.m_symbol);
+        for (const CUGOInAppDescription& image : pos->GetConnectionImages())
+            caches.pConnection->Release(image.m_symbol);
+    }
+    CCommonDescriptionContainer<CAppDescription>::Erase(pos);
 }
 
 QUuid CADContainer::AddNewDescription()

@@ -21,9 +21,12 @@ public:
     // completed or whose GUID is held already is dropped, the former with a load message.
     bool LoadItem(CProjectLoadStruct& ls) override;
 
-    // Brings in what the description's images refer to, then stores a copy: 0, or the code of
-    // the failing reference, with every use taken so far given back.
+    // Brings in the symbol descriptions of the circuit and connection images, taking one use of
+    // each, then stores a copy: 0, the code of a failing circuit symbol, or 8 for a failing
+    // connection symbol; after a failure every use taken is given back and nothing is stored.
     int AddWithReferences(const CAppDescription& description) override;
+    // Gives back the uses of the description's symbols, then erases it.
+    void Erase(iterator pos) override;
 
     // A new local description with one empty part, stored; answers its GUID.
     QUuid AddNewDescription();

@@ -69,6 +69,18 @@ public:
     std::list<CUGOInAppDescription>& GetCircuitImages() noexcept { return m_CircuitImages; }
     std::list<CUGOInAppDescription>& GetConnectionImages() noexcept { return m_ConnectionImages; }
     std::list<CUGOInAppDescription>& GetLayoutImages() noexcept { return m_LayoutImages; }
+    const std::list<CUGOInAppDescription>& GetCircuitImages() const noexcept
+    {
+        return m_CircuitImages;
+    }
+    const std::list<CUGOInAppDescription>& GetConnectionImages() const noexcept
+    {
+        return m_ConnectionImages;
+    }
+    const std::list<CUGOInAppDescription>& GetLayoutImages() const noexcept
+    {
+        return m_LayoutImages;
+    }
     CPartDescription& AddPart() { return m_Parts.emplace_back(this); }
     // A new image of the kind, in the list of its kind.
     CUGOInAppDescription& AddImage(std::int32_t nKind);

@@ -1,6 +1,7 @@
 #include "main/items/adcontainer.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/project/project.h"
+#include "main/symbols/ue3dcontainer.h"
 #include "main/symbols/ugoe3description.h"
 
 #include <QtEndian>
@@ -39,19 +40,35 @@ QList<QUuid> IdsOf(const std::list<CUGOInAppDescription>& images)
 class ApparatusDescriptions : public ApparatusCatalogue
 {
 protected:
+    // A symbol of two clamps in the catalogue; the catalogue gives it its GUID.
+    void SaveSymbol()
+    {
+        CUGODBSave& holder = CUGODBSave::Instance();
+        holder.m_Settings.SetDBMSType(2);
+        const int nFolder = holder.CreateFolder(0, QStringLiteral("Аппараты"));
+        ASSERT_GT(nFolder, 0);
+        CUGOE3Description symbol;
+        symbol.SetName(QStringLiteral("Контакт"));
+        symbol.AddClampPoint(0, 0, 1);
+        symbol.AddClampPoint(0, 10, 2);
+        ASSERT_EQ(holder.SaveUGO(nFolder, symbol, {}, 0, nullptr), 1);
+        m_symbol = symbol.GetGUID();
+    }
+
     // Part "А" of type 1 with clamp "2" and part "Б" of type 0 with clamp "1"; images: 1 (kind 0,
     // part Б), 2 (kind 1, part А), 3 (no part), 4 (kind 5), 5 (connection, part А), 6 (layout),
     // 7 (kind 0, parts Б and А).
     void AddRelay()
     {
+        SaveSymbol();
         AddRecord(kRecord, "Реле");
         AddApparatus("AP", kRecord);
         AddPart(kPartB, "AP", "Б", 0);
         AddPart(kPartA, "AP", "А", 1);
         AddClamp(kClampB, kPartB, "1");
         AddClamp(kClampA, kPartA, "2");
-        const auto image = [](int n, int nKind, const QUuid& clamp, std::vector<QUuid> parts) {
-            AddImage(Image(n), "AP", kSymbol, nKind);
+        const auto image = [this](int n, int nKind, const QUuid& clamp, std::vector<QUuid> parts) {
+            AddImage(Image(n), "AP", m_symbol, nKind);
             if (!clamp.isNull())
                 AddClampReference(Image(n), clamp, n);
             for (const QUuid& part : parts)
@@ -100,6 +117,8 @@ protected:
         bytes.chop(4 + 1);
         return bytes + QByteArray(1, char(7)); // flag
     }
+
+    QUuid m_symbol;
 };
 
 } // namespace
@@ -120,7 +139,7 @@ TEST_F(ApparatusDescriptions, ImagesFollowThePartOrder)
     EXPECT_EQ(IdsOf(description.GetConnectionImages()), QList<QUuid>({Image(5)}));
     EXPECT_EQ(IdsOf(description.GetLayoutImages()), QList<QUuid>({Image(6)}));
     EXPECT_EQ(description.GetE7DescriptionGUID(), kView);
-    EXPECT_EQ(description.GetConnectionSymbolGUID(), kSymbol);
+    EXPECT_EQ(description.GetConnectionSymbolGUID(), m_symbol);
     EXPECT_EQ(description.GetCircuitImagesOfKind(1, nullptr), 1);
     std::vector<CUGOInAppDescription*> kind0;
     EXPECT_EQ(description.GetCircuitImagesOfKind(0, &kind0), 2);
@@ -133,7 +152,7 @@ TEST_F(ApparatusDescriptions, ImagesFollowThePartOrder)
     // The copy owns its own parts and images.
     const CAppDescription copy(description);
     EXPECT_EQ(copy.GetParts().front().GetOwner(), &copy);
-    EXPECT_EQ(const_cast<CAppDescription&>(copy).GetCircuitImages().front().GetOwner(), &copy);
+    EXPECT_EQ(copy.GetCircuitImages().front().GetOwner(), &copy);
     EXPECT_EQ(copy.GetItemContainer(), nullptr);
 }
 
@@ -276,6 +295,70 @@ TEST_F(ApparatusDescriptions, TheContainerFillsFromTheCatalogue)
     EXPECT_EQ(container.GetCount(), 0u);
 }
 
+// A description takes one use of the symbol of each circuit and connection image and gives them
+// back when it leaves.
+TEST_F(ApparatusDescriptions, SymbolsComeWithTheirDescription)
+{
+    AddRelay();
+    CProject project;
+    CUE3DContainer& circuit = project.GetUE3DContainer();
+    CUE3DContainer& connection = project.GetUE4DContainer();
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    ASSERT_NE(circuit.Find(m_symbol), nullptr);
+    EXPECT_EQ(circuit.Find(m_symbol)->GetUseCount(), 3);
+    ASSERT_NE(connection.Find(m_symbol), nullptr);
+    EXPECT_EQ(connection.Find(m_symbol)->GetUseCount(), 1);
+
+    EXPECT_TRUE(project.GetADContainer().Release(kRecord));
+    EXPECT_EQ(circuit.GetCount(), 0u);
+    EXPECT_EQ(connection.GetCount(), 0u);
+}
+
+// A symbol that cannot be read fails the add, and the uses taken before it are given back.
+TEST_F(ApparatusDescriptions, AFailedAddGivesBackItsUses)
+{
+    AddRelay();
+    CProject project;
+    CUE3DContainer& circuit = project.GetUE3DContainer();
+    ASSERT_EQ(circuit.LoadDescription(m_symbol), 0);
+    circuit.Find(m_symbol)->AddUse();
+    AddImage(Image(8), "AP", kMissing, 0);
+    AddClampReference(Image(8), kClampB, 1);
+    AddPartReference(Image(8), kPartB, "БЦО");
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 7);
+    EXPECT_EQ(project.GetADContainer().GetCount(), 0u);
+    EXPECT_EQ(circuit.Find(m_symbol)->GetUseCount(), 1) << "only the uses the add took go back";
+    EXPECT_EQ(circuit.Find(kMissing), nullptr);
+    EXPECT_EQ(project.GetUE4DContainer().GetCount(), 0u);
+
+    // A connection symbol that cannot be read: 8, and the circuit uses go back as well.
+    Exec("DELETE FROM IMAGES WHERE ID = ?", {Hex(Image(8))});
+    Exec("UPDATE IMAGES SET UGO_REFERENCE = ? WHERE ID = ?", {Hex(kMissing), Hex(Image(5))});
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 8);
+    EXPECT_EQ(circuit.Find(m_symbol)->GetUseCount(), 1);
+}
+
+// A stored description whose symbols cannot be brought in is left out and reported.
+TEST_F(ApparatusDescriptions, ADescriptionWithoutItsSymbolsIsReportedOnLoad)
+{
+    AddRelay();
+    CAppDescription description;
+    ASSERT_EQ(description.LoadFromDB(kRecord), 0);
+    CProject project;
+    project.GetADContainer().Add(description);
+    omemstream out;
+    WriteString(out, QStringLiteral("Проект"));
+    project.Save(out);
+    Exec("DELETE FROM UGO");
+
+    CProject loaded;
+    imemstream in(out.bytes());
+    ASSERT_EQ(loaded.Load(in, false), CProject::kLoadOk);
+    EXPECT_EQ(loaded.GetADContainer().GetCount(), 0u);
+    ASSERT_EQ(loaded.GetLoadMessages().size(), 1);
+    EXPECT_TRUE(loaded.GetLoadMessages().front().contains("(код 7)"));
+}
+
 TEST_F(ApparatusDescriptions, NewDescriptionsAreLocal)
 {
     CProject project;
@@ -287,12 +370,17 @@ TEST_F(ApparatusDescriptions, NewDescriptionsAreLocal)
     ASSERT_EQ(pPlain->GetParts().size(), 1u);
     EXPECT_TRUE(pPlain->GetParts().front().m_Clamps.empty());
 
+    // The symbols are in the project's cache already, as placing them puts them there.
     CUGOE3Description coil, contact;
+    coil.SetGUID(QUuid::createUuid());
+    contact.SetGUID(QUuid::createUuid());
     coil.AddClampPoint(0, 0, 1);
     coil.AddClampPoint(0, 5, 2);
     contact.AddClampPoint(0, 0, 1);
     contact.AddClampPoint(0, 5, 2);
     contact.AddClampPoint(0, 9, 3);
+    project.GetUE3DContainer().AddIfMissing(coil);
+    project.GetUE3DContainer().AddIfMissing(contact);
     const QUuid guid = container.AddNewDescriptionForSymbols("Реле", {&coil, &contact});
     CAppDescription* pNew = container.Find(guid);
     ASSERT_NE(pNew, nullptr);
@@ -334,7 +422,7 @@ TEST_F(ApparatusDescriptions, DescriptionsSurviveTheProjectFile)
     const CAppDescription* pRead = loaded.GetADContainer().Find(kRecord);
     ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(pRead->GetParts().size(), 2u);
-    EXPECT_EQ(IdsOf(const_cast<CAppDescription*>(pRead)->GetCircuitImages()),
+    EXPECT_EQ(IdsOf(pRead->GetCircuitImages()),
               QList<QUuid>({Image(2), Image(7), Image(1)}));
     EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
 
