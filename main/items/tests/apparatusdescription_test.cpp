@@ -1,7 +1,10 @@
 #include "main/items/adcontainer.h"
+#include "main/items/appe7description.h"
+#include "main/items/defaultviews.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/project/project.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "main/symgraphics/primitives.h"
 #include "main/symbols/ugoe3description.h"
 
 #include <QtEndian>
@@ -455,4 +458,51 @@ TEST_F(ApparatusDescriptions, FuzzedDescriptionRecords)
             << "cut at " << n;
         EXPECT_EQ(project.GetADContainer().GetCount(), 0u);
     }
+}
+
+// Views the catalogue does not draw are outlines of the dimensions, with their reference points.
+TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
+{
+    CAppDescription box;
+    box.m_dWidth = 20;
+    box.m_dLength = 10;
+    box.m_dHeight = 30;
+    CAppE7Description views;
+    views.m_Views.emplace_back(3u);
+    ASSERT_TRUE(AddDefaultViews(box, views));
+    ASSERT_EQ(views.m_Views.size(), 6u);
+    const CObjectParserE7* pSide = nullptr;
+    for (const CObjectParserE7& view : views.m_Views)
+        if (view.GetViewKind() == 2)
+            pSide = &view;
+    ASSERT_NE(pSide, nullptr);
+    ASSERT_EQ(pSide->Objects().size(), 1u);
+    const auto* pOutline = dynamic_cast<const CRectangleObject*>(pSide->Objects().front().get());
+    ASSERT_NE(pOutline, nullptr);
+    EXPECT_EQ(pOutline->GetWidth(), 30.0);
+    EXPECT_EQ(pOutline->GetHeight(), 10.0);
+    EXPECT_EQ(pSide->m_base1.x, 0.0);
+    EXPECT_EQ(pSide->m_base1.y, 5.0);
+    EXPECT_EQ(pSide->m_base2.x, 30.0);
+    EXPECT_EQ(pSide->m_base2.y, 5.0);
+    EXPECT_EQ(pSide->m_nBase1Set, 1u);
+    EXPECT_EQ(std::uint32_t(pSide->m_nFlags), 0xC0000000u);
+    EXPECT_TRUE(views.m_Views.front().Objects().empty()) << "a view held already stays";
+    EXPECT_FALSE(AddDefaultViews(box, views)) << "nothing is missing any more";
+
+    // A round body: circles in views 1 and 6, no reference points.
+    CAppDescription round;
+    round.m_dDiameter = 8;
+    CAppE7Description roundViews;
+    ASSERT_TRUE(AddDefaultViews(round, roundViews));
+    const CObjectParserE7& top = roundViews.m_Views.front();
+    EXPECT_EQ(top.GetViewKind(), 1u);
+    const auto* pCircle = dynamic_cast<const CCircleObject*>(top.Objects().front().get());
+    ASSERT_NE(pCircle, nullptr);
+    EXPECT_EQ(pCircle->GetRadius(), 4.0);
+    EXPECT_EQ(top.m_nBase1Set, 0u);
+
+    CAppE7Description none;
+    EXPECT_FALSE(AddDefaultViews(CAppDescription(), none));
+    EXPECT_TRUE(none.m_Views.empty());
 }
