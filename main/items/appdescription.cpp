@@ -151,8 +151,9 @@ std::int32_t CAppDescription::LoadFromDB(const QUuid& guid)
     try {
         QString strApparatus;
         {
-            const auto pRows = OpenRows(QStringLiteral("SELECT ID FROM APPARATUS WHERE RECORD_ID = ?"),
-                                        {VX_DB::CGuidUtil::GuidToStr(guid)});
+            const auto pRows =
+                OpenRows(QStringLiteral("SELECT ID FROM APPARATUS WHERE RECORD_ID = ?"),
+                         {VX_DB::CGuidUtil::GuidToStr(guid)});
             if (pRows->IsEOF())
                 return 2;
             strApparatus = pRows->GetValue(0).toString();

@@ -47,8 +47,9 @@ CPartDescription& CPartDescription::Assign(const CPartDescription& other)
 
 const CClampDescription* CPartDescription::FindClamp(const QString& sName) const
 {
-    const auto it = std::find_if(m_Clamps.begin(), m_Clamps.end(),
-                                 [&](const CClampDescription& c) { return c.m_strNumber == sName; });
+    const auto it = std::find_if(m_Clamps.begin(), m_Clamps.end(), [&](const CClampDescription& c) {
+        return c.m_strNumber == sName;
+    });
     return it == m_Clamps.end() ? nullptr : &*it;
 }
 
@@ -186,8 +187,8 @@ std::int32_t CPartDescription::LoadFromDB(const QUuid& guid)
     try {
         std::vector<QUuid> clampIDs;
         {
-            const auto pRows = OpenRows(QStringLiteral("SELECT NAME, TYPE_ FROM PARTS WHERE ID = ?"),
-                                        {strID});
+            const auto pRows =
+                OpenRows(QStringLiteral("SELECT NAME, TYPE_ FROM PARTS WHERE ID = ?"), {strID});
             if (pRows->IsEOF())
                 return 3;
             const double dType = RowNumber(*pRows, "TYPE_");

@@ -104,8 +104,9 @@ void CUGOInAppDescription::RenameClamp(std::int32_t nNumber, const QString& strN
 
 QString CUGOInAppDescription::GetContactText() const
 {
-    const auto ref = std::find_if(m_PartReferences.begin(), m_PartReferences.end(),
-                                  [](const SPartReference& r) { return r.strField == kDesignationField; });
+    const auto ref =
+        std::find_if(m_PartReferences.begin(), m_PartReferences.end(),
+                     [](const SPartReference& r) { return r.strField == kDesignationField; });
     if (ref == m_PartReferences.end() || !m_pOwner)
         return {};
     const CPartDescription* pPart = m_pOwner->FindPart(ref->part);
@@ -180,8 +181,7 @@ bool CUGOInAppDescription::IsSharedClamp(std::int32_t nNumber) const
                          [&](const SClampReference& ref) { return ref.nNumber == nNumber; }) >= 2;
 }
 
-bool CUGOInAppDescription::IsEqual(const CUGOInAppDescription& other,
-                                   std::uint32_t& nChanges) const
+bool CUGOInAppDescription::IsEqual(const CUGOInAppDescription& other, std::uint32_t& nChanges) const
 {
     if (GetID() != other.GetID() || m_symbol != other.m_symbol ||
         m_ClampReferences.size() != other.m_ClampReferences.size() ||
@@ -196,15 +196,13 @@ bool CUGOInAppDescription::IsEqual(const CUGOInAppDescription& other,
             nChanges |= 0x800;
             return false;
         }
-    return std::all_of(m_PartReferences.begin(), m_PartReferences.end(),
-                       [&](const SPartReference& ref) {
-                           return std::any_of(other.m_PartReferences.begin(),
-                                              other.m_PartReferences.end(),
-                                              [&](const SPartReference& o) {
-                                                  return o.strField == ref.strField &&
-                                                         o.part == ref.part;
-                                              });
-                       });
+    return std::all_of(
+        m_PartReferences.begin(), m_PartReferences.end(), [&](const SPartReference& ref) {
+            return std::any_of(other.m_PartReferences.begin(), other.m_PartReferences.end(),
+                               [&](const SPartReference& o) {
+                                   return o.strField == ref.strField && o.part == ref.part;
+                               });
+        });
 }
 
 bool CUGOInAppDescription::IsContainedIn(const CUGOInAppDescription& other) const
@@ -330,9 +328,10 @@ std::int32_t CUGOInAppDescription::LoadFromDB(const QUuid& id)
                 m_ClampReferences.push_back(ref);
             }
         }
-        const auto pRows = OpenRows(
-            QStringLiteral("SELECT PART_ID, TEXTFIELD_BCO FROM PARTS_REFERENCES WHERE IMAGE_ID = ?"),
-            {strID});
+        const auto pRows =
+            OpenRows(QStringLiteral(
+                         "SELECT PART_ID, TEXTFIELD_BCO FROM PARTS_REFERENCES WHERE IMAGE_ID = ?"),
+                     {strID});
         if (!pRows->IsEOF()) {
             m_PartReferences.clear();
             for (; !pRows->IsEOF(); pRows->MoveNext())

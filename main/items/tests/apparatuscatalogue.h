@@ -64,8 +64,7 @@ QByteArray SavedRecord(const T& record)
 
 // Reads a record as the version would; true when it was taken and nothing is left over.
 template <class T>
-bool LoadAs(T& record, const QByteArray& bytes, std::uint32_t nVersion,
-            qsizetype* pnLeft = nullptr)
+bool LoadAs(T& record, const QByteArray& bytes, std::uint32_t nVersion, qsizetype* pnLeft = nullptr)
 {
     imemstream in(bytes);
     CProjectLoadStruct ls(in, nVersion, nullptr);

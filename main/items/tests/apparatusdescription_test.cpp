@@ -4,8 +4,8 @@
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/project/project.h"
 #include "main/symbols/ue3dcontainer.h"
-#include "main/symgraphics/primitives.h"
 #include "main/symbols/ugoe3description.h"
+#include "main/symgraphics/primitives.h"
 
 #include <QtEndian>
 
@@ -107,7 +107,7 @@ protected:
         WriteString(out, QStringLiteral("текст"));
         WriteValue(out, kSymbol); // old symbol references
         WriteValue(out, kSymbol);
-        WriteValue(out, std::int32_t(1)); // local
+        WriteValue(out, std::int32_t(1));  // local
         WriteValue(out, std::uint32_t(1)); // old clamp list
         WriteValue(out, std::int32_t(3));
         WriteString(out, QStringLiteral("3"));
@@ -425,8 +425,7 @@ TEST_F(ApparatusDescriptions, DescriptionsSurviveTheProjectFile)
     const CAppDescription* pRead = loaded.GetADContainer().Find(kRecord);
     ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(pRead->GetParts().size(), 2u);
-    EXPECT_EQ(IdsOf(pRead->GetCircuitImages()),
-              QList<QUuid>({Image(2), Image(7), Image(1)}));
+    EXPECT_EQ(IdsOf(pRead->GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
     EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
 
     omemstream again;

@@ -1,5 +1,5 @@
-#include "main/items/appdescription.h"
 #include "main/items/apparatus.h"
+#include "main/items/appdescription.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionaa.h"
@@ -319,9 +319,9 @@ TEST_F(ApparatusParts, ImageStreamGates)
     image.m_PartReferences = {{"Б", kPart}};
     image.m_nKind = 1;
     const QByteArray bytes = SavedRecord(image);
-    EXPECT_EQ(bytes, GuidBytes(kImage) + GuidBytes(kSymbol) + Le32(1) + Le32(7) +
-                         Bytes({'1', 0}) + GuidBytes(kClamp1) + Le32(1) +
-                         Bytes({char(0xC1), 0}) + GuidBytes(kPart) + Le32(1));
+    EXPECT_EQ(bytes, GuidBytes(kImage) + GuidBytes(kSymbol) + Le32(1) + Le32(7) + Bytes({'1', 0}) +
+                         GuidBytes(kClamp1) + Le32(1) + Bytes({char(0xC1), 0}) + GuidBytes(kPart) +
+                         Le32(1));
 
     CUGOInAppDescription read(&owner);
     ASSERT_TRUE(LoadAs(read, bytes, 263));
@@ -375,8 +375,7 @@ TEST_F(ApparatusParts, ImageWritesAreWholeOrNothing)
     image.m_ClampReferences = {{1, "1", kClamp1}};
     image.m_PartReferences = {{"О'Нил", kPart}};
     ASSERT_EQ(image.SaveToDB(kRecord), 0);
-    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM PARTS_REFERENCES WHERE TEXTFIELD_BCO = 'О''Нил'"),
-              1);
+    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM PARTS_REFERENCES WHERE TEXTFIELD_BCO = 'О''Нил'"), 1);
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM CLAMPS_REFERENCES"), 1);
 
     // The image row exists already: nothing of the second write stays.
@@ -397,7 +396,8 @@ TEST_F(ApparatusParts, ImageWritesAreWholeOrNothing)
 TEST_F(ApparatusParts, PartHandles)
 {
     CAppDescription description;
-    CPartDescription& partDescription = description.GetParts().emplace_back(SamplePart(&description));
+    CPartDescription& partDescription =
+        description.GetParts().emplace_back(SamplePart(&description));
     partDescription.m_Clamps.front().m_nWiring = 7;
     partDescription.m_Clamps.front().m_nLug = 9;
     CApparatus a(5, QStringLiteral("K1"));
@@ -427,7 +427,8 @@ TEST_F(ApparatusParts, PartHandles)
 TEST_F(ApparatusParts, OneMoreWireFitsBelowTheClampLimit)
 {
     CAppDescription description;
-    CPartDescription& partDescription = description.GetParts().emplace_back(SamplePart(&description));
+    CPartDescription& partDescription =
+        description.GetParts().emplace_back(SamplePart(&description));
     CProject project;
     CRCContainer& wires = project.GetRCContainer();
     CApparatus a(1, QStringLiteral("K1"));
