@@ -40,7 +40,7 @@ int CUGODBSave::SaveDescription(std::int32_t nFolder, Description& description,
         [&] {
             description.SetGUID(guid);
             omemstream out;
-            description.Write(out);
+            description.Save(out);
             return out.bytes();
         },
         image, nKind, pRecordId, nLimit, bIconOfE7);

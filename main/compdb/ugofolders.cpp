@@ -222,7 +222,7 @@ bool CUGODBSave::DeleteSymbol(const QUuid& symbol)
 bool CUGODBSave::UpdateSymbolStream(const QUuid& symbol, CUGOE3Description& description)
 {
     omemstream out;
-    description.Write(out);
+    description.Save(out);
     if (out.size() > kMaxSymbolStream || out.fail())
         return false;
     try {

@@ -284,6 +284,12 @@ void LIBRARYENTRY(std::int32_t nCommand)
 
 void LibObjInterfaceEntry(std::int32_t /*nReference*/, std::int32_t nType, void** ppObject)
 {
+    // The host asks while a picture is drawn in a temporary document, which is not the user's.
+    if (CVXApp::Instance().m_bRefuseHotPointObjects) {
+        if (ppObject)
+            *ppObject = nullptr;
+        return;
+    }
     if (nType != kObjectTypeWithoutCheck && !CProjectContainer::Instance().CheckActiveDocument()) {
         VXWin::CMessageBoxService::Show(
             QStringLiteral("Текущий документ не принадлежит проекту Voltrix. Для продолжения "

@@ -5,6 +5,7 @@
 #include "main/entry/autosave.h"
 #include "main/entry/fileassociation.h"
 #include "main/entry/host/hostlibraryinfo.h"
+#include "main/entry/host/hostpicture.h"
 #include "main/entry/hostmessagehook.h"
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
@@ -39,9 +40,14 @@ const QString kLibraryPathValue = QStringLiteral("Путь к файлу биб�
 CVXApp::CVXApp(QString sModulePath)
     : CRegAppSettings(QStringLiteral("VX")), m_sModulePath(std::move(sModulePath))
 {
+    CTemporaryHostDocument::SetLifeHook(
+        [this](bool bLiving) { m_bRefuseHotPointObjects = bLiving; });
 }
 
-CVXApp::~CVXApp() = default;
+CVXApp::~CVXApp()
+{
+    CTemporaryHostDocument::SetLifeHook({});
+}
 
 CVXApp& CVXApp::Instance()
 {

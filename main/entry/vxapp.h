@@ -75,6 +75,7 @@ public:
     std::uint8_t m_nProjectManagerState = 1; // handed to each new project-manager window
     std::int32_t m_nFlipTargetId = 0;
     std::int32_t m_nFlipTargetValue = 0;
+    // Set while a temporary host document lives (pictures of symbols are drawn in one).
     bool m_bRefuseHotPointObjects = false;
     bool m_bSaveWizardRunning = false;
     std::int32_t m_nRedrawAfterFlip = 1;

@@ -1,11 +1,44 @@
 #pragma once
 
-// Apparatus descriptions, keyed by GUID.
+// The project's apparatus descriptions, keyed by GUID: read from the component database when an
+// apparatus is made from the catalogue, saved with the project so that it opens without the
+// database.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/appdescription.h"
+#include "main/items/container/commondescriptioncontainer.h"
 
-class CADContainer : public CPendingContainer
+#include <QString>
+#include <QUuid>
+
+#include <vector>
+
+class CUGOE3Description;
+
+class CADContainer : public CCommonDescriptionContainer<CAppDescription>
 {
 public:
-    CADContainer() : CPendingContainer("CADContainer") {}
+    // Reads one description. A damaged record fails the stream; a description that cannot be
+    // completed or whose GUID is held already is dropped, the former with a load message.
+    bool LoadItem(CProjectLoadStruct& ls) override;
+
+    // Brings in the symbol descriptions of the circuit and connection images, taking one use of
+    // each, then stores a copy: 0, the code of a failing circuit symbol, or 8 for a failing
+    // connection symbol; after a failure every use taken is given back and nothing is stored.
+    int AddWithReferences(const CAppDescription& description) override;
+    // Gives back the uses of the description's symbols, then erases it.
+    void Erase(iterator pos) override;
+
+    // A new local description with one empty part, stored; answers its GUID.
+    QUuid AddNewDescription();
+    // A new local description for the symbols, stored; answers its GUID.
+    QUuid AddNewDescriptionForSymbols(const QString& strName,
+                                      const std::vector<const CUGOE3Description*>& symbols);
+
+    // The identifier text of the catalogue record with the code; empty when there is none or
+    // the database fails.
+    static QString FindRecordIDByOKP(const QString& strCode);
 };
+
+template <>
+CCommonDescriptionContainer<CAppDescription>*
+ProjectDescriptionContainer<CAppDescription>(CProject& project);

@@ -1,19 +1,103 @@
 #pragma once
 
-// The description of an apparatus read from the component database: the common record and the
-// apparatus row of the record.
+// The catalogue entry of one kind of apparatus as a project keeps it: the common record, the
+// parts with their clamps, and the images that show the apparatus on circuit, connection and
+// layout sheets. Apparatus of one catalogue entry share its description.
 
-#include "main/items/description/commonitemdescription.h"
+#include "main/items/container/containeddescription.h"
+#include "main/items/partdescription.h"
+#include "main/items/ugoinappdescription.h"
 
-class CAppDescription : public CCommonItemDescription
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+class CADContainer;
+class CAppE7Description;
+
+class CAppDescription : public CContainedDescription<CADContainer>
 {
 public:
-    // The common record, then the apparatus row: 0 read, 1 a database error, 2 no record or
-    // no apparatus row.
+    CAppDescription() = default;
+    // Fresh parts and images owned by the copy.
+    CAppDescription(const CAppDescription& other);
+    CAppDescription& operator=(const CAppDescription& other) = delete;
+
+    // 0 read, 1 a database error, 2 no apparatus row for the record, 3 no part, else the code of
+    // the failing part or image read.
     std::int32_t LoadFromDB(const QUuid& guid) override;
 
-    const QUuid& GetApparatusGUID() const { return m_apparatus; }
+    // The record in the model stream. Records before parts were stored are read again from the
+    // component database. False when the record does not read.
+    bool Load(CProjectLoadStruct& ls);
+    void Save(omemstream& out) const;
+
+    // A new local description with one empty part; answers its GUID.
+    QUuid InitNewWithDefaultPart();
+    // A new local description whose one part carries the name and the clamps of every symbol,
+    // with one circuit image per symbol.
+    QUuid InitNewForSymbols(const QString& strName,
+                            const std::vector<const CUGOE3Description*>& symbols);
+    // New identifiers for the description, its parts and its images; the description is local.
+    QUuid RegenerateGUID();
+
+    // The symbol GUID of the last layout image: the view description.
+    QUuid GetE7DescriptionGUID() const;
+    // The clamp names of all parts, part by part.
+    QStringList GetClampNames() const;
+    QUuid GetClampGUID(const QString& strName) const;
+    QString GetClampName(const QUuid& clamp) const;
+    void RenameClamp(const QUuid& clamp, const QString& strName);
+    const CPartDescription* FindPartOfClamp(const QUuid& clamp) const;
+    const CPartDescription* FindPart(const QUuid& part) const;
+    // The symbol of the first connection image of kind 2.
+    QUuid GetConnectionSymbolGUID() const;
+    // With a list: append the images of the kind and answer how many; without: count them.
+    int GetCircuitImagesOfKind(std::int32_t nKind, std::vector<CUGOInAppDescription*>* pList);
+    int GetConnectionImagesOfKind(std::int32_t nKind, std::vector<CUGOInAppDescription*>* pList);
+    int GetLayoutImagesOfKind(std::int32_t nKind, std::vector<CUGOInAppDescription*>* pList);
+    // The first image with the identifier: circuit, then connection, then layout images.
+    CUGOInAppDescription* FindUGOInApp(const QUuid& id);
+    CUGOInAppDescription* FindImageByClampName(const QString& strName);
+
+    std::list<CPartDescription>& GetParts() noexcept { return m_Parts; }
+    const std::list<CPartDescription>& GetParts() const noexcept { return m_Parts; }
+    std::list<CUGOInAppDescription>& GetCircuitImages() noexcept { return m_CircuitImages; }
+    std::list<CUGOInAppDescription>& GetConnectionImages() noexcept { return m_ConnectionImages; }
+    std::list<CUGOInAppDescription>& GetLayoutImages() noexcept { return m_LayoutImages; }
+    const std::list<CUGOInAppDescription>& GetCircuitImages() const noexcept
+    {
+        return m_CircuitImages;
+    }
+    const std::list<CUGOInAppDescription>& GetConnectionImages() const noexcept
+    {
+        return m_ConnectionImages;
+    }
+    const std::list<CUGOInAppDescription>& GetLayoutImages() const noexcept
+    {
+        return m_LayoutImages;
+    }
+    CPartDescription& AddPart() { return m_Parts.emplace_back(this); }
+    // A new image of the kind, in the list of its kind.
+    CUGOInAppDescription& AddImage(std::int32_t nKind);
+
+    // 1 for a description made in the project, which has no catalogue record.
+    std::int32_t m_nLocal = 0;
+    QString m_strText;
+    std::uint8_t m_nFlag = 0;
 
 private:
-    QUuid m_apparatus;
+    void CopyParts(const CAppDescription& other);
+
+    std::list<CPartDescription> m_Parts;
+    std::list<CUGOInAppDescription> m_CircuitImages;
+    std::list<CUGOInAppDescription> m_ConnectionImages;
+    std::list<CUGOInAppDescription> m_LayoutImages;
 };
+
+// Setting a GUID re-keys the container, which must be complete wherever the class is used.
+#include "main/items/adcontainer.h"

@@ -53,7 +53,7 @@ bool CAppE7Description::Load(imemstream& in, bool bFromDatabase)
     return !in.fail();
 }
 
-omemstream& CAppE7Description::Write(omemstream& out) const
+omemstream& CAppE7Description::Save(omemstream& out) const
 {
     WriteValue(out, kVersion);
     WriteValue(out, m_guid);

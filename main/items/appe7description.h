@@ -27,7 +27,7 @@ public:
 
     // bFromDatabase: a record number of the oldest form is left to the caller.
     bool Load(imemstream& in, bool bFromDatabase);
-    omemstream& Write(omemstream& out) const;
+    omemstream& Save(omemstream& out) const;
 
     std::uint32_t m_nRecordVersion = kVersion;
     std::vector<CObjectParserE7> m_Views;          // indices 1 to 6

@@ -4,9 +4,9 @@
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/cdcontainer.h"
+#include "main/items/kindrow.h"
 #include "main/project/projectloadstruct.h"
 #include "platform/core/vxerror.h"
-#include "platform/win/messagebox.h"
 
 #include <set>
 
@@ -14,12 +14,6 @@ namespace {
 
 // Deeper content than this is damage, not a cable.
 constexpr int kMaxNesting = 32;
-
-void ShowDatabaseError(const CVXError& error)
-{
-    VXWin::CMessageBoxService::Show(error.Message(), QString(), VXWin::EMsgButtons::Ok,
-                                    VXWin::EMsgIcon::Error);
-}
 
 QUuid GuidOf(const QVariant& value)
 {
@@ -37,11 +31,7 @@ float FloatOf(const QVariant& value)
 
 std::unique_ptr<VX_DB::CRecordset> Open(const QString& strSql, const QUuid& guid)
 {
-    auto pRows = CUGODBSave::Instance().Database().OpenRecordset(
-        strSql, {VX_DB::CGuidUtil::GuidToStr(guid)});
-    if (!pRows)
-        throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
-    return pRows;
+    return OpenRows(strSql, {VX_DB::CGuidUtil::GuidToStr(guid)});
 }
 
 bool LoadGroupCores(CCableContentGroup& group)

@@ -10,19 +10,16 @@ std::int32_t ReadKindRow(const char* pszTable, const QUuid& guid, std::int32_t n
 {
     try {
         // The table name is one of the system's own; only the GUID comes from outside.
-        const auto pRows = CUGODBSave::Instance().Database().OpenRecordset(
+        const auto pRows = OpenRows(
             QStringLiteral("SELECT * FROM %1 WHERE RECORD_ID = ?").arg(QLatin1String(pszTable)),
             {VX_DB::CGuidUtil::GuidToStr(guid)});
-        if (!pRows)
-            throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
         if (pRows->GetRecordCount() == 0)
             return nMissing;
         fill(*pRows);
         return 0;
     } catch (const CVXError& error) {
         if (bShowError)
-            VXWin::CMessageBoxService::Show(error.Message(), QString(), VXWin::EMsgButtons::Ok,
-                                            VXWin::EMsgIcon::Error);
+            ShowDatabaseError(error);
         return 1;
     }
 }
@@ -36,4 +33,24 @@ double RowNumber(const VX_DB::CRecordset& rows, const char* pszField)
             -1,
             QStringLiteral("Значение поля %1 не является числом.").arg(QLatin1String(pszField)));
     return d;
+}
+
+std::unique_ptr<VX_DB::CRecordset> OpenRows(const QString& strSql, const QVariantList& params)
+{
+    auto pRows = CUGODBSave::Instance().Database().OpenRecordset(strSql, params);
+    if (!pRows)
+        throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
+    return pRows;
+}
+
+void ExecuteRow(const QString& strSql, const QVariantList& params)
+{
+    if (!CUGODBSave::Instance().Database().ExecuteSQL(strSql, params))
+        throw CVXError(-1, QStringLiteral("Нет подключения к базе данных."));
+}
+
+void ShowDatabaseError(const CVXError& error)
+{
+    VXWin::CMessageBoxService::Show(error.Message(), QString(), VXWin::EMsgButtons::Ok,
+                                    VXWin::EMsgIcon::Error);
 }

@@ -36,11 +36,8 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer :
-         std::initializer_list<CPendingContainer*>{&m_E3Descriptions,
-                                                   &m_UGOE3,
-                                                   &m_E4Descriptions,
+         std::initializer_list<CPendingContainer*>{&m_UGOE3,
                                                    &m_UGOE4,
-                                                   &m_AD,
                                                    &m_App,
                                                    &m_EComponents,
                                                    &m_AE7D,
@@ -59,6 +56,8 @@ void CProject::InitContainers()
                                                    &m_TraceSurfaces})
         pContainer->SetOwner(this);
     InitItemContainers();
+    m_E3Descriptions.SetOwner(this);
+    m_E4Descriptions.SetOwner(this);
     m_PU.SetOwner(this);
     m_P.SetOwner(this);
     m_L.SetOwner(this);

@@ -166,6 +166,7 @@ public:
     }
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
+    CADContainer& GetADContainer() { return m_AD; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
@@ -182,6 +183,13 @@ public:
     COIContainer& GetOIContainer() { return m_OI; }
     COIDContainer& GetOIDContainer() { return m_OID; }
     CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
+    // The description caches of circuit symbols (kind 5) and connection-diagram symbols (kind 32).
+    CUE3DContainer& GetUE3DContainer() { return m_E3Descriptions; }
+    CUE3DContainer& GetUE4DContainer() { return m_E4Descriptions; }
+    // The circuit-symbol descriptions that the last refresh from the database replaced, and those
+    // it kept because their symbols would not fit the new copy.
+    std::vector<QUuid>& RefreshedDescriptions() { return m_refreshedDescriptions; }
+    std::vector<QUuid>& NotRefreshedDescriptions() { return m_notRefreshedDescriptions; }
 
     // The item of a kind code (11 apparatus, 16, 22, 23, 24, 25) with the id, or null.
     CCommonItemBase* GetItem(std::int32_t nKind, std::uint32_t nID);
@@ -279,4 +287,6 @@ private:
     CTraceSurfaceContainer m_TraceSurfaces;
     QStringList m_loadMessages;
     std::vector<std::uint32_t> m_terminalsToDelete;
+    std::vector<QUuid> m_refreshedDescriptions;
+    std::vector<QUuid> m_notRefreshedDescriptions;
 };

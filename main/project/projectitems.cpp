@@ -8,6 +8,13 @@
 #include <set>
 
 template <>
+CCommonDescriptionContainer<CAppDescription>*
+ProjectDescriptionContainer<CAppDescription>(CProject& project)
+{
+    return &project.GetADContainer();
+}
+
+template <>
 CCommonDescriptionContainer<CCableDescription>*
 ProjectDescriptionContainer<CCableDescription>(CProject& project)
 {
@@ -60,6 +67,7 @@ void ForEachItemContainer(CProject& project, Fn fn)
 void CProject::InitItemContainers()
 {
     ForEachItemContainer(*this, [this](auto& container) { container.SetOwner(this); });
+    m_AD.SetOwner(this);
     m_CD.SetOwner(this);
     m_LD.SetOwner(this);
     m_SD.SetOwner(this);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Draxon {
 
@@ -137,6 +138,12 @@ QTransform CDrawObject::ToSheet() const
     return t * m_pDocument->ViewTransform(m_data.nView);
 }
 
+QRectF EncloseBoxes(const QRectF& a, const QRectF& b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 QRectF CDrawObject::LocalBox() const
 {
     const CObjectData& d = m_data;
@@ -174,12 +181,14 @@ QRectF CDrawObject::LocalBox() const
     }
     case EObjType::Macro:
     case EObjType::Group: {
-        QRectF box(d.points[0], QSizeF(0, 0));
+        std::optional<QRectF> box;
         const QTransform t = Placement();
         for (const auto& pChild : m_children)
-            if (pChild->m_bExists)
-                box = box.united(t.mapRect(pChild->LocalBox()));
-        return box;
+            if (pChild->m_bExists) {
+                const QRectF child = t.mapRect(pChild->LocalBox());
+                box = box ? EncloseBoxes(*box, child) : child;
+            }
+        return box.value_or(QRectF(d.points[0], QSizeF(0, 0)));
     }
     default:
         return BoxOfPoints(d.points);

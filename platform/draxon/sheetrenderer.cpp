@@ -2,6 +2,7 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/document.h"
+#include "platform/draxon/drawobject.h"
 #include "platform/draxon/sheetzones.h"
 
 #include <QFileInfo>
@@ -302,12 +303,7 @@ std::optional<QRectF> CSheetRenderer::DrawingExtent() const
         if (!m_doc.IsLayerVisible(pObject->Data().style.nLayer))
             continue;
         const QRectF box = pObject->BoundingBox();
-        // united() drops a box without width and height, and a point has one.
-        extent = extent ? QRectF(QPointF(std::min(extent->left(), box.left()),
-                                         std::min(extent->top(), box.top())),
-                                 QPointF(std::max(extent->right(), box.right()),
-                                         std::max(extent->bottom(), box.bottom())))
-                        : box;
+        extent = extent ? EncloseBoxes(*extent, box) : box;
     }
     if (extent)
         *extent = extent->adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth);

@@ -24,7 +24,7 @@ CUGOE3Description SymbolOfSize(const QString& sName, std::size_t nBytes)
     CTextObject* pPadding = pText.get();
     symbol.m_Graphics.AddObject(std::move(pText));
     omemstream base;
-    symbol.Write(base);
+    symbol.Save(base);
     const std::size_t nNeed = nBytes - base.size();
     for (std::size_t i = 0; i < nNeed / 20; ++i)
         symbol.AddClampPoint(double(i), 0, std::uint32_t(i));
@@ -36,7 +36,7 @@ template <class TDescription>
 std::size_t StreamSize(const TDescription& description)
 {
     omemstream out;
-    description.Write(out);
+    description.Save(out);
     return out.size();
 }
 
@@ -124,7 +124,7 @@ CAppE7Description ViewOfSize(const QString& sName, std::size_t nBytes)
     CTextObject* pPadding = pText.get();
     view.m_Views[0].AddObject(std::move(pText));
     omemstream base;
-    view.Write(base);
+    view.Save(base);
     pPadding->m_lines[0][0].sText = QString(qsizetype(nBytes - base.size()), u'x');
     return view;
 }

@@ -6,16 +6,54 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace {
+
+int g_nLiving = 0;
+
+std::function<void(bool)>& LifeHook()
+{
+    static std::function<void(bool)> fnHook;
+    return fnHook;
+}
+
+void Arrive()
+{
+    if (g_nLiving++ == 0 && LifeHook())
+        LifeHook()(true);
+}
+
+void Leave()
+{
+    if (--g_nLiving == 0 && LifeHook())
+        LifeHook()(false);
+}
+
+} // namespace
+
 CTemporaryHostDocument::CTemporaryHostDocument()
 {
-    if (Draxon::IApplication* pApplication = CDA::GetDraxonApplication())
-        m_pDocument = pApplication->AddDocument(Draxon::EDocKind::Fragment, false);
+    Arrive();
+    try {
+        if (Draxon::IApplication* pApplication = CDA::GetDraxonApplication())
+            m_pDocument = pApplication->AddDocument(Draxon::EDocKind::Fragment, false);
+    } catch (...) {
+        Leave();
+        throw;
+    }
 }
 
 CTemporaryHostDocument::~CTemporaryHostDocument()
 {
     if (m_pDocument)
         m_pDocument->Close();
+    Leave();
+}
+
+void CTemporaryHostDocument::SetLifeHook(std::function<void(bool)> fnHook)
+{
+    LifeHook() = std::move(fnHook);
+    if (LifeHook())
+        LifeHook()(g_nLiving > 0);
 }
 
 bool SaveHostDocumentPicture(Draxon::IDocument* pDocument, const QString& sPath,

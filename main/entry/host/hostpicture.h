@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 
 // A new invisible 2D document of the host (document type 2), the active document while it lives,
@@ -21,6 +22,11 @@ public:
     CTemporaryHostDocument& operator=(const CTemporaryHostDocument&) = delete;
 
     Draxon::IDocument* Document() const { return m_pDocument; }
+
+    // Told true before the first temporary document is made and false when the last one ends:
+    // the host's requests for library objects while one lives are not the user's. A new hook is
+    // told the present state at once.
+    static void SetLifeHook(std::function<void(bool)> fnHook);
 
 private:
     Draxon::IDocument* m_pDocument = nullptr;

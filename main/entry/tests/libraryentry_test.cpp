@@ -2,6 +2,7 @@
 
 #include "main/compdb/ui/compdbdialogs.h"
 #include "main/entry/commandtable.h"
+#include "main/entry/host/hostpicture.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/hostmessagehook.h"
 #include "main/entry/libraryentry.h"
@@ -250,6 +251,34 @@ TEST_F(LibraryEntryTest, ObjectInterfacesOnlyForProjectDocumentsButTheUncheckedT
     EXPECT_EQ(BoxCount(sRefusal), 1);
     LibObjInterfaceEntry(1, 8015, nullptr); // no place to answer: only the message
     EXPECT_EQ(BoxCount(sRefusal), 2);
+}
+
+TEST_F(LibraryEntryTest, NoObjectInterfacesWhileATemporaryDocumentLives)
+{
+    NewSheetWithFrame();
+    const QString sRefusal = QStringLiteral("Текущий документ не принадлежит проекту Voltrix. Для "
+                                            "продолжения работы откройте документ проекта.");
+    int nDummy = 0;
+    void* pObject = &nDummy;
+    {
+        CTemporaryHostDocument temporary;
+        ASSERT_NE(temporary.Document(), nullptr);
+        EXPECT_TRUE(CVXApp::Instance().m_bRefuseHotPointObjects);
+        {
+            CTemporaryHostDocument nested;
+            EXPECT_TRUE(CVXApp::Instance().m_bRefuseHotPointObjects);
+        }
+        EXPECT_TRUE(CVXApp::Instance().m_bRefuseHotPointObjects); // one still lives
+        // Neither an interface nor the question about the document, which is not the user's.
+        LibObjInterfaceEntry(1, 8015, &pObject);
+        EXPECT_EQ(pObject, nullptr);
+        EXPECT_EQ(BoxCount(sRefusal), 0);
+    }
+    EXPECT_FALSE(CVXApp::Instance().m_bRefuseHotPointObjects);
+    pObject = &nDummy;
+    LibObjInterfaceEntry(1, 8015, &pObject);
+    EXPECT_EQ(pObject, nullptr);
+    EXPECT_EQ(BoxCount(sRefusal), 1);
 }
 
 TEST_F(LibraryEntryTest, TimerOfTheMainWindowOpensTheProjectManager)

@@ -1,6 +1,7 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/tests/modelstreams.h"
+#include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
 
 #include <QRandomGenerator>
@@ -32,8 +33,8 @@ std::vector<QString> sectionsOf(std::uint32_t v)
             for (const char* psz : names)
                 s.push_back(QString::fromLatin1(psz));
     };
-    add(true, {"CUE3DContainer"});
-    add(v >= 125, {"CUE3DContainer"});
+    add(true, {"E3 descriptions"});
+    add(v >= 125, {"E4 descriptions"});
     add(v >= 149, {"CAE7DContainer"});
     add(v >= 109, {"CADContainer"});
     add(v >= 114,
@@ -87,6 +88,26 @@ void WriteEmptyNodes(omemstream& out, std::uint32_t v)
 // reports; returns the text that report carries.
 QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, bool bDamaged)
 {
+    if (sSection.endsWith(" descriptions")) {
+        // One description named after its section; a damaged section adds one of an unknown
+        // record version, which its reader answers with a failed load rather than an error.
+        WriteValue(out, std::uint32_t(bDamaged ? 2 : 1));
+        CUGOE3Description description;
+        description.SetGUID(
+            QUuid::fromString(QStringLiteral("{6d1a3e0c-0b7e-4c55-9d1e-2f6a11c0e3d4}")));
+        WriteString(out, sSection);
+        description.Save(out);
+        if (bDamaged) {
+            WriteString(out, sSection);
+            WriteValue(out, std::uint32_t(CUGOE3Description::kVersion + 1));
+        }
+        return {};
+    }
+    if (sSection == "CADContainer") {
+        // More apparatus descriptions than bytes left: the section is refused, the load fails.
+        WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
+        return {};
+    }
     if (sSection == "documents") {
         WriteValue(out, std::uint32_t(1));
         if (bDamaged)
@@ -318,6 +339,13 @@ TEST(ProjectStream, EveryFormatReadsItsSectionsWhereItStoredThem)
         EXPECT_EQ(doc.GetID(), 77u);
         EXPECT_EQ(doc.GetText(6), "т6");
         EXPECT_EQ(doc.GetText(4), "т4");
+        // The connection-diagram descriptions came with format 125.
+        ASSERT_EQ(project.GetUE3DContainer().GetCount(), 1u);
+        EXPECT_EQ(project.GetUE3DContainer().begin()->GetName(), "E3 descriptions");
+        ASSERT_EQ(project.GetUE4DContainer().GetCount(), v >= 125 ? 1u : 0u);
+        if (v >= 125) {
+            EXPECT_EQ(project.GetUE4DContainer().begin()->GetName(), "E4 descriptions");
+        }
     }
 }
 
@@ -342,7 +370,12 @@ TEST(ProjectStream, EachSectionIsReadByItsOwnReader)
             CProject project;
             imemstream in(bytes);
             try {
-                project.Load(in, false);
+                const int nResult = project.Load(in, false);
+                if (sReport.isEmpty()) {
+                    // A description section answers the damage with a failed load.
+                    EXPECT_EQ(nResult, CProject::kLoadSectionFailed);
+                    continue;
+                }
                 ADD_FAILURE() << "a damaged section was read";
             } catch (const CVXError& e) {
                 EXPECT_TRUE(e.Message().contains(sReport)) << e.what();
@@ -444,7 +477,7 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
     } const cases[] = {
         {"newer format", patched(nVersionAt, 314), "более новой версией"},
         {"counter table longer than 48", patched(nCountAt, 49), "счетчиков"},
-        {"objects of an unreadable container", patched(nSectionsAt, 1), "CUE3DContainer: 1"},
+        {"objects of an unreadable container", patched(nSectionsAt + 8, 1), "CAE7DContainer: 1"},
         {"unknown document type", patched(nDocTypeAt, 11), "неизвестный тип документа 11"},
         {"sheets of a document", patched(nSheetCountAt, 1), "содержит листы"},
         {"sheet count beyond the stream",

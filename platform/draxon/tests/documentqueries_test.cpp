@@ -37,6 +37,20 @@ TEST_F(DocumentQueriesTest, RectangleOfAnObjectAtAnyDepthIsItsBoxOnTheSheet)
     ExpectCorners(rect, {96, 52}, {102, 70});
 }
 
+TEST_F(DocumentQueriesTest, RectangleOfAGroupTakesInItsPoints)
+{
+    IDocument* pDoc = NewSheet();
+    IDrawingObject* pGroup = pDoc->AddObject(Make(EObjType::Group, {{0, 0}}));
+    CHostRect rect;
+    ASSERT_TRUE(pDoc->ObjectRectangle(pGroup->Reference(), rect));
+    ExpectCorners(rect, {0, 0}, {0, 0}); // an empty group is its insertion point
+    pDoc->AddObject(Make(EObjType::Segment, {{10, 10}, {40, 25}}), pGroup);
+    pDoc->AddObject(Make(EObjType::Point, {{8, 9}}), pGroup);
+    pDoc->AddObject(Make(EObjType::Point, {{42, 26}}), pGroup);
+    ASSERT_TRUE(pDoc->ObjectRectangle(pGroup->Reference(), rect));
+    ExpectCorners(rect, {8, 9}, {42, 26});
+}
+
 TEST_F(DocumentQueriesTest, RectangleOfNoDrawingObjectOfTheDocumentIsRefused)
 {
     IDocument* pDoc = NewSheet();

@@ -1,0 +1,507 @@
+#include "main/items/adcontainer.h"
+#include "main/items/appe7description.h"
+#include "main/items/defaultviews.h"
+#include "main/items/tests/apparatuscatalogue.h"
+#include "main/project/project.h"
+#include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3description.h"
+#include "main/symgraphics/primitives.h"
+
+#include <QtEndian>
+
+namespace {
+
+const QUuid kRecord("{b0000000-0000-4000-8000-000000000001}");
+const QUuid kPartA("{b0000000-0000-4000-8000-00000000000a}");
+const QUuid kPartB("{b0000000-0000-4000-8000-00000000000b}");
+const QUuid kClampA("{b0000000-0000-4000-8000-0000000000ca}");
+const QUuid kClampB("{b0000000-0000-4000-8000-0000000000cb}");
+const QUuid kSymbol("{b0000000-0000-4000-8000-000000000005}");
+const QUuid kView("{b0000000-0000-4000-8000-000000000007}");
+const QUuid kMissing("{b0000000-0000-4000-8000-0000000000ff}");
+constexpr std::uint32_t kCurrent = CProject::kFormatVersion;
+
+QUuid Image(int n)
+{
+    return QUuid(0xb0000000u + std::uint32_t(n), 0, 0x4000, 0x80, 0, 0, 0, 0, 0, 0, 0x11);
+}
+
+QByteArray Le32(std::uint32_t n)
+{
+    const std::uint32_t le = qToLittleEndian(n);
+    return QByteArray(reinterpret_cast<const char*>(&le), 4);
+}
+
+QList<QUuid> IdsOf(const std::list<CUGOInAppDescription>& images)
+{
+    QList<QUuid> ids;
+    for (const CUGOInAppDescription& image : images)
+        ids.push_back(image.GetID());
+    return ids;
+}
+
+class ApparatusDescriptions : public ApparatusCatalogue
+{
+protected:
+    // A symbol of two clamps in the catalogue; the catalogue gives it its GUID.
+    void SaveSymbol()
+    {
+        CUGODBSave& holder = CUGODBSave::Instance();
+        holder.m_Settings.SetDBMSType(2);
+        const int nFolder = holder.CreateFolder(0, QStringLiteral("Аппараты"));
+        ASSERT_GT(nFolder, 0);
+        CUGOE3Description symbol;
+        symbol.SetName(QStringLiteral("Контакт"));
+        symbol.AddClampPoint(0, 0, 1);
+        symbol.AddClampPoint(0, 10, 2);
+        ASSERT_EQ(holder.SaveUGO(nFolder, symbol, {}, 0, nullptr), 1);
+        m_symbol = symbol.GetGUID();
+    }
+
+    // Part "А" of type 1 with clamp "2" and part "Б" of type 0 with clamp "1"; images: 1 (kind 0,
+    // part Б), 2 (kind 1, part А), 3 (no part), 4 (kind 5), 5 (connection, part А), 6 (layout),
+    // 7 (kind 0, parts Б and А).
+    void AddRelay()
+    {
+        SaveSymbol();
+        AddRecord(kRecord, "Реле");
+        AddApparatus("AP", kRecord);
+        AddPart(kPartB, "AP", "Б", 0);
+        AddPart(kPartA, "AP", "А", 1);
+        AddClamp(kClampB, kPartB, "1");
+        AddClamp(kClampA, kPartA, "2");
+        const auto image = [this](int n, int nKind, const QUuid& clamp, std::vector<QUuid> parts) {
+            AddImage(Image(n), "AP", m_symbol, nKind);
+            if (!clamp.isNull())
+                AddClampReference(Image(n), clamp, n);
+            for (const QUuid& part : parts)
+                AddPartReference(Image(n), part, "БЦО");
+        };
+        image(1, 0, kClampB, {kPartB});
+        image(2, 1, kClampA, {kPartA});
+        image(3, 0, kClampB, {});
+        image(4, 5, kClampA, {kPartA});
+        image(5, 2, kClampA, {kPartA});
+        AddImage(Image(6), "AP", kView, 4);
+        image(7, 0, kClampA, {kPartB, kPartA});
+    }
+
+    // The description as format v stored it, for 203 <= v < 263, without links or
+    // characteristics: the old fields are skipped, the parts read.
+    static QByteArray OldRecord(std::uint32_t v, const CPartDescription& part)
+    {
+        omemstream out;
+        WriteValue(out, kRecord);
+        for (int i = 0; i < 7; ++i)
+            WriteString(out, QString());
+        WriteValue(out, std::int32_t(5));
+        WriteValue(out, 1.0f);
+        WriteValue(out, true);
+        WriteValue(out, true);
+        WriteString(out, QString());
+        if (v >= 248)
+            for (int i = 0; i < 4; ++i)
+                WriteValue(out, 2.0);
+        WriteValue(out, std::uint32_t(0)); // links
+        WriteValue(out, std::uint32_t(0)); // characteristics
+        WriteString(out, QStringLiteral("текст"));
+        WriteValue(out, kSymbol); // old symbol references
+        WriteValue(out, kSymbol);
+        WriteValue(out, std::int32_t(1));  // local
+        WriteValue(out, std::uint32_t(1)); // old clamp list
+        WriteValue(out, std::int32_t(3));
+        WriteString(out, QStringLiteral("3"));
+        WriteValue(out, kClampA);
+        WriteValue(out, std::uint32_t(1));
+        omemstream partBytes;
+        part.Save(partBytes);
+        // These formats stored no part type, and the one clamp ends before its wire number.
+        QByteArray bytes = out.bytes() + partBytes.bytes();
+        bytes.chop(4 + 1);
+        return bytes + QByteArray(1, char(7)); // flag
+    }
+
+    QUuid m_symbol;
+};
+
+} // namespace
+
+TEST_F(ApparatusDescriptions, ImagesFollowThePartOrder)
+{
+    AddRelay();
+    CAppDescription description;
+    ASSERT_EQ(description.LoadFromDB(kRecord), 0);
+    EXPECT_EQ(description.GetGUID(), kRecord);
+    EXPECT_EQ(description.m_strName, "Реле");
+    ASSERT_EQ(description.GetParts().size(), 2u);
+    EXPECT_EQ(description.GetParts().front().GetGUID(), kPartA) << "parts in name order";
+    EXPECT_EQ(description.GetClampNames(), QStringList({"2", "1"}));
+
+    // Part А first (images 2 and 7), then part Б (image 1); no part and kind 5 are dropped.
+    EXPECT_EQ(IdsOf(description.GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
+    EXPECT_EQ(IdsOf(description.GetConnectionImages()), QList<QUuid>({Image(5)}));
+    EXPECT_EQ(IdsOf(description.GetLayoutImages()), QList<QUuid>({Image(6)}));
+    EXPECT_EQ(description.GetE7DescriptionGUID(), kView);
+    EXPECT_EQ(description.GetConnectionSymbolGUID(), m_symbol);
+    EXPECT_EQ(description.GetCircuitImagesOfKind(1, nullptr), 1);
+    std::vector<CUGOInAppDescription*> kind0;
+    EXPECT_EQ(description.GetCircuitImagesOfKind(0, &kind0), 2);
+    EXPECT_EQ(description.FindImageByClampName("1")->GetID(), Image(1));
+    EXPECT_EQ(description.FindUGOInApp(Image(6))->m_nKind, 4);
+    EXPECT_EQ(description.FindUGOInApp(Image(2))->GetContactText(), "А");
+    EXPECT_EQ(description.FindPartOfClamp(kClampB)->GetGUID(), kPartB);
+    EXPECT_EQ(description.GetClampGUID("2"), kClampA);
+
+    // The copy owns its own parts and images.
+    const CAppDescription copy(description);
+    EXPECT_EQ(copy.GetParts().front().GetOwner(), &copy);
+    EXPECT_EQ(copy.GetCircuitImages().front().GetOwner(), &copy);
+    EXPECT_EQ(copy.GetItemContainer(), nullptr);
+}
+
+TEST_F(ApparatusDescriptions, ReadCodes)
+{
+    AddRecord(kRecord, "Реле");
+    CAppDescription description;
+    EXPECT_EQ(description.LoadFromDB(kRecord), 2) << "no apparatus row";
+    AddApparatus("AP", kRecord);
+    EXPECT_EQ(description.LoadFromDB(kRecord), 3) << "no part";
+    AddPart(kPartA, "AP", "А", 1);
+    EXPECT_EQ(description.LoadFromDB(kRecord), 4) << "a designated part without clamps";
+    AddClamp(kClampA, kPartA, "1");
+    AddImage(Image(1), "AP", kSymbol, 2);
+    EXPECT_EQ(description.LoadFromDB(kRecord), 6) << "an image without clamp references";
+    AddClampReference(Image(1), kClampA, 1);
+    EXPECT_EQ(description.LoadFromDB(kRecord), 0);
+    EXPECT_TRUE(description.GetConnectionImages().empty()) << "the image names no part";
+    Exec("DROP TABLE CLAMPS_REFERENCES");
+    EXPECT_EQ(description.LoadFromDB(kRecord), 1);
+}
+
+TEST_F(ApparatusDescriptions, CurrentRecordBytes)
+{
+    AddRelay();
+    CAppDescription description;
+    ASSERT_EQ(description.LoadFromDB(kRecord), 0);
+    description.m_strText = QStringLiteral("Т");
+    description.m_nLocal = 1;
+    description.m_nFlag = 9;
+
+    QByteArray expected = SavedRecord(static_cast<const CCommonItemDescription&>(description));
+    expected += QByteArray("\xD2\0", 2) + Le32(1);
+    for (auto* pList : {&description.GetCircuitImages(), &description.GetConnectionImages(),
+                        &description.GetLayoutImages()}) {
+        expected += Le32(std::uint32_t(pList->size()));
+        for (const CUGOInAppDescription& image : *pList)
+            expected += SavedRecord(image);
+    }
+    expected += Le32(2) + SavedRecord(description.GetParts().front()) +
+                SavedRecord(description.GetParts().back()) + QByteArray(1, char(9));
+    const QByteArray bytes = SavedRecord(description);
+    EXPECT_EQ(bytes, expected);
+
+    CAppDescription read;
+    ASSERT_TRUE(LoadAs(read, bytes, kCurrent));
+    EXPECT_EQ(SavedRecord(read), bytes);
+    EXPECT_EQ(read.FindUGOInApp(Image(2))->GetOwner(), &read);
+
+    // 262 and older keep the images out of the stream; 250 reads its parts from the stream.
+    CPartDescription part;
+    part.SetGUID(kPartA);
+    part.m_strName = QStringLiteral("А");
+    part.m_Clamps.emplace_back().InitNew(QStringLiteral("1"));
+    CAppDescription v250;
+    ASSERT_TRUE(LoadAs(v250, OldRecord(250, part), 250));
+    EXPECT_EQ(v250.m_strText, "текст");
+    EXPECT_EQ(v250.m_nLocal, 1);
+    EXPECT_EQ(v250.m_nFlag, 7);
+    ASSERT_EQ(v250.GetParts().size(), 1u);
+    EXPECT_EQ(v250.GetParts().front().m_Clamps.size(), 1u);
+    EXPECT_TRUE(v250.GetCircuitImages().empty());
+    EXPECT_TRUE(v250.GetLayoutImages().empty());
+}
+
+// Records from before parts were stored are completed from the catalogue.
+TEST_F(ApparatusDescriptions, OldRecordsAreReadAgainFromTheCatalogue)
+{
+    AddRelay();
+    CUGODBSave::Instance().AddGuidMapEntry("RECORDS", 9401, kRecord);
+    omemstream v202;
+    WriteValue(v202, std::int32_t(9401));
+    WriteValue(v202, std::uint32_t(0)); // links
+    WriteValue(v202, std::uint32_t(0)); // characteristics
+    WriteString(v202, QStringLiteral("т"));
+    WriteValue(v202, std::int32_t(0)); // old symbol numbers
+    WriteValue(v202, std::int32_t(0));
+    WriteValue(v202, std::uint32_t(0)); // old clamp list
+    CAppDescription read202;
+    ASSERT_TRUE(LoadAs(read202, v202.bytes(), 202));
+    EXPECT_EQ(read202.GetGUID(), kRecord);
+    EXPECT_EQ(read202.m_strText, "т");
+    EXPECT_EQ(read202.GetParts().size(), 2u);
+    EXPECT_EQ(read202.GetCircuitImages().size(), 3u);
+
+    // Before 114 the record is its number alone.
+    omemstream v113;
+    WriteValue(v113, std::int32_t(9401));
+    CAppDescription read113;
+    ASSERT_TRUE(LoadAs(read113, v113.bytes(), 113));
+    EXPECT_EQ(read113.GetGUID(), kRecord);
+    EXPECT_EQ(read113.GetParts().size(), 2u);
+
+    // A record the catalogue does not have is dropped with a message; the load goes on.
+    CProject project;
+    CADContainer& container = project.GetADContainer();
+    omemstream two;
+    WriteValue(two, std::uint32_t(2));
+    WriteValue(two, std::int32_t(9402));
+    WriteValue(two, std::int32_t(9401));
+    imemstream in(two.bytes());
+    CProjectLoadStruct ls(in, 113, &project);
+    ASSERT_TRUE(container.Load(ls));
+    EXPECT_EQ(container.GetCount(), 1u);
+    EXPECT_NE(container.Find(kRecord), nullptr);
+    ASSERT_EQ(ls.m_messages.size(), 1);
+    EXPECT_TRUE(ls.m_messages.front().startsWith("Описание аппарата"));
+}
+
+TEST_F(ApparatusDescriptions, TheContainerFillsFromTheCatalogue)
+{
+    AddRelay();
+    CProject project;
+    CADContainer& container = project.GetADContainer();
+    EXPECT_EQ(container.AddFromDB(kMissing), 2);
+    EXPECT_EQ(container.GetCount(), 0u);
+    ASSERT_EQ(container.AddFromDB(kRecord), 0);
+    CAppDescription* pStored = container.Find(kRecord);
+    ASSERT_NE(pStored, nullptr);
+    EXPECT_EQ(pStored->GetUseCount(), 0);
+    EXPECT_EQ(pStored->GetParts().front().GetOwner(), pStored);
+
+    // Held already: nothing is read again.
+    Exec("DELETE FROM PARTS");
+    EXPECT_EQ(container.AddFromDB(kRecord), 0);
+    EXPECT_EQ(container.GetCount(), 1u);
+
+    // A new identifier re-keys the stored description.
+    const QUuid renewed = pStored->RegenerateGUID();
+    EXPECT_EQ(container.Find(kRecord), nullptr);
+    EXPECT_EQ(container.Find(renewed), pStored);
+    EXPECT_EQ(pStored->m_nLocal, 1);
+    EXPECT_NE(pStored->GetParts().front().GetGUID(), kPartA);
+    EXPECT_EQ(pStored->FindUGOInApp(Image(2)), nullptr);
+
+    pStored->AddRef();
+    pStored->AddRef();
+    EXPECT_FALSE(container.Release(renewed));
+    EXPECT_TRUE(container.Release(renewed));
+    EXPECT_EQ(container.GetCount(), 0u);
+}
+
+// A description takes one use of the symbol of each circuit and connection image and gives them
+// back when it leaves.
+TEST_F(ApparatusDescriptions, SymbolsComeWithTheirDescription)
+{
+    AddRelay();
+    CProject project;
+    CUE3DContainer& circuit = project.GetUE3DContainer();
+    CUE3DContainer& connection = project.GetUE4DContainer();
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    ASSERT_NE(circuit.Find(m_symbol), nullptr);
+    EXPECT_EQ(circuit.Find(m_symbol)->GetUseCount(), 3);
+    ASSERT_NE(connection.Find(m_symbol), nullptr);
+    EXPECT_EQ(connection.Find(m_symbol)->GetUseCount(), 1);
+
+    EXPECT_TRUE(project.GetADContainer().Release(kRecord));
+    EXPECT_EQ(circuit.GetCount(), 0u);
+    EXPECT_EQ(connection.GetCount(), 0u);
+}
+
+// A symbol that cannot be read fails the add, and the uses taken before it are given back.
+TEST_F(ApparatusDescriptions, AFailedAddGivesBackItsUses)
+{
+    AddRelay();
+    CProject project;
+    CUE3DContainer& circuit = project.GetUE3DContainer();
+    ASSERT_EQ(circuit.LoadDescription(m_symbol), 0);
+    circuit.Find(m_symbol)->AddUse();
+    AddImage(Image(8), "AP", kMissing, 0);
+    AddClampReference(Image(8), kClampB, 1);
+    AddPartReference(Image(8), kPartB, "БЦО");
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 7);
+    EXPECT_EQ(project.GetADContainer().GetCount(), 0u);
+    EXPECT_EQ(circuit.Find(m_symbol)->GetUseCount(), 1) << "only the uses the add took go back";
+    EXPECT_EQ(circuit.Find(kMissing), nullptr);
+    EXPECT_EQ(project.GetUE4DContainer().GetCount(), 0u);
+
+    // A connection symbol that cannot be read: 8, and the circuit uses go back as well.
+    Exec("DELETE FROM IMAGES WHERE ID = ?", {Hex(Image(8))});
+    Exec("UPDATE IMAGES SET UGO_REFERENCE = ? WHERE ID = ?", {Hex(kMissing), Hex(Image(5))});
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 8);
+    EXPECT_EQ(circuit.Find(m_symbol)->GetUseCount(), 1);
+}
+
+// A stored description whose symbols cannot be brought in is left out and reported.
+TEST_F(ApparatusDescriptions, ADescriptionWithoutItsSymbolsIsReportedOnLoad)
+{
+    AddRelay();
+    CAppDescription description;
+    ASSERT_EQ(description.LoadFromDB(kRecord), 0);
+    CProject project;
+    project.GetADContainer().Add(description);
+    omemstream out;
+    WriteString(out, QStringLiteral("Проект"));
+    project.Save(out);
+    Exec("DELETE FROM UGO");
+
+    CProject loaded;
+    imemstream in(out.bytes());
+    ASSERT_EQ(loaded.Load(in, false), CProject::kLoadOk);
+    EXPECT_EQ(loaded.GetADContainer().GetCount(), 0u);
+    ASSERT_EQ(loaded.GetLoadMessages().size(), 1);
+    EXPECT_TRUE(loaded.GetLoadMessages().front().contains("(код 7)"));
+}
+
+TEST_F(ApparatusDescriptions, NewDescriptionsAreLocal)
+{
+    CProject project;
+    CADContainer& container = project.GetADContainer();
+    const QUuid plain = container.AddNewDescription();
+    const CAppDescription* pPlain = container.Find(plain);
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_EQ(pPlain->m_nLocal, 1);
+    ASSERT_EQ(pPlain->GetParts().size(), 1u);
+    EXPECT_TRUE(pPlain->GetParts().front().m_Clamps.empty());
+
+    // The symbols are in the project's cache already, as placing them puts them there.
+    CUGOE3Description coil, contact;
+    coil.SetGUID(QUuid::createUuid());
+    contact.SetGUID(QUuid::createUuid());
+    coil.AddClampPoint(0, 0, 1);
+    coil.AddClampPoint(0, 5, 2);
+    contact.AddClampPoint(0, 0, 1);
+    contact.AddClampPoint(0, 5, 2);
+    contact.AddClampPoint(0, 9, 3);
+    project.GetUE3DContainer().AddIfMissing(coil);
+    project.GetUE3DContainer().AddIfMissing(contact);
+    const QUuid guid = container.AddNewDescriptionForSymbols("Реле", {&coil, &contact});
+    CAppDescription* pNew = container.Find(guid);
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->GetClampNames(), QStringList({"1", "2", "3", "4", "5"}));
+    ASSERT_EQ(pNew->GetCircuitImages().size(), 2u);
+    const CUGOInAppDescription& second = pNew->GetCircuitImages().back();
+    EXPECT_EQ(second.GetClampNameByNumber(1), "3");
+    EXPECT_EQ(second.GetClampGUIDByNumber(3), pNew->GetClampGUID("5"));
+
+    // Descriptions are not written to the catalogue: the common write's answer, no rows.
+    EXPECT_EQ(pNew->SaveToDB(), 2);
+    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM APPARATUS"), 0);
+}
+
+// A code with quotes is a value, never part of the statement.
+TEST_F(ApparatusDescriptions, RecordByCodeIsABoundQuery)
+{
+    AddRecord(kRecord, "Реле");
+    Exec("UPDATE RECORDS SET OKP = ?", {"34'25"});
+    EXPECT_EQ(CADContainer::FindRecordIDByOKP("34'25"), Hex(kRecord));
+    EXPECT_EQ(CADContainer::FindRecordIDByOKP("x' OR '1'='1"), "");
+    Db().Close();
+    EXPECT_EQ(CADContainer::FindRecordIDByOKP("34'25"), "");
+}
+
+TEST_F(ApparatusDescriptions, DescriptionsSurviveTheProjectFile)
+{
+    AddRelay();
+    CProject project;
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    omemstream out;
+    WriteString(out, QStringLiteral("Проект"));
+    project.Save(out);
+    Db().Close();
+
+    CProject loaded;
+    imemstream in(out.bytes());
+    ASSERT_EQ(loaded.Load(in, false), CProject::kLoadOk);
+    const CAppDescription* pRead = loaded.GetADContainer().Find(kRecord);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetParts().size(), 2u);
+    EXPECT_EQ(IdsOf(pRead->GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
+    EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
+
+    omemstream again;
+    WriteString(again, QStringLiteral("Проект"));
+    loaded.Save(again);
+    EXPECT_EQ(again.bytes(), out.bytes());
+}
+
+TEST_F(ApparatusDescriptions, FuzzedDescriptionRecords)
+{
+    AddRelay();
+    CAppDescription description;
+    ASSERT_EQ(description.LoadFromDB(kRecord), 0);
+    Db().Close();
+    FuzzReader<CAppDescription>(SavedRecord(description), kCurrent,
+                                [] { return CAppDescription(); });
+
+    // The container's own load: a damaged section is refused and leaves nothing behind.
+    omemstream out;
+    WriteValue(out, std::uint32_t(1));
+    description.Save(out);
+    const QByteArray good = out.bytes();
+    for (qsizetype n = 0; n < good.size(); ++n) {
+        CProject project;
+        imemstream in(good.left(n));
+        CProjectLoadStruct ls(in, kCurrent, &project);
+        EXPECT_FALSE(project.GetADContainer().Load(ls) && !in.fail() &&
+                     project.GetADContainer().GetCount() == 1)
+            << "cut at " << n;
+        EXPECT_EQ(project.GetADContainer().GetCount(), 0u);
+    }
+}
+
+// Views the catalogue does not draw are outlines of the dimensions, with their reference points.
+TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
+{
+    CAppDescription box;
+    box.m_dWidth = 20;
+    box.m_dLength = 10;
+    box.m_dHeight = 30;
+    CAppE7Description views;
+    views.m_Views.emplace_back(3u);
+    ASSERT_TRUE(AddDefaultViews(box, views));
+    ASSERT_EQ(views.m_Views.size(), 6u);
+    const CObjectParserE7* pSide = nullptr;
+    for (const CObjectParserE7& view : views.m_Views)
+        if (view.GetViewKind() == 2)
+            pSide = &view;
+    ASSERT_NE(pSide, nullptr);
+    ASSERT_EQ(pSide->Objects().size(), 1u);
+    const auto* pOutline = dynamic_cast<const CRectangleObject*>(pSide->Objects().front().get());
+    ASSERT_NE(pOutline, nullptr);
+    EXPECT_EQ(pOutline->GetWidth(), 30.0);
+    EXPECT_EQ(pOutline->GetHeight(), 10.0);
+    EXPECT_EQ(pSide->m_base1.x, 0.0);
+    EXPECT_EQ(pSide->m_base1.y, 5.0);
+    EXPECT_EQ(pSide->m_base2.x, 30.0);
+    EXPECT_EQ(pSide->m_base2.y, 5.0);
+    EXPECT_EQ(pSide->m_nBase1Set, 1u);
+    EXPECT_EQ(std::uint32_t(pSide->m_nFlags), 0xC0000000u);
+    EXPECT_TRUE(views.m_Views.front().Objects().empty()) << "a view held already stays";
+    EXPECT_FALSE(AddDefaultViews(box, views)) << "nothing is missing any more";
+
+    // A round body: circles in views 1 and 6, no reference points.
+    CAppDescription round;
+    round.m_dDiameter = 8;
+    CAppE7Description roundViews;
+    ASSERT_TRUE(AddDefaultViews(round, roundViews));
+    const CObjectParserE7& top = roundViews.m_Views.front();
+    EXPECT_EQ(top.GetViewKind(), 1u);
+    const auto* pCircle = dynamic_cast<const CCircleObject*>(top.Objects().front().get());
+    ASSERT_NE(pCircle, nullptr);
+    EXPECT_EQ(pCircle->GetRadius(), 4.0);
+    EXPECT_EQ(top.m_nBase1Set, 0u);
+
+    CAppE7Description none;
+    EXPECT_FALSE(AddDefaultViews(CAppDescription(), none));
+    EXPECT_TRUE(none.m_Views.empty());
+}

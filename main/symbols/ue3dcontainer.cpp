@@ -1,0 +1,80 @@
+#include "main/symbols/ue3dcontainer.h"
+
+#include "main/compdb/ugodbsave.h"
+#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+
+void CUE3DContainer::AddIfMissing(const CUGOE3Description& description)
+{
+    if (!Find(description.GetGUID()))
+        Add(description);
+}
+
+int CUE3DContainer::LoadDescription(const QUuid& guid)
+{
+    if (Find(guid))
+        return 0;
+    CUGOE3Description description;
+    const int nCode = CUGODBSave::Instance().LoadUGO(guid, description);
+    if (nCode == 0)
+        Add(description);
+    return nCode;
+}
+
+void CUE3DContainer::RefreshFromDatabase(const std::function<SDescriptionUse(const QUuid&)>& use)
+{
+    std::vector<QUuid> refreshed, kept;
+    for (CUGOE3Description& stored : *this) {
+        CUGOE3Description fresh;
+        if (CUGODBSave::Instance().LoadUGO(stored.GetGUID(), fresh) != 0 ||
+            stored.IsSameAs(fresh, false))
+            continue;
+        const SDescriptionUse inUse = use(stored.GetGUID());
+        const auto& numbers = inUse.clampNumbers;
+        const bool bFits =
+            stored.CanReplaceBy(fresh) &&
+            (numbers.empty() || (stored.KeepsClampPlaces(fresh, numbers) &&
+                                 fresh.m_bSinglePotential == stored.m_bSinglePotential));
+        if (inUse.bUsed && !bFits) {
+            kept.push_back(stored.GetGUID());
+            continue;
+        }
+        refreshed.push_back(stored.GetGUID());
+        fresh.SetUseCount(stored.GetUseCount());
+        stored = fresh;
+        stored.SetRefreshed(true);
+    }
+    if (CProject* pProject = GetOwner()) {
+        pProject->RefreshedDescriptions() = std::move(refreshed);
+        pProject->NotRefreshedDescriptions() = std::move(kept);
+    }
+}
+
+void CUE3DContainer::Save(omemstream& out) const
+{
+    WriteValue(out, std::uint32_t(GetCount()));
+    for (const CUGOE3Description& description : *this) {
+        WriteString(out, description.GetName());
+        description.Save(out);
+    }
+}
+
+bool CUE3DContainer::Load(CProjectLoadStruct& ls)
+{
+    imemstream& in = ls.m_stream;
+    std::uint32_t nCount = 0;
+    ReadValue(in, nCount);
+    // Every description takes more than one byte, so a larger count can only be damage.
+    if (in.fail() || nCount > in.remaining())
+        return false;
+    for (std::uint32_t i = 0; i < nCount; ++i) {
+        CUGOE3Description description;
+        QString strName;
+        ReadString(in, strName);
+        description.SetName(strName);
+        if (in.fail() || !description.Load(in, false))
+            return false;
+        Add(description);
+    }
+    return true;
+}
