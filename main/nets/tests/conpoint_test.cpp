@@ -9,6 +9,7 @@
 #include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
+#include "main/placement/collectors/ugopointsbase.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
