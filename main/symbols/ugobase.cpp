@@ -151,8 +151,8 @@ void CUGOBase::RecalcBounds(Draxon::IDocument* pDocument, bool bFromHost)
     const CProject* pProject = ProjectOf(GetSheet());
     if (!pProject)
         return;
-    const int nWiden = LeadingInteger(
-        pProject->GetSettings().m_values.GetStringValue(kConnectionAreaSlot));
+    const int nWiden =
+        LeadingInteger(pProject->GetSettings().m_values.GetStringValue(kConnectionAreaSlot));
     if (m_BoxHigh.x == m_BoxLow.x) {
         m_BoxLow.x -= nWiden;
         m_BoxHigh.x += nWiden;
@@ -237,8 +237,7 @@ void CUGOBase::RemoveFromSheet(Draxon::IDocument* pDocument, CGraphSheet* pActiv
 bool CUGOBase::SnapToPoint(double dTolerance, CDPoint& point)
 {
     const CDPoint delta(dTolerance, dTolerance);
-    if (!IsBoxComputed() ||
-        CDPoint::BoxesApart(m_BoxLow, m_BoxHigh, point - delta, point + delta))
+    if (!IsBoxComputed() || CDPoint::BoxesApart(m_BoxLow, m_BoxHigh, point - delta, point + delta))
         return false;
     std::unique_ptr<CUGOPointsBase> pCollector = CreatePointCollector();
     if (!pCollector)

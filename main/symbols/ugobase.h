@@ -7,6 +7,7 @@
 
 #include "main/lines/macroobject.h"
 #include "main/nets/geometry/dpointid.h"
+#include "main/placement/collectors/ugopointsbase.h"
 
 #include <cfloat>
 #include <memory>
@@ -15,7 +16,6 @@
 class CLineEndTracker;
 class CPU;
 class CTrackedPoint;
-class CUGOPointsBase;
 
 class CUGOBase : public CMacroObject
 {

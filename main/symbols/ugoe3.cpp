@@ -1,11 +1,16 @@
 #include "main/symbols/ugoe3.h"
 
+#include "main/compdb/ugodbsave.h"
+#include "main/entry/streams/streamvalues.h"
 #include "main/lines/documentsetting.h"
+#include "main/nets/geometry/pointstream.h"
 #include "main/placement/collectors/notyet.h"
 #include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
 #include "main/settings/settingstable.h"
 #include "main/symbols/descriptionuses.h"
 #include "main/symbols/ugoe3container.h"
+#include "platform/core/vxerror.h"
 
 namespace {
 
@@ -76,6 +81,7 @@ void CUGOE3::CopyValues(const CUGOE3& other)
     m_bShowZoneNumber = other.m_bShowZoneNumber;
     m_bShowDocumentDesignation = other.m_bShowDocumentDesignation;
     m_nReferenceType = other.m_nReferenceType;
+    m_ImageGUID = other.m_ImageGUID;
 }
 
 bool CUGOE3::HasClampName(std::int32_t /*nClamp*/, const QString& /*sName*/) const
@@ -101,4 +107,107 @@ CPart* CUGOE3::FindClampPart(std::int32_t /*nClamp*/) const
 std::vector<CPU*> CUGOE3::CollectForClamp(std::int32_t /*nClamp*/)
 {
     ThrowNotYet("CUGOE3::CollectForClamp");
+}
+
+void CUGOE3::Save(omemstream& out) const
+{
+    CUGOOnSheet::Save(out);
+    m_Designation.Save(out);
+    WriteValue(out, GetApparatus() ? m_ImageGUID : QUuid());
+    WriteValue(out, m_bShowCrossReference);
+    WriteValue(out, m_nReferencesPerLine);
+    WriteValue(out, m_bShowDocumentDesignation);
+    WriteValue(out, m_bShowSheetNumber);
+    WriteValue(out, m_bShowZoneNumber);
+    WriteValue(out, m_nReferenceType);
+}
+
+bool CUGOE3::Load(CProjectLoadStruct& ls)
+{
+    const bool bBase = CUGOOnSheet::Load(ls);
+    const bool bOwn = ls.m_nVersion < 127 ? LoadOldRecord(ls) : LoadOwnRecord(ls, bBase);
+    return bBase && bOwn;
+}
+
+QUuid CUGOE3::ReadImageGUID(CProjectLoadStruct& ls, bool bNumber)
+{
+    QUuid guid;
+    if (!bNumber) {
+        ReadValue(ls.m_stream, guid);
+        return guid;
+    }
+    std::uint32_t nImage = 0;
+    ReadValue(ls.m_stream, nImage);
+    ThrowIfShortSymbolRecord(ls.m_stream, GetID());
+    return nImage != 0 ? CUGODBSave::Instance().GetGUIDByID(QStringLiteral("IMAGES"),
+                                                            std::int32_t(nImage), 0)
+                       : QUuid();
+}
+
+void CUGOE3::LoadDesignation(CProjectLoadStruct& ls)
+{
+    if (!m_Designation.Load(ls))
+        throw CVXError(1, QStringLiteral("Данные проекта повреждены: обозначение символа %1 "
+                                         "не читается.")
+                              .arg(GetID()));
+}
+
+bool CUGOE3::LoadOwnRecord(CProjectLoadStruct& ls, bool bReport)
+{
+    imemstream& in = ls.m_stream;
+    LoadDesignation(ls);
+    m_ImageGUID = ReadImageGUID(ls, ls.m_nVersion < 203);
+    if (ls.m_nVersion >= 155) {
+        ReadValue(in, m_bShowCrossReference);
+        ReadValue(in, m_nReferencesPerLine);
+        if (ls.m_nVersion >= 252)
+            ReadValue(in, m_bShowDocumentDesignation);
+        ReadValue(in, m_bShowSheetNumber);
+        ReadValue(in, m_bShowZoneNumber);
+        ReadValue(in, m_nReferenceType);
+    }
+    ThrowIfShortSymbolRecord(in, GetID());
+    // An apparatus read by the base wants an image, and an image an apparatus.
+    if ((GetApparatus() != nullptr) == !m_ImageGUID.isNull() || !bReport)
+        return true;
+    ls.m_messages
+        << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
+    return false;
+}
+
+bool CUGOE3::LoadOldRecord(CProjectLoadStruct& ls)
+{
+    imemstream& in = ls.m_stream;
+    LoadDesignation(ls);
+    GetHolder().Load(in, ls.m_nVersion);
+    std::vector<CDPointID> clamps;
+    std::vector<CDPointID> mechanical;
+    QString sZone;
+    ReadCDPointIDList(in, clamps);
+    ReadCDPointIDList(in, mechanical);
+    ReadString(in, sZone);
+    std::uint32_t nApparatus = 0;
+    ReadValue(in, nApparatus);
+    ThrowIfShortSymbolRecord(in, GetID());
+    m_ImageGUID = ReadImageGUID(ls, true);
+    SetClampPoints(clamps);
+    SetMechanicalPoints(mechanical);
+    SetZone(sZone);
+    if ((nApparatus != 0) != !m_ImageGUID.isNull()) {
+        ls.m_messages
+            << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
+        return false;
+    }
+    if (nApparatus == 0)
+        return true;
+    SetApparatusPointer(ls.m_pProject ? ls.m_pProject->GetAppContainer().Find(nApparatus)
+                                      : nullptr);
+    if (GetApparatus())
+        return true;
+    ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующий аппарат %3 и "
+                                    "удален.")
+                         .arg(GetID())
+                         .arg(GetKind())
+                         .arg(nApparatus);
+    return false;
 }

@@ -32,7 +32,16 @@ public:
     // texts, points, designation and cross-reference settings.
     void CopyValues(const CUGOE3& other);
 
+    // After the on-sheet record: designation, image GUID and the cross-reference settings.
+    void Save(omemstream& out) const;
+    // False when the sheet, description or apparatus is missing or the apparatus and image
+    // disagree; the record is read to its end all the same. Throws CVXError on a damaged one.
+    bool Load(CProjectLoadStruct& ls);
+
     CUGOE3Container* GetOwner() const { return m_pOwner; }
+    // The image of the apparatus description this symbol shows; null without an apparatus.
+    const QUuid& GetImageGUID() const { return m_ImageGUID; }
+    void SetImageGUID(const QUuid& guid) { m_ImageGUID = guid; }
     const CBCO& GetDesignation() const { return m_Designation; }
     CBCO& Designation() { return m_Designation; }
 
@@ -45,6 +54,15 @@ public:
     std::int32_t m_nReferenceType = 2;
 
 private:
+    void LoadDesignation(CProjectLoadStruct& ls);
+    // bReport: the base was read whole, so a disagreement of apparatus and image is the record's.
+    bool LoadOwnRecord(CProjectLoadStruct& ls, bool bReport);
+    bool LoadOldRecord(CProjectLoadStruct& ls);
+    QUuid ReadImageGUID(CProjectLoadStruct& ls, bool bNumber);
+
+    // Apparatus descriptions keep no images yet: the symbol keeps the GUID of its image so that
+    // it is saved again as it was read.
+    QUuid m_ImageGUID;
     CBCO m_Designation;
     CUGOE3Container* m_pOwner;
 };

@@ -86,8 +86,8 @@ CDPoint CUGOImplementation::GetInsertionPoint() const
 {
     if (!m_pDescription)
         return CDPoint();
-    return CDPoint::TransformByOrientation(m_pDescription->m_InsertPoint, m_nOrientation,
-                                           CDPoint(), true, 0) +
+    return CDPoint::TransformByOrientation(m_pDescription->m_InsertPoint, m_nOrientation, CDPoint(),
+                                           true, 0) +
            GetBasePoint();
 }
 
@@ -109,6 +109,8 @@ void CUGOImplementation::FillRequest(CPointPairRecord& request, const CDPoint& b
 
 std::uint32_t CUGOImplementation::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
+    if (!m_pDescription)
+        return 0;
     CPointPairRecord request;
     FillRequest(request, GetBasePoint());
     request.bMakeMacro = true;

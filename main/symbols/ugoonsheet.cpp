@@ -169,8 +169,8 @@ void CUGOOnSheet::ReadPointsFromHost(std::uint32_t nReference, std::int32_t nKey
 {
     const CDPoint local = ToLocal(GetBasePoint());
     for (CDPointID& p : points) {
-        const std::uint32_t nPoint = FindSubObjectByAttribute(
-            nReference, std::int32_t(Draxon::EObjType::Point), nKey, p.id);
+        const std::uint32_t nPoint =
+            FindSubObjectByAttribute(nReference, std::int32_t(Draxon::EObjType::Point), nKey, p.id);
         Draxon::IDrawingObject* pObject = HostDrawingObject(nPoint);
         if (!pObject || pObject->Data().points.empty())
             continue;
@@ -187,8 +187,8 @@ std::unique_ptr<CUGOPointsBase> CUGOOnSheet::CreatePointCollector()
 CDPoint CUGOOnSheet::GetClampPoint(std::int32_t nClamp) const
 {
     CDPoint point;
-    CUGOPoints(const_cast<CUGOOnSheet*>(this)).GetPoint(kClampPointMode, std::uint32_t(nClamp),
-                                                         point);
+    CUGOPoints(const_cast<CUGOOnSheet*>(this))
+        .GetPoint(kClampPointMode, std::uint32_t(nClamp), point);
     return point;
 }
 
@@ -253,7 +253,8 @@ void CUGOOnSheet::UpdateViewName()
         m_sViewName = QStringLiteral("1");
 }
 
-template <class Fn> void CUGOOnSheet::ForEachBoundClampNumberField(Fn&& fn)
+template <class Fn>
+void CUGOOnSheet::ForEachBoundClampNumberField(Fn&& fn)
 {
     if (!GetDescription())
         return;

@@ -96,7 +96,8 @@ public:
 private:
     // The description's clamp-number fields of clamps that the binding holds, with the holder
     // value of each.
-    template <class Fn> void ForEachBoundClampNumberField(Fn&& fn);
+    template <class Fn>
+    void ForEachBoundClampNumberField(Fn&& fn);
     void ReadPointsFromHost(std::uint32_t nReference, std::int32_t nKey,
                             std::vector<CDPointID>& points) const;
     void ReleaseDescription(CUGOE3Description* pDescription);

@@ -98,7 +98,8 @@ std::vector<CDPointID> CUGOPoints::SymbolPoints(EPointList list) const
 {
     if (list == EPointList::kFirst)
         return m_pSymbol->GetClampPoints();
-    return list == EPointList::kSecond ? m_pSymbol->GetMechanicalPoints() : std::vector<CDPointID>();
+    return list == EPointList::kSecond ? m_pSymbol->GetMechanicalPoints()
+                                       : std::vector<CDPointID>();
 }
 
 CDPoint CUGOPoints::ToSheetPoint(const CDPoint& offset) const
