@@ -1,5 +1,5 @@
 // Loading 1,000 cached symbol descriptions from the model stream, beside plain reads of the same
-// values from the same bytes.
+// values from the same bytes; without graphics, and with twelve segments each.
 
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/projectloadstruct.h"
@@ -13,10 +13,10 @@
 namespace {
 
 constexpr std::uint32_t kDescriptions = 1000;
-constexpr int kSegments = 12;
 constexpr int kClamps = 6;
 
-QByteArray CacheStream()
+// Descriptions of six clamps and the given number of segments each.
+QByteArray CacheStream(std::int64_t nSegments)
 {
     CUE3DContainer cache;
     for (std::uint32_t i = 0; i < kDescriptions; ++i) {
@@ -26,7 +26,7 @@ QByteArray CacheStream()
         for (int k = 0; k < kClamps; ++k)
             d.AddClampPoint(k * 5.0, 0, std::uint32_t(k + 1));
         d.AddMechanicalPoint(2.5, 5, 1);
-        for (int k = 0; k < kSegments; ++k) {
+        for (int k = 0; k < nSegments; ++k) {
             auto pSegment = std::make_unique<CLineSegObject>();
             pSegment->m_points = {CDPoint(k, 0), CDPoint(k, 10)};
             d.m_Graphics.AddObject(std::move(pSegment));
@@ -40,7 +40,7 @@ QByteArray CacheStream()
 
 void BM_LoadDescriptions(benchmark::State& state)
 {
-    const QByteArray bytes = CacheStream();
+    const QByteArray bytes = CacheStream(state.range(0));
     for (auto _ : state) {
         imemstream in(bytes);
         CProjectLoadStruct ls(in, 313, nullptr);
@@ -58,7 +58,7 @@ void BM_LoadDescriptions(benchmark::State& state)
 // The same values read field by field into locals: what any reader of the bytes pays.
 void BM_ReadDescriptionBytesPlain(benchmark::State& state)
 {
-    const QByteArray bytes = CacheStream();
+    const QByteArray bytes = CacheStream(state.range(0));
     for (auto _ : state) {
         imemstream in(bytes);
         std::uint32_t nCount = 0, nVersion = 0, nPoints = 0, nId = 0, nItems = 0, nType = 0;
@@ -113,5 +113,5 @@ void BM_ReadDescriptionBytesPlain(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LoadDescriptions)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadDescriptionBytesPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDescriptions)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDescriptionBytesPlain)->Arg(0)->Arg(12)->Unit(benchmark::kMillisecond);

@@ -1,22 +1,41 @@
 #include "main/symbols/descriptionuses.h"
 
 #include "main/compdb/ugodbsave.h"
+#include "main/project/project.h"
+#include "main/symbols/ue3dcontainer.h"
 
-// The project's description caches count their records but keep no descriptions yet, and a
-// description has no use count of its own yet: no description is found, and uses are neither
-// taken nor given back. Symbols whose description is not found are dropped on load.
+namespace {
 
-CUGOE3Description* FindCachedDescription(CProject* /*pProject*/, std::int32_t /*nKindIndex*/,
-                                         const QUuid& /*guid*/)
+// The project's cache for symbols of the kind index; null for other kinds or without a project.
+CUE3DContainer* CacheOf(CProject* pProject, std::int32_t nKindIndex)
 {
+    if (!pProject)
+        return nullptr;
+    if (nKindIndex == 5)
+        return &pProject->GetUE3DContainer();
+    if (nKindIndex == 32)
+        return &pProject->GetUE4DContainer();
     return nullptr;
 }
 
-void AddDescriptionUse(CUGOE3Description& /*description*/) {}
+} // namespace
 
-void ReleaseDescriptionUse(CProject* /*pProject*/, std::int32_t /*nKindIndex*/,
-                           const QUuid& /*guid*/)
+CUGOE3Description* FindCachedDescription(CProject* pProject, std::int32_t nKindIndex,
+                                         const QUuid& guid)
 {
+    CUE3DContainer* pCache = CacheOf(pProject, nKindIndex);
+    return pCache ? pCache->Find(guid) : nullptr;
+}
+
+void AddDescriptionUse(CUGOE3Description& description)
+{
+    description.AddUse();
+}
+
+void ReleaseDescriptionUse(CProject* pProject, std::int32_t nKindIndex, const QUuid& guid)
+{
+    if (CUE3DContainer* pCache = CacheOf(pProject, nKindIndex))
+        pCache->Release(guid);
 }
 
 QUuid GetGUIDOfSymbolRecord(std::int32_t nRecord)

@@ -1,8 +1,8 @@
 #pragma once
 
 // How symbols reach the project's caches of symbol descriptions (kind index 5: circuit-diagram
-// symbols, 32: connection-diagram symbols) without depending on the cache itself: the lookup by
-// GUID, and the use a symbol takes and gives back.
+// symbols, 32: connection-diagram symbols): the lookup by GUID, and the use a symbol takes and
+// gives back.
 
 #include <QUuid>
 

@@ -68,13 +68,16 @@ bool CUE3DContainer::Load(CProjectLoadStruct& ls)
     if (in.fail() || nCount > in.remaining())
         return false;
     for (std::uint32_t i = 0; i < nCount; ++i) {
-        CUGOE3Description description;
+        // Read in place, saving a copy of every graphic object: the description enters under the
+        // zero GUID and its record re-keys it. One that does not read is taken out again.
+        CUGOE3Description* pDescription = Add(CUGOE3Description());
         QString strName;
         ReadString(in, strName);
-        description.SetName(strName);
-        if (in.fail() || !description.Load(in, false))
+        pDescription->SetName(strName);
+        if (in.fail() || !pDescription->Load(in, false)) {
+            Erase(std::prev(end()));
             return false;
-        Add(description);
+        }
     }
     return true;
 }

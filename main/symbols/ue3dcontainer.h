@@ -40,6 +40,6 @@ public:
     // The count (32-bit), then every description's name (NUL-terminated) and record.
     void Save(omemstream& out) const override;
     // False at the first record that does not read: the descriptions before it stay, the damaged
-    // one is not kept.
+    // one is taken out again.
     bool Load(CProjectLoadStruct& ls) override;
 };

@@ -6,6 +6,8 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/win/messagebox.h"
 
 #include <QTemporaryDir>
@@ -160,6 +162,31 @@ TEST(UE3DContainer, UsesKeepADescriptionAndTheLastReleaseDropsIt)
     pStored->SetGUID(TestGuid(9));
     EXPECT_EQ(cache.Find(TestGuid(2)), nullptr);
     EXPECT_EQ(cache.Find(TestGuid(9)), pStored);
+}
+
+TEST(UE3DContainer, SymbolsTakeTheirUsesFromTheProjectsCache)
+{
+    CProject project;
+    CUGOE3Container owner;
+    owner.SetOwner(&project);
+    CUE3DContainer& cache = project.GetUE3DContainer();
+    cache.Add(Contact(1));
+    project.GetUE4DContainer().Add(Contact(2));
+    {
+        CUGOE3 first(1, nullptr, CDPoint(), &owner);
+        CUGOE3Description* pCached = first.FindDescription(TestGuid(1));
+        ASSERT_EQ(pCached, cache.Find(TestGuid(1)));
+        EXPECT_EQ(first.FindDescription(TestGuid(2)), nullptr) << "a connection-diagram one";
+        first.SetDescription(pCached);
+        EXPECT_EQ(pCached->GetUseCount(), 1);
+        {
+            const CUGOE3 second(first);
+            EXPECT_EQ(pCached->GetUseCount(), 2);
+        }
+        EXPECT_EQ(pCached->GetUseCount(), 1);
+    }
+    EXPECT_EQ(cache.Find(TestGuid(1)), nullptr) << "the last use went with the last symbol";
+    EXPECT_EQ(project.GetUE4DContainer().GetCount(), 1u);
 }
 
 TEST(UE3DContainer, ProjectSavesAndLoadsBothCaches)
