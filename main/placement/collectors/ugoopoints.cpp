@@ -1,7 +1,6 @@
 #include "main/placement/collectors/ugoopoints.h"
 
 #include "main/placement/collectors/notyet.h"
-#include "main/project/project.h"
 #include "main/symbols/ugobase.h"
 
 #include <algorithm>
@@ -29,26 +28,6 @@ void CUGOOPoints::CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list
         return;
     for (const CDPointID& point : SymbolPoints(selected))
         list.emplace_back(m_pSymbol->ToSheet(point.point), point.id);
-}
-
-std::vector<CDPointID>& CUGOOPoints::GetPoints(std::vector<CDPointID>& list,
-                                               std::int32_t nMode) const
-{
-    list.clear();
-    CollectPoints(nMode, list);
-    return list;
-}
-
-CLContainer* CUGOOPoints::GetLineContainer(std::int32_t nMode) const
-{
-    CProject* pProject = ContainerProject(m_pSymbol, nMode);
-    return pProject ? &pProject->GetLContainer() : nullptr;
-}
-
-CPointBaseContainer* CUGOOPoints::GetPointContainer(std::int32_t nMode) const
-{
-    CProject* pProject = ContainerProject(m_pSymbol, nMode);
-    return pProject ? &pProject->GetPContainer() : nullptr;
 }
 
 void CUGOOPoints::DrawMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,

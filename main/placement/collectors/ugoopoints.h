@@ -9,16 +9,10 @@
 class CUGOOPoints : public CUGOPointsBase
 {
 public:
-    explicit CUGOOPoints(CUGOBase* pSymbol) : m_pSymbol(pSymbol) {}
-
-    CUGOBase* GetSymbol() const { return m_pSymbol; }
+    explicit CUGOOPoints(CUGOBase* pSymbol) : CUGOPointsBase(pSymbol) {}
 
     bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const override;
     void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const override;
-    std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
-                                      std::int32_t nMode) const override;
-    CLContainer* GetLineContainer(std::int32_t nMode) const override;
-    CPointBaseContainer* GetPointContainer(std::int32_t nMode) const override;
     void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
                      const CPU* pNet) override;
     void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
@@ -31,6 +25,4 @@ private:
     // The list as the symbol hands it out, in its own coordinates: its connection points, or
     // its second point list. The symbol kinds that hand them out are not built yet.
     std::vector<CDPointID> SymbolPoints(EPointList list) const;
-
-    CUGOBase* m_pSymbol;
 };

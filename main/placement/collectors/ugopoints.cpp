@@ -4,7 +4,6 @@
 #include "main/lines/pointbasecontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/placement/collectors/notyet.h"
-#include "main/project/project.h"
 #include "main/symbols/ugobase.h"
 
 #include <algorithm>
@@ -30,26 +29,6 @@ void CUGOPoints::CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list)
         return;
     for (const CDPointID& point : SymbolPoints(selected))
         list.emplace_back(ToSheetPoint(point.point), point.id);
-}
-
-std::vector<CDPointID>& CUGOPoints::GetPoints(std::vector<CDPointID>& list,
-                                              std::int32_t nMode) const
-{
-    list.clear();
-    CollectPoints(nMode, list);
-    return list;
-}
-
-CLContainer* CUGOPoints::GetLineContainer(std::int32_t nMode) const
-{
-    CProject* pProject = ContainerProject(m_pSymbol, nMode);
-    return pProject ? &pProject->GetLContainer() : nullptr;
-}
-
-CPointBaseContainer* CUGOPoints::GetPointContainer(std::int32_t nMode) const
-{
-    CProject* pProject = ContainerProject(m_pSymbol, nMode);
-    return pProject ? &pProject->GetPContainer() : nullptr;
 }
 
 void CUGOPoints::DrawMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,

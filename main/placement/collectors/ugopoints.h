@@ -13,17 +13,12 @@ class CUGOPoints : public CUGOPointsBase
 public:
     // Without a symbol GetPoint answers false and the markers are left alone; the other
     // operations need one.
-    explicit CUGOPoints(CUGOBase* pSymbol = nullptr) : m_pSymbol(pSymbol) {}
+    explicit CUGOPoints(CUGOBase* pSymbol = nullptr) : CUGOPointsBase(pSymbol) {}
 
-    CUGOBase* GetSymbol() const { return m_pSymbol; }
     void SetSymbol(CUGOBase* pSymbol) { m_pSymbol = pSymbol; }
 
     bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const override;
     void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const override;
-    std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
-                                      std::int32_t nMode) const override;
-    CLContainer* GetLineContainer(std::int32_t nMode) const override;
-    CPointBaseContainer* GetPointContainer(std::int32_t nMode) const override;
     void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
                      const CPU* pNet) override;
     void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
@@ -45,6 +40,4 @@ private:
     CDPoint ToSheetPoint(const CDPoint& offset) const;
     // The first line at the symbol's connection point with the id, in the mode's container.
     const CLineBase* FirstLineAt(std::uint32_t nID, std::int32_t nMode) const;
-
-    CUGOBase* m_pSymbol;
 };

@@ -34,22 +34,29 @@ public:
 
     virtual ~CUGOPointsBase() = default;
 
+    CUGOBase* GetSymbol() const { return m_pSymbol; }
+
     // True when the selected list holds a point with the id; its sheet coordinates go to point.
     virtual bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const = 0;
     // Appends the points of the selected list in sheet coordinates, with their ids.
     virtual void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const = 0;
     // The list emptied and filled as CollectPoints does.
     virtual std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
-                                              std::int32_t nMode) const = 0;
+                                              std::int32_t nMode) const;
     // The containers of the project of the symbol's sheet, for modes 1 and 3; else null.
-    virtual CLContainer* GetLineContainer(std::int32_t nMode) const = 0;
-    virtual CPointBaseContainer* GetPointContainer(std::int32_t nMode) const = 0;
+    virtual CLContainer* GetLineContainer(std::int32_t nMode) const;
+    virtual CPointBaseContainer* GetPointContainer(std::int32_t nMode) const;
     virtual void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
                              bool bCheckConnections, const CPU* pNet) = 0;
     virtual void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
                               const CPU* pNet) = 0;
 
 protected:
+    explicit CUGOPointsBase(CUGOBase* pSymbol) : m_pSymbol(pSymbol) {}
+
+    CUGOBase* m_pSymbol;
+
+private:
     // The project that owns the symbol's sheet when the mode asks for containers; else null.
-    static CProject* ContainerProject(const CUGOBase* pSymbol, std::int32_t nMode);
+    CProject* ContainerProject(std::int32_t nMode) const;
 };
