@@ -1,5 +1,4 @@
 #include "main/enclosures/ecomponents.h"
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/catalogue.h"
@@ -240,9 +239,7 @@ TEST_F(Items, WireOnOneSurface)
 
 TEST_F(Items, NewCableNumberRedrawsTheCablesLines)
 {
-    CloseTestHostDocuments();
-    CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-    ResetHostObjectCache();
+    ResetTestHost();
     Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
     TestHost().SetActiveDocument(pDoc);
     auto* pSheet =

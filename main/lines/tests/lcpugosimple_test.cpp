@@ -1,6 +1,5 @@
 #include "main/lines/lcpugosimple.h"
 
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/lines/lcontainer.h"
@@ -29,12 +28,7 @@ protected:
             m_project.GetDocuments().CreateDocument(0)->AddSheet("Лист 1"));
     }
 
-    void SetUp() override
-    {
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
-    }
+    void SetUp() override { ResetTestHost(); }
     void TearDown() override { CloseTestHostDocuments(); }
 
     // A point at the position with lines running to it from the given directions.

@@ -1,6 +1,5 @@
 #include "main/lines/lineendtracker.h"
 
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/lines/lcontainer.h"
@@ -23,9 +22,7 @@ class LineEndTrackerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestHost();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         m_pCircuit = dynamic_cast<CGraphSheet*>(
             m_project.GetDocuments().CreateDocument(0)->AddSheet("Схема"));

@@ -1,6 +1,5 @@
 #include "main/lines/lcontainer.h"
 
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
@@ -36,9 +35,7 @@ class LineNetworkTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestHost();
         VXWin::CMessageBoxService::Clear();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         m_pCircuit = dynamic_cast<CGraphSheet*>(

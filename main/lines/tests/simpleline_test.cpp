@@ -1,6 +1,5 @@
 #include "main/lines/simpleline.h"
 
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
@@ -359,12 +358,7 @@ TEST_F(LineContainerTest, FuzzedRecordsEndInAnErrorOrALoad)
 class SimpleLineHostTest : public SimpleLineTest
 {
 protected:
-    void SetUp() override
-    {
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
-    }
+    void SetUp() override { ResetTestHost(); }
     void TearDown() override { CloseTestHostDocuments(); }
 };
 

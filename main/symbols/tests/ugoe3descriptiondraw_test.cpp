@@ -1,6 +1,5 @@
 // Descriptions drawn on the real host: the symbol with its marker points, and its picture.
 
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/hostpicture.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hostfixture.h"
@@ -37,8 +36,7 @@ protected:
     void SetUp() override
     {
         CHostAccessTest::SetUp();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestLibrary();
         m_sOldTemp = qgetenv("TMPDIR");
         qputenv("TMPDIR", m_temp.path().toUtf8());
         CTemporaryHostDocument::SetLifeHook([this](bool bLiving) { m_nMade += bLiving ? 1 : 0; });

@@ -1,6 +1,5 @@
 #include "main/symbols/tests/symbolfixture.h"
 
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
@@ -31,9 +30,7 @@ class UGOHostTest : public SymbolFixture
 protected:
     void SetUp() override
     {
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestHost();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
         // Symbols find their host objects through the active sheet's attribute index.

@@ -3,6 +3,8 @@
 // The in-process host as tests reach it, and a clean slate of its documents between tests.
 
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hostlibraryinfo.h"
+#include "main/entry/host/libraryattributes.h"
 #include "platform/draxon/iapplication.h"
 
 #include <stdexcept>
@@ -20,4 +22,18 @@ inline void CloseTestHostDocuments()
     Draxon::IApplication& host = TestHost();
     while (host.DocumentCount() > 0)
         host.Document(0)->Close();
+}
+
+// The library as tests load it: a fixed path and no host objects remembered from earlier tests.
+inline void ResetTestLibrary()
+{
+    CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
+    ResetHostObjectCache();
+}
+
+// No host documents and a fresh library state.
+inline void ResetTestHost()
+{
+    CloseTestHostDocuments();
+    ResetTestLibrary();
 }

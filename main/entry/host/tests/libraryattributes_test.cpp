@@ -14,8 +14,7 @@ protected:
     void SetUp() override
     {
         CHostAccessTest::SetUp();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestLibrary();
         SetActiveSheetStorageSource([this] { return m_pSheetStorage; });
     }
     void TearDown() override

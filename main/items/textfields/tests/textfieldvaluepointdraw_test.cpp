@@ -1,4 +1,3 @@
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/textfields/textfieldvaluepoint.h"
@@ -21,9 +20,7 @@ class DrawIntoMacroObjectTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestHost();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         m_pSheet = dynamic_cast<CGraphSheet*>(
             m_project.GetDocuments().CreateDocument(0)->AddSheet("Лист 1"));

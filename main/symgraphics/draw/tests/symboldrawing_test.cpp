@@ -1,4 +1,3 @@
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hostfixture.h"
@@ -16,8 +15,7 @@ protected:
     void SetUp() override
     {
         CHostAccessTest::SetUp();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestLibrary();
     }
 
     static CTextFieldValuePoint Value(const QString& sText, bool bVisible, CDPoint at)
