@@ -11,8 +11,6 @@ class CUGOOPoints : public CUGOPointsBase
 public:
     explicit CUGOOPoints(CUGOBase* pSymbol) : CUGOPointsBase(pSymbol) {}
 
-    bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const override;
-    void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const override;
     void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
                      const CPU* pNet) override;
     void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
@@ -24,5 +22,6 @@ public:
 private:
     // The list as the symbol hands it out, in its own coordinates: its connection points, or
     // its second point list. The symbol kinds that hand them out are not built yet.
-    std::vector<CDPointID> SymbolPoints(EPointList list) const;
+    std::vector<CDPointID> SymbolPoints(EPointList list) const override;
+    CDPoint ToSheetPoint(const CDPoint& point) const override;
 };

@@ -8,29 +8,6 @@
 
 #include <algorithm>
 
-bool CUGOPoints::GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const
-{
-    const EPointList list = ListOfMode(nMode);
-    if (!m_pSymbol || list == EPointList::kNone)
-        return false;
-    const std::vector<CDPointID> points = SymbolPoints(list);
-    const auto it = std::find_if(points.begin(), points.end(),
-                                 [nID](const CDPointID& p) { return p.id == nID; });
-    if (it == points.end())
-        return false;
-    point = ToSheetPoint(it->point);
-    return true;
-}
-
-void CUGOPoints::CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const
-{
-    const EPointList selected = ListOfMode(nMode);
-    if (selected == EPointList::kNone)
-        return;
-    for (const CDPointID& point : SymbolPoints(selected))
-        list.emplace_back(ToSheetPoint(point.point), point.id);
-}
-
 void CUGOPoints::DrawMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,
                              bool /*bCheckConnections*/, const CPU* /*pNet*/)
 {

@@ -17,8 +17,6 @@ public:
 
     void SetSymbol(CUGOBase* pSymbol) { m_pSymbol = pSymbol; }
 
-    bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const override;
-    void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const override;
     void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
                      const CPU* pNet) override;
     void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
@@ -36,8 +34,8 @@ public:
 private:
     // The list as the symbol keeps it: offsets from its base point in its own axes. The first
     // list is its clamp points, the second its mechanical points.
-    std::vector<CDPointID> SymbolPoints(EPointList list) const;
-    CDPoint ToSheetPoint(const CDPoint& offset) const;
+    std::vector<CDPointID> SymbolPoints(EPointList list) const override;
+    CDPoint ToSheetPoint(const CDPoint& offset) const override;
     // The first line at the symbol's connection point with the id, in the mode's container.
     const CLineBase* FirstLineAt(std::uint32_t nID, std::int32_t nMode) const;
 };

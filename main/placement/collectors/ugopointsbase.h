@@ -37,9 +37,9 @@ public:
     CUGOBase* GetSymbol() const { return m_pSymbol; }
 
     // True when the selected list holds a point with the id; its sheet coordinates go to point.
-    virtual bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const = 0;
+    virtual bool GetPoint(std::int32_t nMode, std::uint32_t nID, CDPoint& point) const;
     // Appends the points of the selected list in sheet coordinates, with their ids.
-    virtual void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const = 0;
+    virtual void CollectPoints(std::int32_t nMode, std::vector<CDPointID>& list) const;
     // The list emptied and filled as CollectPoints does.
     virtual std::vector<CDPointID>& GetPoints(std::vector<CDPointID>& list,
                                               std::int32_t nMode) const;
@@ -53,6 +53,11 @@ public:
 
 protected:
     explicit CUGOPointsBase(CUGOBase* pSymbol) : m_pSymbol(pSymbol) {}
+
+    // The list as the symbol hands it out, in its own coordinates, and where such a point lies
+    // on the sheet.
+    virtual std::vector<CDPointID> SymbolPoints(EPointList list) const = 0;
+    virtual CDPoint ToSheetPoint(const CDPoint& point) const = 0;
 
     CUGOBase* m_pSymbol;
 
