@@ -87,8 +87,7 @@ void CUGOE3Container::RefreshDescriptions()
         });
 }
 
-void CUGOE3Container::ApplyRefreshedDescriptions(Draxon::IDocument* pDocument,
-                                                 CGraphSheet* pSheet)
+void CUGOE3Container::ApplyRefreshedDescriptions(Draxon::IDocument* pDocument, CGraphSheet* pSheet)
 {
     CProject* pProject = GetOwner();
     if (!pProject)

@@ -164,9 +164,9 @@ protected:
             << sError.toStdString();
         CUGODBSave& holder = CUGODBSave::Instance();
         holder.Close();
-        holder.Database().SetConnectionParam(VX_DB::CDatabaseMng::GetAccessConnectionString(
-                                                 m_dir.filePath("components.db"), {}, {}),
-                                             VX_DB::DB_ACCESS);
+        holder.Database().SetConnectionParam(
+            VX_DB::CDatabaseMng::GetAccessConnectionString(m_dir.filePath("components.db"), {}, {}),
+            VX_DB::DB_ACCESS);
         ASSERT_TRUE(holder.Database().Open());
         holder.m_Settings.SetDBMSType(2);
         const int nFolder = holder.CreateFolder(0, "Контакты");
@@ -302,7 +302,15 @@ TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen
     const std::size_t nDrawn = m_pDoc->Object(pSymbol->GetReference())->Children().size();
     ASSERT_GT(nDrawn, 0u);
     m_project.GetProjectFile().SetPath(m_dir.filePath("Схема.vxp"));
-    ASSERT_TRUE(m_project.SaveToFile(false));
+    // The host writes the sheet's document into the working folder.
+    const QString sSheetFile = m_project.GetProjectFile().GetSheetFilePath(*m_pSheet);
+    m_pDoc->SaveAs(sSheetFile);
+    m_pSheet->SetFilePath(sSheetFile);
+    m_pSheet->SetEdited(true);
+    const bool bSaved = m_project.SaveToFile(false);
+    for (const auto& shown : VXWin::CMessageBoxService::Shown())
+        ADD_FAILURE() << shown.sText.toStdString();
+    ASSERT_TRUE(bSaved);
 
     CProject reopened;
     CProjectFile& file = reopened.GetProjectFile();
@@ -311,7 +319,8 @@ TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen
     ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
     imemstream in(block);
     ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
-    EXPECT_TRUE(reopened.GetLoadMessages().isEmpty()) << reopened.GetLoadMessages().join('\n').toStdString();
+    EXPECT_TRUE(reopened.GetLoadMessages().isEmpty())
+        << reopened.GetLoadMessages().join('\n').toStdString();
 
     CUGOE3Container& symbols = reopened.GetUGOE3Container();
     ASSERT_EQ(symbols.GetCount(), 1u);
@@ -331,14 +340,19 @@ TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen
     EXPECT_EQ(Record(*pCached), Record(m_contact));
     EXPECT_EQ(SymbolRecord(*pLoaded), SymbolRecord(*pSymbol));
 
-    // Drawn on the reopened sheet, it redraws into its macro object.
+    // The sheet's document from the reopened file holds the symbol, which redraws into it.
     CloseTestHostDocuments();
-    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
     auto* pSheet = static_cast<CGraphSheet*>(pLoaded->GetSheet());
+    QString sPath;
+    ASSERT_TRUE(file.PrepareSheetFile(*pSheet, sPath));
+    Draxon::IDocument* pDoc = TestHost().OpenDocument(sPath);
+    ASSERT_TRUE(pDoc);
     ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
     CProjectContainer::Instance().SetActiveSheet(pSheet);
-    const std::uint32_t nReference = pLoaded->Draw(pDoc, true);
-    ASSERT_NE(nReference, 0u);
+    ResetHostObjectCache();
+    const std::uint32_t nReference = pLoaded->GetReference();
+    ASSERT_NE(nReference, 0u) << "found by its library attribute";
+    pDoc->Object(nReference)->Children().front()->Delete();
     EXPECT_EQ(pLoaded->Rebuild(pDoc), nReference);
     EXPECT_EQ(pDoc->Object(nReference)->Children().size(), nDrawn);
     CProjectContainer::Instance().SetActiveSheet(m_pSheet);
