@@ -3,6 +3,7 @@
 #include "main/lines/pcontainer.h"
 #include "main/project/project.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "platform/core/vxerror.h"
 
 #include <algorithm>
 
@@ -26,7 +27,6 @@ bool CUGOE3Container::Delete(Draxon::IDocument* pDocument, std::uint32_t nID, bo
     // deleting an apparatus left without symbols come with the nets and the apparatus.
     if (bRemoveDrawing && pDocument)
         pos->DeleteFromSheet(pDocument, false);
-    RemoveWaiting(nID);
     Erase(pos);
     return true;
 }
@@ -45,6 +45,14 @@ bool CUGOE3Container::LoadItem(CProjectLoadStruct& ls)
     }
     if (pSymbol->NeedsRedraw())
         AddWaiting(pSymbol->GetID());
+    return true;
+}
+
+bool CUGOE3Container::Load(CProjectLoadStruct& ls)
+{
+    if (!CCommonContainer::Load(ls))
+        throw CVXError(1, QStringLiteral("Данные проекта повреждены: раздел %1.")
+                              .arg(QLatin1String(GetName())));
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     // Reads one symbol. One whose sheet, description or apparatus is missing has been read to
     // its end and reported by the symbol: it is dropped. Throws CVXError on a damaged record.
     bool LoadItem(CProjectLoadStruct& ls) override;
+    // The project reads on after this section, so a count beyond the bytes left throws
+    // CVXError instead of leaving the rest of the stream misread.
+    bool Load(CProjectLoadStruct& ls) override;
 
     // Only builds the lazy index, so the project may ask from its const lookup.
     CMacroObject* FindMacroObject(std::int32_t nID) const

@@ -115,6 +115,12 @@ TEST_F(UGOE3ContainerTest, RecordIsTheCountThenEverySymbolAndADroppedSymbolIsRep
     CUGOE3Container cut;
     cut.SetOwner(&m_project);
     EXPECT_THROW(LoadInto(cut, bytes.left(bytes.size() - 3), messages), CVXError);
+    QByteArray counted = bytes;
+    counted[3] = 0x7F; // a count beyond the bytes left
+    CUGOE3Container refused;
+    refused.SetOwner(&m_project);
+    EXPECT_THROW(LoadInto(refused, counted, messages), CVXError);
+    EXPECT_TRUE(refused.IsEmpty());
 }
 
 TEST_F(UGOE3ContainerTest, AddCopiesTheSourceAndQueriesFindSymbolsByDescription)
@@ -283,6 +289,13 @@ TEST_F(UGOE3ContainerDB, RefreshedSymbolsOnTheSheetAreRedrawnAndTheOthersWait)
     EXPECT_EQ(symbols.GetWaitingList(), (std::vector<std::uint32_t>{4, 3}));
     EXPECT_NE(pHere->Rebuild(m_pDoc), 0u);
     EXPECT_EQ(symbols.GetWaitingList(), std::vector<std::uint32_t>{4});
+
+    // Deleted with its drawing, the symbol leaves the sheet.
+    const std::uint32_t nReference = pHere->GetReference();
+    ASSERT_TRUE(m_pDoc->Object(nReference));
+    ASSERT_TRUE(symbols.Delete(m_pDoc, 3, true));
+    EXPECT_FALSE(m_pDoc->Object(nReference));
+    EXPECT_EQ(symbols.Find(3), nullptr);
 }
 
 TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen)
