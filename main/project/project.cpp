@@ -36,8 +36,7 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer :
-         std::initializer_list<CPendingContainer*>{&m_UGOE3,
-                                                   &m_UGOE4,
+         std::initializer_list<CPendingContainer*>{&m_UGOE4,
                                                    &m_App,
                                                    &m_EComponents,
                                                    &m_AE7D,
@@ -56,6 +55,7 @@ void CProject::InitContainers()
                                                    &m_TraceSurfaces})
         pContainer->SetOwner(this);
     InitItemContainers();
+    m_UGOE3.SetOwner(this);
     m_E3Descriptions.SetOwner(this);
     m_E4Descriptions.SetOwner(this);
     m_PU.SetOwner(this);

@@ -62,6 +62,14 @@ CUGOE3Description* CUGOE3::FindDescription(const QUuid& guid)
     return FindCachedDescription(GetProject(), kKindIndex, guid);
 }
 
+std::uint32_t CUGOE3::Rebuild(Draxon::IDocument* pDocument)
+{
+    const std::uint32_t nReference = CUGOOnSheet::Rebuild(pDocument);
+    if (m_pOwner)
+        m_pOwner->RemoveWaiting(GetID());
+    return nReference;
+}
+
 std::unique_ptr<CUGOImplementation> CUGOE3::Clone() const
 {
     auto pClone = std::make_unique<CUGOE3>(GetID(), GetSheet(), GetBasePoint(), m_pOwner);

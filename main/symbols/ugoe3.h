@@ -5,11 +5,12 @@
 // settings of its cross-reference text.
 
 #include "main/items/bco.h"
+#include "main/items/container/commoncontaineritembase.h"
 #include "main/symbols/ugoonsheet.h"
 
 class CUGOE3Container;
 
-class CUGOE3 : public CUGOOnSheet
+class CUGOE3 : public CUGOOnSheet, public CCommonContainerItemBase<CUGOE3Container>
 {
 public:
     static constexpr std::int32_t kKindIndex = 5;
@@ -20,6 +21,8 @@ public:
     CUGOE3(const CUGOE3& other) = default;
 
     CUGOE3Description* FindDescription(const QUuid& guid) override;
+    // Redrawn, the symbol leaves the owner's waiting list.
+    std::uint32_t Rebuild(Draxon::IDocument* pDocument) override;
     std::unique_ptr<CUGOImplementation> Clone() const override;
     // Without a clamp binding no clamp has a name, key or part.
     bool HasClampName(std::int32_t nClamp, const QString& sName) const override;

@@ -1,11 +1,72 @@
 #pragma once
 
-// Circuit-diagram symbols (identifier kind 5).
+// Circuit-diagram symbols of a project (identifier kind 5), keyed by their identifier: adding and
+// deleting them, saving and loading them with the project, the questions the model asks about
+// them as a whole, and the refresh of their descriptions from the component database.
 
-#include "main/project/pendingcontainer.h"
+#include "main/items/container/commoncontainer.h"
+#include "main/symbols/ugoe3.h"
 
-class CUGOE3Container : public CPendingContainer
+#include <QUuid>
+
+#include <cstdint>
+#include <vector>
+
+class CGraphSheet;
+class CMacroObject;
+
+namespace Draxon {
+class IDocument;
+}
+
+class CUGOE3Container : public CCommonContainer<std::uint32_t, CUGOE3>
 {
 public:
-    CUGOE3Container() : CPendingContainer("CUGOE3Container") {}
+    static constexpr int kIDKind = 5;
+
+    CUGOE3Container() = default;
+    // Symbols give their description uses back while they are destroyed: they go first.
+    ~CUGOE3Container() override { ClearItems(); }
+
+    using CCommonContainer::Add;
+    // A new symbol with the source's identifier, sheet, base point and description; copyAll
+    // copies every value, otherwise the designation is handed over as well.
+    CUGOE3* Add(CUGOE3* pSource, bool bCopyAll);
+    // Removes the symbol (and with bRemoveDrawing its host object); false when there is none.
+    bool Delete(Draxon::IDocument* pDocument, std::uint32_t nID, bool bRemoveDrawing);
+    std::uint32_t NewID();
+
+    // Reads one symbol. One whose sheet, description or apparatus is missing has been read to
+    // its end and reported by the symbol: it is dropped. Throws CVXError on a damaged record.
+    bool LoadItem(CProjectLoadStruct& ls) override;
+    // The project reads on after this section, so a count beyond the bytes left throws
+    // CVXError instead of leaving the rest of the stream misread.
+    bool Load(CProjectLoadStruct& ls) override;
+
+    // Only builds the lazy index, so the project may ask from its const lookup.
+    CMacroObject* FindMacroObject(std::int32_t nID) const
+    {
+        return const_cast<CUGOE3Container*>(this)->Find(std::uint32_t(nID));
+    }
+    const char* GetName() const noexcept { return "CUGOE3Container"; }
+
+    std::vector<CUGOE3*> GetSymbolsByDescription(const QUuid& guid);
+    // The clamp numbers of the description (as the last of its symbols holds it) at which any
+    // of its symbols has a line end attached, each once, in the description's order.
+    std::vector<std::uint32_t> ClampNumbersInUse(const QUuid& guid);
+
+    // Refreshes the project's circuit-symbol descriptions from the component database, keeping
+    // those whose connected clamps would move.
+    void RefreshDescriptions();
+    // Lets the symbols of the refreshed descriptions take them: redrawn now when they lie on the
+    // given sheet of a document, otherwise put on the waiting list. Empties both GUID lists.
+    void ApplyRefreshedDescriptions(Draxon::IDocument* pDocument, CGraphSheet* pSheet);
+
+    // Symbols whose texts changed while they could not be redrawn.
+    const std::vector<std::uint32_t>& GetWaitingList() const { return m_waiting; }
+    void AddWaiting(std::uint32_t nID);
+    void RemoveWaiting(std::uint32_t nID);
+
+private:
+    std::vector<std::uint32_t> m_waiting;
 };

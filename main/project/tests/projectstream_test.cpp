@@ -139,6 +139,10 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteEmptyNodes(out, v);
         return "потенциальных узлов";
     }
+    if (sSection == "CUGOE3Container") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return "раздел CUGOE3Container";
+    }
     if (sSection == "CRCContainer") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x7FFFFFFF : 0));
         if (v >= 173)
