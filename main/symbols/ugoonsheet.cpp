@@ -107,7 +107,8 @@ void CUGOOnSheet::RebuildTextPoints()
     CUGOImplementation::RebuildTextPoints();
     if (!GetDescription())
         return;
-    AddDescriptionUse(*GetDescription());
+    // The symbol took its use when it took the description; another here would never be given
+    // back and keep the description cached for ever.
     RebuildPointsFromDescription();
     m_Holder.ReconcileWithDescription();
 }

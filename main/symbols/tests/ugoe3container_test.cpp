@@ -289,13 +289,19 @@ TEST_F(UGOE3ContainerDB, RefreshedSymbolsOnTheSheetAreRedrawnAndTheOthersWait)
     EXPECT_EQ(symbols.GetWaitingList(), (std::vector<std::uint32_t>{4, 3}));
     EXPECT_NE(pHere->Rebuild(m_pDoc), 0u);
     EXPECT_EQ(symbols.GetWaitingList(), std::vector<std::uint32_t>{4});
+    const QUuid guid = pHere->GetDescription()->GetGUID();
+    EXPECT_EQ(m_project.GetUE3DContainer().Find(guid)->GetUseCount(), 2)
+        << "one use per symbol, however often it was refreshed";
 
-    // Deleted with its drawing, the symbol leaves the sheet.
+    // Deleted with its drawing, the symbol leaves the sheet; with the last symbol the
+    // description leaves the cache.
     const std::uint32_t nReference = pHere->GetReference();
     ASSERT_TRUE(m_pDoc->Object(nReference));
     ASSERT_TRUE(symbols.Delete(m_pDoc, 3, true));
     EXPECT_FALSE(m_pDoc->Object(nReference));
     EXPECT_EQ(symbols.Find(3), nullptr);
+    ASSERT_TRUE(symbols.Delete(nullptr, 4, false));
+    EXPECT_EQ(m_project.GetUE3DContainer().Find(guid), nullptr);
 }
 
 TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen)
