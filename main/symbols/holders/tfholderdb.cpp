@@ -61,6 +61,11 @@ CTFHolderDB& CTFHolderDB::operator=(const CTFHolderDB& other)
 
 void CTFHolderDB::OnValueChanged(CTextFieldValueDB& /*value*/, bool /*bOnlyIfChanged*/) {}
 
+const CObjectParserDB* CTFHolderDB::GetParser() const
+{
+    return m_pOwner ? m_pOwner->GetTextFieldParser() : nullptr;
+}
+
 void CTFHolderDB::FillValueMap(CTextFieldValueMap& map)
 {
     map.clear();

@@ -38,8 +38,11 @@ public:
 
     virtual void OnValueChanged(CTextFieldValueDB& value, bool bOnlyIfChanged);
     virtual ~CTFHolderDB() = default;
-    virtual ITextFieldOwner* GetOwner() const = 0;
-    virtual const CObjectParserDB* GetParser() const = 0;
+    ITextFieldOwner* GetOwner() const { return m_pOwner; }
+    // Set by the symbol or view right after it built the holder.
+    void SetOwner(ITextFieldOwner* pOwner) { m_pOwner = pOwner; }
+    // The text fields of the owner's description; null without an owner or description.
+    const CObjectParserDB* GetParser() const;
 
     const ValueMap& GetValues() const { return m_values; }
     const KindMap& GetKindSnapshot() const { return m_snapshot; }
@@ -83,6 +86,7 @@ private:
     CDisplay DisplayOfKind(std::int32_t nKind) const;
     std::int32_t ReadDisplaySetting(std::int32_t nID) const;
 
+    ITextFieldOwner* m_pOwner = nullptr;
     ValueMap m_values;
     KindMap m_snapshot;
 };

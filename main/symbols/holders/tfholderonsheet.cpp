@@ -2,13 +2,8 @@
 
 void CTFHolderOnSheet::OnValueChanged(CTextFieldValueDB& value, bool bOnlyIfChanged)
 {
-    if (!m_pOwner)
+    if (!GetOwner())
         return;
-    m_pOwner->OnTextFieldChanged(value.GetFieldName(), value.GetText(), bOnlyIfChanged);
-    m_pOwner->ApplyFieldStyle(value, bOnlyIfChanged);
-}
-
-const CObjectParserDB* CTFHolderOnSheet::GetParser() const
-{
-    return m_pOwner ? m_pOwner->GetTextFieldParser() : nullptr;
+    GetOwner()->OnTextFieldChanged(value.GetFieldName(), value.GetText(), bOnlyIfChanged);
+    GetOwner()->ApplyFieldStyle(value, bOnlyIfChanged);
 }

@@ -16,12 +16,4 @@ public:
     }
 
     void OnValueChanged(CTextFieldValueDB& value, bool bOnlyIfChanged) override;
-    ITextFieldOwner* GetOwner() const override { return m_pOwner; }
-    const CObjectParserDB* GetParser() const override;
-
-    // Set by the symbol right after it built the holder.
-    void SetOwner(ITextFieldOwner* pOwner) { m_pOwner = pOwner; }
-
-private:
-    ITextFieldOwner* m_pOwner = nullptr;
 };
