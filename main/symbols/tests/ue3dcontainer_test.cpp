@@ -1,6 +1,6 @@
+#include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/tests/descriptiontesting.h"
 
-#include "examples/componentdb/democomponentdb.h"
 #include "libs/db/guidutil.h"
 #include "main/compdb/ugodbsave.h"
 #include "main/project/project.h"
@@ -223,19 +223,8 @@ protected:
     void SetUp() override
     {
         VXWin::CMessageBoxService::Clear();
-        const QString sPath = m_dir.filePath("components.db");
-        QString sError;
-        ASSERT_TRUE(DemoComponents::CreateFileDatabase(sPath, sError)) << sError.toStdString();
-        CUGODBSave& holder = CUGODBSave::Instance();
-        holder.Close();
-        holder.Database().SetConnectionParam(
-            VX_DB::CDatabaseMng::GetAccessConnectionString(sPath, {}, {}), VX_DB::DB_ACCESS);
-        ASSERT_TRUE(holder.Database().Open());
-        holder.m_Settings.SetDBMSType(2);
-        const int nFolder = holder.CreateFolder(0, "Контакты");
-        ASSERT_GT(nFolder, 0);
         m_symbol = Contact(0, "Контакт НО");
-        ASSERT_EQ(holder.SaveUGO(nFolder, m_symbol, {}, 0, nullptr), 1);
+        ASSERT_TRUE(OpenCatalogWithSymbol(m_dir.filePath("components.db"), m_symbol));
     }
     void TearDown() override
     {

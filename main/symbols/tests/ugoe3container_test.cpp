@@ -1,8 +1,7 @@
+#include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/tests/descriptiontesting.h"
 #include "main/symbols/tests/symbolfixture.h"
 
-#include "examples/componentdb/democomponentdb.h"
-#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
@@ -158,27 +157,13 @@ protected:
     void SetUp() override
     {
         VXWin::CMessageBoxService::Clear();
-        CloseTestHostDocuments();
-        CHostLibraryInfo::SetLibraryPath("/opt/voltrix/libVX.so");
-        ResetHostObjectCache();
+        ResetTestHost();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
         CProjectContainer::Instance().SetActiveSheet(m_pSheet);
 
-        QString sError;
-        ASSERT_TRUE(DemoComponents::CreateFileDatabase(m_dir.filePath("components.db"), sError))
-            << sError.toStdString();
-        CUGODBSave& holder = CUGODBSave::Instance();
-        holder.Close();
-        holder.Database().SetConnectionParam(
-            VX_DB::CDatabaseMng::GetAccessConnectionString(m_dir.filePath("components.db"), {}, {}),
-            VX_DB::DB_ACCESS);
-        ASSERT_TRUE(holder.Database().Open());
-        holder.m_Settings.SetDBMSType(2);
-        const int nFolder = holder.CreateFolder(0, "Контакты");
-        ASSERT_GT(nFolder, 0);
         m_contact = Contact(0, "Контакт НО");
-        ASSERT_EQ(holder.SaveUGO(nFolder, m_contact, {}, 0, nullptr), 1);
+        ASSERT_TRUE(OpenCatalogWithSymbol(m_dir.filePath("components.db"), m_contact));
     }
     void TearDown() override
     {
