@@ -13,3 +13,10 @@ std::int32_t DocumentSetting(const CGraphSheet* pSheet, std::int32_t nID)
             return pSettings->GetIntValue(nSlot);
     return IntSettingRow(nID).m_nDefault;
 }
+
+const CFontSettings* DocumentFont(const CGraphSheet* pSheet, int nRecord)
+{
+    CDocumentBase* pDocument = pSheet ? pSheet->GetDocument() : nullptr;
+    const CGDSettings* pSettings = pDocument ? pDocument->GetSettings() : nullptr;
+    return pSettings ? &pSettings->GetFontValue(nRecord) : nullptr;
+}

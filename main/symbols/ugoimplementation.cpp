@@ -3,39 +3,24 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/documentsetting.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectloadstruct.h"
-#include "main/settings/gdsettings.h"
 #include "main/symbols/descriptionuses.h"
+#include "main/symbols/holders/fieldstyle.h"
 #include "main/symbols/ugoe3description.h"
 #include "main/symgraphics/draw/symboldrawing.h"
 #include "main/symgraphics/pointpairrecord.h"
 #include "platform/core/vxerror.h"
 
-#include <map>
-
 namespace {
-
-// The font of the symbol texts in the document settings ("УГО клеммника: Строки таблицы").
-constexpr int kSymbolFontRecord = 23;
 
 // The code that undoes an orientation: turns go back, mirrored codes are their own inverse.
 std::int32_t InverseOrientation(std::int32_t nCode)
 {
     return nCode < 8 ? (8 - nCode) % 8 : nCode;
-}
-
-// The texts of the macro object tagged with the symbol's id, in drawing order.
-void CollectTexts(Draxon::IDrawingObject* pObject, std::vector<Draxon::IDrawingObject*>& texts)
-{
-    for (Draxon::IDrawingObject* pChild : pObject->Children()) {
-        if (pChild->Type() == Draxon::EObjType::Text)
-            texts.push_back(pChild);
-        else if (pChild->Type() == Draxon::EObjType::Group)
-            CollectTexts(pChild, texts);
-    }
 }
 
 } // namespace
@@ -95,9 +80,8 @@ void CUGOImplementation::FillRequest(CPointPairRecord& request, const CDPoint& b
 {
     InitPointPairRecord(request);
     request.nObjectId = GetID();
-    if (GetSheet() && GetSheet()->GetDocument())
-        if (const CGDSettings* pSettings = GetSheet()->GetDocument()->GetSettings())
-            request.font = pSettings->GetFontValue(kSymbolFontRecord);
+    if (const CFontSettings* pFont = DocumentFont(GetSheet(), kSymbolFontRecord))
+        request.font = *pFont;
     request.nOrientation = m_nOrientation;
     request.textPoints = m_TextPoints;
     request.basePoint = basePoint;
@@ -145,27 +129,21 @@ void CUGOImplementation::SyncFromHost(Draxon::IDocument* pDocument, std::uint32_
     if (!pMacro || !m_pDescription)
         return;
     const CDPoint local = ToLocal(GetBasePoint());
-    std::vector<Draxon::IDrawingObject*> texts;
-    CollectTexts(pMacro, texts);
-    // Texts are tagged with their field's clamp number and drawn in field order: the n-th
-    // field of a number is the n-th text of that number.
-    std::map<std::uint32_t, std::size_t> seen;
-    for (const CTextFieldDef& field : m_pDescription->m_Graphics.TextFields()) {
-        std::size_t nSkip = seen[field.nNumber]++;
-        for (Draxon::IDrawingObject* pText : texts) {
-            if (FindAttributeValue(pText->Reference(), kGraphicsAttributeKey,
-                                   std::int32_t(GetID())) != field.nNumber ||
-                pText->Data().points.empty() || nSkip-- != 0)
-                continue;
-            const QPointF at = pText->Data().points.front();
-            const CDPoint offset = CDPoint::TransformByOrientation(
-                CDPoint(at.x(), at.y()) - local, InverseOrientation(m_nOrientation), CDPoint(),
-                true, 0);
-            for (auto& [sName, point] : m_TextPoints)
-                if (sName == field.sName)
-                    point = offset;
-            break;
-        }
+    const auto& fields = m_pDescription->m_Graphics.TextFields();
+    CPointPairRecord request;
+    FillRequest(request, local);
+    const std::vector<Draxon::IDrawingObject*> texts =
+        FindFieldTexts(pMacro, m_pDescription->m_Graphics, request);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!texts[i] || texts[i]->Data().points.empty())
+            continue;
+        const QPointF at = texts[i]->Data().points.front();
+        const CDPoint offset = CDPoint::TransformByOrientation(
+            CDPoint(at.x(), at.y()) - local, InverseOrientation(m_nOrientation), CDPoint(), true,
+            0);
+        for (auto& [sName, point] : m_TextPoints)
+            if (sName == fields[i].sName)
+                point = offset;
     }
 }
 

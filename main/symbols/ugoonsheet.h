@@ -54,6 +54,19 @@ public:
     {
     }
     void ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged) override;
+    std::uint32_t GetTextFieldOwnerID() const override { return GetID(); }
+    std::uint32_t GetTextFieldReference() const override { return GetReference(); }
+    CDPoint GetTextFieldBasePoint() const override { return ToLocal(GetBasePoint()); }
+
+    // The holder's redraws at the symbol's text points and orientation.
+    void RedrawChangedTexts(Draxon::IDocument* pDocument)
+    {
+        m_Holder.RedrawChangedTexts(pDocument, GetTextPoints(), GetOrientation());
+    }
+    void RedrawFixedTexts(Draxon::IDocument* pDocument)
+    {
+        m_Holder.RedrawFixedTexts(pDocument, GetTextPoints(), GetOrientation());
+    }
 
     const std::vector<CDPointID>& GetClampPointList() const { return m_ClampPoints; }
     // The symbol's clamp binding: the names, part keys and part of a clamp number.

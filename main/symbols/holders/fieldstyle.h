@@ -10,6 +10,9 @@
 class CGDSettings;
 class CObjectParserDB;
 
+// The font in which symbols are drawn ("УГО клеммника: Строки таблицы").
+inline constexpr int kSymbolFontRecord = 23;
+
 // The font record of a field of that clamp-field kind; for an ordinary field the database
 // fields' record when the apparatus has the attribute that the field names.
 int FieldFontRecord(std::uint32_t nFieldKind, bool bApparatusAttribute);

@@ -11,9 +11,13 @@
 #include "platform/core/cp1251.h"
 
 #include <map>
+#include <vector>
 
 class CObjectParserDB;
 struct CTextFieldDef;
+namespace Draxon {
+class IDocument;
+}
 
 // Field names in the order of their Windows-1251 bytes, as they are saved.
 struct CCp1251NameLess
@@ -72,6 +76,15 @@ public:
     // Database fields become ordinary empty ones; every name that ever held one is emptied.
     void ClearDatabaseFields();
 
+    // Both draw only while the owner's sheet is the host's active graphic sheet, each text in
+    // place of its drawn object. Fixed texts (fields without a value) are redrawn only when the
+    // document's symbol font is marked changed; the values of the other fields lose their
+    // changed marks.
+    void RedrawFixedTexts(Draxon::IDocument* pDocument, const CTextPointList& textPoints,
+                          std::int32_t nOrientation);
+    void RedrawChangedTexts(Draxon::IDocument* pDocument, const CTextPointList& textPoints,
+                            std::int32_t nOrientation);
+
     // A damaged record throws and leaves the holder as it was.
     void Load(imemstream& in, std::uint32_t nVersion);
     void Save(omemstream& out) const;
@@ -85,6 +98,9 @@ private:
     };
     CDisplay DisplayOfKind(std::int32_t nKind) const;
     std::int32_t ReadDisplaySetting(std::int32_t nID) const;
+    bool IsOwnerOnActiveSheet() const;
+    void RedrawTexts(Draxon::IDocument* pDocument, const CTextPointList& textPoints,
+                     std::int32_t nOrientation, const std::vector<std::size_t>& fields);
 
     ITextFieldOwner* m_pOwner = nullptr;
     ValueMap m_values;

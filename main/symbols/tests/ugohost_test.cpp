@@ -9,6 +9,9 @@
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
 #include "main/project/projectcontainer.h"
+#include "main/symbols/holders/fieldstyle.h"
+#include "main/symbols/symboltextredraw.h"
+#include "main/symgraphics/draw/symboldrawing.h"
 #include "platform/draxon/idocument.h"
 
 namespace {
@@ -199,4 +202,152 @@ TEST_F(UGOHostTest, RemovalDeletesTheHostObjectOnlyOnTheActiveSheet)
     pSymbol->RemoveFromSheet(m_pDoc, m_pSheet);
     EXPECT_FALSE(m_pDoc->Object(nReference));
     EXPECT_TRUE(m_project.GetLineEndTracker().IsEmpty());
+}
+
+namespace {
+
+// The host text of the field in the symbol's macro object, null when it is not drawn.
+Draxon::IDrawingObject* FieldText(Draxon::IDrawingObject* pMacro, const CUGOE3& symbol,
+                                  const QString& sName)
+{
+    CPointPairRecord request;
+    request.nObjectId = symbol.GetID();
+    request.nOrientation = symbol.GetOrientation();
+    request.textPoints = symbol.GetTextPoints();
+    request.basePoint = symbol.ToLocal(symbol.GetBasePoint());
+    const auto& graphics = symbol.GetDescription()->m_Graphics;
+    const auto texts = FindFieldTexts(pMacro, graphics, request);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (graphics.TextFields()[i].sName == sName)
+            return texts[i];
+    return nullptr;
+}
+
+bool AnyChanged(const CTFHolderDB& holder)
+{
+    return std::ranges::any_of(holder.GetValues(),
+                               [](const auto& entry) { return entry.second.IsChanged(); });
+}
+
+} // namespace
+
+TEST_F(UGOHostTest, ChangedTextsAreRedrawnInPlaceAndTheOthersStay)
+{
+    const QString sDesignation = QStringLiteral("БЦО"), sNote = QStringLiteral("Прим");
+    const auto pSymbol = NewSymbol(5, CDPoint(40, 30));
+    // The designation stays empty: the note is the only drawn text of the fields numbered 0,
+    // though the designation comes first.
+    pSymbol->GetHolder().SetValue(3, sNote, QStringLiteral("прим."), false);
+    pSymbol->SetOrientation(m_pDoc, 2);
+    Draxon::IDrawingObject* pMacro = m_pDoc->Object(pSymbol->Draw(m_pDoc, true));
+    ASSERT_TRUE(pMacro);
+    ASSERT_EQ(Texts(pMacro).size(), 1u);
+    Draxon::IDrawingObject* pNote = FieldText(pMacro, *pSymbol, sNote);
+    ASSERT_TRUE(pNote);
+    EXPECT_EQ(pNote->Data().sText, "прим.");
+    EXPECT_FALSE(FieldText(pMacro, *pSymbol, sDesignation));
+    const CTextPointList points = pSymbol->GetTextPoints();
+    pSymbol->SyncFromHost(m_pDoc, 0xFFFFFFFFu);
+    EXPECT_TRUE(SameTextPoints(pSymbol->GetTextPoints(), points))
+        << "the note's text is not taken for the designation's";
+    const std::uint32_t nNote = pNote->Reference();
+
+    // A value that had no text gets one beside the others.
+    pSymbol->GetHolder().SetValue(3, sDesignation, QStringLiteral("-K1"), false);
+    pSymbol->RedrawChangedTexts(m_pDoc);
+    ASSERT_EQ(Texts(pMacro).size(), 2u);
+    EXPECT_EQ(FieldText(pMacro, *pSymbol, sNote)->Reference(), nNote) << "unchanged, untouched";
+    Draxon::IDrawingObject* pDesignation = FieldText(pMacro, *pSymbol, sDesignation);
+    ASSERT_TRUE(pDesignation);
+    EXPECT_EQ(pDesignation->Data().sText, "-K1");
+    EXPECT_FALSE(AnyChanged(pSymbol->GetHolder()));
+    const QPointF at = pDesignation->Data().points.front();
+
+    // A changed value replaces its text in the same place; an emptied one loses it.
+    pSymbol->GetHolder().SetValue(3, sDesignation, QStringLiteral("-K2"), false);
+    pSymbol->GetHolder().SetValue(3, sNote, QString(), false);
+    const std::uint32_t nOld = pDesignation->Reference();
+    pSymbol->RedrawChangedTexts(m_pDoc);
+    ASSERT_EQ(Texts(pMacro).size(), 1u);
+    EXPECT_FALSE(m_pDoc->Object(nOld));
+    EXPECT_FALSE(m_pDoc->Object(nNote));
+    pDesignation = FieldText(pMacro, *pSymbol, sDesignation);
+    ASSERT_TRUE(pDesignation);
+    EXPECT_EQ(pDesignation->Data().sText, "-K2");
+    EXPECT_EQ(pDesignation->Data().points.front(), at);
+    EXPECT_FALSE(AnyChanged(pSymbol->GetHolder()));
+}
+
+TEST_F(UGOHostTest, TextsAreRedrawnOnlyOnTheActiveSheet)
+{
+    const QString sDesignation = QStringLiteral("БЦО");
+    auto* pOther = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
+    ASSERT_TRUE(pOther);
+    Draxon::IDocument* pOtherDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    ASSERT_TRUE(pOther->GetStorage().Attach(pOtherDoc, true));
+    CTestSymbol elsewhere(6, pOther, CDPoint(80, 30), &m_owner, &m_description);
+    elsewhere.SetDescription(&m_description);
+    const auto pHere = NewSymbol(5, CDPoint(40, 30));
+    const auto draw = [&](CUGOE3& symbol, CSheetBase* pSheet, Draxon::IDocument* pDoc) {
+        CProjectContainer::Instance().SetActiveSheet(pSheet);
+        pDoc->Activate();
+        symbol.GetHolder().SetValue(3, sDesignation, QStringLiteral("-K1"), false);
+        Draxon::IDrawingObject* pMacro = pDoc->Object(symbol.Draw(pDoc, true));
+        symbol.GetHolder().SetValue(3, sDesignation, QStringLiteral("-K2"), false);
+        return pMacro;
+    };
+    Draxon::IDrawingObject* pElsewhere = draw(elsewhere, pOther, pOtherDoc);
+    Draxon::IDrawingObject* pHereMacro = draw(*pHere, m_pSheet, m_pDoc);
+    ASSERT_TRUE(pElsewhere && pHereMacro);
+
+    RedrawSymbolTextsOnActiveSheet(std::vector<CUGOOnSheet*>{pHere.get(), &elsewhere});
+    EXPECT_EQ(FieldText(pHereMacro, *pHere, sDesignation)->Data().sText, "-K2");
+    EXPECT_EQ(FieldText(pElsewhere, elsewhere, sDesignation)->Data().sText, "-K1");
+    EXPECT_TRUE(elsewhere.GetHolder().HasChangedValue(sDesignation)) << "left for its sheet";
+    elsewhere.RedrawChangedTexts(m_pDoc);
+    EXPECT_EQ(FieldText(pElsewhere, elsewhere, sDesignation)->Data().sText, "-K1");
+
+    // Its own sheet active, the symbol draws its change.
+    CProjectContainer::Instance().SetActiveSheet(pOther);
+    pOtherDoc->Activate();
+    elsewhere.RedrawChangedTexts(pOtherDoc);
+    EXPECT_EQ(FieldText(pElsewhere, elsewhere, sDesignation)->Data().sText, "-K2");
+    EXPECT_FALSE(elsewhere.GetHolder().HasChangedValue(sDesignation));
+}
+
+TEST_F(UGOHostTest, FixedTextsFollowTheSymbolFontOnlyWhenItIsMarkedChanged)
+{
+    const QString sDesignation = QStringLiteral("БЦО"), sFixed = QStringLiteral("Изм");
+    const auto pSymbol = NewSymbol(5, CDPoint(40, 30));
+    pSymbol->GetHolder().SetValue(3, sDesignation, QStringLiteral("-K1"), false);
+    // A field the description gained after the symbol took its values: it shows its own text.
+    AddField(sFixed, QString(), 0, CDPoint(5, 10));
+    m_description.m_Graphics.TextFields().back().sText = QStringLiteral("A");
+    pSymbol->RebuildTextPoints();
+    Draxon::IDrawingObject* pMacro = m_pDoc->Object(pSymbol->Draw(m_pDoc, true));
+    ASSERT_TRUE(pMacro);
+    Draxon::IDrawingObject* pText = FieldText(pMacro, *pSymbol, sFixed);
+    ASSERT_TRUE(pText);
+    EXPECT_EQ(pText->Data().sText, "A");
+    const std::uint32_t nDesignation = FieldText(pMacro, *pSymbol, sDesignation)->Reference();
+
+    CFontSettings& font = m_pDocument->GetSettings()->FontValue(kSymbolFontRecord);
+    font.m_dHeight = 7.0;
+    font.m_bApplyToExisting = false;
+    const std::uint32_t nFixed = pText->Reference();
+    pSymbol->RedrawFixedTexts(m_pDoc);
+    EXPECT_EQ(FieldText(pMacro, *pSymbol, sFixed)->Reference(), nFixed);
+
+    font.m_bApplyToExisting = true;
+    pSymbol->GetHolder().SetValue(3, sDesignation, QStringLiteral("-K2"), false);
+    pSymbol->RedrawFixedTexts(m_pDoc);
+    pText = FieldText(pMacro, *pSymbol, sFixed);
+    ASSERT_TRUE(pText);
+    EXPECT_FALSE(m_pDoc->Object(nFixed));
+    EXPECT_EQ(pText->Data().sText, "A");
+    EXPECT_DOUBLE_EQ(pText->Data().dHeight, 7.0);
+    EXPECT_EQ(FieldText(pMacro, *pSymbol, sDesignation)->Reference(), nDesignation)
+        << "a field with a value is not a fixed text";
+    EXPECT_EQ(FieldText(pMacro, *pSymbol, sDesignation)->Data().sText, "-K1");
+    EXPECT_FALSE(pSymbol->GetHolder().HasChangedValue(sDesignation));
 }

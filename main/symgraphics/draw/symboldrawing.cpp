@@ -9,6 +9,7 @@
 #include "platform/core/vxerror.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 using namespace Draxon;
@@ -169,6 +170,30 @@ IDrawingObject* Container(IDocument* pDocument, std::uint32_t nReference)
     return nReference != 0 ? pDocument->Object(nReference) : nullptr;
 }
 
+// Drawn texts closer than this to a field's place stand there.
+constexpr double kSamePlace = 1e-6;
+
+CDPoint FieldPosition(const CTextFieldDef& field, const CPointPairRecord& request)
+{
+    const auto nCode = static_cast<std::size_t>(std::clamp(request.nOrientation, 0, 15));
+    CDPoint position = field.placements[nCode].position;
+    for (const auto& [sName, point] : request.textPoints)
+        if (sName == field.sName)
+            position = point;
+    return CDPoint::TransformByOrientation(position, request.nOrientation, CDPoint(), false, 0) +
+           request.basePoint + request.textOffset;
+}
+
+void CollectTexts(IDrawingObject* pObject, std::vector<IDrawingObject*>& texts)
+{
+    for (IDrawingObject* pChild : pObject->Children()) {
+        if (pChild->Type() == EObjType::Text)
+            texts.push_back(pChild);
+        else if (pChild->Type() == EObjType::Group)
+            CollectTexts(pChild, texts);
+    }
+}
+
 } // namespace
 
 std::uint32_t DrawTextFieldValue(IDocument* pDocument, const CTextFieldValuePoint& value,
@@ -221,6 +246,73 @@ void DrawParserObjects(const std::vector<std::unique_ptr<COneTypeObject>>& objec
     }
 }
 
+std::uint32_t DrawTextField(const CTextFieldDef& field, IDocument* pDocument,
+                            CPointPairRecord& request, IDrawingObject* pParent)
+{
+    const auto nCode = static_cast<std::size_t>(std::clamp(request.nOrientation, 0, 15));
+    // A field without a value shows the description's own text.
+    const bool bValued = request.pValues && request.pValues->contains(field.sName);
+    CTextFieldValuePoint value(
+        bValued ? ComposeFieldText(*request.pValues, field.sName) : field.sText, true);
+    if (request.font)
+        value.SetStyle(*request.font);
+    value.SetPosition(FieldPosition(field, request));
+    if (IDrawingObject* pOld = Container(pDocument, request.nExisting)) {
+        // The new text takes the old one's place among its siblings' parent.
+        pParent = pOld->Parent();
+        pOld->Delete();
+    }
+    const std::uint32_t nRef =
+        DrawTextFieldValue(pDocument, value, field.placements[nCode].dAngle,
+                           field.placements[nCode].nAlign, pParent ? pParent->Reference() : 0);
+    if (request.pValues) {
+        auto [first, last] = request.pValues->equal_range(field.sName);
+        for (auto it = first; it != last; ++it)
+            it->second->ClearChanged();
+    }
+    if (nRef == 0)
+        return 0;
+    request.dTextHeight = std::max(request.dTextHeight, value.GetStyle().m_dHeight);
+    Tag(nRef, request, field.nNumber);
+    return nRef;
+}
+
+std::vector<IDrawingObject*> FindFieldTexts(IDrawingObject* pObject,
+                                            const CObjectParserDB& parser,
+                                            const CPointPairRecord& request)
+{
+    std::vector<IDrawingObject*> texts;
+    CollectTexts(pObject, texts);
+    std::map<std::uint32_t, std::vector<IDrawingObject*>> byNumber;
+    for (IDrawingObject* pText : texts)
+        if (!pText->Data().points.empty())
+            byNumber[FindAttributeValue(pText->Reference(), kGraphicsAttributeKey,
+                                        static_cast<std::int32_t>(request.nObjectId))]
+                .push_back(pText);
+    const auto& fields = parser.TextFields();
+    std::vector<IDrawingObject*> found(fields.size(), nullptr);
+    auto claim = [&](std::size_t i, std::vector<IDrawingObject*>& candidates, auto&& accept) {
+        const auto it = std::find_if(candidates.begin(), candidates.end(), accept);
+        if (it == candidates.end())
+            return;
+        found[i] = *it;
+        candidates.erase(it);
+    };
+    // Fields of one number (all plain fields share 0) are told apart by where they stand;
+    // a text the user moved goes to the first of its number's fields left over.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const CDPoint at = FieldPosition(fields[i], request);
+        claim(i, byNumber[fields[i].nNumber], [&](IDrawingObject* pText) {
+            const QPointF p = pText->Data().points.front();
+            return std::abs(p.x() - at.x) < kSamePlace && std::abs(p.y() - at.y) < kSamePlace;
+        });
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!found[i])
+            claim(i, byNumber[fields[i].nNumber], [](IDrawingObject*) { return true; });
+    return found;
+}
+
 void DrawParser(CObjectParserDB& parser, IDocument* pDocument, CPointPairRecord& request)
 {
     if (!pDocument)
@@ -263,36 +355,10 @@ void DrawParser(CObjectParserDB& parser, IDocument* pDocument, CPointPairRecord&
                 drawn.push_back(nRef);
             }
         }
-    if (request.bDrawTexts) {
-        const auto nCode = static_cast<std::size_t>(std::clamp(request.nOrientation, 0, 15));
-        for (const CTextFieldDef& field : parser.TextFields()) {
-            CTextFieldValuePoint value(
-                request.pValues ? ComposeFieldText(*request.pValues, field.sName) : field.sText,
-                true);
-            if (request.font)
-                value.SetStyle(*request.font);
-            CDPoint position = field.placements[nCode].position;
-            for (const auto& [sName, point] : request.textPoints)
-                if (sName == field.sName)
-                    position = point;
-            value.SetPosition(CDPoint::TransformByOrientation(position, request.nOrientation,
-                                                              CDPoint(), false, 0) +
-                              request.basePoint + request.textOffset);
-            const std::uint32_t nRef = DrawTextFieldValue(
-                pDocument, value, field.placements[nCode].dAngle, field.placements[nCode].nAlign,
-                pParent ? pParent->Reference() : 0);
-            if (request.pValues) {
-                auto [first, last] = request.pValues->equal_range(field.sName);
-                for (auto it = first; it != last; ++it)
-                    it->second->ClearChanged();
-            }
-            if (nRef == 0)
-                continue;
-            request.dTextHeight = std::max(request.dTextHeight, value.GetStyle().m_dHeight);
-            Tag(nRef, request, field.nNumber);
-            drawn.push_back(nRef);
-        }
-    }
+    if (request.bDrawTexts)
+        for (const CTextFieldDef& field : parser.TextFields())
+            if (const std::uint32_t nRef = DrawTextField(field, pDocument, request, pParent))
+                drawn.push_back(nRef);
     if (request.bHighlight)
         for (std::uint32_t nRef : drawn)
             pDocument->Highlight(pDocument->Object(nRef), true);

@@ -34,6 +34,18 @@ void DrawParserObjects(const std::vector<std::unique_ptr<COneTypeObject>>& objec
 // graphic objects and the text fields by their switches. The references made are handed back in
 // the request.
 void DrawParser(CObjectParserDB& parser, Draxon::IDocument* pDocument, CPointPairRecord& request);
+// Draws one text field as the request asks: its text from the request's values (the field's own
+// text when they hold none of its name), its place from the request's text points. An existing object of the
+// request is replaced in its parent. Clears the changed marks of the values the field shows;
+// the new reference, 0 when nothing shows.
+std::uint32_t DrawTextField(const CTextFieldDef& field, Draxon::IDocument* pDocument,
+                            CPointPairRecord& request, Draxon::IDrawingObject* pParent);
+// The host text of each text field of the graphics drawn inside the object with the request's
+// owner, place and orientation, by field index; null for a field not drawn. Texts carry only
+// their field's number, so fields of one number are told apart by the place of their text.
+std::vector<Draxon::IDrawingObject*> FindFieldTexts(Draxon::IDrawingObject* pObject,
+                                                    const CObjectParserDB& parser,
+                                                    const CPointPairRecord& request);
 // Draws the view's zone as a closed host polyline into the request's group; its reference.
 std::uint32_t DrawOutline(CObjectParserE7& view, Draxon::IDocument* pDocument,
                           CPointPairRecord& request);

@@ -62,6 +62,9 @@ public:
         ApplyDocumentFieldStyle(value, bOnlyIfChanged, m_parser, m_pDocument->GetSettings(),
                                 [this](const QString& s) { return m_attributes.contains(s); });
     }
+    std::uint32_t GetTextFieldOwnerID() const override { return 0; }
+    std::uint32_t GetTextFieldReference() const override { return 0; }
+    CDPoint GetTextFieldBasePoint() const override { return CDPoint(); }
 
     CProject m_project;
     CDocumentBase* m_pDocument = nullptr;
