@@ -32,6 +32,9 @@ public:
     const CObjectParserDB* GetTextFieldParser() const override { return &m_parser; }
     void OnTextFieldChanged(const QString&, const QString&, bool) override {}
     void ApplyFieldStyle(CTextFieldValueDB&, bool) override {}
+    std::uint32_t GetTextFieldOwnerID() const override { return 0; }
+    std::uint32_t GetTextFieldReference() const override { return 0; }
+    CDPoint GetTextFieldBasePoint() const override { return CDPoint(); }
 
 private:
     CObjectParserE3 m_parser;

@@ -22,7 +22,12 @@ public:
     // flag is set also of the flagged ones. A primitive without a number gets the next one.
     virtual void AddObject(std::unique_ptr<COneTypeObject> pObject);
     COneTypeObject* FindObject(std::uint32_t nId) const;
-    void Reserve(std::size_t nMore) { m_objects.reserve(m_objects.size() + nMore); }
+    // Most primitives of a symbol are not texts: the others' list grows with the whole.
+    void Reserve(std::size_t nMore)
+    {
+        m_objects.reserve(m_objects.size() + nMore);
+        m_others.reserve(m_others.size() + nMore);
+    }
     // Removes every primitive that equals an earlier one; the first stays.
     void RemoveDuplicateObjects();
     virtual void Clear();

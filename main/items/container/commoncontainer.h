@@ -128,19 +128,19 @@ public:
     void ChangeKey(T* pItem, const K& newKey)
     {
         EnsureIndex();
-        iterator pos = m_items.end();
         const auto entry = m_index.find(KeyOf(*pItem));
         if (entry != m_index.end() && &*entry->second == pItem) {
-            pos = entry->second;
-            m_index.erase(entry);
-        } else {
-            // Only an object that shares its key with an earlier one is missing from the index.
-            pos = std::find_if(m_items.begin(), m_items.end(),
-                               [pItem](const T& item) { return &item == pItem; });
-            if (pos == m_items.end())
-                return;
+            // The index node moves to the new key (a key already taken keeps its object).
+            auto node = m_index.extract(entry);
+            node.key() = newKey;
+            m_index.insert(std::move(node));
+            return;
         }
-        m_index.try_emplace(newKey, pos);
+        // Only an object that shares its key with an earlier one is missing from the index.
+        const iterator pos = std::find_if(m_items.begin(), m_items.end(),
+                                          [pItem](const T& item) { return &item == pItem; });
+        if (pos != m_items.end())
+            m_index.try_emplace(newKey, pos);
     }
 
     // Gives back one use of a description; removes it when no use is left. True when removed.
