@@ -2,6 +2,7 @@
 
 // An apparatus placed in the project, with the parts of its description.
 
+#include "main/items/bco.h"
 #include "main/items/container/commonitembase.h"
 #include "main/items/part.h"
 
@@ -33,6 +34,10 @@ public:
 
     CPart& AddPart(const QUuid& guid) { return m_parts.emplace_back(this, guid); }
     std::list<CPart>& GetParts() noexcept { return m_parts; }
+
+    // Interim until the apparatus keeps its description's designation and part clamps.
+    CBCO GetFullBCO() const { return CBCO(); }
+    CPart* FindPartByItemGUID(const QUuid& /*clamp*/) { return nullptr; }
 
     CPart* FindPartByGUID(const QUuid& guid)
     {

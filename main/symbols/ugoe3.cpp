@@ -2,6 +2,9 @@
 
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatus.h"
+#include "main/items/partdescription.h"
+#include "main/items/ugoinappdescription.h"
 #include "main/lines/documentsetting.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/placement/collectors/notyet.h"
@@ -10,18 +13,31 @@
 #include "main/settings/settingstable.h"
 #include "main/symbols/descriptionuses.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/symbols/ugoe3description.h"
+#include "main/symbols/ugoe3parts.h"
+#include "main/tables/clampfieldkinds.h"
 #include "platform/core/vxerror.h"
 
 namespace {
 
-// Parameters of the cross-reference settings.
-constexpr std::int32_t kShowCrossReference = 15;
-constexpr std::int32_t kShowSheetNumber = 18;
-constexpr std::int32_t kShowZoneNumber = 19;
-constexpr std::int32_t kReferencesPerLine = 20;
-constexpr std::int32_t kReferenceType = 21;
-constexpr std::int32_t kShowDocumentDesignation = 32;
-constexpr std::int32_t kProjectShowDocumentDesignation = 55;
+// The settings of the cross-reference text, by their number in the settings table (documents
+// and projects keep them in slots of their own).
+constexpr std::int32_t kShowCrossReference = 17;
+constexpr std::int32_t kShowSheetNumber = 20;
+constexpr std::int32_t kShowZoneNumber = 21;
+constexpr std::int32_t kReferencesPerLine = 22;
+constexpr std::int32_t kReferenceType = 23;
+constexpr std::int32_t kShowDocumentDesignation = 68;
+
+// The symbol writes its designation as a system text, shown whatever the settings say.
+constexpr std::int32_t kSystemText = CTextFieldValueDB::KIND_CHANNEL_ADDRESS;
+
+const QString& DesignationKind()
+{
+    static const QString sKind = ClampFieldKinds()[4].sName;
+    return sKind;
+}
+
 
 CProject* ProjectOf(const CUGOE3Container* pOwner)
 {
@@ -49,8 +65,7 @@ CUGOE3::CUGOE3(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& point,
         return pSheet ? DocumentSetting(pSheet, nID) : ProjectSetting(pProject, nID);
     };
     m_bShowCrossReference = setting(kShowCrossReference) != 0;
-    m_bShowDocumentDesignation =
-        setting(pSheet ? kShowDocumentDesignation : kProjectShowDocumentDesignation) != 0;
+    m_bShowDocumentDesignation = setting(kShowDocumentDesignation) != 0;
     m_bShowSheetNumber = setting(kShowSheetNumber) != 0;
     m_bShowZoneNumber = setting(kShowZoneNumber) != 0;
     m_nReferenceType = setting(kReferenceType);
@@ -82,7 +97,7 @@ void CUGOE3::CopyValues(const CUGOE3& other)
 {
     CopyImplementationFrom(other);
     CopyOnSheetFrom(other);
-    m_Designation = other.m_Designation;
+    StoreDesignation(other.m_Designation);
     m_bShowCrossReference = other.m_bShowCrossReference;
     m_nReferencesPerLine = other.m_nReferencesPerLine;
     m_bShowSheetNumber = other.m_bShowSheetNumber;
@@ -90,31 +105,116 @@ void CUGOE3::CopyValues(const CUGOE3& other)
     m_bShowDocumentDesignation = other.m_bShowDocumentDesignation;
     m_nReferenceType = other.m_nReferenceType;
     m_ImageGUID = other.m_ImageGUID;
+    m_pImage = other.m_pImage;
 }
 
-bool CUGOE3::HasClampName(std::int32_t /*nClamp*/, const QString& /*sName*/) const
+void CUGOE3::StoreDesignation(const CBCO& designation)
 {
-    return false;
+    const QString sOld = m_Designation.GetIndexedText();
+    m_Designation = designation;
+    if (m_pOwner)
+        m_pOwner->OnDesignationChanged(*this, sOld);
 }
 
-QStringList CUGOE3::GetClampNames(std::int32_t /*nClamp*/) const
+bool CUGOE3::HasClampName(std::int32_t nClamp, const QString& sName) const
 {
-    return {};
+    return m_pImage && std::ranges::any_of(m_pImage->m_ClampReferences, [&](const auto& r) {
+               return r.nNumber == nClamp && r.strName == sName;
+           });
 }
 
-std::vector<QUuid> CUGOE3::GetClampKeys(std::int32_t /*nClamp*/) const
+QStringList CUGOE3::GetClampNames(std::int32_t nClamp) const
 {
-    return {};
+    QStringList names;
+    if (m_pImage)
+        for (const auto& r : m_pImage->m_ClampReferences)
+            if (r.nNumber == nClamp)
+                names << r.strName;
+    return names;
 }
 
-CPart* CUGOE3::FindClampPart(std::int32_t /*nClamp*/) const
+std::vector<QUuid> CUGOE3::GetClampKeys(std::int32_t nClamp) const
 {
-    return nullptr;
+    std::vector<QUuid> keys;
+    if (m_pImage)
+        for (const auto& r : m_pImage->m_ClampReferences)
+            if (r.nNumber == nClamp)
+                keys.push_back(r.guid);
+    return keys;
 }
 
-std::vector<CPU*> CUGOE3::CollectForClamp(std::int32_t /*nClamp*/)
+CPart* CUGOE3::FindClampPart(std::int32_t nClamp) const
 {
-    ThrowNotYet("CUGOE3::CollectForClamp");
+    if (!GetApparatus() || !m_pImage)
+        return nullptr;
+    const auto& refs = m_pImage->m_ClampReferences;
+    const auto it = std::ranges::find(refs, nClamp, &CUGOInAppDescription::SClampReference::nNumber);
+    return it != refs.end() ? GetApparatus()->FindPartByItemGUID(it->guid) : nullptr;
+}
+
+std::vector<std::int32_t> CUGOE3::GetDescriptionClamps() const
+{
+    std::vector<std::int32_t> numbers;
+    if (m_pImage)
+        for (const auto& r : m_pImage->m_ClampReferences)
+            numbers.push_back(r.nNumber);
+    return numbers;
+}
+
+void CUGOE3::OnTextFieldChanged(const QString& sFieldName, const QString& sText,
+                                bool /*bOnlyIfChanged*/)
+{
+    const CObjectParserDB* pParser = GetTextFieldParser();
+    if (!pParser || GetClampPointList().size() != 1)
+        return;
+    const std::uint32_t nKind = GetClampFieldType(pParser->GetFieldValue(sFieldName));
+    const int nPosition = nKind == 1 ? kClampPart : nKind == 3 ? kAddressPart : -1;
+    if (nPosition < 0)
+        return;
+    CBCO designation = m_Designation;
+    SetPartText(designation, nPosition, sText);
+    StoreDesignation(designation);
+}
+
+void CUGOE3::SetNamedFieldValue(const CBCO* pDesignation)
+{
+    if (!pDesignation)
+        return;
+    CBCO designation = m_Designation;
+    designation.AssignKeepNumber(*pDesignation);
+    StoreDesignation(designation);
+    WriteDesignationField();
+}
+
+void CUGOE3::SetNamedFieldValue(const CBCO& designation)
+{
+    StoreDesignation(designation);
+    WriteDesignationField();
+}
+
+void CUGOE3::WriteDesignationField()
+{
+    const CObjectParserDB* pParser = GetTextFieldParser();
+    if (const CTextFieldDef* pField = pParser ? pParser->FindTextField(DesignationKind(), 0) : nullptr)
+        GetHolder().SetValue(kSystemText, pField->sName, m_Designation.GetText(), false);
+}
+
+QString CUGOE3::GetClampFullName(std::int32_t nClamp, bool bFull) const
+{
+    const CApparatus* pApparatus = GetApparatus();
+    if (!pApparatus)
+        return {};
+    QString sText;
+    const CPart* pPart = FindClampPart(nClamp);
+    if (pPart && pPart->GetDescription() && pPart->GetDescription()->m_nType != 0)
+        sText = pApparatus->GetFullBCO().GetCode() + QLatin1Char('-') +
+                pPart->GetDescription()->m_strName;
+    else
+        sText = m_Designation.GetText(bFull);
+    const QStringList names = GetClampNames(nClamp);
+    if (!names.isEmpty() && !names.front().isEmpty())
+        sText += QLatin1Char(':') + names.front();
+    return sText;
 }
 
 void CUGOE3::Save(omemstream& out) const
@@ -154,10 +254,12 @@ QUuid CUGOE3::ReadImageGUID(CProjectLoadStruct& ls, bool bNumber)
 
 void CUGOE3::LoadDesignation(CProjectLoadStruct& ls)
 {
-    if (!m_Designation.Load(ls))
+    CBCO designation;
+    if (!designation.Load(ls))
         throw CVXError(1, QStringLiteral("Данные проекта повреждены: обозначение символа %1 "
                                          "не читается.")
                               .arg(GetID()));
+    StoreDesignation(designation);
 }
 
 bool CUGOE3::LoadOwnRecord(CProjectLoadStruct& ls, bool bReport)

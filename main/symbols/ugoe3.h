@@ -6,9 +6,13 @@
 
 #include "main/items/bco.h"
 #include "main/items/container/commoncontaineritembase.h"
+#include "main/symbols/clampends.h"
 #include "main/symbols/ugoonsheet.h"
 
+class CConPoint;
+class CLineBase;
 class CUGOE3Container;
+class CUGOInAppDescription;
 
 class CUGOE3 : public CUGOOnSheet, public CCommonContainerItemBase<CUGOE3Container>
 {
@@ -29,7 +33,38 @@ public:
     QStringList GetClampNames(std::int32_t nClamp) const override;
     std::vector<QUuid> GetClampKeys(std::int32_t nClamp) const override;
     CPart* FindClampPart(std::int32_t nClamp) const override;
+    // The symbol clamp numbers of the image's clamp references, in their order.
+    std::vector<std::int32_t> GetDescriptionClamps() const override;
+    void OnTextFieldChanged(const QString& sFieldName, const QString& sText,
+                            bool bOnlyIfChanged) override;
+
+    // Clamps and nets. A clamp is connected when a connection point at its place on the sheet
+    // holds a line.
+    // The nearest clamp point closer than the tolerance replaces the point; its distance, or -1.
+    double SnapToClamp(double dTolerance, CDPoint& point) override;
+    // The distinct nets at the clamp, reached through the other symbols of the designation.
     std::vector<CPU*> CollectForClamp(std::int32_t nClamp) override;
+    // The lines reached through every appearance of the clamp; the visited lists stop a walk
+    // from entering an appearance twice.
+    std::vector<CLineBase*> CollectForPoint(const CDPointID& clampPoint, CVisitedClamps& visited,
+                                            CVisitedClamps& diagramVisited,
+                                            CVisitedClamps& tableVisited);
+    // The net of the named apparatus clamp at the symbol clamp, or null.
+    virtual CPU* GetClampPU(std::int32_t nClamp, const QString& sName);
+    bool IsClampAttached(std::int32_t nClamp) const;
+    bool IsClampSharedWithOtherUGO(std::int32_t nClamp);
+    bool AreAllClampsRepeated();
+    // Names, in the clamp's address-reference field, another end of the clamp's net.
+    void RefreshAddressReference(const std::vector<CClampEnd>& ends, std::int32_t nClamp);
+    static CUGOE3* FindSinglePotentialUGO(const std::vector<CClampEnd>& ends);
+
+    // The designation and its display text in the field of the apparatus's designation; the
+    // pointer form keeps the symbol's own number setting.
+    void SetNamedFieldValue(const CBCO* pDesignation);
+    void SetNamedFieldValue(const CBCO& designation);
+    // The clamp as address references and connection lists name it: its owner's designation,
+    // then ":" and the clamp's name; empty without an apparatus.
+    QString GetClampFullName(std::int32_t nClamp, bool bFull) const;
 
     // The values of the other symbol apart from its identity: placement, description use,
     // texts, points, designation and cross-reference settings.
@@ -43,10 +78,11 @@ public:
 
     CUGOE3Container* GetOwner() const { return m_pOwner; }
     // The image of the apparatus description this symbol shows; null without an apparatus.
+    CUGOInAppDescription* GetImage() const { return m_pImage; }
+    void SetImage(CUGOInAppDescription* pImage) { m_pImage = pImage; }
     const QUuid& GetImageGUID() const { return m_ImageGUID; }
     void SetImageGUID(const QUuid& guid) { m_ImageGUID = guid; }
     const CBCO& GetDesignation() const { return m_Designation; }
-    CBCO& Designation() { return m_Designation; }
 
     bool m_bShowCrossReference = false;
     std::int32_t m_nReferencesPerLine = 0;
@@ -62,10 +98,19 @@ private:
     bool LoadOwnRecord(CProjectLoadStruct& ls, bool bReport);
     bool LoadOldRecord(CProjectLoadStruct& ls);
     QUuid ReadImageGUID(CProjectLoadStruct& ls, bool bNumber);
+    // Every designation change passes here, so the owner's index by designation follows.
+    void StoreDesignation(const CBCO& designation);
+    void WriteDesignationField();
+    // The clamp points in sheet coordinates, and the connection point holding a line at one.
+    std::vector<CDPointID> SheetClampPoints() const;
+    CConPoint* ConnectedPointAt(const CDPoint& at) const;
+    // The other symbols of the designation, by its indexed text.
+    std::vector<CUGOE3*> SymbolsOfDesignation() const;
 
     // Apparatus descriptions keep no images yet: the symbol keeps the GUID of its image so that
     // it is saved again as it was read.
     QUuid m_ImageGUID;
+    CUGOInAppDescription* m_pImage = nullptr;
     CBCO m_Designation;
     CUGOE3Container* m_pOwner;
 };

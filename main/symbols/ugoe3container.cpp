@@ -3,6 +3,7 @@
 #include "main/lines/pcontainer.h"
 #include "main/project/project.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -63,6 +64,63 @@ std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByDescription(const QUuid& guid)
         if (symbol.GetDescription() && symbol.GetDescription()->GetGUID() == guid)
             symbols.push_back(&symbol);
     return symbols;
+}
+
+void CUGOE3Container::Erase(iterator pos)
+{
+    m_bTextIndexValid = false;
+    CCommonContainer::Erase(pos);
+}
+
+void CUGOE3Container::EnsureTextIndex()
+{
+    // Symbols enter through the template's Add, which says nothing: a count that moved means
+    // the index is behind.
+    if (m_bTextIndexValid && m_order.size() == GetCount())
+        return;
+    m_byIndexedText.clear();
+    m_order.clear();
+    for (CUGOE3& symbol : *this) {
+        m_order.emplace(&symbol, m_order.size());
+        m_byIndexedText[symbol.GetDesignation().GetIndexedText()].push_back(&symbol);
+    }
+    m_bTextIndexValid = true;
+}
+
+void CUGOE3Container::OnDesignationChanged(const CUGOE3& symbol, const QString& sOldText)
+{
+    const auto place = m_bTextIndexValid ? m_order.find(&symbol) : m_order.end();
+    if (place == m_order.end()) {
+        m_bTextIndexValid = false;
+        return;
+    }
+    auto* pSymbol = const_cast<CUGOE3*>(&symbol);
+    std::vector<CUGOE3*>& old = m_byIndexedText[sOldText];
+    std::erase(old, pSymbol);
+    std::vector<CUGOE3*>& now = m_byIndexedText[symbol.GetDesignation().GetIndexedText()];
+    const auto at = std::ranges::lower_bound(now, place->second, {},
+                                             [&](const CUGOE3* p) { return m_order.at(p); });
+    now.insert(at, pSymbol);
+}
+
+std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByIndexedText(const QString& sText,
+                                                               const CUGOE3* pSymbol)
+{
+    EnsureTextIndex();
+    const auto it = m_byIndexedText.find(sText);
+    if (it == m_byIndexedText.end())
+        return {};
+    if (!pSymbol)
+        return it->second;
+    for (CUGOE3* pStored : it->second)
+        if (pStored->GetID() == pSymbol->GetID()) {
+            const CUGOE3Description* pMine = pStored->GetDescription();
+            const CUGOE3Description* pTheirs = pSymbol->GetDescription();
+            if (pMine && pTheirs && pMine->IsEqual(*pTheirs))
+                return {pStored};
+            break;
+        }
+    return {};
 }
 
 std::vector<std::uint32_t> CUGOE3Container::ClampNumbersInUse(const QUuid& guid)

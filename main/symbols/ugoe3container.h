@@ -7,9 +7,11 @@
 #include "main/items/container/commoncontainer.h"
 #include "main/symbols/ugoe3.h"
 
+#include <QString>
 #include <QUuid>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CGraphSheet;
@@ -35,6 +37,7 @@ public:
     // Removes the symbol (and with bRemoveDrawing its host object); false when there is none.
     bool Delete(Draxon::IDocument* pDocument, std::uint32_t nID, bool bRemoveDrawing);
     std::uint32_t NewID();
+    void Erase(iterator pos) override;
 
     // Reads one symbol. One whose sheet, description or apparatus is missing has been read to
     // its end and reported by the symbol: it is dropped. Throws CVXError on a damaged record.
@@ -51,6 +54,12 @@ public:
     const char* GetName() const noexcept { return "CUGOE3Container"; }
 
     std::vector<CUGOE3*> GetSymbolsByDescription(const QUuid& guid);
+    // The symbols whose designation's indexed text is the text, in container order; with a
+    // symbol only the stored one of its identifier, and only while it shows an equal
+    // description.
+    std::vector<CUGOE3*> GetSymbolsByIndexedText(const QString& sText, const CUGOE3* pSymbol);
+    // A symbol's designation changed from the old indexed text.
+    void OnDesignationChanged(const CUGOE3& symbol, const QString& sOldText);
     // The clamp numbers of the description (as the last of its symbols holds it) at which any
     // of its symbols has a line end attached, each once, in the description's order.
     std::vector<std::uint32_t> ClampNumbersInUse(const QUuid& guid);
@@ -68,5 +77,12 @@ public:
     void RemoveWaiting(std::uint32_t nID);
 
 private:
+    void EnsureTextIndex();
+
     std::vector<std::uint32_t> m_waiting;
+    // Symbols by the indexed text of their designation, each list in container order; the
+    // order is each stored symbol's place when the index was built.
+    std::unordered_map<QString, std::vector<CUGOE3*>> m_byIndexedText;
+    std::unordered_map<const CUGOE3*, std::size_t> m_order;
+    bool m_bTextIndexValid = false;
 };

@@ -131,7 +131,7 @@ TEST_F(UGOE3ContainerTest, AddCopiesTheSourceAndQueriesFindSymbolsByDescription)
 
     CUGOE3 source(nFirst, m_pSheet, CDPoint(12, 34), &symbols);
     source.SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
-    source.Designation() = CBCO();
+    source.SetNamedFieldValue(CBCO());
     source.m_nReferenceType = 1;
     source.SetOrientation(nullptr, 3);
     CUGOE3* pAdded = symbols.Add(&source, true);

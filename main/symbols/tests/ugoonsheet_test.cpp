@@ -172,25 +172,33 @@ TEST_F(UGOOnSheetTest, CloneIsTheSameSymbolOutsideAnyContainer)
 
 TEST_F(UGOOnSheetTest, CrossReferenceSettingsComeFromTheDocumentOnASheet)
 {
+    // By their rows in the settings table: "Отображать перекрестную ссылку", "Количество ссылок
+    // в строке", "Тип ссылки", "Отображать обозначение документа".
+    constexpr std::int32_t kShown = 17, kPerLine = 22, kType = 23, kDocument = 68;
+    ASSERT_EQ(QString::fromUtf16(IntSettingRow(kDocument).m_pszKey),
+              QStringLiteral("Отображать обозначение документа"));
     CGDSettings& document = *m_pDocument->GetSettings();
     CPS::CSettings& project = m_project.GetSettings().m_values;
     const auto set = [](CSavableSettings& settings, std::int32_t nID, std::int32_t nValue) {
         ASSERT_GE(settings.FindIntSlot(nID), 0) << nID;
         settings.SetIntValue(settings.FindIntSlot(nID), nValue);
     };
-    set(document, 21, 0);
-    set(document, 20, 4);
-    set(project, 21, 1);
-    set(project, 20, 7);
-    set(project, 32, 1);
-    set(project, 55, 0);
+    set(document, kShown, 1);
+    set(document, kType, 0);
+    set(document, kPerLine, 4);
+    set(document, kDocument, 0);
+    set(project, kShown, 0);
+    set(project, kType, 1);
+    set(project, kPerLine, 7);
+    set(project, kDocument, 1);
     CUGOE3 onSheet(1, m_pSheet, CDPoint(), &m_owner);
+    EXPECT_TRUE(onSheet.m_bShowCrossReference);
     EXPECT_EQ(onSheet.m_nReferenceType, 0);
     EXPECT_EQ(onSheet.m_nReferencesPerLine, 4);
-    EXPECT_EQ(onSheet.m_bShowDocumentDesignation, IntSettingRow(32).m_nDefault != 0)
-        << "parameter 32, which the document keeps no value of";
+    EXPECT_FALSE(onSheet.m_bShowDocumentDesignation);
     CUGOE3 offSheet(2, nullptr, CDPoint(), &m_owner);
-    EXPECT_EQ(offSheet.m_nReferenceType, 1) << "the project's setting";
+    EXPECT_FALSE(offSheet.m_bShowCrossReference) << "the project's settings";
+    EXPECT_EQ(offSheet.m_nReferenceType, 1);
     EXPECT_EQ(offSheet.m_nReferencesPerLine, 7);
-    EXPECT_FALSE(offSheet.m_bShowDocumentDesignation) << "project parameter 55, not 32";
+    EXPECT_TRUE(offSheet.m_bShowDocumentDesignation);
 }
