@@ -1,0 +1,256 @@
+#include "main/symbols/tests/symbolfixture.h"
+
+#include "main/entry/host/tests/hosttesting.h"
+#include "main/items/ugoinappdescription.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
+#include "main/project/projectcontainer.h"
+#include "main/symbols/ue3dcontainer.h"
+#include "platform/draxon/idocument.h"
+
+namespace {
+
+CBCO Designation(const QString& sCode)
+{
+    CBCO designation;
+    designation.SetCodes(sCode, QString());
+    designation.Update();
+    return designation;
+}
+
+// Schematic symbols of the project's container on a sheet of the real host, with lines drawn to
+// their clamps; each symbol shows an image whose clamp references the test gives.
+class UGOE3ClampsTest : public SymbolFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHost();
+        m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+        CProjectContainer::Instance().SetActiveSheet(m_pSheet);
+        m_project.GetUE3DContainer().Add(m_description);
+    }
+    void TearDown() override
+    {
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        CloseTestHostDocuments();
+    }
+
+    // Clamp 1 lies at the base point, clamp 2 ten to the right.
+    CUGOE3* AddSymbol(std::uint32_t nID, const CDPoint& at, const QString& sCode,
+                      std::vector<CUGOInAppDescription::SClampReference> refs)
+    {
+        CUGOE3Container& symbols = m_project.GetUGOE3Container();
+        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
+        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
+        auto& image = m_images.emplace_back();
+        image.m_ClampReferences = std::move(refs);
+        pSymbol->SetImage(&image);
+        pSymbol->SetNamedFieldValue(Designation(sCode));
+        pSymbol->Draw(m_pDoc, true);
+        return pSymbol;
+    }
+
+    // A line from the clamp to the left or right, carrying a wire of a new net; the net the
+    // wire carries once the clamp is joined.
+    CPU* Wire(CUGOE3* pSymbol, std::int32_t nClamp)
+    {
+        const CDPoint at = pSymbol->GetClampPoint(nClamp);
+        CLContainer& lines = m_project.GetLContainer();
+        auto pLine = std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, ++m_nLine, m_pSheet,
+                                                   at + CDPoint(nClamp == 1 ? -20 : 20, 0), at,
+                                                   &lines);
+        CLWire* pWire = pLine->AddWire();
+        pWire->m_pPU = m_project.GetPUContainer().AddPU();
+        lines.AddLine(std::move(pLine));
+        pSymbol->ConnectClampsToLines(m_pDoc);
+        return pWire->m_pPU;
+    }
+
+    Draxon::IDocument* m_pDoc = nullptr;
+    std::list<CUGOInAppDescription> m_images;
+    std::uint32_t m_nLine = 100;
+};
+
+using Ref = CUGOInAppDescription::SClampReference;
+
+} // namespace
+
+TEST_F(UGOE3ClampsTest, ClampBindingComesFromTheImage)
+{
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+    CUGOE3* pSymbol =
+        AddSymbol(1, CDPoint(0, 0), "K1", {{1, "13", a}, {2, "14", b}, {2, "24", a}});
+    EXPECT_TRUE(pSymbol->HasClampName(2, "24"));
+    EXPECT_FALSE(pSymbol->HasClampName(1, "14"));
+    EXPECT_EQ(pSymbol->GetClampNames(2), (QStringList{"14", "24"}));
+    EXPECT_EQ(pSymbol->GetClampKeys(2), (std::vector<QUuid>{b, a}));
+    EXPECT_EQ(pSymbol->GetDescriptionClamps(), (std::vector<std::int32_t>{1, 2, 2}));
+    EXPECT_TRUE(pSymbol->GetClampFullName(1, true).isEmpty()) << "no apparatus";
+    pSymbol->SetImage(nullptr);
+    EXPECT_TRUE(pSymbol->GetClampNames(2).isEmpty());
+    EXPECT_FALSE(pSymbol->HasClampName(1, "13"));
+}
+
+TEST_F(UGOE3ClampsTest, SnapTakesTheNearestClampWithinTheTolerance)
+{
+    CUGOE3* pSymbol = AddSymbol(1, CDPoint(40, 30), "K1", {});
+    struct Case
+    {
+        CDPoint at;
+        double dTolerance;
+        double dDistance;
+        CDPoint snapped;
+    };
+    for (const Case& c : {Case{{41, 30}, 2.0, 1.0, {40, 30}}, Case{{48, 30}, 5.0, 2.0, {50, 30}},
+                          Case{{45, 30}, 10.0, 5.0, {40, 30}}, // equally near: the first wins
+                          Case{{45, 30}, 5.0, -1.0, {45, 30}}, // not strictly nearer
+                          Case{{40, 40}, 3.0, -1.0, {40, 40}}}) {
+        CDPoint point = c.at;
+        EXPECT_DOUBLE_EQ(pSymbol->SnapToClamp(c.dTolerance, point), c.dDistance) << c.at.x;
+        EXPECT_EQ(point.x, c.snapped.x);
+        EXPECT_EQ(point.y, c.snapped.y);
+    }
+}
+
+TEST_F(UGOE3ClampsTest, NetsAtAClampComeFromEverySymbolOfTheDesignation)
+{
+    // One apparatus clamp "13" shown on two symbols of K1; K2 and a clamp of another name on
+    // K1 stay out.
+    CUGOE3* pFirst = AddSymbol(1, CDPoint(0, 0), "K1", {{1, "13", {}}});
+    CUGOE3* pSecond = AddSymbol(2, CDPoint(0, 50), "K1", {{1, "13", {}}});
+    CUGOE3* pOther = AddSymbol(3, CDPoint(0, 100), "K2", {{1, "13", {}}});
+    CUGOE3* pRenamed = AddSymbol(4, CDPoint(0, 150), "K1", {{1, "23", {}}});
+    CPU* pNet = Wire(pFirst, 1);
+    CPU* pSecondNet = Wire(pSecond, 1);
+    Wire(pOther, 1);
+    Wire(pRenamed, 1);
+
+    EXPECT_EQ(pFirst->CollectForClamp(1), (std::vector<CPU*>{pNet, pSecondNet}));
+    EXPECT_EQ(pSecond->CollectForClamp(1), (std::vector<CPU*>{pSecondNet, pNet}));
+    EXPECT_TRUE(pFirst->CollectForClamp(2).empty()) << "a clamp without a line";
+    EXPECT_EQ(pFirst->GetClampPU(1, "13"), pNet);
+    EXPECT_TRUE(pFirst->IsClampAttached(1));
+    EXPECT_FALSE(pFirst->IsClampAttached(2));
+
+    // The lines of every appearance, each appearance entered once.
+    CVisitedClamps visited, diagrams, tables;
+    const CDPointID clamp(pFirst->GetClampPoint(1), 1);
+    const std::vector<CLineBase*> lines =
+        pFirst->CollectForPoint(clamp, visited, diagrams, tables);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->GetLastWire()->m_pPU, pSecondNet);
+    ASSERT_EQ(visited.size(), 2u);
+    EXPECT_EQ(visited[1].first, pSecond);
+    EXPECT_TRUE(pFirst->CollectForPoint(clamp, visited, diagrams, tables).empty());
+    EXPECT_EQ(visited.size(), 2u);
+}
+
+TEST_F(UGOE3ClampsTest, AClampTheSymbolLacksIsFoundOnTheOtherSymbolsOfItsDesignation)
+{
+    // The coil (clamps 1, 2) and a contact (clamps 3, 4) of one apparatus K1.
+    CUGOE3* pCoil = AddSymbol(1, CDPoint(0, 0), "K1", {{1, "A1", {}}, {2, "A2", {}}});
+    CUGOE3* pContact = AddSymbol(2, CDPoint(0, 50), "K1", {{3, "13", {}}, {4, "14", {}}});
+    pContact->SetClampPoints({CDPointID(CDPoint(0, 0), 3), CDPointID(CDPoint(10, 0), 4)});
+    CPU* pNet = Wire(pContact, 4);
+    EXPECT_EQ(pCoil->GetClampPU(4, "14"), pNet);
+    EXPECT_EQ(pCoil->GetClampPU(2, "A2"), nullptr) << "its own clamp, not connected: no walk";
+    EXPECT_TRUE(pCoil->CollectForClamp(4).empty()) << "this walk starts only from a carried clamp";
+    pContact->SetNamedFieldValue(Designation("K7"));
+    EXPECT_EQ(pCoil->GetClampPU(4, "14"), nullptr) << "another apparatus now";
+}
+
+TEST_F(UGOE3ClampsTest, SinglePotentialSymbolsTakeTheNetOfAnyOtherConnectedClamp)
+{
+    m_project.GetUE3DContainer().Find(kSymbolGuid)->m_bSinglePotential = true;
+    CUGOE3* pTerminal = AddSymbol(1, CDPoint(0, 0), "X1", {{1, "1", {}}, {2, "1", {}}});
+    CPU* pNet = Wire(pTerminal, 2);
+    EXPECT_EQ(pTerminal->CollectForClamp(1), (std::vector<CPU*>{pNet}));
+    EXPECT_EQ(pTerminal->GetClampPU(1, "1"), pNet);
+    CUGOE3* pPlain = AddSymbol(2, CDPoint(0, 50), "K1", {});
+    CUGOE3Description plain = m_description;
+    plain.SetGUID(QUuid::createUuid());
+    pPlain->SetDescription(m_project.GetUE3DContainer().Add(plain));
+    const std::vector<CClampEnd> ends{{pPlain, 1}, {pTerminal, 2}, {pTerminal, 1}};
+    EXPECT_EQ(CUGOE3::FindSinglePotentialUGO(ends), pTerminal);
+    EXPECT_EQ(CUGOE3::FindSinglePotentialUGO({{pPlain, 1}}), nullptr);
+}
+
+TEST_F(UGOE3ClampsTest, ClampEndsSortByDesignationThenUnsignedClampNumber)
+{
+    CUGOE3* pK1 = AddSymbol(1, CDPoint(0, 0), "K1", {});
+    CUGOE3* pK2 = AddSymbol(2, CDPoint(0, 50), "K2", {});
+    CUGOE3* pK10 = AddSymbol(3, CDPoint(0, 100), "K10", {});
+    std::vector<CClampEnd> ends{{pK10, 1}, {pK1, -1}, {pK2, 2}, {pK1, 2}, {pK1, 1}};
+    std::ranges::sort(ends, ClampRefLess);
+    const std::vector<std::pair<CUGOE3*, std::int32_t>> expected{
+        {pK1, 1}, {pK1, 2}, {pK1, -1}, {pK2, 2}, {pK10, 1}};
+    ASSERT_EQ(ends.size(), expected.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_EQ(ends[i].pSymbol, expected[i].first) << i;
+        EXPECT_EQ(ends[i].nClamp, expected[i].second) << i;
+    }
+    const QUuid key = QUuid::createUuid();
+    EXPECT_TRUE(ClampRefEquals({pK1, 1, key}, {pK1, 1, key}));
+    EXPECT_FALSE(ClampRefEquals({pK1, 1, key}, {pK1, 1, {}}));
+    EXPECT_FALSE(ClampRefEquals({pK1, 1, key}, {pK2, 1, key}));
+}
+
+TEST_F(UGOE3ClampsTest, TheDesignationIndexFollowsEveryChangeInContainerOrder)
+{
+    CUGOE3Container& symbols = m_project.GetUGOE3Container();
+    CUGOE3* p1 = AddSymbol(1, CDPoint(0, 0), "K1", {});
+    CUGOE3* p2 = AddSymbol(2, CDPoint(0, 50), "K2", {});
+    CUGOE3* p3 = AddSymbol(3, CDPoint(0, 100), "K1", {});
+    const QString k1 = p1->GetDesignation().GetIndexedText();
+    const QString k2 = p2->GetDesignation().GetIndexedText();
+    EXPECT_EQ(symbols.GetSymbolsByIndexedText(k1, nullptr), (std::vector<CUGOE3*>{p1, p3}));
+
+    p2->SetNamedFieldValue(Designation("K1"));
+    EXPECT_EQ(symbols.GetSymbolsByIndexedText(k1, nullptr), (std::vector<CUGOE3*>{p1, p2, p3}))
+        << "in container order";
+    EXPECT_TRUE(symbols.GetSymbolsByIndexedText(k2, nullptr).empty());
+    p1->SetNamedFieldValue(Designation("K2"));
+    EXPECT_EQ(symbols.GetSymbolsByIndexedText(k2, nullptr), (std::vector<CUGOE3*>{p1}));
+    symbols.Delete(m_pDoc, 2, true);
+    EXPECT_EQ(symbols.GetSymbolsByIndexedText(k1, nullptr), (std::vector<CUGOE3*>{p3}));
+
+    // With a symbol: the stored one of its identifier while the descriptions are equal.
+    EXPECT_EQ(symbols.GetSymbolsByIndexedText(k1, p3), (std::vector<CUGOE3*>{p3}));
+    EXPECT_TRUE(symbols.GetSymbolsByIndexedText(k1, p1).empty()) << "p1 is K2 now";
+    CUGOE3Description other = m_description;
+    other.SetGUID(QUuid::createUuid());
+    other.AddClampPoint(20, 0, 3);
+    auto pClone = p3->Clone();
+    auto* pCopy = static_cast<CUGOE3*>(pClone.get());
+    pCopy->SetDescription(&other);
+    EXPECT_TRUE(symbols.GetSymbolsByIndexedText(k1, pCopy).empty());
+    pCopy->SetDescription(nullptr);
+}
+
+TEST_F(UGOE3ClampsTest, OneClampSymbolsCarryTheirClampTextInTheDesignation)
+{
+    CUGOE3* pSymbol = AddSymbol(1, CDPoint(0, 0), "K1", {});
+    pSymbol->SetClampPoints({CDPointID(CDPoint(0, 0), 1)});
+    pSymbol->GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, "З1", "13", false);
+    EXPECT_EQ(pSymbol->GetDesignation().GetField(4).m_strText, "13");
+    pSymbol->GetHolder().SetValue(CTextFieldValueDB::KIND_ORDINARY, "Прим", "x", false);
+    EXPECT_EQ(pSymbol->GetDesignation().GetField(5).m_strText, "") << "not a clamp kind";
+
+    CUGOE3* pTwo = AddSymbol(2, CDPoint(0, 50), "K2", {});
+    pTwo->GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, "З1", "13", false);
+    EXPECT_EQ(pTwo->GetDesignation().GetField(4).m_strText, "") << "two clamp points";
+
+    // The designation field shows the designation's display text.
+    EXPECT_EQ(pTwo->GetHolder().FindValue("БЦО")->GetText(), pTwo->GetDesignation().GetText());
+    CBCO numbered = Designation("K5");
+    numbered.SetOrdinalNumber(7);
+    pTwo->SetNamedFieldValue(&numbered);
+    EXPECT_EQ(pTwo->GetDesignation().GetCode(), "K5");
+    EXPECT_NE(pTwo->GetDesignation().GetOrdinalNumber(), 7) << "the symbol keeps its number";
+}
