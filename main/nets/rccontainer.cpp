@@ -542,6 +542,50 @@ int CRCContainer::CollectConnectionsAtApparatusClamp(const CPart& part, const QS
     return m_byApparatusClamp.Collect(ClampKey{part.GetApparatus(), part.GetGUID(), sClamp}, list);
 }
 
+std::vector<CRealConnectionBase::CCOA>
+CRCContainer::GetAAPeersOfApparatusClamp(const CPart& part, const QString& sClamp,
+                                         std::vector<CRealConnectionAA>* pCopies)
+{
+    UpdateLookups();
+    const ClampKey key{part.GetApparatus(), part.GetGUID(), sClamp};
+    std::vector<CRealConnectionBase*> wires;
+    m_byApparatusClamp.CollectInListOrder(key, EndRank(false, 0), EndRank(false, 1), wires);
+    std::vector<CRealConnectionBase::CCOA> peers;
+    const auto at = [&](const CRealConnectionBase::CCOA& end) {
+        return end.GetPart() && KeyOf(end) == key;
+    };
+    for (CRealConnectionBase* pWire : wires) {
+        const auto& aa = static_cast<const CRealConnectionAA&>(*pWire);
+        for (const auto& [here, there] : {std::pair{&aa.GetEnd1(), &aa.GetEnd2()},
+                                          std::pair{&aa.GetEnd2(), &aa.GetEnd1()}})
+            if (at(*here)) {
+                peers.push_back(*there);
+                if (pCopies)
+                    pCopies->push_back(aa);
+            }
+    }
+    return peers;
+}
+
+std::vector<CRealConnectionBase::CCOT>
+CRCContainer::GetTerminalEndsOfApparatusClamp(const CPart& part, const QString& sClamp,
+                                              std::vector<CRealConnectionAT>* pCopies)
+{
+    UpdateLookups();
+    std::vector<CRealConnectionBase*> wires;
+    const int nRank = EndRank(true, 0);
+    m_byApparatusClamp.CollectInListOrder(ClampKey{part.GetApparatus(), part.GetGUID(), sClamp},
+                                          nRank, nRank, wires);
+    std::vector<CRealConnectionBase::CCOT> ends;
+    for (CRealConnectionBase* pWire : wires) {
+        const auto& at = static_cast<const CRealConnectionAT&>(*pWire);
+        ends.push_back(at.GetEnd2());
+        if (pCopies)
+            pCopies->push_back(at);
+    }
+    return ends;
+}
+
 int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                                     std::vector<CRealConnectionBase*>& list)
 {

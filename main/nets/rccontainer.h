@@ -72,6 +72,15 @@ public:
     // AA with end 1 at the clamp, AA with end 2 at it, then AT with the apparatus end at it.
     int CollectConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp,
                                            std::vector<CRealConnectionBase*>& list);
+    // The other ends of the apparatus-apparatus wires at the clamp, wire by wire in list order
+    // (a wire counts each of its ends that is here); a copy of the wire for each end when asked.
+    std::vector<CRealConnectionBase::CCOA>
+    GetAAPeersOfApparatusClamp(const CPart& part, const QString& sClamp,
+                               std::vector<CRealConnectionAA>* pCopies = nullptr);
+    // The terminal ends of the apparatus-terminal wires at the clamp, in list order.
+    std::vector<CRealConnectionBase::CCOT>
+    GetTerminalEndsOfApparatusClamp(const CPart& part, const QString& sClamp,
+                                    std::vector<CRealConnectionAT>* pCopies = nullptr);
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);

@@ -96,6 +96,26 @@ public:
         return int(entries.size());
     }
 
+    // Appends the wires of the key whose end has a rank from first to last, in list order alone
+    // (a wire with two such ends once); returns how many.
+    template <class Out>
+    int CollectInListOrder(const K& key, int nFirstRank, int nLastRank,
+                           std::vector<Out>& list) const
+    {
+        const auto [first, last] = m_map.equal_range(key);
+        std::vector<CSlot> entries;
+        for (auto it = first; it != last; ++it)
+            if (it->second.nRank >= nFirstRank && it->second.nRank <= nLastRank)
+                entries.push_back(it->second);
+        std::sort(entries.begin(), entries.end(),
+                  [](const CSlot& a, const CSlot& b) { return a.nSeq < b.nSeq; });
+        const auto end = std::unique(entries.begin(), entries.end(),
+                                     [](const CSlot& a, const CSlot& b) { return a.p == b.p; });
+        for (auto it = entries.begin(); it != end; ++it)
+            list.push_back(it->p);
+        return int(end - entries.begin());
+    }
+
 private:
     struct CSlot
     {

@@ -183,6 +183,36 @@ TEST_F(WireTest, LookupsByNodeAndClampFollowListOrder)
     EXPECT_EQ(pAT->GetPU(), nullptr);
 }
 
+TEST_F(WireTest, PeersOfAnApparatusClampComeWireByWireInListOrder)
+{
+    // A1:1 is end 2 of the first wire and end 1 of the second: list order, not end order.
+    CRealConnectionAA reversed(&Wires(), 0);
+    reversed.SetEnds({&Part(m_pA2), "3"}, {&Part(m_pA1), "1"});
+    CRealConnectionAA* pFirst = Wires().AddAA(reversed);
+    CRealConnectionAA* pSecond = Wires().AddAA(MakeAA("1", "2"));
+    CRealConnectionAT* pAT = Wires().AddAT(MakeAT(m_pT1, 1));
+    Wires().AddAA(MakeAA("2", "4")); // at another clamp
+    ASSERT_TRUE(pFirst && pSecond && pAT);
+
+    std::vector<CRealConnectionAA> copies;
+    const auto peers = Wires().GetAAPeersOfApparatusClamp(Part(m_pA1), "1", &copies);
+    ASSERT_EQ(peers.size(), 2u);
+    EXPECT_TRUE(peers[0].Equals({&Part(m_pA2), "3"}));
+    EXPECT_TRUE(peers[1].Equals({&Part(m_pA2), "2"}));
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].GetID(), pFirst->GetID());
+    EXPECT_EQ(copies[1].GetID(), pSecond->GetID());
+    EXPECT_TRUE(Wires().GetAAPeersOfApparatusClamp(Part(m_pA1), "9").empty());
+
+    std::vector<CRealConnectionAT> atCopies;
+    const auto terminals = Wires().GetTerminalEndsOfApparatusClamp(Part(m_pA1), "1", &atCopies);
+    ASSERT_EQ(terminals.size(), 1u);
+    EXPECT_TRUE(terminals[0].Equals({m_pT1, 1}));
+    ASSERT_EQ(atCopies.size(), 1u);
+    EXPECT_EQ(atCopies[0].GetID(), pAT->GetID());
+    EXPECT_TRUE(Wires().GetTerminalEndsOfApparatusClamp(Part(m_pA2), "3").empty());
+}
+
 // Every answer of the lookups, for comparing the kept indexes with indexes built afresh.
 struct CLookupAnswers
 {
