@@ -108,6 +108,15 @@ void CUGOE3::CopyValues(const CUGOE3& other)
     m_pImage = other.m_pImage;
 }
 
+void CUGOE3::Assign(const CUGOE3& other)
+{
+    const CBCO own = m_Designation;
+    CopyValues(other);
+    StoreDesignation(own);
+    if (m_pOwner)
+        m_pOwner->SetDesignation(*this, other.m_Designation, false);
+}
+
 void CUGOE3::StoreDesignation(const CBCO& designation)
 {
     const QString sOld = m_Designation.GetIndexedText();

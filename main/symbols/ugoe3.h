@@ -69,6 +69,9 @@ public:
     // The values of the other symbol apart from its identity: placement, description use,
     // texts, points, designation and cross-reference settings.
     void CopyValues(const CUGOE3& other);
+    // As CopyValues, but the designation goes through the owner, which renames the symbols
+    // drawn with this one.
+    void Assign(const CUGOE3& other);
 
     // After the on-sheet record: designation, image GUID and the cross-reference settings.
     void Save(omemstream& out) const;

@@ -58,6 +58,9 @@ public:
     // symbol only the stored one of its identifier, and only while it shows an equal
     // description.
     std::vector<CUGOE3*> GetSymbolsByIndexedText(const QString& sText, const CUGOE3* pSymbol);
+    // Gives the symbol and the symbols drawn with it the designation. Designations are not yet
+    // renumbered, whatever skipRenumbering says.
+    void SetDesignation(CUGOE3& symbol, const CBCO& designation, bool bSkipRenumbering);
     // A symbol's designation changed from the old indexed text.
     void OnDesignationChanged(const CUGOE3& symbol, const QString& sOldText);
     // The clamp numbers of the description (as the last of its symbols holds it) at which any

@@ -17,6 +17,7 @@ namespace {
 CBCO Designation(const QString& sCode)
 {
     CBCO designation;
+    designation.SetVisible(true);
     designation.SetCodes(sCode, QString());
     designation.Update();
     return designation;
@@ -246,11 +247,34 @@ TEST_F(UGOE3ClampsTest, OneClampSymbolsCarryTheirClampTextInTheDesignation)
     pTwo->GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, "З1", "13", false);
     EXPECT_EQ(pTwo->GetDesignation().GetField(4).m_strText, "") << "two clamp points";
 
-    // The designation field shows the designation's display text.
-    EXPECT_EQ(pTwo->GetHolder().FindValue("БЦО")->GetText(), pTwo->GetDesignation().GetText());
+    // The designation field shows the designation's display text, nothing while it is hidden.
+    EXPECT_EQ(pTwo->GetHolder().FindValue("БЦО")->GetText(), "K2");
+    CBCO hidden = Designation("K3");
+    hidden.SetVisible(false);
+    pTwo->SetNamedFieldValue(hidden);
+    EXPECT_EQ(pTwo->GetHolder().FindValue("БЦО")->GetText(), "");
     CBCO numbered = Designation("K5");
     numbered.SetOrdinalNumber(7);
     pTwo->SetNamedFieldValue(&numbered);
     EXPECT_EQ(pTwo->GetDesignation().GetCode(), "K5");
     EXPECT_NE(pTwo->GetDesignation().GetOrdinalNumber(), 7) << "the symbol keeps its number";
+}
+
+TEST_F(UGOE3ClampsTest, AssignHandsTheDesignationToTheOwner)
+{
+    CUGOE3Container& symbols = m_project.GetUGOE3Container();
+    CUGOE3* pTarget = AddSymbol(1, CDPoint(0, 0), "K1", {});
+    CUGOE3* pSibling = AddSymbol(2, CDPoint(0, 50), "K1", {});
+    CUGOE3 source(9, m_pSheet, CDPoint(0, 100), &symbols);
+    source.SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
+    source.SetNamedFieldValue(Designation("K9"));
+    source.m_nReferenceType = 0;
+    pTarget->Assign(source);
+    source.SetDescription(nullptr);
+    EXPECT_EQ(pTarget->GetDesignation().GetCode(), "K9");
+    EXPECT_EQ(pTarget->GetHolder().FindValue("БЦО")->GetText(), "K9");
+    EXPECT_EQ(pTarget->m_nReferenceType, 0);
+    EXPECT_EQ(pSibling->GetDesignation().GetCode(), "K1") << "the group of a symbol is itself";
+    EXPECT_EQ(symbols.GetSymbolsByIndexedText(source.GetDesignation().GetIndexedText(), nullptr),
+              (std::vector<CUGOE3*>{pTarget}));
 }
