@@ -399,14 +399,15 @@ bool CApparatus::Load(CProjectLoadStruct& ls)
                 .arg(GetID()));
         return false;
     }
-    SetDescription(pDescription);
-    if (nStoredParts != m_parts.size()) {
+    // Decided before the description is taken: a dropped apparatus giving back the last use
+    // would take the description out of the project for the apparatus after it.
+    if (nStoredParts != pDescription->GetParts().size()) {
         ls.m_messages.push_back(
             QStringLiteral("Аппарат (идентификатор %1) пропущен: записано составных частей %2, "
                            "в описании %3.")
                 .arg(GetID())
                 .arg(nStoredParts)
-                .arg(m_parts.size()));
+                .arg(pDescription->GetParts().size()));
         return false;
     }
     if (!bDesignation) {
@@ -416,6 +417,7 @@ bool CApparatus::Load(CProjectLoadStruct& ls)
                 .arg(GetID()));
         return false;
     }
+    SetDescription(pDescription);
     ResolveAttachment(ls, nAttached, attachedPart);
     return true;
 }
