@@ -1,14 +1,26 @@
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/items/apparatus.h"
 #include "main/items/tests/apparatuscatalogue.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/lwire.h"
+#include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionaa.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectfile.h"
 #include "main/settings/settingstable.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
+#include "platform/draxon/idocument.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QtEndian>
 
 namespace {
@@ -104,7 +116,8 @@ protected:
     void SetUp() override
     {
         ApparatusCatalogue::SetUp();
-        const QUuid symbol = SaveSymbol();
+        m_symbol = SaveSymbol();
+        const QUuid symbol = m_symbol;
         AddRecord(kRecord, "Реле");
         AddApparatus("AP", kRecord);
         AddPart(kPlain, "AP", "Б", 0);
@@ -159,6 +172,7 @@ protected:
 
     CProject m_project;
     CAppDescription* m_pDescription = nullptr;
+    QUuid m_symbol;
 };
 
 } // namespace
@@ -509,4 +523,59 @@ TEST_F(ApparatusTest, ApparatusSurviveTheProjectFile)
     ASSERT_EQ(withoutDescription.GetLoadMessages().size(), 1);
     EXPECT_TRUE(withoutDescription.GetLoadMessages()[0].contains("идентификатор 2"));
     qputenv("XDG_STATE_HOME", oldState);
+}
+
+// A drawn symbol of the apparatus on a host sheet with a line at its clamp 1: the clamp's node is
+// the node of the line's wire, and a wire at the clamp takes it.
+TEST_F(ApparatusTest, TheNodeAtAClampComesFromTheLineAtItsSymbol)
+{
+    ResetTestHost();
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    CDocumentBase* pDocument = m_project.GetDocuments().CreateDocument(0);
+    auto* pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet("Лист 1"));
+    ASSERT_NE(pSheet, nullptr);
+    ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
+    const auto cleanUp = qScopeGuard([] {
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        CloseTestHostDocuments();
+    });
+
+    CApparatus* pOwner = Make(1, "K1");
+    CApparatus* pOther = Make(2, "K2");
+    CUGOE3Container& symbols = m_project.GetUGOE3Container();
+    CUGOE3 source(5, pSheet, CDPoint(40, 30), &symbols);
+    source.SetDescription(m_project.GetUE3DContainer().Find(m_symbol));
+    CUGOE3* pSymbol = symbols.Add(&source, true);
+    pSymbol->SetApparatusPointer(pOwner);
+    pSymbol->SetImageGUID(kImagePlain);
+    pSymbol->Draw(pDoc, true);
+    const CDPoint clamp = pSymbol->GetClampPoint(1);
+    CLContainer& lines = m_project.GetLContainer();
+    CLineBase* pLine = lines.AddLine(
+        std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, m_project.GetNewID(1), pSheet,
+                                      CDPoint(clamp.x + 30, clamp.y), clamp, &lines));
+    CPU* pNode = m_project.GetPUContainer().AddPU();
+    pLine->AddWire()->m_pPU = pNode;
+    pSymbol->ConnectClampsToLines(pDoc);
+    ASSERT_NE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 1), nullptr);
+
+    const CPart* pPlain = PartOf(pOwner, kPlain);
+    CPU* pFound = nullptr;
+    EXPECT_TRUE(pPlain->FindConnectedPU("1", pFound));
+    EXPECT_EQ(pFound, pNode);
+    // Only a part that has the clamp counts as the other part.
+    EXPECT_TRUE(pPlain->FindConnectedPU("1", pFound, pPlain));
+    EXPECT_EQ(pFound, pNode);
+    EXPECT_FALSE(pPlain->FindConnectedPU("1", pFound, PartOf(pOwner, kCoil)));
+    EXPECT_EQ(pFound, nullptr);
+    // No symbol shows the coil.
+    EXPECT_FALSE(PartOf(pOwner, kCoil)->FindConnectedPU("A1", pFound));
+    EXPECT_TRUE(pPlain->IsClampOnPU("1", *pNode, {pSymbol}));
+    EXPECT_FALSE(pPlain->IsClampOnPU("1", *m_project.GetPUContainer().AddPU(), {pSymbol}));
+
+    CRCContainer& wires = m_project.GetRCContainer();
+    CRealConnectionAA wire(&wires, 0);
+    wire.SetEnds({PartOf(pOwner, kPlain), "1"}, {PartOf(pOther, kPlain), "1"});
+    EXPECT_EQ(wires.AddAA(wire)->GetPU(), pNode);
 }
