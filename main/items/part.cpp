@@ -79,7 +79,8 @@ CPart::CPart(CApparatus* pApparatus, const CPartDescription* pDescription)
 
 CESurface* CPart::FindProjectRecord() const
 {
-    return m_pApparatus ? m_pApparatus->GetSurface() : nullptr;
+    // An attached apparatus stands where the apparatus it is attached to stands.
+    return m_pApparatus ? m_pApparatus->GetRootApparatus()->GetSurface() : nullptr;
 }
 
 QUuid CPart::GetGUID() const

@@ -30,7 +30,7 @@ public:
 
     CApparatus* GetApparatus() const noexcept { return m_pApparatus; }
     const CPartDescription* GetDescription() const noexcept { return m_pDescription; }
-    // The mounting surface of the part's apparatus, or null.
+    // The mounting surface of the root of the part's apparatus, or null.
     CESurface* FindProjectRecord() const;
     // The identifier of the description part.
     QUuid GetGUID() const;

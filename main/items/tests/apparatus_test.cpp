@@ -1,3 +1,4 @@
+#include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/apparatus.h"
 #include "main/items/tests/apparatuscatalogue.h"
@@ -18,6 +19,7 @@
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
 #include "platform/draxon/idocument.h"
+#include "platform/win/messagebox.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -346,6 +348,10 @@ TEST_F(ApparatusTest, AChainOfAttachmentsNeverClosesOnItself)
     EXPECT_FALSE(pOwner->SetAttachment(PartOf(pOwner, kPlain)));
     EXPECT_EQ(pOwner->GetAttachment(), nullptr);
     EXPECT_EQ(pLast->GetRootApparatus(), pOwner);
+    // Attached apparatus stand on the surface of the root.
+    CESurface surface(7, "П");
+    pOwner->SetSurface(&surface);
+    EXPECT_EQ(PartOf(pLast, kPlain)->FindProjectRecord(), &surface);
     std::vector<CApparatus*> nested;
     pOwner->AppendNestedApparatus(nested);
     EXPECT_EQ(nested, (std::vector<CApparatus*>{pMiddle, pLast}));
@@ -573,9 +579,23 @@ TEST_F(ApparatusTest, TheNodeAtAClampComesFromTheLineAtItsSymbol)
     EXPECT_FALSE(PartOf(pOwner, kCoil)->FindConnectedPU("A1", pFound));
     EXPECT_TRUE(pPlain->IsClampOnPU("1", *pNode, {pSymbol}));
     EXPECT_FALSE(pPlain->IsClampOnPU("1", *m_project.GetPUContainer().AddPU(), {pSymbol}));
-
     CRCContainer& wires = m_project.GetRCContainer();
+
     CRealConnectionAA wire(&wires, 0);
     wire.SetEnds({PartOf(pOwner, kPlain), "1"}, {PartOf(pOther, kPlain), "1"});
     EXPECT_EQ(wires.AddAA(wire)->GetPU(), pNode);
+
+    // Where the apparatus is drawn.
+    pDocument->SetName("Схема");
+    EXPECT_TRUE(pOwner->HasUGOInDocument(pDocument));
+    EXPECT_FALSE(pOther->HasUGOInDocument(pDocument));
+    EXPECT_FALSE(pOwner->HasUGOInDocument(m_project.GetDocuments().CreateDocument(0)));
+    EXPECT_FALSE(pOther->WarnIfHasUGOs("Аппарат изображен: ", 1 | 2 | 4, true));
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+    EXPECT_TRUE(pOwner->WarnIfHasUGOs("Аппарат изображен: ", 1, true));
+    ASSERT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    const VXWin::SMessageBox shown = VXWin::CMessageBoxService::Shown().front();
+    EXPECT_EQ(shown.sText, "Аппарат изображен: Схема (Лист 1).");
+    EXPECT_EQ(shown.sCaption, "Предупреждение");
+    EXPECT_EQ(shown.eIcon, VXWin::EMsgIcon::Warning);
 }
