@@ -24,11 +24,23 @@ namespace {
 constexpr std::uint32_t kGuidVersion = 203;
 
 // The image of the apparatus description that the symbol shows, or null.
-const CUGOInAppDescription* ImageOf(const CUGOOnSheet& symbol, const QUuid& image)
+const CUGOInAppDescription* ImageOf(const CUGOE3& symbol)
 {
     CApparatus* pApparatus = symbol.GetApparatus();
     CAppDescription* pDescription = pApparatus ? pApparatus->GetDescription() : nullptr;
-    return pDescription ? pDescription->FindUGOInApp(image) : nullptr;
+    return pDescription ? pDescription->FindUGOInApp(symbol.GetImageGUID()) : nullptr;
+}
+
+// Calls fn(symbol, symbol clamp number) for every binding of the clamp by a schematic symbol of
+// the apparatus, in symbol order, until fn answers true.
+template <class Fn>
+void ForEachBinding(const CApparatus& apparatus, const QUuid& clamp, Fn fn)
+{
+    for (CUGOE3* pSymbol : apparatus.GetSchematicUGOs())
+        if (const CUGOInAppDescription* pImage = ImageOf(*pSymbol))
+            for (const auto& ref : pImage->m_ClampReferences)
+                if (ref.guid == clamp && fn(pSymbol, ref.nNumber))
+                    return;
 }
 
 // The first clamp reference of the symbol's image with the clamp name (and, with a part, whose
@@ -36,7 +48,7 @@ const CUGOInAppDescription* ImageOf(const CUGOOnSheet& symbol, const QUuid& imag
 const CUGOInAppDescription::SClampReference*
 FindReference(const CUGOE3& symbol, const QString& sClamp, const CPart* pOther)
 {
-    const CUGOInAppDescription* pImage = ImageOf(symbol, symbol.GetImageGUID());
+    const CUGOInAppDescription* pImage = ImageOf(symbol);
     if (!pImage)
         return nullptr;
     const CPartDescription* pOtherPart = pOther ? pOther->GetDescription() : nullptr;
@@ -144,39 +156,28 @@ bool CPart::CanAddConnection(const QString& sClamp, int& nCount) const
 
 CUGOE3* CPart::FindE3UGO(const QUuid& clamp, std::int32_t* pnNumber) const
 {
-    if (!m_pApparatus)
-        return nullptr;
-    for (CUGOE3* pSymbol : m_pApparatus->GetSchematicUGOs()) {
-        const CUGOInAppDescription* pImage = ImageOf(*pSymbol, pSymbol->GetImageGUID());
-        if (!pImage)
-            continue;
-        for (const auto& ref : pImage->m_ClampReferences)
-            if (ref.guid == clamp) {
-                if (pnNumber)
-                    *pnNumber = ref.nNumber;
-                return pSymbol;
-            }
-    }
-    return nullptr;
+    CUGOE3* pFound = nullptr;
+    if (m_pApparatus)
+        ForEachBinding(*m_pApparatus, clamp, [&](CUGOE3* pSymbol, std::int32_t nNumber) {
+            pFound = pSymbol;
+            if (pnNumber)
+                *pnNumber = nNumber;
+            return true;
+        });
+    return pFound;
 }
 
 int CPart::GetE3UGOsOfClamp(const QUuid& clamp, std::vector<CUGOE3*>& list,
                             std::int32_t* pnNumber) const
 {
     list.clear();
-    if (!m_pApparatus)
-        return 0;
-    for (CUGOE3* pSymbol : m_pApparatus->GetSchematicUGOs()) {
-        const CUGOInAppDescription* pImage = ImageOf(*pSymbol, pSymbol->GetImageGUID());
-        if (!pImage)
-            continue;
-        for (const auto& ref : pImage->m_ClampReferences)
-            if (ref.guid == clamp) {
-                list.push_back(pSymbol);
-                if (pnNumber)
-                    *pnNumber = ref.nNumber;
-            }
-    }
+    if (m_pApparatus)
+        ForEachBinding(*m_pApparatus, clamp, [&](CUGOE3* pSymbol, std::int32_t nNumber) {
+            list.push_back(pSymbol);
+            if (pnNumber)
+                *pnNumber = nNumber;
+            return false;
+        });
     return int(list.size());
 }
 
@@ -249,7 +250,7 @@ bool CPart::FindConnectedPU(const QString& sClamp, CPU*& pNode, const CPart* pOt
                              [pOther](const CPart& part) { return part.IsSame(*pOther); }))
                 continue;
         }
-        const CUGOInAppDescription* pImage = ImageOf(*pSymbol, pSymbol->GetImageGUID());
+        const CUGOInAppDescription* pImage = ImageOf(*pSymbol);
         if (pImage && pImage->IsSharedClamp(pRef->nNumber)) {
             const CApparatus* pOwner = owner.GetApparatus();
             pNode = pPoint->FindClampPU(pOwner ? pOwner->GetID() : 0, owner.GetGUID(), sClamp);
