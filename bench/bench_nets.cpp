@@ -2,6 +2,7 @@
 // wires looked up by clamp and by node, and the table editor's add-then-find.
 
 #include "main/entry/streams/omemstream.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
@@ -24,12 +25,9 @@ struct CModel
         for (std::uint32_t i = 0; i < kNodes; ++i)
             nodes.push_back(project.GetPUContainer().AddPU());
         for (std::uint32_t i = 0; i < kNodes; ++i) {
-            CApparatus* pApparatus = project.GetAppContainer().Add(
-                std::make_unique<CApparatus>(i + 1, QStringLiteral("A%1").arg(i + 1)));
-            CPart& part = pApparatus->AddPart(QUuid(i + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-            part.AddClamp(QStringLiteral("1"), nodes[i]->GetID());
-            part.AddClamp(QStringLiteral("2"), nodes[i]->GetID());
-            parts.push_back(&part);
+            CApparatus& apparatus =
+                AddTestApparatus(project, i + 1, QStringLiteral("A%1").arg(i + 1));
+            parts.push_back(&apparatus.GetParts().front());
             clamps.push_back(project.GetClampContainer().Add(std::make_unique<CClamp>(
                 i + 1, QStringLiteral("X1"), QString::number(i + 1), nodes[i]->GetID())));
         }
@@ -44,6 +42,8 @@ struct CModel
             const std::uint32_t j = (i + 1) % kNodes;
             CRealConnectionAA aa(&wires, 0);
             aa.SetEnds({parts[i], QStringLiteral("1")}, {parts[j], QStringLiteral("2")});
+            // No symbol shows the apparatus, so its clamps tell no node.
+            aa.SetPU(nodes[i]);
             wires.AddAA(aa);
             CRealConnectionAT at(&wires, 0);
             at.SetEnds({parts[i], QStringLiteral("2")}, {clamps[i], 0});

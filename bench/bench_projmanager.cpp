@@ -1,6 +1,7 @@
 // The project manager's tree refresh of a project with 2,000 sheets and 5,000 apparatus after
 // 100 deletions, beside filling a QStandardItemModel with the same items.
 
+#include "main/items/tests/testapparatus.h"
 #include "main/project/projectcontainer.h"
 #include "main/projmanager/projecttree.h"
 
@@ -24,8 +25,7 @@ void fill(CProject& project)
             pDoc->AddSheet(QStringLiteral("Лист %1").arg(n));
     }
     for (int i = 1; i <= kApparatus; ++i)
-        project.GetAppContainer().Add(
-            std::make_unique<CApparatus>(std::uint32_t(i), QStringLiteral("A%1").arg(i)));
+        AddTestApparatus(project, std::uint32_t(i), QStringLiteral("A%1").arg(i));
 }
 
 void BM_RefreshTreeAfterDeletions(benchmark::State& state)

@@ -8,11 +8,13 @@
 #include <QUuid>
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 class CApparatus;
 class CESurface;
 class CPartDescription;
+class CPU;
+class CUGOE3;
 class CRCContainer;
 struct CProjectLoadStruct;
 class omemstream;
@@ -21,8 +23,6 @@ class CPart
 {
 public:
     CPart(CApparatus* pApparatus, const CPartDescription* pDescription);
-    // A part without a description yet, known by the GUID of its description part.
-    CPart(CApparatus* pApparatus, const QUuid& guid) : m_pApparatus(pApparatus), m_guid(guid) {}
     CPart(const CPart&) = default;
     // A part keeps its apparatus and description when a list of parts is assigned over another.
     CPart& operator=(const CPart&) noexcept { return *this; }
@@ -30,19 +30,10 @@ public:
 
     CApparatus* GetApparatus() const noexcept { return m_pApparatus; }
     const CPartDescription* GetDescription() const noexcept { return m_pDescription; }
-    // The mounting surface of the part's apparatus, or null.
+    // The mounting surface of the root of the part's apparatus, or null.
     CESurface* FindProjectRecord() const;
     // The identifier of the description part.
     QUuid GetGUID() const;
-
-    // Clamps by name with the id of the net each one is on (0 = none).
-    void AddClamp(const QString& sName, std::uint32_t nPUID = 0) { m_clamps[sName] = nPUID; }
-    bool HasClamp(const QString& sName) const { return m_clamps.contains(sName); }
-    std::uint32_t GetClampPUID(const QString& sName) const
-    {
-        const auto it = m_clamps.find(sName);
-        return it == m_clamps.end() ? 0 : it->second;
-    }
 
     // The same part of the same apparatus item: same kind and id, same description part.
     bool IsSame(const CPart& other) const;
@@ -57,6 +48,23 @@ public:
     // Whether one more wire fits at the clamp, counting the wires of the container already
     // there into nCount.
     bool CanAddConnection(const QString& sClamp, int& nCount, CRCContainer& connections) const;
+    // The same, counting in the wires of the apparatus's project; false without a project.
+    bool CanAddConnection(const QString& sClamp, int& nCount) const;
+
+    // The first schematic symbol of the apparatus (and of those attached to it) whose image binds
+    // the clamp; pnNumber receives the symbol's clamp number.
+    CUGOE3* FindE3UGO(const QUuid& clamp, std::int32_t* pnNumber = nullptr) const;
+    // Every such symbol, once per binding; pnNumber receives the last binding's number.
+    int GetE3UGOsOfClamp(const QUuid& clamp, std::vector<CUGOE3*>& list,
+                         std::int32_t* pnNumber = nullptr) const;
+    // The complete designation text of the symbol that shows the clamp; empty without one.
+    QString GetClampUGOBCOText(const QString& sClamp) const;
+    // Whether the clamp is on the node at one of the symbols.
+    bool IsClampOnPU(const QString& sClamp, const CPU& node,
+                     const std::vector<CUGOE3*>& symbols) const;
+    // The node at the clamp, seen through the apparatus's schematic symbols; with another part,
+    // only clamps the other part also has count, and only where that part is plugged in.
+    bool FindConnectedPU(const QString& sClamp, CPU*& pNode, const CPart* pOther = nullptr) const;
 
     // The part's reference in the apparatus record: the description part's GUID.
     void SaveReference(omemstream& out) const;
@@ -66,6 +74,4 @@ public:
 private:
     CApparatus* m_pApparatus;
     const CPartDescription* m_pDescription = nullptr;
-    QUuid m_guid;
-    std::map<QString, std::uint32_t> m_clamps;
 };

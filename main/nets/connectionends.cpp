@@ -30,7 +30,7 @@ bool CCOA::Load(CProjectLoadStruct& ls)
     }
     // Old records name only the apparatus: the part is the one that has the clamp.
     for (CPart& part : pApparatus->GetParts())
-        if (part.HasClamp(m_sClamp)) {
+        if (part.GetDescription() && part.GetDescription()->FindClamp(m_sClamp)) {
             m_pPart = &part;
             return true;
         }
@@ -51,7 +51,7 @@ QString CCOA::GetText(bool /*bDesignation*/, bool bClamp) const
 {
     if (!m_pPart || !m_pPart->GetApparatus())
         return QString();
-    QString s = m_pPart->GetApparatus()->GetDesignation();
+    QString s = m_pPart->GetApparatus()->GetDisplayBCOText();
     if (bClamp)
         s += QLatin1Char(':') + m_sClamp;
     return s;

@@ -584,6 +584,23 @@ CRCContainer::GetTerminalEndsOfApparatusClamp(const CPart& part, const QString& 
             pCopies->push_back(at);
     }
     return ends;
+void CRCContainer::RemoveApparatus(const CApparatus& apparatus)
+{
+    const auto isAt = [&apparatus](const CRealConnectionBase::CCOA& end) {
+        return end.GetPart() && end.GetPart()->GetApparatus() == &apparatus;
+    };
+    for (auto it = m_AA.begin(); it != m_AA.end();) {
+        if (isAt(it->GetEnd1()) || isAt(it->GetEnd2()))
+            RemoveConnection(m_AA, it++);
+        else
+            ++it;
+    }
+    for (auto it = m_AT.begin(); it != m_AT.end();) {
+        if (isAt(it->GetEnd1()))
+            RemoveConnection(m_AT, it++);
+        else
+            ++it;
+    }
 }
 
 int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,

@@ -81,6 +81,8 @@ public:
     std::vector<CRealConnectionBase::CCOT>
     GetTerminalEndsOfApparatusClamp(const CPart& part, const QString& sClamp,
                                     std::vector<CRealConnectionAT>* pCopies = nullptr);
+    // Removes the wires with an end at a clamp of the apparatus, which is about to go.
+    void RemoveApparatus(const CApparatus& apparatus);
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);

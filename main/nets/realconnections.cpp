@@ -16,7 +16,8 @@ bool CRealConnectionAA::IsSelfLoop() const
 CPU* CRealConnectionAA::ResolvePU() const
 {
     const CPart* pPart = GetEnd1().GetPart();
-    return pPart ? FindPU(pPart->GetClampPUID(GetEnd1().GetClampName())) : nullptr;
+    CPU* pNode = nullptr;
+    return pPart && pPart->FindConnectedPU(GetEnd1().GetClampName(), pNode) ? pNode : nullptr;
 }
 
 CPU* CRealConnectionAT::ResolvePU() const

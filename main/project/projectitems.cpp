@@ -67,6 +67,7 @@ void ForEachItemContainer(CProject& project, Fn fn)
 void CProject::InitItemContainers()
 {
     ForEachItemContainer(*this, [this](auto& container) { container.SetOwner(this); });
+    m_App.SetOwner(this);
     m_AD.SetOwner(this);
     m_CD.SetOwner(this);
     m_LD.SetOwner(this);
@@ -78,7 +79,7 @@ void CProject::InitItemContainers()
 CCommonItemBase* CProject::GetItem(std::int32_t nKind, std::uint32_t nID)
 {
     switch (nKind) {
-    case 11:
+    case CAppContainer::kIDKind:
         return m_App.Find(nID);
     case COIContainer::kIDKind:
         return m_OI.Find(nID);
@@ -106,6 +107,11 @@ CProject::CollectDependentItems(const CCommonItemBase& item)
                 attached.emplace(child.GetOwner(), &child);
     });
     std::vector<std::pair<std::int32_t, std::uint32_t>> result;
+    // The apparatus attached to its parts go first, then everything owned down the line.
+    if (item.GetKind() == CAppContainer::kIDKind)
+        if (const auto* pApparatus = dynamic_cast<const CApparatus*>(&item))
+            for (const CApparatus* pNested : pApparatus->GetDirectlyNestedApparatus())
+                result.emplace_back(std::int32_t(CAppContainer::kIDKind), pNested->GetID());
     std::set<const CCommonItemBase*> seen{&item};
     std::vector<const CCommonItemBase*> pending{&item};
     while (!pending.empty()) {
@@ -132,8 +138,12 @@ bool CProject::DeleteItem(std::int32_t nKind, std::uint32_t nID)
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const auto [nItemKind, nItemID] = *it;
         switch (nItemKind) {
-        case 11:
-            m_App.RemoveByID(nItemID);
+        case CAppContainer::kIDKind:
+            // An attached apparatus takes its own attached items and apparatus with it.
+            if (it + 1 != items.rend())
+                DeleteItem(nItemKind, nItemID);
+            else
+                m_App.RemoveByID(nItemID);
             break;
         case COIContainer::kIDKind:
             m_OI.RemoveByID(nItemID);

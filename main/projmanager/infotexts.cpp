@@ -74,8 +74,8 @@ QString SheetText(CSheetBase& sheet)
 QString ComponentsText(CProject& project)
 {
     std::vector<QString> lines;
-    for (const auto& [nID, pApparatus] : project.GetAppContainer().GetHeld())
-        lines.push_back(pApparatus->GetDesignation() + QStringLiteral(" - ") + kBlock);
+    for (const CApparatus& apparatus : project.GetAppContainer())
+        lines.push_back(apparatus.GetDisplayBCOText() + QStringLiteral(" - ") + kBlock);
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     QString s;
@@ -151,8 +151,9 @@ QString Text(const CProjectTree& tree, const QStandardItem* pItem)
         return ComponentsText(*pProject);
     case 9:
     case 10:
-        return pObject ? static_cast<CApparatus*>(pObject)->GetDesignation() + QStringLiteral(" - ")
-                       : pItem->text();
+        return pObject
+                   ? static_cast<CApparatus*>(pObject)->GetDisplayBCOText() + QStringLiteral(" - ")
+                   : pItem->text();
     default:
         return QString();
     }

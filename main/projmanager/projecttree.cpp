@@ -107,7 +107,7 @@ QStandardItem* CProjectTree::AddUnplacedApparatusItem(CProject& project, CAppara
         QStandardItem* pFolder = Lookup(nProject, kComponents, 0);
         if (!pFolder)
             return nullptr;
-        pItem = InsertItem(pFolder, apparatus.GetDesignation(), 9, kFreeApparatus,
+        pItem = InsertItem(pFolder, apparatus.GetDisplayBCOText(), 9, kFreeApparatus,
                            apparatus.GetID(), &apparatus);
         SortChildren(pFolder);
     }
@@ -333,7 +333,7 @@ QString CProjectTree::TextOf(const QStandardItem* pItem, CProject* pProject) con
         return ComponentsText();
     case kFreeApparatus:
     case kPlacedApparatus:
-        return static_cast<CApparatus*>(Object(pItem))->GetDesignation();
+        return static_cast<CApparatus*>(Object(pItem))->GetDisplayBCOText();
     default:
         return pItem->text();
     }
@@ -426,9 +426,9 @@ void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectIte
     if (m_built[&project])
         return;
     // Apparatus not placed on a surface; no apparatus has a surface in the model yet.
-    for (const auto& [nID, pApparatus] : project.GetAppContainer().GetHeld())
-        Ensure(project, pFolder, pApparatus->GetDesignation(), 9, kFreeApparatus, nID,
-               pApparatus.get(), bNew);
+    for (CApparatus& apparatus : project.GetAppContainer())
+        Ensure(project, pFolder, apparatus.GetDisplayBCOText(), 9, kFreeApparatus,
+               apparatus.GetID(), &apparatus, bNew);
     SortIfChanged(pFolder);
 }
 

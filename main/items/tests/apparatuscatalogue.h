@@ -5,6 +5,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/tests/catalogue.h"
 #include "main/project/projectloadstruct.h"
+#include "main/symbols/ugoe3description.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
@@ -46,6 +47,20 @@ protected:
         Exec("INSERT INTO PARTS_REFERENCES (ID, IMAGE_ID, PART_ID, TEXTFIELD_BCO) VALUES "
              "(?, ?, ?, ?)",
              {Hex(QUuid::createUuid()), Hex(image), Hex(part), sField});
+    }
+    // A symbol of two clamps in the catalogue; the catalogue gives it its GUID.
+    static QUuid SaveSymbol()
+    {
+        CUGODBSave& holder = CUGODBSave::Instance();
+        holder.m_Settings.SetDBMSType(2);
+        const int nFolder = holder.CreateFolder(0, QStringLiteral("Аппараты"));
+        EXPECT_GT(nFolder, 0);
+        CUGOE3Description symbol;
+        symbol.SetName(QStringLiteral("Контакт"));
+        symbol.AddClampPoint(0, 0, 1);
+        symbol.AddClampPoint(0, 10, 2);
+        EXPECT_EQ(holder.SaveUGO(nFolder, symbol, {}, 0, nullptr), 1);
+        return symbol.GetGUID();
     }
     static int CountRows(const QString& sSql)
     {

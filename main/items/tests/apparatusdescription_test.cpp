@@ -43,27 +43,12 @@ QList<QUuid> IdsOf(const std::list<CUGOInAppDescription>& images)
 class ApparatusDescriptions : public ApparatusCatalogue
 {
 protected:
-    // A symbol of two clamps in the catalogue; the catalogue gives it its GUID.
-    void SaveSymbol()
-    {
-        CUGODBSave& holder = CUGODBSave::Instance();
-        holder.m_Settings.SetDBMSType(2);
-        const int nFolder = holder.CreateFolder(0, QStringLiteral("Аппараты"));
-        ASSERT_GT(nFolder, 0);
-        CUGOE3Description symbol;
-        symbol.SetName(QStringLiteral("Контакт"));
-        symbol.AddClampPoint(0, 0, 1);
-        symbol.AddClampPoint(0, 10, 2);
-        ASSERT_EQ(holder.SaveUGO(nFolder, symbol, {}, 0, nullptr), 1);
-        m_symbol = symbol.GetGUID();
-    }
-
     // Part "А" of type 1 with clamp "2" and part "Б" of type 0 with clamp "1"; images: 1 (kind 0,
     // part Б), 2 (kind 1, part А), 3 (no part), 4 (kind 5), 5 (connection, part А), 6 (layout),
     // 7 (kind 0, parts Б and А).
     void AddRelay()
     {
-        SaveSymbol();
+        m_symbol = SaveSymbol();
         AddRecord(kRecord, "Реле");
         AddApparatus("AP", kRecord);
         AddPart(kPartB, "AP", "Б", 0);

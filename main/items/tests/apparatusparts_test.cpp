@@ -400,9 +400,11 @@ TEST_F(ApparatusParts, PartHandles)
         description.GetParts().emplace_back(SamplePart(&description));
     partDescription.m_Clamps.front().m_nWiring = 7;
     partDescription.m_Clamps.front().m_nLug = 9;
-    CApparatus a(5, QStringLiteral("K1"));
-    CApparatus sameItem(5, QStringLiteral("K1"));
-    CApparatus other(6, QStringLiteral("K2"));
+    CProject project;
+    CAppContainer* pContainer = &project.GetAppContainer();
+    CApparatus a(5, nullptr, pContainer);
+    CApparatus sameItem(5, nullptr, pContainer);
+    CApparatus other(6, nullptr, pContainer);
     const CPart part(&a, &partDescription);
     EXPECT_TRUE(part.IsSame(CPart(&sameItem, &partDescription)));
     EXPECT_FALSE(part.IsSame(CPart(&other, &partDescription)));
@@ -431,8 +433,8 @@ TEST_F(ApparatusParts, OneMoreWireFitsBelowTheClampLimit)
         description.GetParts().emplace_back(SamplePart(&description));
     CProject project;
     CRCContainer& wires = project.GetRCContainer();
-    CApparatus a(1, QStringLiteral("K1"));
-    CApparatus b(2, QStringLiteral("K2"));
+    CApparatus a(1, nullptr, &project.GetAppContainer());
+    CApparatus b(2, nullptr, &project.GetAppContainer());
     CPart partA(&a, &partDescription);
     CPart partB(&b, &partDescription);
     int nCount = -1;
@@ -447,6 +449,11 @@ TEST_F(ApparatusParts, OneMoreWireFitsBelowTheClampLimit)
     addWire("2");
     EXPECT_FALSE(partA.CanAddConnection("1", nCount, wires));
     EXPECT_EQ(nCount, 2);
+    // Without a container the apparatus's project counts.
+    EXPECT_FALSE(partA.CanAddConnection("1", nCount));
+    EXPECT_EQ(nCount, 2);
+    EXPECT_TRUE(CPart(&b, &partDescription).CanAddConnection("1", nCount));
+    EXPECT_EQ(nCount, 1);
     EXPECT_FALSE(partA.CanAddConnection("нет", nCount, wires));
     EXPECT_EQ(nCount, 0);
 }

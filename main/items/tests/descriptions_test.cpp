@@ -6,6 +6,7 @@
 #include "main/items/oicontainer.h"
 #include "main/items/sheathcontainer.h"
 #include "main/items/tests/catalogue.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionaa.h"
@@ -300,8 +301,7 @@ TEST_F(Descriptions, UpdatesFromTheCatalogue)
     ASSERT_EQ(project.GetOIDContainer().AddFromDB(kFastener), 0);
     CCable* pCable = project.GetCableContainer().CreateItem(project.GetCDContainer().Find(kCable));
     CCable* pWire = project.GetCableContainer().CreateItem(project.GetCDContainer().Find(kWire));
-    CApparatus* pA = project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
-    CPart& part = pA->AddPart(kCable);
+    CPart& part = AddTestApparatus(project, 1, "A1").GetParts().front();
     CRCContainer& wires = project.GetRCContainer();
     // Two wires on cores 1 and 3 of the cable, one on the only core of the wire type.
     for (const auto& [pOn, nCore] : {std::pair{pCable, 1}, {pCable, 3}, {pWire, 7}}) {
@@ -378,8 +378,7 @@ TEST_F(Descriptions, CircuitCableReadsItsDescriptionFromTheCatalogue)
     lost.m_sName = "Потерянная";
     lost.m_cableGUID = kMissing;
     project.GetSettings().m_circuits = {power, lost};
-    CApparatus* pA = project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
-    CPart& part = pA->AddPart(kCable);
+    CPart& part = AddTestApparatus(project, 1, "A1").GetParts().front();
     CPU* pNode = project.GetPUContainer().AddPU();
     pNode->SetValue(CPU::kMarking, "1");
     pNode->SetFunctionalCircuit("Силовая");

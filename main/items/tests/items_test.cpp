@@ -2,6 +2,7 @@
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/catalogue.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/rccontainer.h"
@@ -201,10 +202,10 @@ TEST_F(Items, WireOnOneSurface)
     CEComponents& enclosures = m_project.GetEComponents();
     CESurface* pLeft = enclosures.AddSurface(std::make_unique<CESurface>(7, "Левая"));
     CESurface* pRight = enclosures.AddSurface(std::make_unique<CESurface>(8, "Правая"));
-    CApparatus* pA1 = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(1, "A1"));
-    CApparatus* pA2 = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(2, "A2"));
-    CPart& part1 = pA1->AddPart(kBoxType);
-    CPart& part2 = pA2->AddPart(kBoxType);
+    CApparatus* pA1 = &AddTestApparatus(m_project, 1, "A1");
+    CApparatus* pA2 = &AddTestApparatus(m_project, 2, "A2");
+    CPart& part1 = pA1->GetParts().front();
+    CPart& part2 = pA2->GetParts().front();
     CTerminal* pStrip = m_project.GetTerminalContainer().Add(std::make_unique<CTerminal>(30, "X1"));
     CClamp* pClamp = m_project.GetClampContainer().Add(std::make_unique<CClamp>(100, "X1", "1"));
     pClamp->SetTerminal(pStrip);

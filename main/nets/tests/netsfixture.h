@@ -4,6 +4,7 @@
 // by the functional circuit "Силовая".
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
@@ -59,13 +60,7 @@ protected:
 
     static CApparatus& AddApparatus(CProject& project, std::uint32_t nID, const QString& sName)
     {
-        CApparatus* p = project.GetAppContainer().Add(std::make_unique<CApparatus>(nID, sName));
-        CPart& part =
-            p->AddPart(QUuid::fromString(QStringLiteral("{00000000-0000-0000-0000-0000000000%1}")
-                                             .arg(nID, 2, 10, QLatin1Char('0'))));
-        part.AddClamp(QStringLiteral("1"));
-        part.AddClamp(QStringLiteral("2"));
-        return *p;
+        return AddTestApparatus(project, nID, sName);
     }
 
     CPart& Part(CApparatus* p) { return p->GetParts().front(); }

@@ -15,7 +15,6 @@ protected:
         m_pNode = m_project.GetPUContainer().AddPU();
         m_pNode->SetValue(CPU::kMarking, "1");
         m_pNode->SetFunctionalCircuit("Силовая");
-        Part(m_pA1).AddClamp("1", m_pNode->GetID());
         m_pT1->SetPUID(m_pNode->GetID());
     }
 
@@ -161,7 +160,8 @@ TEST_F(WireTest, CopyGivesNewIdsAssignKeepsThemSelfLoopOnlyInACopy)
 
 TEST_F(WireTest, LookupsByNodeAndClampFollowListOrder)
 {
-    CRealConnectionAA* pAA = Wires().AddAA(MakeAA("1", "2"));
+    // No symbol shows the apparatus, so its wire is given the node.
+    CRealConnectionAA* pAA = Wires().AddAA(MakeAA("1", "2", m_pNode));
     CRealConnectionAT* pAT = Wires().AddAT(MakeAT(m_pT1, 0));
     CRealConnectionTT* pTT = Wires().AddTT(MakeTT(1, 0));
     std::vector<CRealConnectionBase*> list;

@@ -103,8 +103,8 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         }
         return {};
     }
-    if (sSection == "CADContainer") {
-        // More apparatus descriptions than bytes left: the section is refused, the load fails.
+    if (sSection == "CADContainer" || sSection == "CAppContainer") {
+        // More apparatus (descriptions) than bytes left: the section is refused, the load fails.
         WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
         return {};
     }

@@ -1,3 +1,4 @@
+#include "main/items/tests/testapparatus.h"
 #include "main/project/documentkinds.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -108,8 +109,7 @@ TEST_F(ProjectTree, ChildrenSortByKindThenNaturally)
     for (const char* szName : {"Лист 10", "Лист 9", "Лист 1"})
         pDoc->AddSheet(QString::fromUtf8(szName));
     for (std::uint32_t nID : {5u, 3u, 4u})
-        m_pProject->GetAppContainer().Add(
-            std::make_unique<CApparatus>(nID, QStringLiteral("A%1").arg(nID * 3 - 3)));
+        AddTestApparatus(*m_pProject, nID, QStringLiteral("A%1").arg(nID * 3 - 3));
     m_tree.Refresh();
     const QStandardItem* pDocItem = Item(kDocument, pDoc->GetID());
     EXPECT_EQ(Children(pDocItem), (QStringList{"Лист 1", "Лист 9", "Лист 10"}));

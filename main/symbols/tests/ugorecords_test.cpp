@@ -1,5 +1,7 @@
 #include "main/symbols/tests/symbolfixture.h"
 
+#include "main/items/tests/testapparatus.h"
+
 #include "platform/core/vxerror.h"
 
 #include <QtEndian>
@@ -73,7 +75,7 @@ protected:
 
     void SetUp() override
     {
-        m_pApparatus = m_project.GetAppContainer().Add(std::make_unique<CApparatus>(9, "-K1"));
+        m_pApparatus = &AddTestApparatus(m_project, 9, QStringLiteral("-K1"));
         CUGODBSave::Instance().AddGuidMapEntry(QStringLiteral("UGO"), 42, kSymbolGuid);
     }
 

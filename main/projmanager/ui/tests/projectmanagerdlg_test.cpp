@@ -1,7 +1,7 @@
 #include "main/compdb/errordescription.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
-#include "main/items/apparatus.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
@@ -476,7 +476,7 @@ TEST_F(ProjectManagerDlg, ApparatusMadeByPlacementGetItsItemAndCanBeSelected)
     m_pDlg->RefreshTree();
     // Made after the tree was built: the refresh does not add them.
     for (const auto& [nID, szName] : {std::pair{1010u, "-QF10"}, std::pair{1009u, "-QF9"}})
-        pProject->GetAppContainer().Add(std::make_unique<CApparatus>(nID, szName));
+        AddTestApparatus(*pProject, nID, QString::fromUtf8(szName));
     m_pDlg->RefreshTree();
     // One item per project, however often the tree is refreshed.
     ASSERT_EQ(m_pDlg->TreeItemCount(), 1);
@@ -485,9 +485,9 @@ TEST_F(ProjectManagerDlg, ApparatusMadeByPlacementGetItsItemAndCanBeSelected)
     ASSERT_EQ(pComponents->text(), "Комплектующие");
     EXPECT_EQ(pComponents->rowCount(), 0);
 
-    for (const auto& [nID, pApparatus] : pProject->GetAppContainer().GetHeld()) {
-        m_pDlg->AddUnplacedApparatusItem(pApparatus.get(), pProject);
-        m_pDlg->AddUnplacedApparatusItem(pApparatus.get(), pProject);
+    for (CApparatus& apparatus : pProject->GetAppContainer()) {
+        m_pDlg->AddUnplacedApparatusItem(&apparatus, pProject);
+        m_pDlg->AddUnplacedApparatusItem(&apparatus, pProject);
     }
     ASSERT_EQ(pComponents->rowCount(), 2);
     EXPECT_EQ(pComponents->child(0)->text(), "-QF9");
