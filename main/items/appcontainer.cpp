@@ -11,11 +11,8 @@ void CAppContainer::Erase(iterator pos)
     CApparatus& apparatus = *pos;
     // Only the apparatus's own symbols: those of apparatus attached to it keep theirs.
     for (CUGOBase* pSymbol : apparatus.GetUGOs(0, false, true))
-        if (pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol) {
-            auto* pSchematic = static_cast<CUGOE3*>(pSymbol);
-            pSchematic->SetApparatusPointer(nullptr);
-            pSchematic->SetImageGUID(QUuid());
-        }
+        if (pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
+            static_cast<CUGOE3*>(pSymbol)->SetApparatus(nullptr, nullptr, false);
     if (CProject* pProject = GetOwner())
         pProject->GetRCContainer().RemoveApparatus(apparatus);
     for (CApparatus* pNested : apparatus.GetDirectlyNestedApparatus())

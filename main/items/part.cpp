@@ -23,21 +23,13 @@ namespace {
 // Stream version from which part references are GUIDs.
 constexpr std::uint32_t kGuidVersion = 203;
 
-// The image of the apparatus description that the symbol shows, or null.
-const CUGOInAppDescription* ImageOf(const CUGOE3& symbol)
-{
-    CApparatus* pApparatus = symbol.GetApparatus();
-    CAppDescription* pDescription = pApparatus ? pApparatus->GetDescription() : nullptr;
-    return pDescription ? pDescription->FindUGOInApp(symbol.GetImageGUID()) : nullptr;
-}
-
 // Calls fn(symbol, symbol clamp number) for every binding of the clamp by a schematic symbol of
 // the apparatus, in symbol order, until fn answers true.
 template <class Fn>
 void ForEachBinding(const CApparatus& apparatus, const QUuid& clamp, Fn fn)
 {
     for (CUGOE3* pSymbol : apparatus.GetSchematicUGOs())
-        if (const CUGOInAppDescription* pImage = ImageOf(*pSymbol))
+        if (const CUGOInAppDescription* pImage = pSymbol->GetImage())
             for (const auto& ref : pImage->m_ClampReferences)
                 if (ref.guid == clamp && fn(pSymbol, ref.nNumber))
                     return;
@@ -48,7 +40,7 @@ void ForEachBinding(const CApparatus& apparatus, const QUuid& clamp, Fn fn)
 const CUGOInAppDescription::SClampReference*
 FindReference(const CUGOE3& symbol, const QString& sClamp, const CPart* pOther)
 {
-    const CUGOInAppDescription* pImage = ImageOf(symbol);
+    const CUGOInAppDescription* pImage = symbol.GetImage();
     if (!pImage)
         return nullptr;
     const CPartDescription* pOtherPart = pOther ? pOther->GetDescription() : nullptr;
@@ -250,7 +242,7 @@ bool CPart::FindConnectedPU(const QString& sClamp, CPU*& pNode, const CPart* pOt
                              [pOther](const CPart& part) { return part.IsSame(*pOther); }))
                 continue;
         }
-        const CUGOInAppDescription* pImage = ImageOf(*pSymbol);
+        const CUGOInAppDescription* pImage = pSymbol->GetImage();
         if (pImage && pImage->IsSharedClamp(pRef->nNumber)) {
             const CApparatus* pOwner = owner.GetApparatus();
             pNode = pPoint->FindClampPU(pOwner ? pOwner->GetID() : 0, owner.GetGUID(), sClamp);

@@ -584,6 +584,8 @@ CRCContainer::GetTerminalEndsOfApparatusClamp(const CPart& part, const QString& 
             pCopies->push_back(at);
     }
     return ends;
+}
+
 void CRCContainer::RemoveApparatus(const CApparatus& apparatus)
 {
     const auto isAt = [&apparatus](const CRealConnectionBase::CCOA& end) {

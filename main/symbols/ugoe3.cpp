@@ -104,7 +104,6 @@ void CUGOE3::CopyValues(const CUGOE3& other)
     m_bShowZoneNumber = other.m_bShowZoneNumber;
     m_bShowDocumentDesignation = other.m_bShowDocumentDesignation;
     m_nReferenceType = other.m_nReferenceType;
-    m_ImageGUID = other.m_ImageGUID;
     m_pImage = other.m_pImage;
 }
 
@@ -123,6 +122,61 @@ void CUGOE3::StoreDesignation(const CBCO& designation)
     m_Designation = designation;
     if (m_pOwner)
         m_pOwner->OnDesignationChanged(*this, sOld);
+}
+
+QUuid CUGOE3::GetImageGUID() const
+{
+    return m_pImage ? m_pImage->GetID() : QUuid();
+}
+
+void CUGOE3::SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage,
+                          bool bKeepClampNames)
+{
+    SetApparatusPointer(pApparatus);
+    m_pImage = pImage;
+    const CObjectParserDB* pParser = GetTextFieldParser();
+    static const QString sClampKind = ClampFieldKinds()[1].sName;
+    QString sClampName;
+    if (pImage && pParser) {
+        for (const CTextFieldDef& field : pParser->TextFields()) {
+            if (pParser->GetFieldValue(field.sName) != sClampKind)
+                continue;
+            const QStringList names = GetClampNames(std::int32_t(field.nNumber));
+            sClampName = names.size() == 1 ? names.front() : QString();
+            if (!bKeepClampNames || names.size() == 1)
+                GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, field.sName,
+                                     sClampName, false);
+        }
+    }
+    if (pImage && pApparatus) {
+        for (const auto& ref : pImage->m_PartReferences) {
+            const CPart* pPart = pApparatus->FindPartByGUID(ref.part);
+            if (pPart && pPart->GetDescription() && pPart->GetDescription()->m_nType != 0 &&
+                ref.strField != QStringLiteral("БЦО"))
+                GetHolder().SetValue(kSystemText, ref.strField, pPart->GetDescription()->m_strName,
+                                     false);
+        }
+        const QString sContact = pImage->GetContactText();
+        if (sContact != m_Designation.GetSecondCode()) {
+            CBCO designation = m_Designation;
+            designation.SetSecondCode(sContact);
+            SetNamedFieldValue(designation);
+        }
+    }
+    if (!pImage) {
+        if (!m_Designation.GetSecondCode().isEmpty()) {
+            CBCO designation = m_Designation;
+            designation.SetSecondCode(QString());
+            SetNamedFieldValue(designation);
+        }
+        GetHolder().CompleteFromDescription();
+        GetHolder().ClearDatabaseFields();
+    }
+    if (GetClampPointList().size() == 1) {
+        CBCO designation = m_Designation;
+        SetPartText(designation, kClampPart, sClampName);
+        SetNamedFieldValue(designation);
+    }
 }
 
 bool CUGOE3::HasClampName(std::int32_t nClamp, const QString& sName) const
@@ -230,7 +284,7 @@ void CUGOE3::Save(omemstream& out) const
 {
     CUGOOnSheet::Save(out);
     m_Designation.Save(out);
-    WriteValue(out, GetApparatus() ? m_ImageGUID : QUuid());
+    WriteValue(out, GetApparatus() ? GetImageGUID() : QUuid());
     WriteValue(out, m_bShowCrossReference);
     WriteValue(out, m_nReferencesPerLine);
     WriteValue(out, m_bShowDocumentDesignation);
@@ -275,7 +329,7 @@ bool CUGOE3::LoadOwnRecord(CProjectLoadStruct& ls, bool bReport)
 {
     imemstream& in = ls.m_stream;
     LoadDesignation(ls);
-    m_ImageGUID = ReadImageGUID(ls, ls.m_nVersion < 203);
+    const QUuid image = ReadImageGUID(ls, ls.m_nVersion < 203);
     if (ls.m_nVersion >= 155) {
         ReadValue(in, m_bShowCrossReference);
         ReadValue(in, m_nReferencesPerLine);
@@ -286,11 +340,31 @@ bool CUGOE3::LoadOwnRecord(CProjectLoadStruct& ls, bool bReport)
         ReadValue(in, m_nReferenceType);
     }
     ThrowIfShortSymbolRecord(in, GetID());
-    // An apparatus read by the base wants an image, and an image an apparatus.
-    if ((GetApparatus() != nullptr) == !m_ImageGUID.isNull() || !bReport)
+    if (!bReport)
         return true;
-    ls.m_messages
-        << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
+    // An apparatus read by the base wants an image, and an image an apparatus.
+    if ((GetApparatus() != nullptr) != !image.isNull()) {
+        ls.m_messages
+            << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
+        return false;
+    }
+    return BindImage(ls, image);
+}
+
+bool CUGOE3::BindImage(CProjectLoadStruct& ls, const QUuid& guid)
+{
+    CApparatus* pApparatus = GetApparatus();
+    if (!pApparatus)
+        return true;
+    CAppDescription* pDescription = pApparatus->GetDescription();
+    m_pImage = pDescription ? pDescription->FindUGOInApp(guid) : nullptr;
+    if (m_pImage)
+        return true;
+    ls.m_messages << QStringLiteral("Символ %1 показывает изображение %2, которого нет в описании "
+                                    "аппарата %3, и удален.")
+                         .arg(GetID())
+                         .arg(guid.toString())
+                         .arg(pApparatus->GetID());
     return false;
 }
 
@@ -308,11 +382,11 @@ bool CUGOE3::LoadOldRecord(CProjectLoadStruct& ls)
     std::uint32_t nApparatus = 0;
     ReadValue(in, nApparatus);
     ThrowIfShortSymbolRecord(in, GetID());
-    m_ImageGUID = ReadImageGUID(ls, true);
+    const QUuid image = ReadImageGUID(ls, true);
     SetClampPoints(clamps);
     SetMechanicalPoints(mechanical);
     SetZone(sZone);
-    if ((nApparatus != 0) != !m_ImageGUID.isNull()) {
+    if ((nApparatus != 0) != !image.isNull()) {
         ls.m_messages
             << QStringLiteral("Символ %1 и его аппарат не согласованы и удален.").arg(GetID());
         return false;
@@ -322,7 +396,7 @@ bool CUGOE3::LoadOldRecord(CProjectLoadStruct& ls)
     SetApparatusPointer(ls.m_pProject ? ls.m_pProject->GetAppContainer().Find(nApparatus)
                                       : nullptr);
     if (GetApparatus())
-        return true;
+        return BindImage(ls, image);
     ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующий аппарат %3 и "
                                     "удален.")
                          .arg(GetID())

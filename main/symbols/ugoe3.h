@@ -83,8 +83,12 @@ public:
     // The image of the apparatus description this symbol shows; null without an apparatus.
     CUGOInAppDescription* GetImage() const { return m_pImage; }
     void SetImage(CUGOInAppDescription* pImage) { m_pImage = pImage; }
-    const QUuid& GetImageGUID() const { return m_ImageGUID; }
-    void SetImageGUID(const QUuid& guid) { m_ImageGUID = guid; }
+    QUuid GetImageGUID() const;
+    // Binds the apparatus and the image of its description that the symbol shows (either may
+    // be null) and fills the texts that come from them. With keepClampNames a clamp-number
+    // field whose clamp has no single name keeps its text.
+    void SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage,
+                      bool bKeepClampNames);
     const CBCO& GetDesignation() const { return m_Designation; }
 
     bool m_bShowCrossReference = false;
@@ -101,6 +105,8 @@ private:
     bool LoadOwnRecord(CProjectLoadStruct& ls, bool bReport);
     bool LoadOldRecord(CProjectLoadStruct& ls);
     QUuid ReadImageGUID(CProjectLoadStruct& ls, bool bNumber);
+    // The image of the bound apparatus's description; false (reported) when it has none such.
+    bool BindImage(CProjectLoadStruct& ls, const QUuid& guid);
     // Every designation change passes here, so the owner's index by designation follows.
     void StoreDesignation(const CBCO& designation);
     void WriteDesignationField();
@@ -110,9 +116,6 @@ private:
     // The other symbols of the designation, by its indexed text.
     std::vector<CUGOE3*> SymbolsOfDesignation() const;
 
-    // Apparatus descriptions keep no images yet: the symbol keeps the GUID of its image so that
-    // it is saved again as it was read.
-    QUuid m_ImageGUID;
     CUGOInAppDescription* m_pImage = nullptr;
     CBCO m_Designation;
     CUGOE3Container* m_pOwner;

@@ -156,7 +156,7 @@ protected:
         CUGOE3Container& symbols = m_project.GetUGOE3Container();
         CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, nullptr, CDPoint(), &symbols));
         pSymbol->SetApparatusPointer(pApparatus);
-        pSymbol->SetImageGUID(image);
+        pSymbol->SetImage(pApparatus->GetDescription()->FindUGOInApp(image));
         return pSymbol;
     }
     // Reads an apparatus section of format v into the project; the messages it gave.
@@ -415,7 +415,7 @@ TEST_F(ApparatusTest, SymbolsInOrder)
     CUGOE3* pFirst = AddSymbol(11, pOwner, kImagePlain);
     AddSymbol(12, pOther, kImagePlain);
     CUGOE3* pSecond = AddSymbol(13, pOwner, kImageCoil);
-    pFirst->Designation() = Code("K1");
+    pFirst->SetNamedFieldValue(Code("K1"));
 
     EXPECT_EQ(pOwner->GetUGOs(0, true, true), (std::vector<CUGOBase*>{pFirst, pSecond, pOfNested}));
     EXPECT_EQ(pOwner->GetUGOs(1, false, true), (std::vector<CUGOBase*>{pFirst, pSecond}));
@@ -553,8 +553,7 @@ TEST_F(ApparatusTest, TheNodeAtAClampComesFromTheLineAtItsSymbol)
     CUGOE3 source(5, pSheet, CDPoint(40, 30), &symbols);
     source.SetDescription(m_project.GetUE3DContainer().Find(m_symbol));
     CUGOE3* pSymbol = symbols.Add(&source, true);
-    pSymbol->SetApparatusPointer(pOwner);
-    pSymbol->SetImageGUID(kImagePlain);
+    pSymbol->SetApparatus(pOwner, pOwner->GetDescription()->FindUGOInApp(kImagePlain), false);
     pSymbol->Draw(pDoc, true);
     const CDPoint clamp = pSymbol->GetClampPoint(1);
     CLContainer& lines = m_project.GetLContainer();

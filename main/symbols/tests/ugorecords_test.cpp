@@ -76,10 +76,15 @@ protected:
     void SetUp() override
     {
         m_pApparatus = &AddTestApparatus(m_project, 9, QStringLiteral("-K1"));
+        m_pImage = &m_pApparatus->GetDescription()->AddImage(0);
+        m_pImage->SetID(kImage);
         CUGODBSave::Instance().AddGuidMapEntry(QStringLiteral("UGO"), 42, kSymbolGuid);
     }
 
+    static inline const QUuid kImage =
+        QUuid::fromString(QStringLiteral("{77777777-0000-4000-8000-000000000001}"));
     CApparatus* m_pApparatus = nullptr;
+    CUGOInAppDescription* m_pImage = nullptr;
 };
 
 } // namespace
@@ -230,8 +235,6 @@ TEST_F(UGORecordTest, EveryReaderRefusesACutRecordAndSurvivesRandomBytes)
 
 namespace {
 
-const QUuid kImage = QUuid::fromString(QStringLiteral("{77777777-0000-4000-8000-000000000001}"));
-
 // An empty designation as a stream of that version holds it: the visible flag, six fields of
 // flag, kind and empty text, the empty code and the ordinal number (42 bytes); the second code
 // from 264, its ordinal flag from 266, prefixes and suffixes from 296.
@@ -272,7 +275,7 @@ TEST_F(UGORecordTest, SchematicSymbolAddsDesignationImageAndCrossReferenceSettin
 {
     CUGODBSave::Instance().AddGuidMapEntry(QStringLiteral("IMAGES"), 61, kImage);
     const auto pSymbol = Filled();
-    pSymbol->SetImageGUID(kImage);
+    pSymbol->SetImage(m_pImage);
     pSymbol->m_bShowCrossReference = true;
     pSymbol->m_nReferencesPerLine = 3;
     const auto pFresh = NewSymbol(0, CDPoint(), false);
@@ -335,6 +338,15 @@ TEST_F(UGORecordTest, SchematicSymbolWithAnApparatusButNoImageIsDroppedAfterItsR
     Load(unbound, kCurrent, bOk, &nLeft, &messages, true);
     EXPECT_TRUE(bOk);
     EXPECT_TRUE(messages.isEmpty());
+
+    // An image its apparatus's description does not have, read whole as well.
+    const QUuid foreign = QUuid::createUuid();
+    const QByteArray stranger = Record(*pSymbol, kCurrent, 9) + OwnPart(*pSymbol, kCurrent, foreign);
+    Load(stranger + "next", kCurrent, bOk, &nLeft, &messages, true);
+    EXPECT_FALSE(bOk);
+    EXPECT_EQ(nLeft, 4u);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(foreign.toString())) << messages.front().toStdString();
 }
 
 TEST_F(UGORecordTest, SchematicSymbolOfTheOldLayoutReadsItsPointsAndApparatusItself)
@@ -370,7 +382,7 @@ TEST_F(UGORecordTest, SchematicSymbolOfTheOldLayoutReadsItsPointsAndApparatusIts
 TEST_F(UGORecordTest, SchematicSymbolReaderRefusesEveryCut)
 {
     const auto pSymbol = Filled();
-    pSymbol->SetImageGUID(kImage);
+    pSymbol->SetImage(m_pImage);
     omemstream out;
     pSymbol->Save(out);
     const QByteArray record = Bytes(out);
