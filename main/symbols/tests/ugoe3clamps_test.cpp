@@ -1,6 +1,8 @@
 #include "main/symbols/tests/symbolfixture.h"
 
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/items/appcontainer.h"
+#include "main/items/apparatus.h"
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
@@ -9,6 +11,7 @@
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/projectcontainer.h"
+#include "main/settings/gdsettings.h"
 #include "main/symbols/ue3dcontainer.h"
 #include "platform/draxon/idocument.h"
 
@@ -277,4 +280,119 @@ TEST_F(UGOE3ClampsTest, AssignHandsTheDesignationToTheOwner)
     EXPECT_EQ(pSibling->GetDesignation().GetCode(), "K1") << "the group of a symbol is itself";
     EXPECT_EQ(symbols.GetSymbolsByIndexedText(source.GetDesignation().GetIndexedText(), nullptr),
               (std::vector<CUGOE3*>{pTarget}));
+}
+
+namespace {
+
+// An apparatus K1 of a plain part (clamps 13, 14) and a contact part "Контакт" (clamp 23) whose
+// image shows clamp 1 as 13 and clamp 2 as both 14 and 23; the note field names the contact.
+class UGOE3BindingTest : public UGOE3ClampsTest
+{
+protected:
+    void SetUp() override
+    {
+        UGOE3ClampsTest::SetUp();
+        CAppDescription description;
+        description.SetGUID(QUuid::createUuid());
+        CPartDescription& plain = description.AddPart();
+        plain.SetGUID(QUuid::createUuid());
+        for (const char* pszName : {"13", "14"})
+            plain.m_Clamps.emplace_back().InitNew(QString::fromLatin1(pszName));
+        CPartDescription& contact = description.AddPart();
+        contact.SetGUID(QUuid::createUuid());
+        contact.m_nType = 1;
+        contact.m_strName = QStringLiteral("Контакт");
+        contact.m_Clamps.emplace_back().InitNew(QStringLiteral("23"));
+        CUGOInAppDescription& image = description.AddImage(0);
+        image.SetID(QUuid::createUuid());
+        image.m_ClampReferences = {{1, "13", plain.GetClampGUID("13")},
+                                   {2, "14", plain.GetClampGUID("14")},
+                                   {2, "23", contact.GetClampGUID("23")}};
+        image.m_PartReferences = {{"Прим", contact.GetGUID()}};
+        CAppDescription* pStored = m_project.GetADContainer().Add(description);
+        m_pImage = &pStored->GetCircuitImages().front();
+        m_contact = contact.GetGUID();
+        CAppContainer& apparatus = m_project.GetAppContainer();
+        m_pApparatus = apparatus.Add(CApparatus(9, pStored, &apparatus));
+        m_pApparatus->SetBCO(Designation("K1"));
+    }
+
+    CUGOE3* Bound(std::uint32_t nID, const CDPoint& at, bool bKeep = false)
+    {
+        CUGOE3* pSymbol = AddSymbol(nID, at, "K1", {});
+        pSymbol->SetApparatus(m_pApparatus, m_pImage, bKeep);
+        return pSymbol;
+    }
+
+    CApparatus* m_pApparatus = nullptr;
+    CUGOInAppDescription* m_pImage = nullptr;
+    QUuid m_contact;
+};
+
+} // namespace
+
+TEST_F(UGOE3BindingTest, BindingWritesClampNamesAndPartNamesAndUnbindingClearsThem)
+{
+    CUGOE3* pSymbol = Bound(1, CDPoint(0, 0));
+    CTFHolderDB& holder = pSymbol->GetHolder();
+    EXPECT_EQ(holder.FindValue("З1")->GetText(), "13");
+    EXPECT_EQ(holder.FindValue("З1")->GetKind(), CTextFieldValueDB::KIND_CLAMP_NUMBER);
+    EXPECT_EQ(holder.FindValue("З2")->GetText(), "") << "two names for clamp 2";
+    EXPECT_EQ(holder.FindValue("Прим")->GetText(), "Контакт");
+    EXPECT_EQ(pSymbol->FindClampPart(2)->GetGUID(), m_pApparatus->GetParts().front().GetGUID());
+    EXPECT_EQ(pSymbol->GetClampFullName(1, true), "K1:13");
+    EXPECT_EQ(pSymbol->GetClampFullName(2, true), "K1:14") << "the first name of the clamp";
+
+    // keepClampNames leaves a field whose clamp has no single name as it is.
+    pSymbol->GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, "З2", "x", false);
+    pSymbol->SetApparatus(m_pApparatus, m_pImage, true);
+    EXPECT_EQ(holder.FindValue("З2")->GetText(), "x");
+    pSymbol->SetApparatus(m_pApparatus, m_pImage, false);
+    EXPECT_EQ(holder.FindValue("З2")->GetText(), "");
+
+    // The contact's designation goes into the second code.
+    m_pImage->m_PartReferences.push_back({"БЦО", m_contact});
+    pSymbol->SetApparatus(m_pApparatus, m_pImage, false);
+    EXPECT_EQ(pSymbol->GetDesignation().GetSecondCode(), "Контакт");
+    pSymbol->SetApparatus(nullptr, nullptr, false);
+    EXPECT_EQ(pSymbol->GetDesignation().GetSecondCode(), "");
+    EXPECT_EQ(holder.FindValue("З1")->GetText(), "") << "completed from the description";
+    EXPECT_TRUE(pSymbol->GetClampFullName(1, true).isEmpty());
+    EXPECT_EQ(pSymbol->FindClampPart(1), nullptr);
+}
+
+TEST_F(UGOE3BindingTest, AddressReferencesNameTheOtherEndOfTheNet)
+{
+    // Clamp 1 of each description carries an address reference.
+    AddField(QStringLiteral("АС1"), QStringLiteral("Адресная ссылка"), 1, CDPoint(0, -3));
+    m_project.GetUE3DContainer().Find(kSymbolGuid)->m_Graphics = m_description.m_Graphics;
+    CUGOE3* pHere = Bound(1, CDPoint(0, 0));
+    CUGOE3* pThere = AddSymbol(2, CDPoint(0, 50), "K2", {{1, "5", {}}});
+    CApparatus* pOther = m_project.GetAppContainer().Add(
+        CApparatus(10, m_pApparatus->GetDescription(), &m_project.GetAppContainer()));
+    pOther->SetBCO(Designation("K2"));
+    pThere->SetApparatus(pOther, &pOther->GetDescription()->GetCircuitImages().front(), false);
+    pHere->RebuildTextPoints();
+    pHere->GetHolder().ReconcileWithDescription();
+    CGDSettings& settings = *m_pDocument->GetSettings();
+    settings.SetIntValue(settings.FindIntSlot(16), 1); // "Отображать адресную ссылку"
+
+    pHere->RefreshAddressReference({{pHere, 1}, {pThere, 1}}, 1);
+    const CTextFieldValueDB* pValue = pHere->GetHolder().FindValue("АС1");
+    ASSERT_TRUE(pValue);
+    EXPECT_EQ(pValue->GetText(), "K2:13");
+    EXPECT_EQ(pValue->GetKind(), CTextFieldValueDB::KIND_ADDRESS_REFERENCE);
+    EXPECT_EQ(pValue->GetReferencedSymbol(), 2);
+    EXPECT_TRUE(pValue->IsAddressShown());
+
+    // Shown no more: the reference empties.
+    settings.SetIntValue(settings.FindIntSlot(16), 0);
+    pHere->RefreshAddressReference({{pHere, 1}, {pThere, 1}}, 1);
+    EXPECT_EQ(pHere->GetHolder().FindValue("АС1")->GetText(), "");
+    EXPECT_FALSE(pHere->GetHolder().FindValue("АС1")->IsAddressShown());
+    // A symbol whose drawing is suppressed keeps its field.
+    settings.SetIntValue(settings.FindIntSlot(16), 1);
+    pHere->m_bSuppressed = true;
+    pHere->RefreshAddressReference({{pHere, 1}, {pThere, 1}}, 1);
+    EXPECT_EQ(pHere->GetHolder().FindValue("АС1")->GetText(), "");
 }
