@@ -3,6 +3,8 @@
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/container/commonnonappitem.h"
+#include "main/nets/pu.h"
+#include "main/nets/rccontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -335,6 +337,39 @@ QStringList CApparatus::GetAllClampNames() const
         if (pNested->GetDescription())
             names += pNested->GetDescription()->GetClampNames();
     return names;
+}
+
+void CApparatus::CollectClampNets(std::vector<CPU*>& nets)
+{
+    CProject* pProject = GetContainer() ? GetContainer()->GetOwner() : nullptr;
+    if (!pProject)
+        return;
+    const auto addNetOf = [&nets](const CPart& part, const QString& sClamp) {
+        std::int32_t nNumber = 0;
+        CUGOE3* pSymbol = part.FindE3UGO(part.GetGUIDByName(sClamp), &nNumber);
+        CPU* pNet = pSymbol ? pSymbol->GetClampPU(nNumber, sClamp) : nullptr;
+        if (pNet && std::none_of(nets.begin(), nets.end(), [pNet](const CPU* pIn) {
+                return pIn->GetID() == pNet->GetID();
+            }))
+            nets.push_back(pNet);
+    };
+    CRCContainer& wires = pProject->GetRCContainer();
+    for (const CPart& part : m_parts) {
+        if (!part.GetDescription())
+            continue;
+        for (const CClampDescription& clamp : part.GetDescription()->m_Clamps) {
+            const QString& sClamp = clamp.m_strNumber;
+            const auto peers = wires.GetAAPeersOfApparatusClamp(part, sClamp);
+            for (const CRealConnectionBase::CCOA& peer : peers)
+                if (peer.GetPart())
+                    addNetOf(*peer.GetPart(), peer.GetClampName());
+            if (peers.empty())
+                addNetOf(part, sClamp);
+            // Once per terminal end, as a net already listed is not listed again.
+            if (!wires.GetTerminalEndsOfApparatusClamp(part, sClamp).empty())
+                addNetOf(part, sClamp);
+        }
+    }
 }
 
 bool CApparatus::Load(CProjectLoadStruct& ls)

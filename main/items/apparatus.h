@@ -21,6 +21,7 @@
 class CAppContainer;
 class CDocumentBase;
 class CESurface;
+class CPU;
 class CUGOBase;
 class CUGOE3;
 
@@ -87,6 +88,9 @@ public:
     CPart* GetFirstPlainPart();
     // The description's clamps, then those of the attached apparatus.
     QStringList GetAllClampNames() const;
+    // Appends, once each, the nets at the apparatus's clamps: for a clamp wired to other
+    // apparatus clamps the nets at those, else its own.
+    void CollectClampNets(std::vector<CPU*>& nets);
 
     // The mounting surface the apparatus is placed on, or null.
     CESurface* GetSurface() const noexcept { return m_pSurface; }
