@@ -39,7 +39,6 @@ void CProject::InitContainers()
          std::initializer_list<CPendingContainer*>{&m_UGOE4,
                                                    &m_App,
                                                    &m_EComponents,
-                                                   &m_AE7D,
                                                    &m_UGOE7,
                                                    &m_CrossRef,
                                                    &m_Jumpers,
@@ -58,6 +57,7 @@ void CProject::InitContainers()
     m_UGOE3.SetOwner(this);
     m_E3Descriptions.SetOwner(this);
     m_E4Descriptions.SetOwner(this);
+    m_AE7D.SetOwner(this);
     m_PU.SetOwner(this);
     m_P.SetOwner(this);
     m_L.SetOwner(this);

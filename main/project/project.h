@@ -167,6 +167,7 @@ public:
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
     CADContainer& GetADContainer() { return m_AD; }
+    CAE7DContainer& GetAE7DContainer() { return m_AE7D; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }

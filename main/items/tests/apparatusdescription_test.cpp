@@ -17,7 +17,6 @@ const QUuid kPartB("{b0000000-0000-4000-8000-00000000000b}");
 const QUuid kClampA("{b0000000-0000-4000-8000-0000000000ca}");
 const QUuid kClampB("{b0000000-0000-4000-8000-0000000000cb}");
 const QUuid kSymbol("{b0000000-0000-4000-8000-000000000005}");
-const QUuid kView("{b0000000-0000-4000-8000-000000000007}");
 const QUuid kMissing("{b0000000-0000-4000-8000-0000000000ff}");
 constexpr std::uint32_t kCurrent = CProject::kFormatVersion;
 
@@ -56,6 +55,16 @@ protected:
         symbol.AddClampPoint(0, 10, 2);
         ASSERT_EQ(holder.SaveUGO(nFolder, symbol, {}, 0, nullptr), 1);
         m_symbol = symbol.GetGUID();
+        // Its layout drawing: a drawn main view.
+        CAppE7Description views;
+        views.SetName(QStringLiteral("Реле"));
+        CObjectParserE7 main(1);
+        auto pOutline = std::make_unique<CRectangleObject>();
+        pOutline->SetParameters(CDPoint(0, 0), 5, 7, 0, 0);
+        main.AddObject(std::move(pOutline));
+        views.AddView(main, 1);
+        ASSERT_EQ(holder.SaveAppE7(nFolder, views, {}, 2, nullptr), 1);
+        m_view = views.GetGUID();
     }
 
     // Part "А" of type 1 with clamp "2" and part "Б" of type 0 with clamp "1"; images: 1 (kind 0,
@@ -82,7 +91,7 @@ protected:
         image(3, 0, kClampB, {});
         image(4, 5, kClampA, {kPartA});
         image(5, 2, kClampA, {kPartA});
-        AddImage(Image(6), "AP", kView, 4);
+        AddImage(Image(6), "AP", m_view, 4);
         image(7, 0, kClampA, {kPartB, kPartA});
     }
 
@@ -122,6 +131,7 @@ protected:
     }
 
     QUuid m_symbol;
+    QUuid m_view;
 };
 
 } // namespace
@@ -141,7 +151,7 @@ TEST_F(ApparatusDescriptions, ImagesFollowThePartOrder)
     EXPECT_EQ(IdsOf(description.GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
     EXPECT_EQ(IdsOf(description.GetConnectionImages()), QList<QUuid>({Image(5)}));
     EXPECT_EQ(IdsOf(description.GetLayoutImages()), QList<QUuid>({Image(6)}));
-    EXPECT_EQ(description.GetE7DescriptionGUID(), kView);
+    EXPECT_EQ(description.GetE7DescriptionGUID(), m_view);
     EXPECT_EQ(description.GetConnectionSymbolGUID(), m_symbol);
     EXPECT_EQ(description.GetCircuitImagesOfKind(1, nullptr), 1);
     std::vector<CUGOInAppDescription*> kind0;
@@ -467,13 +477,10 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     box.m_dLength = 10;
     box.m_dHeight = 30;
     CAppE7Description views;
-    views.m_Views.emplace_back(3u);
+    ASSERT_EQ(views.AddView(CObjectParserE7(3u), 3), 1);
     ASSERT_TRUE(AddDefaultViews(box, views));
-    ASSERT_EQ(views.m_Views.size(), 6u);
-    const CObjectParserE7* pSide = nullptr;
-    for (const CObjectParserE7& view : views.m_Views)
-        if (view.GetViewKind() == 2)
-            pSide = &view;
+    ASSERT_EQ(views.GetMainViews().size(), 6u);
+    const CObjectParserE7* pSide = views.GetView(2);
     ASSERT_NE(pSide, nullptr);
     ASSERT_EQ(pSide->Objects().size(), 1u);
     const auto* pOutline = dynamic_cast<const CRectangleObject*>(pSide->Objects().front().get());
@@ -486,7 +493,7 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     EXPECT_EQ(pSide->m_base2.y, 5.0);
     EXPECT_EQ(pSide->m_nBase1Set, 1u);
     EXPECT_EQ(std::uint32_t(pSide->m_nFlags), 0xC0000000u);
-    EXPECT_TRUE(views.m_Views.front().Objects().empty()) << "a view held already stays";
+    EXPECT_TRUE(views.GetView(3)->Objects().empty()) << "a view held already stays";
     EXPECT_FALSE(AddDefaultViews(box, views)) << "nothing is missing any more";
 
     // A round body: circles in views 1 and 6, no reference points.
@@ -494,7 +501,7 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     round.m_dDiameter = 8;
     CAppE7Description roundViews;
     ASSERT_TRUE(AddDefaultViews(round, roundViews));
-    const CObjectParserE7& top = roundViews.m_Views.front();
+    const CObjectParserE7& top = roundViews.GetMainViews().front();
     EXPECT_EQ(top.GetViewKind(), 1u);
     const auto* pCircle = dynamic_cast<const CCircleObject*>(top.Objects().front().get());
     ASSERT_NE(pCircle, nullptr);
@@ -503,5 +510,5 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
 
     CAppE7Description none;
     EXPECT_FALSE(AddDefaultViews(CAppDescription(), none));
-    EXPECT_TRUE(none.m_Views.empty());
+    EXPECT_TRUE(none.GetMainViews().empty());
 }
