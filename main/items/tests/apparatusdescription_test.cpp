@@ -1,4 +1,5 @@
 #include "main/items/adcontainer.h"
+#include "main/items/ae7dcontainer.h"
 #include "main/items/appe7description.h"
 #include "main/items/defaultviews.h"
 #include "main/items/tests/apparatuscatalogue.h"
@@ -437,6 +438,11 @@ TEST_F(ApparatusDescriptions, DescriptionsSurviveTheProjectFile)
     EXPECT_EQ(pRead->GetParts().size(), 2u);
     EXPECT_EQ(IdsOf(pRead->GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
     EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
+    // The view description came along from the project, not from the closed catalogue.
+    const CAppE7Description* pViews = loaded.GetAE7DContainer().Find(m_view);
+    ASSERT_NE(pViews, nullptr);
+    EXPECT_EQ(pViews->GetName(), "Реле");
+    EXPECT_TRUE(pViews->IsSame(*project.GetAE7DContainer().Find(m_view)));
 
     omemstream again;
     WriteString(again, QStringLiteral("Проект"));
@@ -511,4 +517,103 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     CAppE7Description none;
     EXPECT_FALSE(AddDefaultViews(CAppDescription(), none));
     EXPECT_TRUE(none.GetMainViews().empty());
+}
+
+// The view description of the layout image comes with the description, which gives it outlines
+// of its dimensions for the views the catalogue does not draw.
+TEST_F(ApparatusDescriptions, LayoutViewsComeWithTheDescription)
+{
+    AddRelay();
+    Exec("UPDATE RECORDS SET WIDTH = 20, LENGTH_ = 10, HIGHT = 30");
+    CProject project;
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    CAE7DContainer& views = project.GetAE7DContainer();
+    ASSERT_EQ(views.GetCount(), 1u);
+    const CAppE7Description* pViews = views.Find(m_view);
+    ASSERT_NE(pViews, nullptr);
+    EXPECT_EQ(pViews->GetName(), "Реле");
+    ASSERT_NE(pViews->GetView(1), nullptr);
+    EXPECT_TRUE(pViews->GetView(1)->IsDrawn()) << "the drawn view stays";
+    for (std::uint32_t n = 2; n <= 6; ++n) {
+        ASSERT_NE(pViews->GetView(n), nullptr) << n;
+        EXPECT_TRUE(pViews->GetView(n)->IsGenerated()) << n;
+    }
+    // View 4 (from above): width by height.
+    const auto* pTop =
+        dynamic_cast<const CRectangleObject*>(pViews->GetView(4)->Objects().front().get());
+    ASSERT_NE(pTop, nullptr);
+    EXPECT_EQ(pTop->GetWidth(), 20.0);
+    EXPECT_EQ(pTop->GetHeight(), 30.0);
+
+    CAppDescription& stored = *project.GetADContainer().Find(kRecord);
+    EXPECT_FALSE(project.GetADContainer().CreateLayoutViews(stored)) << "nothing is missing";
+    EXPECT_EQ(stored.GetE7View(4, project, true), pViews->GetView(4));
+    EXPECT_EQ(stored.GetE7View(0, project, false), nullptr);
+    EXPECT_EQ(stored.GetLayoutImages().size(), 1u);
+
+    // The description leaves, and the view description that no other one names goes with it.
+    EXPECT_TRUE(project.GetADContainer().Release(kRecord));
+    EXPECT_EQ(views.GetCount(), 0u);
+}
+
+// A view description that two descriptions name stays while one of them is left.
+TEST_F(ApparatusDescriptions, ASharedViewDescriptionStaysWhileNamed)
+{
+    AddRelay();
+    CProject project;
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    CAppDescription twin(*project.GetADContainer().Find(kRecord));
+    twin.SetGUID(kMissing);
+    ASSERT_EQ(project.GetADContainer().AddWithReferences(twin), 0);
+    ASSERT_EQ(project.GetAE7DContainer().GetCount(), 1u);
+    EXPECT_TRUE(project.GetADContainer().Release(kRecord));
+    EXPECT_NE(project.GetAE7DContainer().Find(m_view), nullptr);
+    EXPECT_TRUE(project.GetADContainer().Release(kMissing));
+    EXPECT_EQ(project.GetAE7DContainer().Find(m_view), nullptr);
+}
+
+// A missing view description fails the add with 9: the symbol uses go back, nothing is stored.
+TEST_F(ApparatusDescriptions, AMissingViewDescriptionFailsTheAdd)
+{
+    AddRelay();
+    AddImage(Image(8), "AP", kMissing, 4);
+    CProject project;
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 9);
+    EXPECT_EQ(project.GetADContainer().GetCount(), 0u);
+    EXPECT_EQ(project.GetUE3DContainer().GetCount(), 0u) << "the circuit uses went back";
+    EXPECT_EQ(project.GetUE4DContainer().GetCount(), 0u);
+    EXPECT_EQ(project.GetAE7DContainer().GetCount(), 0u) << "the view description read went too";
+
+    // A view description held before the add stays.
+    CAppE7Description held;
+    held.SetGUID(m_view);
+    project.GetAE7DContainer().Add(held);
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 9);
+    EXPECT_NE(project.GetAE7DContainer().Find(m_view), nullptr);
+}
+
+// A description without a layout image is given an empty view description; without dimensions
+// it gets no views.
+TEST_F(ApparatusDescriptions, ANewDescriptionGetsItsOwnViewDescription)
+{
+    CProject project;
+    const QUuid guid = project.GetADContainer().AddNewDescription();
+    CAppDescription* pNew = project.GetADContainer().Find(guid);
+    ASSERT_NE(pNew, nullptr);
+    ASSERT_EQ(pNew->GetLayoutImages().size(), 1u);
+    const CUGOInAppDescription& image = pNew->GetLayoutImages().front();
+    EXPECT_EQ(image.m_nKind, 4);
+    EXPECT_FALSE(image.GetID().isNull());
+    const CAppE7Description* pViews = project.GetAE7DContainer().Find(image.m_symbol);
+    ASSERT_NE(pViews, nullptr);
+    EXPECT_TRUE(pViews->GetMainViews().empty());
+    EXPECT_EQ(pNew->GetE7View(1, project, false), nullptr);
+
+    // Asked for a view, a description without layout image gets one unless told not to.
+    CAppDescription bare;
+    EXPECT_EQ(bare.GetE7View(1, project, true), nullptr);
+    EXPECT_TRUE(bare.GetLayoutImages().empty());
+    EXPECT_EQ(bare.GetE7View(1, project, false), nullptr);
+    ASSERT_EQ(bare.GetLayoutImages().size(), 1u);
+    EXPECT_EQ(project.GetAE7DContainer().GetCount(), 2u);
 }
