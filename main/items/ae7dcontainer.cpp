@@ -34,11 +34,9 @@ bool CAE7DContainer::RemoveIfUnused(const QUuid& guid)
     // Every layout image counts, not only the last one, so that no named description is lost.
     if (CProject* pProject = GetOwner())
         for (const CAppDescription& description : pProject->GetADContainer())
-            if (std::any_of(description.GetLayoutImages().begin(),
-                            description.GetLayoutImages().end(),
-                            [&](const CUGOInAppDescription& image) {
-                                return image.m_symbol == guid;
-                            }))
+            if (std::any_of(
+                    description.GetLayoutImages().begin(), description.GetLayoutImages().end(),
+                    [&](const CUGOInAppDescription& image) { return image.m_symbol == guid; }))
                 return false;
     Erase(pos);
     return true;

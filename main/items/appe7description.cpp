@@ -135,8 +135,8 @@ int CAppE7Description::AddFasteningView(const CObjectParserE7& view, std::uint32
 int CAppE7Description::Remove(ViewList& list, std::uint32_t nIndex)
 {
     CObjectParserE7* pView = m_Table[nIndex];
-    const auto pos =
-        std::find_if(list.begin(), list.end(), [pView](const auto& view) { return &view == pView; });
+    const auto pos = std::find_if(list.begin(), list.end(),
+                                  [pView](const auto& view) { return &view == pView; });
     if (!pView || pos == list.end())
         return 0;
     pos->Clear();

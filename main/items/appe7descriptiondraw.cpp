@@ -104,7 +104,8 @@ bool CAppE7Description::BuildImage(bool bForce)
         return false;
     // The host writes the file into a folder of this process's own, never a fixed name in the
     // shared temporary folder.
-    std::optional<QByteArray> picture = HostDocumentPicture(pDocument, PictureParams(kPictureScale));
+    std::optional<QByteArray> picture =
+        HostDocumentPicture(pDocument, PictureParams(kPictureScale));
     if (!picture) {
         VXWin::CMessageBoxService::Show(QStringLiteral("!pDocument1->SaveAsToRasterFormat"),
                                         QString());

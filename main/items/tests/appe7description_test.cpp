@@ -134,6 +134,13 @@ TEST(ViewDescriptions, ViewsByNumber)
     EXPECT_TRUE(views.GetMainViews().empty());
     EXPECT_EQ(views.AddView(Outline(1, 2, 2), 1), 1) << "the index is free again";
 
+    // Duplicates go from every view, templates included.
+    CObjectParserE7 doubled = Outline(7, 2, 2);
+    doubled.AddObject(Outline(7, 2, 2).Objects().front()->Clone());
+    ASSERT_EQ(views.AddFasteningView(doubled, 7), 1);
+    views.RemoveDuplicateObjects();
+    EXPECT_EQ(views.GetView(7)->Objects().size(), 1u);
+
     EXPECT_EQ(CAppE7Description::GetViewName(1), "Главный вид");
     EXPECT_EQ(CAppE7Description::GetViewName(6), "Вид сзади");
     EXPECT_EQ(CAppE7Description::GetViewName(0), "Неопределенный вид");
@@ -264,9 +271,8 @@ TEST(ViewDescriptions, RecordBytes)
     views.SetGUID(kViews);
     views.SetName(QStringLiteral("не в записи"));
     views.m_bPlugInMounting = 1;
-    EXPECT_EQ(Saved(views).toHex(), (Le32(4) + GuidBytes(kViews) + Le32(0) + Le32(0) + Le32(0) +
-                                     Le32(1))
-                                        .toHex());
+    EXPECT_EQ(Saved(views).toHex(),
+              (Le32(4) + GuidBytes(kViews) + Le32(0) + Le32(0) + Le32(0) + Le32(1)).toHex());
 
     const CAppE7Description full = Described();
     const QByteArray expected = Le32(4) + GuidBytes(kViews) + Le32(2) +

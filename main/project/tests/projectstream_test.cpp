@@ -1,7 +1,7 @@
+#include "main/items/ae7dcontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/tests/modelstreams.h"
-#include "main/items/ae7dcontainer.h"
 #include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
 
