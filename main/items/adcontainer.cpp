@@ -1,6 +1,8 @@
 #include "main/items/adcontainer.h"
 
+#include "main/items/ae7dcontainer.h"
 #include "main/items/appdescription.h"
+#include "main/items/defaultviews.h"
 #include "main/items/kindrow.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
@@ -33,18 +35,21 @@ bool CADContainer::LoadItem(CProjectLoadStruct& ls)
 
 namespace {
 
-// The project's symbol caches of the circuit and the connection images.
+// The project's symbol caches of the circuit and the connection images, and its view
+// descriptions of the layout images.
 struct SSymbolCaches
 {
     CUE3DContainer* pCircuit = nullptr;
     CUE3DContainer* pConnection = nullptr;
+    CAE7DContainer* pViews = nullptr;
 };
 
 SSymbolCaches SymbolCachesOf(CProject* pProject)
 {
     if (!pProject)
         return {};
-    return {&pProject->GetUE3DContainer(), &pProject->GetUE4DContainer()};
+    return {&pProject->GetUE3DContainer(), &pProject->GetUE4DContainer(),
+            &pProject->GetAE7DContainer()};
 }
 
 } // namespace
@@ -54,6 +59,7 @@ int CADContainer::AddWithReferences(const CAppDescription& description)
     const SSymbolCaches caches = SymbolCachesOf(GetOwner());
     if (caches.pCircuit) {
         std::vector<std::pair<CUE3DContainer*, QUuid>> taken;
+        std::vector<QUuid> loadedViews;
         const auto take = [&](CUE3DContainer& cache, const QUuid& symbol) {
             if (const int nCode = cache.LoadDescription(symbol))
                 return nCode;
@@ -61,9 +67,12 @@ int CADContainer::AddWithReferences(const CAppDescription& description)
             taken.emplace_back(&cache, symbol);
             return 0;
         };
+        // View descriptions carry no uses: the ones this call read go again.
         const auto giveBack = [&] {
             for (const auto& [pCache, symbol] : taken)
                 pCache->Release(symbol);
+            for (const QUuid& view : loadedViews)
+                caches.pViews->RemoveIfUnused(view);
         };
         for (const CUGOInAppDescription& image : description.GetCircuitImages())
             if (const int nCode = take(*caches.pCircuit, image.m_symbol)) {
@@ -75,21 +84,49 @@ int CADContainer::AddWithReferences(const CAppDescription& description)
                 giveBack();
                 return 8;
             }
+        for (const CUGOInAppDescription& image : description.GetLayoutImages()) {
+            if (caches.pViews->Find(image.m_symbol))
+                continue;
+            if (caches.pViews->LoadFromDB(image.m_symbol) != 0) {
+                giveBack();
+                return 9;
+            }
+            loadedViews.push_back(image.m_symbol);
+        }
     }
-    Add(description);
+    CAppDescription* pStored = Add(description);
+    if (caches.pViews)
+        CreateLayoutViews(*pStored);
     return 0;
+}
+
+bool CADContainer::CreateLayoutViews(CAppDescription& description)
+{
+    CProject* pProject = GetOwner();
+    if (!pProject)
+        return false;
+    CAE7DContainer& views = pProject->GetAE7DContainer();
+    description.EnsureLayoutImage(views);
+    CAppE7Description* pViews = views.Find(description.GetE7DescriptionGUID());
+    return pViews && AddDefaultViews(description, *pViews);
 }
 
 void CADContainer::Erase(iterator pos)
 {
     const SSymbolCaches caches = SymbolCachesOf(GetOwner());
+    std::vector<QUuid> views;
     if (caches.pCircuit) {
         for (const CUGOInAppDescription& image : pos->GetCircuitImages())
             caches.pCircuit->Release(image.m_symbol);
         for (const CUGOInAppDescription& image : pos->GetConnectionImages())
             caches.pConnection->Release(image.m_symbol);
+        for (const CUGOInAppDescription& image : pos->GetLayoutImages())
+            views.push_back(image.m_symbol);
     }
     CCommonDescriptionContainer<CAppDescription>::Erase(pos);
+    // Once the description is gone, a view description that no other one names goes too.
+    for (const QUuid& view : views)
+        caches.pViews->RemoveIfUnused(view);
 }
 
 QUuid CADContainer::AddNewDescription()

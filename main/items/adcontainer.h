@@ -22,10 +22,16 @@ public:
     bool LoadItem(CProjectLoadStruct& ls) override;
 
     // Brings in the symbol descriptions of the circuit and connection images, taking one use of
-    // each, then stores a copy: 0, the code of a failing circuit symbol, or 8 for a failing
-    // connection symbol; after a failure every use taken is given back and nothing is stored.
+    // each, and the view descriptions of the layout images, then stores a copy with its default
+    // layout views: 0, the code of a failing circuit symbol, 8 for a failing connection symbol
+    // or 9 for a failing view description; after a failure every use taken is given back, the
+    // view descriptions read go again and nothing is stored.
     int AddWithReferences(const CAppDescription& description) override;
-    // Gives back the uses of the description's symbols, then erases it.
+    // Gives the stored description a view description when it has none, and that one an outline
+    // of the dimensions for each of views 1 to 6 that it lacks; true when a view was made.
+    bool CreateLayoutViews(CAppDescription& description);
+    // Gives back the uses of the description's symbols, erases it, then removes its view
+    // descriptions when no other description names them.
     void Erase(iterator pos) override;
 
     // A new local description with one empty part, stored; answers its GUID.

@@ -2,7 +2,9 @@
 
 #include "libs/db/guidutil.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/ae7dcontainer.h"
 #include "main/items/kindrow.h"
+#include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
@@ -23,6 +25,9 @@ constexpr std::uint32_t kLocalVersion = 209;
 constexpr std::uint32_t kClampGuidVersion = 228;
 constexpr std::uint32_t kFlagVersion = 234;
 constexpr std::uint32_t kImagesVersion = 263;
+
+// The kind of a layout image.
+constexpr std::int32_t kLayoutKind = 4;
 
 bool IsCircuitKind(std::int32_t nKind)
 {
@@ -190,7 +195,7 @@ std::int32_t CAppDescription::LoadFromDB(const QUuid& guid)
                 circuit.push_back(image);
             else if (IsConnectionKind(image.m_nKind))
                 connection.push_back(image);
-            else if (image.m_nKind == 4)
+            else if (image.m_nKind == kLayoutKind)
                 m_LayoutImages.push_back(image);
         }
         OrderByPart(m_Parts, circuit, m_CircuitImages);
@@ -300,6 +305,27 @@ QUuid CAppDescription::RegenerateGUID()
 QUuid CAppDescription::GetE7DescriptionGUID() const
 {
     return m_LayoutImages.empty() ? QUuid() : m_LayoutImages.back().m_symbol;
+}
+
+void CAppDescription::EnsureLayoutImage(CAE7DContainer& views)
+{
+    if (!m_LayoutImages.empty())
+        return;
+    CAppE7Description empty;
+    empty.SetGUID(VX_DB::CGuidUtil::CreateGUID());
+    views.Add(empty);
+    CUGOInAppDescription& image = AddImage(kLayoutKind);
+    image.SetID(VX_DB::CGuidUtil::CreateGUID());
+    image.m_symbol = empty.GetGUID();
+}
+
+CObjectParserE7* CAppDescription::GetE7View(std::uint32_t nView, CProject& project, bool bNoCreate)
+{
+    CAE7DContainer& views = project.GetAE7DContainer();
+    if (!bNoCreate)
+        EnsureLayoutImage(views);
+    const CAppE7Description* pViews = views.Find(GetE7DescriptionGUID());
+    return pViews ? pViews->GetView(nView) : nullptr;
 }
 
 QStringList CAppDescription::GetClampNames() const

@@ -17,7 +17,9 @@
 #include <vector>
 
 class CADContainer;
-class CAppE7Description;
+class CAE7DContainer;
+class CObjectParserE7;
+class CProject;
 
 class CAppDescription : public CContainedDescription<CADContainer>
 {
@@ -47,6 +49,12 @@ public:
 
     // The symbol GUID of the last layout image: the view description.
     QUuid GetE7DescriptionGUID() const;
+    // Without a layout image: a new empty view description stored in the container and a layout
+    // image that names it.
+    void EnsureLayoutImage(CAE7DContainer& views);
+    // View 1 to 8 of the view description in the project; null when there is none. Unless
+    // bNoCreate, a description without a layout image is given one first.
+    CObjectParserE7* GetE7View(std::uint32_t nView, CProject& project, bool bNoCreate);
     // The clamp names of all parts, part by part.
     QStringList GetClampNames() const;
     QUuid GetClampGUID(const QString& strName) const;

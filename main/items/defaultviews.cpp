@@ -4,7 +4,6 @@
 #include "main/items/description/commonitemdescription.h"
 #include "main/symgraphics/primitives.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,8 +31,7 @@ bool AddDefaultViews(const CCommonItemDescription& dimensions, CAppE7Description
 {
     bool bAdded = false;
     for (int n = 1; n <= 6; ++n) {
-        if (std::any_of(views.m_Views.begin(), views.m_Views.end(),
-                        [n](const CObjectParserE7& view) { return view.GetViewKind() == n; }))
+        if (views.GetView(std::uint32_t(n)))
             continue;
         double a = 0, b = 0, c = 0;
         if (!dimensions.GetViewSize(n, a, b, c))
@@ -55,7 +53,7 @@ bool AddDefaultViews(const CCommonItemDescription& dimensions, CAppE7Description
         }
         view.m_nFlags =
             std::int32_t(CObjectParserE7::kGeneratedBit | CObjectParserE7::kProtectedBit);
-        views.m_Views.push_back(std::move(view));
+        views.AddView(view, std::uint32_t(n));
         bAdded = true;
     }
     return bAdded;

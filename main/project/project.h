@@ -26,8 +26,8 @@
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
 #include "main/lines/lcontainer.h"
-#include "main/lines/lineendtracker.h"
 #include "main/lines/linecontainer.h"
+#include "main/lines/lineendtracker.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/dataformingstate.h"
 #include "main/nets/pucontainer.h"
@@ -167,6 +167,7 @@ public:
     CRCContainer& GetRCContainer() { return m_RC; }
     CAppContainer& GetAppContainer() { return m_App; }
     CADContainer& GetADContainer() { return m_AD; }
+    CAE7DContainer& GetAE7DContainer() { return m_AE7D; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
@@ -243,11 +244,12 @@ private:
     CUGOE3Container m_UGOE3;
     CUE3DContainer m_E4Descriptions;
     CUGOE4Container m_UGOE4;
+    // View descriptions outlive the apparatus descriptions, which may let go of them on the way.
+    CAE7DContainer m_AE7D;
     CADContainer m_AD;
     CAppContainer m_App;
     CPUContainer m_PU;
     CEComponents m_EComponents;
-    CAE7DContainer m_AE7D;
     CUGOE7Container m_UGOE7;
     CPContainer m_P;
     CLContainer m_L;

@@ -250,8 +250,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_P);
         m_P.RebuildPointIndex();
     }
-    if (v >= 124 && v <= 148)
-        section(m_AE7D);
+    if (v >= 124 && v <= 148 && !section(m_AE7D))
+        return kLoadSectionFailed;
     if (v >= 126)
         section(m_UGOE7);
     // Before 135 the wires were not stored; they are formed from the model.

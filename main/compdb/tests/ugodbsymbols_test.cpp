@@ -117,12 +117,13 @@ CAppE7Description ViewOfSize(const QString& sName, std::size_t nBytes)
 {
     CAppE7Description view;
     view.SetName(sName);
-    view.m_Views.emplace_back(1);
+    CObjectParserE7 main(1);
     auto pText = std::make_unique<CTextObject>();
     pText->m_points = {CDPoint(0, 0)};
     pText->m_lines = {{CTextItem{QString(), QString(), 0}}};
-    CTextObject* pPadding = pText.get();
-    view.m_Views[0].AddObject(std::move(pText));
+    main.AddObject(std::move(pText));
+    view.AddView(main, 1);
+    auto* pPadding = static_cast<CTextObject*>(view.GetView(1)->Objects().front().get());
     omemstream base;
     view.Save(base);
     pPadding->m_lines[0][0].sText = QString(qsizetype(nBytes - base.size()), u'x');

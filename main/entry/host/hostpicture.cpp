@@ -59,10 +59,16 @@ void CTemporaryHostDocument::SetLifeHook(std::function<void(bool)> fnHook)
 bool SaveHostDocumentPicture(Draxon::IDocument* pDocument, const QString& sPath,
                              Draxon::EPictureFormat eFormat)
 {
+    return SaveHostDocumentPicture(pDocument, sPath, Draxon::CPictureParams{eFormat});
+}
+
+bool SaveHostDocumentPicture(Draxon::IDocument* pDocument, const QString& sPath,
+                             const Draxon::CPictureParams& params)
+{
     if (!pDocument || sPath.isEmpty())
         return false;
     try {
-        pDocument->SavePicture(sPath, Draxon::CPictureParams{eFormat});
+        pDocument->SavePicture(sPath, params);
         return true;
     } catch (const CVXError&) {
         return false;
@@ -72,13 +78,19 @@ bool SaveHostDocumentPicture(Draxon::IDocument* pDocument, const QString& sPath,
 std::optional<QByteArray> HostDocumentPicture(Draxon::IDocument* pDocument,
                                               Draxon::EPictureFormat eFormat)
 {
+    return HostDocumentPicture(pDocument, Draxon::CPictureParams{eFormat});
+}
+
+std::optional<QByteArray> HostDocumentPicture(Draxon::IDocument* pDocument,
+                                              const Draxon::CPictureParams& params)
+{
     const QTemporaryDir folder;
     if (!folder.isValid())
         return std::nullopt;
-    const QString sPath =
-        folder.filePath(eFormat == Draxon::EPictureFormat::Svg ? QStringLiteral("picture.svg")
-                                                               : QStringLiteral("picture.png"));
-    if (!SaveHostDocumentPicture(pDocument, sPath, eFormat))
+    const QString sPath = folder.filePath(params.eFormat == Draxon::EPictureFormat::Svg
+                                              ? QStringLiteral("picture.svg")
+                                              : QStringLiteral("picture.png"));
+    if (!SaveHostDocumentPicture(pDocument, sPath, params))
         return std::nullopt;
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))

@@ -36,7 +36,11 @@ private:
 // cannot write it.
 bool SaveHostDocumentPicture(Draxon::IDocument* pDocument, const QString& sPath,
                              Draxon::EPictureFormat eFormat);
+bool SaveHostDocumentPicture(Draxon::IDocument* pDocument, const QString& sPath,
+                             const Draxon::CPictureParams& params);
 // The bytes of the document's drawing as a picture. The host writes it into a folder of this
 // process's own, created afresh and removed on every path; none when it cannot be written.
 std::optional<QByteArray> HostDocumentPicture(Draxon::IDocument* pDocument,
                                               Draxon::EPictureFormat eFormat);
+std::optional<QByteArray> HostDocumentPicture(Draxon::IDocument* pDocument,
+                                              const Draxon::CPictureParams& params);

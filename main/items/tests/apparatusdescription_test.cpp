@@ -1,4 +1,5 @@
 #include "main/items/adcontainer.h"
+#include "main/items/ae7dcontainer.h"
 #include "main/items/appe7description.h"
 #include "main/items/defaultviews.h"
 #include "main/items/tests/apparatuscatalogue.h"
@@ -17,7 +18,6 @@ const QUuid kPartB("{b0000000-0000-4000-8000-00000000000b}");
 const QUuid kClampA("{b0000000-0000-4000-8000-0000000000ca}");
 const QUuid kClampB("{b0000000-0000-4000-8000-0000000000cb}");
 const QUuid kSymbol("{b0000000-0000-4000-8000-000000000005}");
-const QUuid kView("{b0000000-0000-4000-8000-000000000007}");
 const QUuid kMissing("{b0000000-0000-4000-8000-0000000000ff}");
 constexpr std::uint32_t kCurrent = CProject::kFormatVersion;
 
@@ -43,12 +43,31 @@ QList<QUuid> IdsOf(const std::list<CUGOInAppDescription>& images)
 class ApparatusDescriptions : public ApparatusCatalogue
 {
 protected:
+    // A symbol of two clamps in the catalogue and its layout drawing, a drawn main view; the
+    // catalogue gives both their GUIDs.
+    void SaveSymbolAndViews()
+    {
+        m_symbol = SaveSymbol();
+        CUGODBSave& holder = CUGODBSave::Instance();
+        const int nFolder = holder.CreateFolder(0, QStringLiteral("Виды"));
+        ASSERT_GT(nFolder, 0);
+        CAppE7Description views;
+        views.SetName(QStringLiteral("Реле"));
+        CObjectParserE7 main(1);
+        auto pOutline = std::make_unique<CRectangleObject>();
+        pOutline->SetParameters(CDPoint(0, 0), 5, 7, 0, 0);
+        main.AddObject(std::move(pOutline));
+        views.AddView(main, 1);
+        ASSERT_EQ(holder.SaveAppE7(nFolder, views, {}, 2, nullptr), 1);
+        m_view = views.GetGUID();
+    }
+
     // Part "А" of type 1 with clamp "2" and part "Б" of type 0 with clamp "1"; images: 1 (kind 0,
     // part Б), 2 (kind 1, part А), 3 (no part), 4 (kind 5), 5 (connection, part А), 6 (layout),
     // 7 (kind 0, parts Б and А).
     void AddRelay()
     {
-        m_symbol = SaveSymbol();
+        SaveSymbolAndViews();
         AddRecord(kRecord, "Реле");
         AddApparatus("AP", kRecord);
         AddPart(kPartB, "AP", "Б", 0);
@@ -67,7 +86,7 @@ protected:
         image(3, 0, kClampB, {});
         image(4, 5, kClampA, {kPartA});
         image(5, 2, kClampA, {kPartA});
-        AddImage(Image(6), "AP", kView, 4);
+        AddImage(Image(6), "AP", m_view, 4);
         image(7, 0, kClampA, {kPartB, kPartA});
     }
 
@@ -107,6 +126,7 @@ protected:
     }
 
     QUuid m_symbol;
+    QUuid m_view;
 };
 
 } // namespace
@@ -126,7 +146,7 @@ TEST_F(ApparatusDescriptions, ImagesFollowThePartOrder)
     EXPECT_EQ(IdsOf(description.GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
     EXPECT_EQ(IdsOf(description.GetConnectionImages()), QList<QUuid>({Image(5)}));
     EXPECT_EQ(IdsOf(description.GetLayoutImages()), QList<QUuid>({Image(6)}));
-    EXPECT_EQ(description.GetE7DescriptionGUID(), kView);
+    EXPECT_EQ(description.GetE7DescriptionGUID(), m_view);
     EXPECT_EQ(description.GetConnectionSymbolGUID(), m_symbol);
     EXPECT_EQ(description.GetCircuitImagesOfKind(1, nullptr), 1);
     std::vector<CUGOInAppDescription*> kind0;
@@ -412,6 +432,11 @@ TEST_F(ApparatusDescriptions, DescriptionsSurviveTheProjectFile)
     EXPECT_EQ(pRead->GetParts().size(), 2u);
     EXPECT_EQ(IdsOf(pRead->GetCircuitImages()), QList<QUuid>({Image(2), Image(7), Image(1)}));
     EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
+    // The view description came along from the project, not from the closed catalogue.
+    const CAppE7Description* pViews = loaded.GetAE7DContainer().Find(m_view);
+    ASSERT_NE(pViews, nullptr);
+    EXPECT_EQ(pViews->GetName(), "Реле");
+    EXPECT_TRUE(pViews->IsSame(*project.GetAE7DContainer().Find(m_view)));
 
     omemstream again;
     WriteString(again, QStringLiteral("Проект"));
@@ -452,13 +477,10 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     box.m_dLength = 10;
     box.m_dHeight = 30;
     CAppE7Description views;
-    views.m_Views.emplace_back(3u);
+    ASSERT_EQ(views.AddView(CObjectParserE7(3u), 3), 1);
     ASSERT_TRUE(AddDefaultViews(box, views));
-    ASSERT_EQ(views.m_Views.size(), 6u);
-    const CObjectParserE7* pSide = nullptr;
-    for (const CObjectParserE7& view : views.m_Views)
-        if (view.GetViewKind() == 2)
-            pSide = &view;
+    ASSERT_EQ(views.GetMainViews().size(), 6u);
+    const CObjectParserE7* pSide = views.GetView(2);
     ASSERT_NE(pSide, nullptr);
     ASSERT_EQ(pSide->Objects().size(), 1u);
     const auto* pOutline = dynamic_cast<const CRectangleObject*>(pSide->Objects().front().get());
@@ -471,7 +493,7 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     EXPECT_EQ(pSide->m_base2.y, 5.0);
     EXPECT_EQ(pSide->m_nBase1Set, 1u);
     EXPECT_EQ(std::uint32_t(pSide->m_nFlags), 0xC0000000u);
-    EXPECT_TRUE(views.m_Views.front().Objects().empty()) << "a view held already stays";
+    EXPECT_TRUE(views.GetView(3)->Objects().empty()) << "a view held already stays";
     EXPECT_FALSE(AddDefaultViews(box, views)) << "nothing is missing any more";
 
     // A round body: circles in views 1 and 6, no reference points.
@@ -479,7 +501,7 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
     round.m_dDiameter = 8;
     CAppE7Description roundViews;
     ASSERT_TRUE(AddDefaultViews(round, roundViews));
-    const CObjectParserE7& top = roundViews.m_Views.front();
+    const CObjectParserE7& top = roundViews.GetMainViews().front();
     EXPECT_EQ(top.GetViewKind(), 1u);
     const auto* pCircle = dynamic_cast<const CCircleObject*>(top.Objects().front().get());
     ASSERT_NE(pCircle, nullptr);
@@ -488,5 +510,104 @@ TEST_F(ApparatusDescriptions, DefaultViewsFollowTheDimensions)
 
     CAppE7Description none;
     EXPECT_FALSE(AddDefaultViews(CAppDescription(), none));
-    EXPECT_TRUE(none.m_Views.empty());
+    EXPECT_TRUE(none.GetMainViews().empty());
+}
+
+// The view description of the layout image comes with the description, which gives it outlines
+// of its dimensions for the views the catalogue does not draw.
+TEST_F(ApparatusDescriptions, LayoutViewsComeWithTheDescription)
+{
+    AddRelay();
+    Exec("UPDATE RECORDS SET WIDTH = 20, LENGTH_ = 10, HIGHT = 30");
+    CProject project;
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    CAE7DContainer& views = project.GetAE7DContainer();
+    ASSERT_EQ(views.GetCount(), 1u);
+    const CAppE7Description* pViews = views.Find(m_view);
+    ASSERT_NE(pViews, nullptr);
+    EXPECT_EQ(pViews->GetName(), "Реле");
+    ASSERT_NE(pViews->GetView(1), nullptr);
+    EXPECT_TRUE(pViews->GetView(1)->IsDrawn()) << "the drawn view stays";
+    for (std::uint32_t n = 2; n <= 6; ++n) {
+        ASSERT_NE(pViews->GetView(n), nullptr) << n;
+        EXPECT_TRUE(pViews->GetView(n)->IsGenerated()) << n;
+    }
+    // View 4 (from above): width by height.
+    const auto* pTop =
+        dynamic_cast<const CRectangleObject*>(pViews->GetView(4)->Objects().front().get());
+    ASSERT_NE(pTop, nullptr);
+    EXPECT_EQ(pTop->GetWidth(), 20.0);
+    EXPECT_EQ(pTop->GetHeight(), 30.0);
+
+    CAppDescription& stored = *project.GetADContainer().Find(kRecord);
+    EXPECT_FALSE(project.GetADContainer().CreateLayoutViews(stored)) << "nothing is missing";
+    EXPECT_EQ(stored.GetE7View(4, project, true), pViews->GetView(4));
+    EXPECT_EQ(stored.GetE7View(0, project, false), nullptr);
+    EXPECT_EQ(stored.GetLayoutImages().size(), 1u);
+
+    // The description leaves, and the view description that no other one names goes with it.
+    EXPECT_TRUE(project.GetADContainer().Release(kRecord));
+    EXPECT_EQ(views.GetCount(), 0u);
+}
+
+// A view description that two descriptions name stays while one of them is left.
+TEST_F(ApparatusDescriptions, ASharedViewDescriptionStaysWhileNamed)
+{
+    AddRelay();
+    CProject project;
+    ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+    CAppDescription twin(*project.GetADContainer().Find(kRecord));
+    twin.SetGUID(kMissing);
+    ASSERT_EQ(project.GetADContainer().AddWithReferences(twin), 0);
+    ASSERT_EQ(project.GetAE7DContainer().GetCount(), 1u);
+    EXPECT_TRUE(project.GetADContainer().Release(kRecord));
+    EXPECT_NE(project.GetAE7DContainer().Find(m_view), nullptr);
+    EXPECT_TRUE(project.GetADContainer().Release(kMissing));
+    EXPECT_EQ(project.GetAE7DContainer().Find(m_view), nullptr);
+}
+
+// A missing view description fails the add with 9: the symbol uses go back, nothing is stored.
+TEST_F(ApparatusDescriptions, AMissingViewDescriptionFailsTheAdd)
+{
+    AddRelay();
+    AddImage(Image(8), "AP", kMissing, 4);
+    CProject project;
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 9);
+    EXPECT_EQ(project.GetADContainer().GetCount(), 0u);
+    EXPECT_EQ(project.GetUE3DContainer().GetCount(), 0u) << "the circuit uses went back";
+    EXPECT_EQ(project.GetUE4DContainer().GetCount(), 0u);
+    EXPECT_EQ(project.GetAE7DContainer().GetCount(), 0u) << "the view description read went too";
+
+    // A view description held before the add stays.
+    CAppE7Description held;
+    held.SetGUID(m_view);
+    project.GetAE7DContainer().Add(held);
+    EXPECT_EQ(project.GetADContainer().AddFromDB(kRecord), 9);
+    EXPECT_NE(project.GetAE7DContainer().Find(m_view), nullptr);
+}
+
+// A description without a layout image is given an empty view description; without dimensions
+// it gets no views.
+TEST_F(ApparatusDescriptions, ANewDescriptionGetsItsOwnViewDescription)
+{
+    CProject project;
+    const QUuid guid = project.GetADContainer().AddNewDescription();
+    CAppDescription* pNew = project.GetADContainer().Find(guid);
+    ASSERT_NE(pNew, nullptr);
+    ASSERT_EQ(pNew->GetLayoutImages().size(), 1u);
+    const CUGOInAppDescription& image = pNew->GetLayoutImages().front();
+    EXPECT_EQ(image.m_nKind, 4);
+    EXPECT_FALSE(image.GetID().isNull());
+    const CAppE7Description* pViews = project.GetAE7DContainer().Find(image.m_symbol);
+    ASSERT_NE(pViews, nullptr);
+    EXPECT_TRUE(pViews->GetMainViews().empty());
+    EXPECT_EQ(pNew->GetE7View(1, project, false), nullptr);
+
+    // Asked for a view, a description without layout image gets one unless told not to.
+    CAppDescription bare;
+    EXPECT_EQ(bare.GetE7View(1, project, true), nullptr);
+    EXPECT_TRUE(bare.GetLayoutImages().empty());
+    EXPECT_EQ(bare.GetE7View(1, project, false), nullptr);
+    ASSERT_EQ(bare.GetLayoutImages().size(), 1u);
+    EXPECT_EQ(project.GetAE7DContainer().GetCount(), 2u);
 }

@@ -1,3 +1,4 @@
+#include "main/items/ae7dcontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/tests/modelstreams.h"
@@ -103,8 +104,19 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         }
         return {};
     }
-    if (sSection == "CADContainer" || sSection == "CAppContainer") {
-        // More apparatus (descriptions) than bytes left: the section is refused, the load fails.
+    if (sSection == "CAE7DContainer" && !bDamaged) {
+        // One view description named after its section.
+        WriteValue(out, std::uint32_t(1));
+        CAppE7Description views;
+        views.SetGUID(QUuid::fromString(QStringLiteral("{0e7d0000-0b7e-4c55-9d1e-2f6a11c0e3d4}")));
+        views.AddView(CObjectParserE7(1), 1);
+        WriteString(out, sSection);
+        views.Save(out);
+        return {};
+    }
+    if (sSection == "CADContainer" || sSection == "CAE7DContainer" ||
+        sSection == "CAppContainer") {
+        // More items than bytes left: the section is refused, the load fails.
         WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
         return {};
     }
@@ -347,6 +359,13 @@ TEST(ProjectStream, EveryFormatReadsItsSectionsWhereItStoredThem)
         ASSERT_EQ(project.GetUE3DContainer().GetCount(), 1u);
         EXPECT_EQ(project.GetUE3DContainer().begin()->GetName(), "E3 descriptions");
         ASSERT_EQ(project.GetUE4DContainer().GetCount(), v >= 125 ? 1u : 0u);
+        // View descriptions came with 124, first after the sheets, from 149 on before the
+        // apparatus descriptions.
+        ASSERT_EQ(project.GetAE7DContainer().GetCount(), v >= 124 ? 1u : 0u);
+        if (v >= 124) {
+            EXPECT_EQ(project.GetAE7DContainer().begin()->GetName(), "CAE7DContainer");
+            EXPECT_NE(project.GetAE7DContainer().begin()->GetView(1), nullptr);
+        }
         if (v >= 125) {
             EXPECT_EQ(project.GetUE4DContainer().begin()->GetName(), "E4 descriptions");
         }
@@ -472,6 +491,8 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
         return patchedFrom(good, nAt, nValue);
     };
     const qsizetype nSheetCountAt = nDocTypeAt + qsizetype(docRecord.size());
+    // After the sheet count: the schematic symbols, then the connection-diagram symbols.
+    const qsizetype nUGOE4At = nSheetCountAt + 4 + 4;
 
     struct
     {
@@ -481,7 +502,7 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
     } const cases[] = {
         {"newer format", patched(nVersionAt, 314), "более новой версией"},
         {"counter table longer than 48", patched(nCountAt, 49), "счетчиков"},
-        {"objects of an unreadable container", patched(nSectionsAt + 8, 1), "CAE7DContainer: 1"},
+        {"objects of an unreadable container", patched(nUGOE4At, 1), "CUGOE4Container: 1"},
         {"unknown document type", patched(nDocTypeAt, 11), "неизвестный тип документа 11"},
         {"sheets of a document", patched(nSheetCountAt, 1), "содержит листы"},
         {"sheet count beyond the stream",
