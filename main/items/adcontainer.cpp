@@ -7,6 +7,7 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/core/vxerror.h"
 
 bool CADContainer::LoadItem(CProjectLoadStruct& ls)
@@ -157,4 +158,18 @@ QString CADContainer::FindRecordIDByOKP(const QString& strCode)
     } catch (const CVXError&) {
         return {};
     }
+}
+
+std::vector<std::pair<QUuid, QUuid>>
+CADContainer::GetPlacedImages(const CAppDescription& description)
+{
+    std::vector<std::pair<QUuid, QUuid>> placed;
+    CProject* pProject = GetOwner();
+    if (!pProject)
+        return placed;
+    for (const CUGOInAppDescription& image : description.GetCircuitImages())
+        for (const CUGOE3& symbol : pProject->GetUGOE3Container())
+            if (symbol.GetImageGUID() == image.GetID())
+                placed.emplace_back(image.GetID(), image.m_symbol);
+    return placed;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <utility>
 #include <vector>
 
 class CUGOE3Description;
@@ -30,6 +31,9 @@ public:
     // Gives the stored description a view description when it has none, and that one an outline
     // of the dimensions for each of views 1 to 6 that it lacks; true when a view was made.
     bool CreateLayoutViews(CAppDescription& description);
+    // (image identifier, image symbol GUID) once for every schematic symbol of the project that
+    // shows a circuit image of the description, in image order, then symbol order.
+    std::vector<std::pair<QUuid, QUuid>> GetPlacedImages(const CAppDescription& description);
     // Gives back the uses of the description's symbols, erases it, then removes its view
     // descriptions when no other description names them.
     void Erase(iterator pos) override;

@@ -2,6 +2,7 @@
 
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/ae7dcontainer.h"
 #include "main/items/container/commonnonappitem.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
@@ -337,6 +338,32 @@ QStringList CApparatus::GetAllClampNames() const
         if (pNested->GetDescription())
             names += pNested->GetDescription()->GetClampNames();
     return names;
+}
+
+namespace {
+
+const CAppE7Description* LayoutViews(const CApparatus& apparatus)
+{
+    const CAppDescription* pDescription = apparatus.GetDescription();
+    CProject* pProject = apparatus.GetContainer() ? apparatus.GetContainer()->GetOwner() : nullptr;
+    const QUuid guid = pDescription ? pDescription->GetE7DescriptionGUID() : QUuid();
+    return pProject && !guid.isNull() ? pProject->GetAE7DContainer().Find(guid) : nullptr;
+}
+
+} // namespace
+
+bool CApparatus::HasLayoutViews() const
+{
+    if (!GetDescription() || GetDescription()->GetFullName().isEmpty())
+        return false;
+    const CAppE7Description* pViews = LayoutViews(*this);
+    return pViews && (!pViews->GetMainViews().empty() || !pViews->GetFasteningViews().empty());
+}
+
+bool CApparatus::HasFirstLayoutView() const
+{
+    const CAppE7Description* pViews = LayoutViews(*this);
+    return pViews && pViews->GetView(1) != nullptr;
 }
 
 void CApparatus::CollectClampNets(std::vector<CPU*>& nets)

@@ -88,6 +88,10 @@ public:
     CPart* GetFirstPlainPart();
     // The description's clamps, then those of the attached apparatus.
     QStringList GetAllClampNames() const;
+    // Whether the project holds the layout view description the description names with a view
+    // (any view; view 1).
+    bool HasLayoutViews() const;
+    bool HasFirstLayoutView() const;
     // Appends, once each, the nets at the apparatus's clamps: for a clamp wired to other
     // apparatus clamps the nets at those, else its own.
     void CollectClampNets(std::vector<CPU*>& nets);

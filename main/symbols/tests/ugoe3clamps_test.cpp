@@ -1,6 +1,8 @@
 #include "main/symbols/tests/symbolfixture.h"
 
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/items/adcontainer.h"
+#include "main/items/ae7dcontainer.h"
 #include "main/items/appcontainer.h"
 #include "main/items/apparatus.h"
 #include "main/items/ugoinappdescription.h"
@@ -395,4 +397,41 @@ TEST_F(UGOE3BindingTest, AddressReferencesNameTheOtherEndOfTheNet)
     pHere->m_bSuppressed = true;
     pHere->RefreshAddressReference({{pHere, 1}, {pThere, 1}}, 1);
     EXPECT_EQ(pHere->GetHolder().FindValue("АС1")->GetText(), "");
+}
+
+TEST_F(UGOE3BindingTest, ApparatusKnowItsPlacedImagesAndTheNetsAtItsClamps)
+{
+    CUGOE3* pFirst = Bound(1, CDPoint(0, 0));
+    CUGOE3* pSecond = Bound(2, CDPoint(0, 50));
+    AddSymbol(3, CDPoint(0, 100), "K5", {}); // shows no image
+    CAppDescription& description = *m_pApparatus->GetDescription();
+    const auto placed = m_project.GetADContainer().GetPlacedImages(description);
+    EXPECT_EQ(placed, (std::vector<std::pair<QUuid, QUuid>>(2, {m_pImage->GetID(),
+                                                                  m_pImage->m_symbol})));
+
+    // The first symbol that binds a clamp tells its net: 13 on clamp 1, 14 on clamp 2, which
+    // 23 shares; at a shared clamp the point keeps a net per apparatus clamp, here for 14 only.
+    // The second symbol's line is not asked.
+    CPU* pNet13 = Wire(pFirst, 1);
+    CPU* pNet14 = Wire(pFirst, 2);
+    Wire(pSecond, 1);
+    CConPoint* pShared = m_project.GetPContainer().FindConPointOfObject(pFirst, 2);
+    ASSERT_TRUE(pShared && pShared->IsClampNumberRepeated());
+    pShared->SetClampPUByNode(m_pApparatus->GetID(), m_pApparatus->GetParts().front().GetGUID(),
+                              "14", pNet14);
+    std::vector<CPU*> nets;
+    m_pApparatus->CollectClampNets(nets);
+    EXPECT_EQ(nets, (std::vector<CPU*>{pNet13, pNet14})) << "each net once, in clamp order";
+
+    // The layout views of the description, once the project holds them.
+    EXPECT_FALSE(m_pApparatus->HasLayoutViews());
+    CAppE7Description views;
+    views.SetGUID(QUuid::createUuid());
+    views.AddView(CObjectParserE7(2), 2);
+    m_project.GetAE7DContainer().Add(views);
+    description.AddImage(4).m_symbol = views.GetGUID();
+    EXPECT_TRUE(m_pApparatus->HasLayoutViews());
+    EXPECT_FALSE(m_pApparatus->HasFirstLayoutView()) << "only view 2";
+    m_project.GetAE7DContainer().Find(views.GetGUID())->AddView(CObjectParserE7(1), 1);
+    EXPECT_TRUE(m_pApparatus->HasFirstLayoutView());
 }
