@@ -2,6 +2,11 @@
 #include "main/symbols/tests/descriptiontesting.h"
 #include "main/symbols/tests/symbolfixture.h"
 
+#include "main/items/adcontainer.h"
+#include "main/items/appcontainer.h"
+#include "main/items/apparatus.h"
+#include "main/items/ugoinappdescription.h"
+
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/tests/hosttesting.h"
@@ -289,7 +294,7 @@ TEST_F(UGOE3ContainerDB, RefreshedSymbolsOnTheSheetAreRedrawnAndTheOthersWait)
     EXPECT_EQ(m_project.GetUE3DContainer().Find(guid), nullptr);
 }
 
-TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen)
+TEST_F(UGOE3ContainerDB, ASymbolShowingAnApparatusSurvivesSaveAndReopen)
 {
     // New projects' working copies go below the test's folder.
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
@@ -303,6 +308,23 @@ TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen
     ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Схема"));
     CUGOE3* pSymbol = AddDrawnContact(m_project.GetUGOE3Container().NewID(), CDPoint(40, 30));
     pSymbol->SetOrientation(m_pDoc, 2);
+    // It shows an apparatus through an image of the apparatus's description, which takes its
+    // own use of the symbol's description.
+    CAppDescription description;
+    description.SetGUID(QUuid::createUuid());
+    CPartDescription& part = description.AddPart();
+    part.SetGUID(QUuid::createUuid());
+    part.m_Clamps.emplace_back().InitNew(QStringLiteral("1"));
+    CUGOInAppDescription& drawn = description.AddImage(0);
+    drawn.SetID(QUuid::createUuid());
+    drawn.m_symbol = m_contact.GetGUID();
+    drawn.m_ClampReferences = {{1, "1", part.GetClampGUID("1")}};
+    ASSERT_EQ(m_project.GetADContainer().AddWithReferences(description), 0);
+    CAppDescription* pDescription = m_project.GetADContainer().Find(description.GetGUID());
+    CAppContainer& apparatus = m_project.GetAppContainer();
+    CApparatus* pApparatus = apparatus.Add(CApparatus(9, pDescription, &apparatus));
+    CUGOInAppDescription& image = pDescription->GetCircuitImages().front();
+    pSymbol->SetApparatus(pApparatus, &image, false);
     const std::size_t nDrawn = m_pDoc->Object(pSymbol->GetReference())->Children().size();
     ASSERT_GT(nDrawn, 0u);
     m_project.GetProjectFile().SetPath(m_dir.filePath("Схема.vxp"));
@@ -336,11 +358,16 @@ TEST_F(UGOE3ContainerDB, ASymbolDrawnFromACachedDescriptionSurvivesSaveAndReopen
     EXPECT_EQ(pLoaded->GetBasePoint().x, 40.0);
     EXPECT_EQ(pLoaded->GetBasePoint().y, 30.0);
     EXPECT_EQ(pLoaded->GetOrientation(), 2);
+    ASSERT_TRUE(pLoaded->GetApparatus());
+    EXPECT_EQ(pLoaded->GetApparatus(), reopened.GetAppContainer().Find(9));
+    EXPECT_EQ(pLoaded->GetImageGUID(), image.GetID());
+    EXPECT_EQ(pLoaded->GetClampNames(1), QStringList{"1"});
+    EXPECT_EQ(pLoaded->FindClampPart(1), &pLoaded->GetApparatus()->GetParts().front());
     ASSERT_TRUE(pLoaded->GetDescription());
     EXPECT_EQ(pLoaded->GetDescription()->GetGUID(), m_contact.GetGUID());
     const CUGOE3Description* pCached = reopened.GetUE3DContainer().Find(m_contact.GetGUID());
     ASSERT_EQ(pCached, pLoaded->GetDescription());
-    EXPECT_EQ(pCached->GetUseCount(), 1);
+    EXPECT_EQ(pCached->GetUseCount(), 2) << "the symbol's and the apparatus description's";
     EXPECT_EQ(Record(*pCached), Record(m_contact));
     EXPECT_EQ(SymbolRecord(*pLoaded), SymbolRecord(*pSymbol));
 
