@@ -1,7 +1,9 @@
 #include "main/items/ae7dcontainer.h"
 
 #include "main/compdb/ugodbsave.h"
+#include "main/entry/streams/streamvalues.h"
 #include "main/items/adcontainer.h"
+#include "main/items/container/nameddescriptions.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 
@@ -44,11 +46,7 @@ bool CAE7DContainer::RemoveIfUnused(const QUuid& guid)
 
 void CAE7DContainer::Save(omemstream& out) const
 {
-    WriteValue(out, std::uint32_t(GetCount()));
-    for (const CAppE7Description& description : *this) {
-        WriteString(out, description.GetName());
-        description.Save(out);
-    }
+    SaveNamedDescriptions(*this, out);
 }
 
 bool CAE7DContainer::Load(CProjectLoadStruct& ls)
@@ -59,6 +57,7 @@ bool CAE7DContainer::Load(CProjectLoadStruct& ls)
     // Every description takes more than one byte, so a larger count can only be damage.
     if (in.fail() || nCount > in.remaining())
         return false;
+    // Read aside: a description the container holds already stays as it is.
     for (std::uint32_t i = 0; i < nCount; ++i) {
         CAppE7Description description;
         QString strName;

@@ -1,6 +1,8 @@
 #include "main/symbols/ue3dcontainer.h"
 
 #include "main/compdb/ugodbsave.h"
+#include "main/entry/streams/streamvalues.h"
+#include "main/items/container/nameddescriptions.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 
@@ -52,11 +54,7 @@ void CUE3DContainer::RefreshFromDatabase(const std::function<SDescriptionUse(con
 
 void CUE3DContainer::Save(omemstream& out) const
 {
-    WriteValue(out, std::uint32_t(GetCount()));
-    for (const CUGOE3Description& description : *this) {
-        WriteString(out, description.GetName());
-        description.Save(out);
-    }
+    SaveNamedDescriptions(*this, out);
 }
 
 bool CUE3DContainer::Load(CProjectLoadStruct& ls)

@@ -1,4 +1,4 @@
-#include "main/symbols/tests/symbolfixture.h"
+#include "main/symbols/tests/hostedsymbolfixture.h"
 
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/adcontainer.h"
@@ -30,21 +30,13 @@ CBCO Designation(const QString& sCode)
 
 // Schematic symbols of the project's container on a sheet of the real host, with lines drawn to
 // their clamps; each symbol shows an image whose clamp references the test gives.
-class UGOE3ClampsTest : public SymbolFixture
+class UGOE3ClampsTest : public HostedSymbolFixture
 {
 protected:
     void SetUp() override
     {
-        ResetTestHost();
-        m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
-        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
-        CProjectContainer::Instance().SetActiveSheet(m_pSheet);
+        HostedSymbolFixture::SetUp();
         m_project.GetUE3DContainer().Add(m_description);
-    }
-    void TearDown() override
-    {
-        CProjectContainer::Instance().SetActiveSheet(nullptr);
-        CloseTestHostDocuments();
     }
 
     // Clamp 1 lies at the base point, clamp 2 ten to the right.
@@ -78,7 +70,6 @@ protected:
         return pWire->m_pPU;
     }
 
-    Draxon::IDocument* m_pDoc = nullptr;
     std::list<CUGOInAppDescription> m_images;
     std::uint32_t m_nLine = 100;
 };

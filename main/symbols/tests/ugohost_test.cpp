@@ -1,4 +1,4 @@
-#include "main/symbols/tests/symbolfixture.h"
+#include "main/symbols/tests/hostedsymbolfixture.h"
 
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
@@ -28,23 +28,9 @@ public:
     }
 };
 
-class UGOHostTest : public SymbolFixture
+class UGOHostTest : public HostedSymbolFixture
 {
 protected:
-    void SetUp() override
-    {
-        ResetTestHost();
-        m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
-        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
-        // Symbols find their host objects through the active sheet's attribute index.
-        CProjectContainer::Instance().SetActiveSheet(m_pSheet);
-    }
-    void TearDown() override
-    {
-        CProjectContainer::Instance().SetActiveSheet(nullptr);
-        CloseTestHostDocuments();
-    }
-
     CLineBase* AddLine(std::unique_ptr<CLineBase> pLine)
     {
         return m_project.GetLContainer().AddLine(std::move(pLine));
@@ -61,8 +47,6 @@ protected:
         }
         return texts;
     }
-
-    Draxon::IDocument* m_pDoc = nullptr;
 };
 
 } // namespace
