@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::uint32_t kSymbols = 40000;
 constexpr int kPerRow = 200;
-const QUuid kDescription = QUuid::fromString(QStringLiteral("{6a3e0c61-1111-4000-8000-0000000c1a39}"));
+const QUuid kDescription =
+    QUuid::fromString(QStringLiteral("{6a3e0c61-1111-4000-8000-0000000c1a39}"));
 
 struct CClampProject
 {

@@ -375,9 +375,8 @@ void CApparatus::CollectClampNets(std::vector<CPU*>& nets)
         std::int32_t nNumber = 0;
         CUGOE3* pSymbol = part.FindE3UGO(part.GetGUIDByName(sClamp), &nNumber);
         CPU* pNet = pSymbol ? pSymbol->GetClampPU(nNumber, sClamp) : nullptr;
-        if (pNet && std::none_of(nets.begin(), nets.end(), [pNet](const CPU* pIn) {
-                return pIn->GetID() == pNet->GetID();
-            }))
+        if (pNet && std::none_of(nets.begin(), nets.end(),
+                                 [pNet](const CPU* pIn) { return pIn->GetID() == pNet->GetID(); }))
             nets.push_back(pNet);
     };
     CRCContainer& wires = pProject->GetRCContainer();

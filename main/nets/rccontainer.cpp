@@ -556,8 +556,8 @@ CRCContainer::GetAAPeersOfApparatusClamp(const CPart& part, const QString& sClam
     };
     for (CRealConnectionBase* pWire : wires) {
         const auto& aa = static_cast<const CRealConnectionAA&>(*pWire);
-        for (const auto& [here, there] : {std::pair{&aa.GetEnd1(), &aa.GetEnd2()},
-                                          std::pair{&aa.GetEnd2(), &aa.GetEnd1()}})
+        for (const auto& [here, there] :
+             {std::pair{&aa.GetEnd1(), &aa.GetEnd2()}, std::pair{&aa.GetEnd2(), &aa.GetEnd1()}})
             if (at(*here)) {
                 peers.push_back(*there);
                 if (pCopies)

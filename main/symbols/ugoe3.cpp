@@ -38,7 +38,6 @@ const QString& DesignationKind()
     return sKind;
 }
 
-
 CProject* ProjectOf(const CUGOE3Container* pOwner)
 {
     return pOwner ? pOwner->GetOwner() : nullptr;
@@ -144,8 +143,8 @@ void CUGOE3::SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage,
             const QStringList names = GetClampNames(std::int32_t(field.nNumber));
             sClampName = names.size() == 1 ? names.front() : QString();
             if (!bKeepClampNames || names.size() == 1)
-                GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, field.sName,
-                                     sClampName, false);
+                GetHolder().SetValue(CTextFieldValueDB::KIND_CLAMP_NUMBER, field.sName, sClampName,
+                                     false);
         }
     }
     if (pImage && pApparatus) {
@@ -211,7 +210,8 @@ CPart* CUGOE3::FindClampPart(std::int32_t nClamp) const
     if (!GetApparatus() || !m_pImage)
         return nullptr;
     const auto& refs = m_pImage->m_ClampReferences;
-    const auto it = std::ranges::find(refs, nClamp, &CUGOInAppDescription::SClampReference::nNumber);
+    const auto it =
+        std::ranges::find(refs, nClamp, &CUGOInAppDescription::SClampReference::nNumber);
     return it != refs.end() ? GetApparatus()->FindPartByItemGUID(it->guid) : nullptr;
 }
 
@@ -258,7 +258,8 @@ void CUGOE3::SetNamedFieldValue(const CBCO& designation)
 void CUGOE3::WriteDesignationField()
 {
     const CObjectParserDB* pParser = GetTextFieldParser();
-    if (const CTextFieldDef* pField = pParser ? pParser->FindTextField(DesignationKind(), 0) : nullptr)
+    if (const CTextFieldDef* pField =
+            pParser ? pParser->FindTextField(DesignationKind(), 0) : nullptr)
         GetHolder().SetValue(kSystemText, pField->sName, m_Designation.GetText(), false);
 }
 

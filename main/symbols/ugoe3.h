@@ -87,8 +87,7 @@ public:
     // Binds the apparatus and the image of its description that the symbol shows (either may
     // be null) and fills the texts that come from them. With keepClampNames a clamp-number
     // field whose clamp has no single name keeps its text.
-    void SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage,
-                      bool bKeepClampNames);
+    void SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage, bool bKeepClampNames);
     const CBCO& GetDesignation() const { return m_Designation; }
 
     bool m_bShowCrossReference = false;

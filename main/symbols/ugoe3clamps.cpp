@@ -224,8 +224,9 @@ std::vector<CLineBase*> CUGOE3::CollectForPoint(const CDPointID& clampPoint,
         const CDPointID* pClamp = FindClamp(clamps, std::int32_t(n));
         if (!pClamp)
             continue;
-        if (std::ranges::any_of(
-                names, [&](const QString& s) { return pOther->HasClampName(std::int32_t(n), s); })) {
+        if (std::ranges::any_of(names, [&](const QString& s) {
+                return pOther->HasClampName(std::int32_t(n), s);
+            })) {
             AppendLines(lines, pOther->ConnectedPointAt(pClamp->point));
             visited.emplace_back(pOther, *pClamp);
         }
@@ -323,8 +324,7 @@ void CUGOE3::RefreshAddressReference(const std::vector<CClampEnd>& ends, std::in
                 if (end.nClamp != nClamp)
                     continue;
                 bOwnNumber = true;
-            } else if (end.pSymbol->IsClampSharedWithOtherUGO(end.nClamp) &&
-                       end.nClamp != nClamp) {
+            } else if (end.pSymbol->IsClampSharedWithOtherUGO(end.nClamp) && end.nClamp != nClamp) {
                 continue;
             }
         }

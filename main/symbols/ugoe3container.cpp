@@ -52,8 +52,9 @@ bool CUGOE3Container::LoadItem(CProjectLoadStruct& ls)
 bool CUGOE3Container::Load(CProjectLoadStruct& ls)
 {
     if (!CCommonContainer::Load(ls))
-        throw CVXError(1, QStringLiteral("Данные проекта повреждены: раздел %1.")
-                              .arg(QLatin1String(GetName())));
+        throw CVXError(
+            1,
+            QStringLiteral("Данные проекта повреждены: раздел %1.").arg(QLatin1String(GetName())));
     return true;
 }
 
@@ -104,7 +105,7 @@ void CUGOE3Container::OnDesignationChanged(const CUGOE3& symbol, const QString& 
 }
 
 std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByIndexedText(const QString& sText,
-                                                               const CUGOE3* pSymbol)
+                                                              const CUGOE3* pSymbol)
 {
     EnsureTextIndex();
     const auto it = m_byIndexedText.find(sText);

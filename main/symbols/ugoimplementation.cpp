@@ -138,9 +138,9 @@ void CUGOImplementation::SyncFromHost(Draxon::IDocument* pDocument, std::uint32_
         if (!texts[i] || texts[i]->Data().points.empty())
             continue;
         const QPointF at = texts[i]->Data().points.front();
-        const CDPoint offset = CDPoint::TransformByOrientation(
-            CDPoint(at.x(), at.y()) - local, InverseOrientation(m_nOrientation), CDPoint(), true,
-            0);
+        const CDPoint offset =
+            CDPoint::TransformByOrientation(CDPoint(at.x(), at.y()) - local,
+                                            InverseOrientation(m_nOrientation), CDPoint(), true, 0);
         for (auto& [sName, point] : m_TextPoints)
             if (sName == fields[i].sName)
                 point = offset;

@@ -114,8 +114,7 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         views.Save(out);
         return {};
     }
-    if (sSection == "CADContainer" || sSection == "CAE7DContainer" ||
-        sSection == "CAppContainer") {
+    if (sSection == "CADContainer" || sSection == "CAE7DContainer" || sSection == "CAppContainer") {
         // More items than bytes left: the section is refused, the load fails.
         WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
         return {};

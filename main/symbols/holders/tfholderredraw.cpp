@@ -37,8 +37,8 @@ void CTFHolderDB::RedrawFixedTexts(Draxon::IDocument* pDocument, const CTextPoin
     RedrawTexts(pDocument, textPoints, nOrientation, fields);
 }
 
-void CTFHolderDB::RedrawChangedTexts(Draxon::IDocument* pDocument,
-                                     const CTextPointList& textPoints, std::int32_t nOrientation)
+void CTFHolderDB::RedrawChangedTexts(Draxon::IDocument* pDocument, const CTextPointList& textPoints,
+                                     std::int32_t nOrientation)
 {
     const CObjectParserDB* pParser = GetParser();
     if (!pParser || !IsOwnerOnActiveSheet())
@@ -67,8 +67,7 @@ void CTFHolderDB::RedrawTexts(Draxon::IDocument* pDocument, const CTextPointList
     request.nOrientation = nOrientation;
     request.textPoints = textPoints;
     // A redrawn text looks as the same text drawn with the whole symbol.
-    if (const CFontSettings* pFont =
-            DocumentFont(m_pOwner->GetTextFieldSheet(), kSymbolFontRecord))
+    if (const CFontSettings* pFont = DocumentFont(m_pOwner->GetTextFieldSheet(), kSymbolFontRecord))
         request.font = *pFont;
     CTextFieldValueMap values;
     FillValueMap(values);

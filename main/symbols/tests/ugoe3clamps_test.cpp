@@ -3,8 +3,8 @@
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/adcontainer.h"
 #include "main/items/ae7dcontainer.h"
-#include "main/items/appcontainer.h"
 #include "main/items/apparatus.h"
+#include "main/items/appcontainer.h"
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
@@ -60,9 +60,9 @@ protected:
     {
         const CDPoint at = pSymbol->GetClampPoint(nClamp);
         CLContainer& lines = m_project.GetLContainer();
-        auto pLine = std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, ++m_nLine, m_pSheet,
-                                                   at + CDPoint(nClamp == 1 ? -20 : 20, 0), at,
-                                                   &lines);
+        auto pLine =
+            std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, ++m_nLine, m_pSheet,
+                                          at + CDPoint(nClamp == 1 ? -20 : 20, 0), at, &lines);
         CLWire* pWire = pLine->AddWire();
         pWire->m_pPU = m_project.GetPUContainer().AddPU();
         lines.AddLine(std::move(pLine));
@@ -81,8 +81,7 @@ using Ref = CUGOInAppDescription::SClampReference;
 TEST_F(UGOE3ClampsTest, ClampBindingComesFromTheImage)
 {
     const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
-    CUGOE3* pSymbol =
-        AddSymbol(1, CDPoint(0, 0), "K1", {{1, "13", a}, {2, "14", b}, {2, "24", a}});
+    CUGOE3* pSymbol = AddSymbol(1, CDPoint(0, 0), "K1", {{1, "13", a}, {2, "14", b}, {2, "24", a}});
     EXPECT_TRUE(pSymbol->HasClampName(2, "24"));
     EXPECT_FALSE(pSymbol->HasClampName(1, "14"));
     EXPECT_EQ(pSymbol->GetClampNames(2), (QStringList{"14", "24"}));
@@ -138,8 +137,7 @@ TEST_F(UGOE3ClampsTest, NetsAtAClampComeFromEverySymbolOfTheDesignation)
     // The lines of every appearance, each appearance entered once.
     CVisitedClamps visited, diagrams, tables;
     const CDPointID clamp(pFirst->GetClampPoint(1), 1);
-    const std::vector<CLineBase*> lines =
-        pFirst->CollectForPoint(clamp, visited, diagrams, tables);
+    const std::vector<CLineBase*> lines = pFirst->CollectForPoint(clamp, visited, diagrams, tables);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front()->GetLastWire()->m_pPU, pSecondNet);
     ASSERT_EQ(visited.size(), 2u);
@@ -397,8 +395,8 @@ TEST_F(UGOE3BindingTest, ApparatusKnowItsPlacedImagesAndTheNetsAtItsClamps)
     AddSymbol(3, CDPoint(0, 100), "K5", {}); // shows no image
     CAppDescription& description = *m_pApparatus->GetDescription();
     const auto placed = m_project.GetADContainer().GetPlacedImages(description);
-    EXPECT_EQ(placed, (std::vector<std::pair<QUuid, QUuid>>(2, {m_pImage->GetID(),
-                                                                  m_pImage->m_symbol})));
+    EXPECT_EQ(placed,
+              (std::vector<std::pair<QUuid, QUuid>>(2, {m_pImage->GetID(), m_pImage->m_symbol})));
 
     // The first symbol that binds a clamp tells its net: 13 on clamp 1, 14 on clamp 2, which
     // 23 shares; at a shared clamp the point keeps a net per apparatus clamp, here for 14 only.

@@ -3,8 +3,8 @@
 #include "main/symbols/tests/symbolfixture.h"
 
 #include "main/items/adcontainer.h"
-#include "main/items/appcontainer.h"
 #include "main/items/apparatus.h"
+#include "main/items/appcontainer.h"
 #include "main/items/ugoinappdescription.h"
 
 #include "main/entry/host/hostobjects.h"

@@ -341,7 +341,8 @@ TEST_F(UGORecordTest, SchematicSymbolWithAnApparatusButNoImageIsDroppedAfterItsR
 
     // An image its apparatus's description does not have, read whole as well.
     const QUuid foreign = QUuid::createUuid();
-    const QByteArray stranger = Record(*pSymbol, kCurrent, 9) + OwnPart(*pSymbol, kCurrent, foreign);
+    const QByteArray stranger =
+        Record(*pSymbol, kCurrent, 9) + OwnPart(*pSymbol, kCurrent, foreign);
     Load(stranger + "next", kCurrent, bOk, &nLeft, &messages, true);
     EXPECT_FALSE(bOk);
     EXPECT_EQ(nLeft, 4u);

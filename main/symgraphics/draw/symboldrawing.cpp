@@ -277,8 +277,7 @@ std::uint32_t DrawTextField(const CTextFieldDef& field, IDocument* pDocument,
     return nRef;
 }
 
-std::vector<IDrawingObject*> FindFieldTexts(IDrawingObject* pObject,
-                                            const CObjectParserDB& parser,
+std::vector<IDrawingObject*> FindFieldTexts(IDrawingObject* pObject, const CObjectParserDB& parser,
                                             const CPointPairRecord& request)
 {
     std::vector<IDrawingObject*> texts;

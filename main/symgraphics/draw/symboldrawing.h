@@ -35,9 +35,9 @@ void DrawParserObjects(const std::vector<std::unique_ptr<COneTypeObject>>& objec
 // the request.
 void DrawParser(CObjectParserDB& parser, Draxon::IDocument* pDocument, CPointPairRecord& request);
 // Draws one text field as the request asks: its text from the request's values (the field's own
-// text when they hold none of its name), its place from the request's text points. An existing object of the
-// request is replaced in its parent. Clears the changed marks of the values the field shows;
-// the new reference, 0 when nothing shows.
+// text when they hold none of its name), its place from the request's text points. An existing
+// object of the request is replaced in its parent. Clears the changed marks of the values the field
+// shows; the new reference, 0 when nothing shows.
 std::uint32_t DrawTextField(const CTextFieldDef& field, Draxon::IDocument* pDocument,
                             CPointPairRecord& request, Draxon::IDrawingObject* pParent);
 // The host text of each text field of the graphics drawn inside the object with the request's
