@@ -258,7 +258,7 @@ std::uint32_t DrawTextField(const CTextFieldDef& field, IDocument* pDocument,
         value.SetStyle(*request.font);
     value.SetPosition(FieldPosition(field, request));
     if (IDrawingObject* pOld = Container(pDocument, request.nExisting)) {
-        // The new text takes the old one's place among its siblings' parent.
+        // The new text goes where the old one was.
         pParent = pOld->Parent();
         pOld->Delete();
     }
