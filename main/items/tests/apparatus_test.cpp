@@ -2,6 +2,7 @@
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/apparatus.h"
 #include "main/items/tests/apparatuscatalogue.h"
+#include "main/items/tests/recordbytes.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lwire.h"
 #include "main/lines/pcontainer.h"
@@ -23,7 +24,6 @@
 
 #include <QDir>
 #include <QScopeGuard>
-#include <QtEndian>
 
 namespace {
 
@@ -38,19 +38,6 @@ const QUuid kImagePlain("{c0000000-0000-4000-8000-0000000000e1}");
 const QUuid kImageCoil("{c0000000-0000-4000-8000-0000000000e2}");
 const QUuid kMissing("{c0000000-0000-4000-8000-0000000000ff}");
 constexpr std::uint32_t kCurrent = CProject::kFormatVersion;
-
-QByteArray Le32(std::uint32_t n)
-{
-    const std::uint32_t le = qToLittleEndian(n);
-    return QByteArray(reinterpret_cast<const char*>(&le), 4);
-}
-
-QByteArray Guid(const QUuid& guid)
-{
-    omemstream out;
-    WriteValue(out, guid);
-    return out.bytes();
-}
 
 QByteArray Text(const char* psz)
 {
@@ -93,9 +80,10 @@ QByteArray OldRecord(std::uint32_t v, std::uint32_t nID, std::uint32_t nAttached
                      const QUuid& attachedPart = {}, std::uint32_t nParts = 2)
 {
     const bool bGuids = v >= 203;
-    QByteArray bytes =
-        Le32(nID) + (bGuids ? Guid(kRecord) : Le32(71)) + Text("n") + Byte(0) + Le32(nAttached) +
-        (bGuids ? Guid(attachedPart) : Le32(attachedPart == kCoil ? 82 : 0)) + Le32(nParts);
+    QByteArray bytes = Le32(nID) + (bGuids ? GuidBytes(kRecord) : Le32(71)) + Text("n") + Byte(0) +
+                       Le32(nAttached) +
+                       (bGuids ? GuidBytes(attachedPart) : Le32(attachedPart == kCoil ? 82 : 0)) +
+                       Le32(nParts);
     if (v >= 146)
         bytes += Text("mu") + Text("dd");
     if (v < 265)
@@ -106,7 +94,7 @@ QByteArray OldRecord(std::uint32_t v, std::uint32_t nID, std::uint32_t nAttached
         bytes += Byte(1);
     bytes += Text("f") + Text("b") + Byte(1);
     for (std::uint32_t i = 0; i < nParts; ++i)
-        bytes += bGuids ? Guid(i == 0 ? kPlain : kCoil) : Le32(81 + i);
+        bytes += bGuids ? GuidBytes(i == 0 ? kPlain : kCoil) : Le32(81 + i);
     if (v >= 263)
         bytes += Designation(v);
     return bytes;
@@ -218,11 +206,11 @@ TEST_F(ApparatusTest, CurrentRecordBytesAndBack)
     pApparatus->m_nLast = 1;
     QByteArray parts;
     for (const CPart& part : pApparatus->GetParts())
-        parts += Guid(part.GetGUID());
-    EXPECT_EQ(SavedRecord(*pApparatus), Le32(4) + Guid(kRecord) + Text("n") + Byte(1) + Le32(3) +
-                                            Guid(kCoil) + Le32(2) + Text("mu") + Text("dd") +
-                                            Byte(1) + Byte(0) + Text("f") + Text("b") + Byte(1) +
-                                            parts + SavedRecord(Code("K2")));
+        parts += GuidBytes(part.GetGUID());
+    EXPECT_EQ(SavedRecord(*pApparatus), Le32(4) + GuidBytes(kRecord) + Text("n") + Byte(1) +
+                                            Le32(3) + GuidBytes(kCoil) + Le32(2) + Text("mu") +
+                                            Text("dd") + Byte(1) + Byte(0) + Text("f") + Text("b") +
+                                            Byte(1) + parts + SavedRecord(Code("K2")));
 
     omemstream out;
     Apparatus().Save(out);
@@ -291,7 +279,7 @@ TEST_F(ApparatusTest, AttachmentOfAnOldStream)
 TEST_F(ApparatusTest, UnusableRecordsAreDroppedAndReported)
 {
     QByteArray noDescription = OldRecord(kCurrent, 1);
-    noDescription.replace(4, 16, Guid(kMissing));
+    noDescription.replace(4, 16, GuidBytes(kMissing));
     const QByteArray oneStoredPart = OldRecord(kCurrent, 2, 0, {}, 1);
     QByteArray badDesignation = OldRecord(kCurrent, 3);
     // The kind of the designation's first field (after two flag bytes) is out of range.
@@ -519,9 +507,9 @@ TEST_F(ApparatusTest, ApparatusSurviveTheProjectFile)
 
     // An apparatus whose description is gone is dropped with a load message.
     QByteArray damaged = model.bytes();
-    const qsizetype nAt = damaged.indexOf(Le32(2) + Guid(kRecord));
+    const qsizetype nAt = damaged.indexOf(Le32(2) + GuidBytes(kRecord));
     ASSERT_GT(nAt, 0);
-    damaged.replace(nAt + 4, 16, Guid(kMissing));
+    damaged.replace(nAt + 4, 16, GuidBytes(kMissing));
     CProject withoutDescription;
     imemstream whole(Text("P") + damaged);
     ASSERT_EQ(withoutDescription.Load(whole, false), CProject::kLoadOk);

@@ -3,12 +3,11 @@
 #include "main/items/appe7description.h"
 #include "main/items/defaultviews.h"
 #include "main/items/tests/apparatuscatalogue.h"
+#include "main/items/tests/recordbytes.h"
 #include "main/project/project.h"
 #include "main/symbols/ue3dcontainer.h"
 #include "main/symbols/ugoe3description.h"
 #include "main/symgraphics/primitives.h"
-
-#include <QtEndian>
 
 namespace {
 
@@ -24,12 +23,6 @@ constexpr std::uint32_t kCurrent = CProject::kFormatVersion;
 QUuid Image(int n)
 {
     return QUuid(0xb0000000u + std::uint32_t(n), 0, 0x4000, 0x80, 0, 0, 0, 0, 0, 0, 0x11);
-}
-
-QByteArray Le32(std::uint32_t n)
-{
-    const std::uint32_t le = qToLittleEndian(n);
-    return QByteArray(reinterpret_cast<const char*>(&le), 4);
 }
 
 QList<QUuid> IdsOf(const std::list<CUGOInAppDescription>& images)

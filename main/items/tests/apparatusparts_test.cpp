@@ -1,12 +1,11 @@
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
 #include "main/items/tests/apparatuscatalogue.h"
+#include "main/items/tests/recordbytes.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionaa.h"
 #include "main/project/project.h"
 #include "main/symbols/ugoe3description.h"
-
-#include <QtEndian>
 
 namespace {
 
@@ -29,19 +28,6 @@ QByteArray Bytes(std::initializer_list<int> values)
     for (const int n : values)
         bytes.append(char(n));
     return bytes;
-}
-
-QByteArray Le32(std::uint32_t n)
-{
-    const std::uint32_t le = qToLittleEndian(n);
-    return QByteArray(reinterpret_cast<const char*>(&le), 4);
-}
-
-QByteArray GuidBytes(const QUuid& guid)
-{
-    omemstream out;
-    WriteValue(out, guid);
-    return out.bytes();
 }
 
 // A part of two clamps "1" and "2" of type 1.

@@ -3,6 +3,7 @@
 
 #include "main/items/ae7dcontainer.h"
 #include "main/items/tests/catalogue.h"
+#include "main/items/tests/recordbytes.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/symgraphics/primitives.h"
@@ -10,7 +11,6 @@
 
 #include <QPointF>
 #include <QRandomGenerator>
-#include <QtEndian>
 
 namespace {
 
@@ -63,19 +63,6 @@ bool Loads(CAppE7Description& views, const QByteArray& bytes, bool bFromDatabase
 QPointF Q(const CDPoint& p)
 {
     return QPointF(p.x, p.y);
-}
-
-QByteArray Le32(std::uint32_t n)
-{
-    const std::uint32_t le = qToLittleEndian(n);
-    return QByteArray(reinterpret_cast<const char*>(&le), 4);
-}
-
-QByteArray GuidBytes(const QUuid& guid)
-{
-    omemstream out;
-    WriteValue(out, guid);
-    return out.bytes();
 }
 
 QByteArray ViewBytes(const CObjectParserE7& view)

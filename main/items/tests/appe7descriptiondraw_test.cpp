@@ -1,16 +1,12 @@
 // View descriptions drawn on the real host: one view into its own host view, and the picture of
 // all drawn views.
 
-#include "main/entry/host/hostpicture.h"
-#include "main/entry/host/tests/hostfixture.h"
+#include "main/entry/host/tests/picturefixture.h"
 #include "main/items/appe7description.h"
 #include "main/symgraphics/primitives.h"
 #include "platform/draxon/idrawingobject.h"
-#include "platform/win/messagebox.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 using namespace Draxon;
 
@@ -39,34 +35,7 @@ CAppE7Description Views()
     return views;
 }
 
-class ViewDescriptionDrawTest : public CHostAccessTest
-{
-protected:
-    void SetUp() override
-    {
-        CHostAccessTest::SetUp();
-        ResetTestLibrary();
-        VXWin::CMessageBoxService::Clear();
-        m_sOldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", m_temp.path().toUtf8());
-        CTemporaryHostDocument::SetLifeHook([this](bool bLiving) { m_nMade += bLiving ? 1 : 0; });
-    }
-    void TearDown() override
-    {
-        CTemporaryHostDocument::SetLifeHook({});
-        qputenv("TMPDIR", m_sOldTemp);
-        VXWin::CMessageBoxService::Clear();
-        CHostAccessTest::TearDown();
-    }
-    QStringList TempEntries() const
-    {
-        return QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    }
-
-    QTemporaryDir m_temp;
-    QByteArray m_sOldTemp;
-    int m_nMade = 0;
-};
+using ViewDescriptionDrawTest = CHostPictureTest;
 
 } // namespace
 

@@ -1,16 +1,13 @@
 // Descriptions drawn on the real host: the symbol with its marker points, and its picture.
 
-#include "main/entry/host/hostpicture.h"
 #include "main/entry/host/libraryattributes.h"
-#include "main/entry/host/tests/hostfixture.h"
+#include "main/entry/host/tests/picturefixture.h"
 #include "main/symbols/tests/descriptiontesting.h"
 #include "main/symgraphics/pointpairrecord.h"
 #include "platform/draxon/idrawingobject.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 using namespace Draxon;
 
@@ -30,32 +27,7 @@ CUGOE3Description Diagonal()
     return d;
 }
 
-class DescriptionDrawTest : public CHostAccessTest
-{
-protected:
-    void SetUp() override
-    {
-        CHostAccessTest::SetUp();
-        ResetTestLibrary();
-        m_sOldTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", m_temp.path().toUtf8());
-        CTemporaryHostDocument::SetLifeHook([this](bool bLiving) { m_nMade += bLiving ? 1 : 0; });
-    }
-    void TearDown() override
-    {
-        CTemporaryHostDocument::SetLifeHook({});
-        qputenv("TMPDIR", m_sOldTemp);
-        CHostAccessTest::TearDown();
-    }
-    QStringList TempEntries() const
-    {
-        return QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    }
-
-    QTemporaryDir m_temp;
-    QByteArray m_sOldTemp;
-    int m_nMade = 0;
-};
+using DescriptionDrawTest = CHostPictureTest;
 
 } // namespace
 
