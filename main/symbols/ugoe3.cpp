@@ -71,6 +71,13 @@ CUGOE3::CUGOE3(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& point,
     m_nReferencesPerLine = setting(kReferencesPerLine);
 }
 
+void CUGOE3::SetID(std::uint32_t nID)
+{
+    if (CUGOE3Container* pStore = GetItemContainer())
+        pStore->ChangeKey(this, nID);
+    CUGOOnSheet::SetID(nID);
+}
+
 CUGOE3Description* CUGOE3::FindDescription(const QUuid& guid)
 {
     return FindCachedDescription(GetProject(), kKindIndex, guid);

@@ -24,6 +24,8 @@ public:
     CUGOE3(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& point, CUGOE3Container* pOwner);
     CUGOE3(const CUGOE3& other) = default;
 
+    // A stored symbol has its container re-key it first.
+    void SetID(std::uint32_t nID) override;
     CUGOE3Description* FindDescription(const QUuid& guid) override;
     // Redrawn, the symbol leaves the owner's waiting list.
     std::uint32_t Rebuild(Draxon::IDocument* pDocument) override;

@@ -214,6 +214,10 @@ TEST_F(UGOE3ClampsTest, TheDesignationIndexFollowsEveryChangeInContainerOrder)
     EXPECT_EQ(symbols.GetSymbolsByIndexedText(k2, nullptr), (std::vector<CUGOE3*>{p1}));
     symbols.Delete(m_pDoc, 2, true);
     EXPECT_EQ(symbols.GetSymbolsByIndexedText(k1, nullptr), (std::vector<CUGOE3*>{p3}));
+    // A new identifier re-keys the stored symbol.
+    p3->SetID(30);
+    EXPECT_EQ(symbols.Find(30), p3);
+    EXPECT_EQ(symbols.Find(3), nullptr);
 
     // With a symbol: the stored one of its identifier while the descriptions are equal.
     EXPECT_EQ(symbols.GetSymbolsByIndexedText(k1, p3), (std::vector<CUGOE3*>{p3}));
