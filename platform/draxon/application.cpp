@@ -118,6 +118,21 @@ bool CApplication::AskPoint(const QString& sPrompt, QPointF& point)
     return true;
 }
 
+void CApplication::QueueTextAnswer(std::optional<QString> answer)
+{
+    m_textAnswers.push_back(std::move(answer));
+}
+
+std::optional<QString> CApplication::AskText(const QString& sText)
+{
+    if (!m_textAnswers.empty()) {
+        std::optional<QString> answer = std::move(m_textAnswers.front());
+        m_textAnswers.pop_front();
+        return answer;
+    }
+    return m_textSource ? m_textSource(sText) : std::nullopt;
+}
+
 bool CApplication::EnableRedraw(bool bEnable)
 {
     const bool bPrevious = m_bRedraw;
@@ -158,6 +173,8 @@ void CApplication::CloseAllDocuments()
     m_pointAnswers.clear();
     m_prompts.clear();
     m_pointSource = nullptr;
+    m_textAnswers.clear();
+    m_textSource = nullptr;
     m_bRedraw = true;
     m_states.clear();
     m_statusProgress = SStatusProgress();

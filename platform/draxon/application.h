@@ -44,6 +44,12 @@ public:
     void SetPointSource(PointSource source) override { m_pointSource = std::move(source); }
     void QueuePointAnswer(std::optional<QPointF> answer) override;
     QStringList Prompts() const override { return m_prompts; }
+    // The host's text editor: given a text, the edited text, std::nullopt when cancelled. As
+    // with points, the window sets a source and batch answers come from the queue; an empty
+    // queue without a source cancels.
+    using TextSource = std::function<std::optional<QString>(const QString&)>;
+    void SetTextSource(TextSource source) { m_textSource = std::move(source); }
+    void QueueTextAnswer(std::optional<QString> answer);
 
     bool EnableRedraw(bool bEnable) override;
     bool IsRedrawEnabled() const override { return m_bRedraw; }
@@ -82,6 +88,7 @@ public:
     }
     CDocument* DocumentOfAttribute(std::uint32_t nAttribute) const;
     bool AskPoint(const QString& sPrompt, QPointF& point);
+    std::optional<QString> AskText(const QString& sText);
     // Called by CDocument::Close.
     void DocumentClosed(CDocument* pDocument);
     // The views learn here which part of a document must be drawn again (no area: all of it).
@@ -118,6 +125,8 @@ private:
     PointSource m_pointSource;
     RedrawObserver m_redrawObserver;
     std::deque<std::optional<QPointF>> m_pointAnswers;
+    TextSource m_textSource;
+    std::deque<std::optional<QString>> m_textAnswers;
     QStringList m_prompts;
     bool m_bRedraw = true;
     bool m_bGrid = false;

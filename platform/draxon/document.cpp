@@ -16,13 +16,6 @@ namespace Draxon {
 
 namespace {
 
-double DistanceToBox(const QPointF& p, const QRectF& box)
-{
-    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
-    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
-    return std::hypot(dx, dy);
-}
-
 bool IsGraphic(EDocKind eKind)
 {
     return eKind == EDocKind::Sheet || eKind == EDocKind::Fragment;

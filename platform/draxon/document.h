@@ -107,6 +107,21 @@ public:
     void RenderPdf(const QString& sPath) override;
     void SavePicture(const QString& sPath, const CPictureParams& params) override;
 
+    // Editing library objects in place (the 2D calls hand these out).
+    // The drawing object at any depth, groups and macro objects looked into but never answered,
+    // on a visible layer (its own and its owners'), whose bounding box lies nearest to the point
+    // within the distance; on equal distance the one drawn first. Null when none.
+    IDrawingObject* ObjectAt(const QPointF& point, double dMaxDistance);
+    // The editable copy of a macro object: a new group (inside the parent group, at the top
+    // without one) holding a copy, without attributes, of every drawing object inside the macro
+    // object at any depth, placed where the macro object shows it. Throws CVXError when the
+    // reference names no macro object of this document or the parent is no group of it.
+    IDrawingObject* CopyForEditing(std::uint32_t nMacro, IDrawingObject* pParent);
+    // The host's text editor on a text object: the user (or the script) gives the new text;
+    // false, the text untouched, when cancelled. Throws CVXError when the object is no text of
+    // this document.
+    bool EditText(IDrawingObject* pText);
+
     // For the application, the automation object, the file and the renderer.
     CApplication* Application() const { return m_pApplication; }
     CAttributeTable& Attributes() { return m_attributes; }

@@ -5,6 +5,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -136,6 +137,13 @@ QTransform CDrawObject::ToSheet() const
     for (const CDrawObject* p = m_pParent; p; p = p->m_pParent)
         t = t * p->Placement();
     return t * m_pDocument->ViewTransform(m_data.nView);
+}
+
+double DistanceToBox(const QPointF& point, const QRectF& box)
+{
+    const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(dx, dy);
 }
 
 QRectF EncloseBoxes(const QRectF& a, const QRectF& b)

@@ -16,6 +16,9 @@ class CDocument;
 // Throws CVXError (errHostArgument) when the geometry does not suit the type.
 void ValidateObjectData(const CObjectData& data);
 
+// How far the point lies from the box, 0 inside.
+double DistanceToBox(const QPointF& point, const QRectF& box);
+
 // The box around both. Unlike QRectF::united it keeps a box without width and height: a point.
 QRectF EncloseBoxes(const QRectF& a, const QRectF& b);
 

@@ -1,7 +1,20 @@
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 
+#include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
+
+namespace {
+
+Draxon::CDocument& HostDocument(Draxon::IDocument* pDocument)
+{
+    auto* pHost = dynamic_cast<Draxon::CDocument*>(pDocument);
+    if (!pHost)
+        throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
+    return *pHost;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -62,5 +75,21 @@ bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
 {
     return pStyle &&
            Draxon::CApplication::Instance().LineStyles().Get(nStyle, nRecordType, *pStyle);
+}
+Draxon::IDrawingObject* dr2dObjectAt(Draxon::IDocument* pDocument, const QPointF& point,
+                                     double dMaxDistance)
+{
+    return HostDocument(pDocument).ObjectAt(point, dMaxDistance);
+}
+
+Draxon::IDrawingObject* dr2dCopyForEditing(Draxon::IDocument* pDocument, std::uint32_t nMacro,
+                                           Draxon::IDrawingObject* pParent)
+{
+    return HostDocument(pDocument).CopyForEditing(nMacro, pParent);
+}
+
+bool dr2dEditText(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pText)
+{
+    return HostDocument(pDocument).EditText(pText);
 }
 }

@@ -40,6 +40,20 @@ DAPI2D5_EXPORT std::int32_t dr2dAddLineStyle(std::int32_t nRecordType,
 DAPI2D5_EXPORT bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
                                      Draxon::CLineStyleRecord* pStyle);
 
+// Editing library objects in place, in a document of the host. A document that is not the
+// host's throws CVXError, as do the failures each call names in CDocument.
+// The drawing object nearest to the point within the distance at any depth, on a visible layer;
+// null when none.
+DAPI2D5_EXPORT Draxon::IDrawingObject* dr2dObjectAt(Draxon::IDocument* pDocument,
+                                                    const QPointF& point, double dMaxDistance);
+// The editable copy of the macro object: a new group inside the parent group (at the top
+// without one) holding copies of its drawing objects where it shows them.
+DAPI2D5_EXPORT Draxon::IDrawingObject* dr2dCopyForEditing(Draxon::IDocument* pDocument,
+                                                          std::uint32_t nMacro,
+                                                          Draxon::IDrawingObject* pParent);
+// Runs the host's text editor on the text object; false when the user cancelled.
+DAPI2D5_EXPORT bool dr2dEditText(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pText);
+
 // 784: hides the indicator and shows the text as with 781.
 DAPI2D5_EXPORT void dr2dStopProgress(const QString* pText, std::int32_t nShowText);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/selectiontool.h"
+#include "platform/draxon/program/texteditdialog.h"
 
 namespace Draxon {
 
@@ -16,6 +17,7 @@ CHostSession::CHostSession(const QString& sLibraryPath, QObject* pMainWindow)
                                          CLibraryMenu::Commands(m_pLibrary->Menu()),
                                          [this](std::int32_t n) { RunCommand(n); });
     m_application.SetPointSource([this](const QString& sPrompt) { return m_input.Wait(sPrompt); });
+    m_application.SetTextSource(&CTextEditDialog::Edit);
     m_pLibrary->NotifyApplication(&m_application);
 }
 
@@ -23,6 +25,7 @@ CHostSession::~CHostSession()
 {
     m_application.Libraries().Remove(m_pLibrary->Name());
     m_application.SetPointSource(nullptr);
+    m_application.SetTextSource(nullptr);
 }
 
 std::int32_t CHostSession::CommandByText(const QString& sText) const

@@ -245,6 +245,38 @@ save out.dxd
     EXPECT_EQ(application.OpenDocument(OutPath("out.dxd"))->ObjectCount(), 0u);
 }
 
+TEST_F(DraxonTest, PickedTextsAreEditedThroughTheTextEditorDialog)
+{
+    const SRun run = Run(R"(
+new sheet
+answer yes
+command 2
+point 40 80
+answer yes
+command 2
+point 40 60
+dialog "Редактирование текста" text="Новая метка" ok
+dialog "Редактирование текста" text="Не та" cancel
+command 6
+# nothing there: the request goes on
+point 100 100
+point 41 81
+point 41 61
+escape
+save out.dxd
+)");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString() << run.sErr.toStdString();
+    EXPECT_TRUE(run.sOut.contains("prompt \"Выберите текст\"\npoint 41 81\n"
+                                  "dialog \"Редактирование текста\" -> ok\n"))
+        << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("dialog \"Редактирование текста\" -> cancel\n"));
+    IDocument* pSheet = CApplication::Instance().OpenDocument(OutPath("out.dxd"));
+    const auto texts = pSheet->Objects(-1, false, EObjType::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->Data().sText, "Новая метка");
+    EXPECT_EQ(texts[1]->Data().sText, "Метка");
+}
+
 TEST_F(DraxonTest, AKeyWithoutACodeForTheLibrariesEndsTheScript)
 {
     const SRun run = Run("new sheet\nkey Ctrl+.\n");

@@ -1,11 +1,12 @@
 // A small application library for the host's tests: it learns the host's application object
 // from LibInterfaceNotifyEntry and, like the main library, posts its command to the frame when
 // it starts, cancels a running command by Escape to the frame when another one is chosen, and
-// runs again by posting its command to the main window (continuous mode). Command 5 fails by
-// throwing, which a library must never do, to show that the host survives it. Its message hook
-// and its subclass of the main window record the key messages they see (DraxonTestKeys); the
-// subclass takes F2 and passes every other message on.
+// runs again by posting its command to the main window (continuous mode). Command 6 edits the
+// texts the user picks. Command 5 fails by throwing, which a library must never do, to show that
+// the host survives it. Its message hook and its subclass of the main window record the key
+// messages they see (DraxonTestKeys); the subclass takes F2 and passes every other message on.
 
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/libraryexports.h"
 
@@ -98,6 +99,16 @@ void PlaceMark(IDocument& document)
         document.AddObject(Object(EObjType::Text, {point}, QStringLiteral("Метка")));
 }
 
+// Picks texts and edits each with the host's editor until a point is cancelled.
+void EditTexts(IDocument& document)
+{
+    QPointF point;
+    while (document.RequestPoint(QStringLiteral("Выберите текст"), point))
+        if (IDrawingObject* pObject = dr2dObjectAt(&document, point, 1.0);
+            pObject && pObject->Type() == EObjType::Text)
+            dr2dEditText(&document, pObject);
+}
+
 // Like the library's timers: the tick does no work itself, it asks the host to run command 3.
 void StartSheetTimer()
 {
@@ -126,6 +137,8 @@ bool Run(std::int32_t nCommand)
         return PlaceSegment(*pDocument);
     if (nCommand == 2)
         PlaceMark(*pDocument);
+    if (nCommand == 6)
+        EditTexts(*pDocument);
     return false;
 }
 
