@@ -24,6 +24,45 @@
 inline const QUuid kSymbolGuid =
     QUuid::fromString(QStringLiteral("{1c2d3e4f-0000-4000-8000-00000000e3e3}"));
 
+// A text field of the description at a point, drawn in the font "Описание".
+inline void AddDescriptionField(CUGOE3Description& description, const QString& sName,
+                                const QString& sMeaning, std::uint32_t nNumber, const CDPoint& at)
+{
+    auto pText = std::make_unique<CTextObject>();
+    pText->SetAnchor(at);
+    for (CTextPlacement& p : pText->m_placements)
+        p.position = at;
+    pText->m_font.m_sFontName = QStringLiteral("Описание");
+    pText->m_font.m_dHeight = 3.5;
+    CObjectParserE3& graphics = description.m_Graphics;
+    if (!sMeaning.isEmpty())
+        graphics.SetFieldValue(sName, sMeaning);
+    graphics.SetFieldValue(*pText, sName);
+    graphics.TextFields().back().nNumber = nNumber;
+    graphics.AddObject(std::move(pText));
+}
+
+// A relay: a segment between its two clamps, clamp-number fields over both clamps, the
+// designation and a user field.
+inline void BuildRelayDescription(CUGOE3Description& description)
+{
+    description.SetGUID(kSymbolGuid);
+    description.SetName(QStringLiteral("Реле"));
+    auto pSegment = std::make_unique<CLineSegObject>();
+    pSegment->m_points = {CDPoint(0, 0), CDPoint(10, 0)};
+    description.m_Graphics.AddObject(std::move(pSegment));
+    AddDescriptionField(description, QStringLiteral("З1"), QStringLiteral("Номер зажима"), 1,
+                        CDPoint(0, 2));
+    AddDescriptionField(description, QStringLiteral("З2"), QStringLiteral("Номер зажима"), 2,
+                        CDPoint(10, 2));
+    AddDescriptionField(description, QStringLiteral("БЦО"), QStringLiteral("БЦО аппарата"), 0,
+                        CDPoint(5, 5));
+    AddDescriptionField(description, QStringLiteral("Прим"), QString(), 0, CDPoint(5, -5));
+    description.AddClampPoint(0, 0, 1);
+    description.AddClampPoint(10, 0, 2);
+    description.AddMechanicalPoint(5, 2, 7);
+}
+
 // The description cache keeps no descriptions yet: the symbol finds the fixture's own, and its
 // clamp binding is the names the test gives it.
 class CTestSymbol : public CUGOE3
@@ -56,40 +95,13 @@ protected:
         m_pDocument = m_project.GetDocuments().CreateDocument(0);
         m_pSheet = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 1")));
         m_owner.SetOwner(&m_project);
-        BuildDescription();
-    }
-
-    void BuildDescription()
-    {
-        m_description.SetGUID(kSymbolGuid);
-        m_description.SetName(QStringLiteral("Реле"));
-        auto pSegment = std::make_unique<CLineSegObject>();
-        pSegment->m_points = {CDPoint(0, 0), CDPoint(10, 0)};
-        m_description.m_Graphics.AddObject(std::move(pSegment));
-        AddField(QStringLiteral("З1"), QStringLiteral("Номер зажима"), 1, CDPoint(0, 2));
-        AddField(QStringLiteral("З2"), QStringLiteral("Номер зажима"), 2, CDPoint(10, 2));
-        AddField(QStringLiteral("БЦО"), QStringLiteral("БЦО аппарата"), 0, CDPoint(5, 5));
-        AddField(QStringLiteral("Прим"), QString(), 0, CDPoint(5, -5));
-        m_description.AddClampPoint(0, 0, 1);
-        m_description.AddClampPoint(10, 0, 2);
-        m_description.AddMechanicalPoint(5, 2, 7);
+        BuildRelayDescription(m_description);
     }
 
     void AddField(const QString& sName, const QString& sMeaning, std::uint32_t nNumber,
                   const CDPoint& at)
     {
-        auto pText = std::make_unique<CTextObject>();
-        pText->SetAnchor(at);
-        for (CTextPlacement& p : pText->m_placements)
-            p.position = at;
-        pText->m_font.m_sFontName = QStringLiteral("Описание");
-        pText->m_font.m_dHeight = 3.5;
-        CObjectParserE3& graphics = m_description.m_Graphics;
-        if (!sMeaning.isEmpty())
-            graphics.SetFieldValue(sName, sMeaning);
-        graphics.SetFieldValue(*pText, sName);
-        graphics.TextFields().back().nNumber = nNumber;
-        graphics.AddObject(std::move(pText));
+        AddDescriptionField(m_description, sName, sMeaning, nNumber, at);
     }
 
     std::unique_ptr<CTestSymbol> NewSymbol(std::uint32_t nID, const CDPoint& at,
