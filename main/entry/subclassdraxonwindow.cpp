@@ -16,6 +16,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/undorecorder.h"
+#include "main/symbols/ugoe3textedit.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/win/messagebox.h"
@@ -167,6 +168,24 @@ std::uint64_t ViewScaleParam(double dScale)
     if (dScale >= double(std::numeric_limits<std::uint32_t>::max()))
         return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(dScale);
+}
+
+// The symbol comes by its identifier and is looked up in the active project, so that a message
+// whose symbol or project is gone by the time it arrives does nothing.
+void EditSymbolTextOf(std::uint64_t nSymbolID)
+{
+    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+    if (nSymbolID == 0 || nSymbolID > std::numeric_limits<std::uint32_t>::max() || !pProject)
+        return;
+    try {
+        if (EditSymbolText(pProject, std::uint32_t(nSymbolID)))
+            CVXApp::Instance().RecordUndoState();
+    } catch (const CVXError& error) {
+        // The symbol has its objects back and the copy is gone; the user learns why.
+        VXWin::CMessageBoxService::Show(error.Message(), QStringLiteral("Ошибка"),
+                                        VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Error, 0,
+                                        CDA::GetDraxonApplication()->MainWindow());
+    }
 }
 
 } // namespace
@@ -447,6 +466,10 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
             if (dynamic_cast<CGraphSheet*>(pSheet))
                 dr2dRedrawActiveDocument();
         }
+        return 1;
+    }
+    if (msg.nMessage == g_nMsgEditTextUgo) {
+        EditSymbolTextOf(msg.wParam);
         return 1;
     }
     if (msg.nMessage == g_nMsgXrefsUpdate) {

@@ -20,13 +20,17 @@
 #include "main/project/recoverystep.h"
 #include "main/project/sheete3.h"
 #include "main/project/tests/sheetfixture.h"
+#include "main/project/undorecorder.h"
 #include "main/settings/settingstable.h"
+#include "main/symbols/tests/symbolfixture.h"
+#include "main/symbols/ugoe3.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QStringList>
 
 namespace {
@@ -721,6 +725,81 @@ TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
     pHost->SetRedrawObserver(nullptr);
     container.SetActiveSheet(nullptr);
     CloseHostDocuments();
+}
+
+TEST_F(SubclassDraxonWindow, EditTextMessageEditsTheSymbolItNamesInTheActiveProject)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.AddProject();
+    auto* pSheet = dynamic_cast<CSheetE3*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Тексты")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+    ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+    CUGOE3Description description;
+    BuildRelayDescription(description);
+    CUGOE3Container& symbols = pProject->GetUGOE3Container();
+    // The stored symbol gives its description use back before the description goes.
+    const auto forget = qScopeGuard([&] { symbols.Delete(nullptr, 7, false); });
+    CUGOE3 symbol(7, pSheet, CDPoint(40, 30), &symbols);
+    symbol.SetDescription(&description);
+    symbol.GetHolder().SetValue(3, QStringLiteral("БЦО"), QStringLiteral("-K1"), false);
+    CUGOE3* pStored = symbols.Add(symbol);
+    Draxon::IDrawingObject* pMacro = pDoc->Object(pStored->Draw(pDoc, true));
+    ASSERT_TRUE(pMacro);
+    const auto designation = [&]() -> Draxon::IDrawingObject* {
+        for (Draxon::IDrawingObject* pGroup : pMacro->Children())
+            for (Draxon::IDrawingObject* pText : pGroup->Children())
+                if (pText->Type() == Draxon::EObjType::Text)
+                    return pText;
+        return nullptr;
+    };
+    ASSERT_TRUE(designation());
+    const QPointF at = designation()->BoundingBox().center();
+    const std::size_t nObjects = pDoc->ObjectCount();
+    const std::uint32_t nMessage = VXWin::RegisterWindowMessage("WM_EDIT_TEXT_UGO");
+    const qsizetype nPrompts = Host().Prompts().size();
+    // An undo state asked for uses up one skip (the sheet here has no file to take a state of).
+    CUndoRecorder& undo = CUndoRecorder::Instance();
+    undo.SetSkipCount(1);
+
+    // No identifier, one the project does not know, one beyond 32 bits: nothing happens.
+    for (std::uint64_t nID : {std::uint64_t(0), std::uint64_t(8), (std::uint64_t(1) << 32) | 7})
+        VXWin::PostMessage(m_hMain, nMessage, nID, 0);
+    DeliverPosted();
+    EXPECT_EQ(Host().Prompts().size(), nPrompts);
+    EXPECT_EQ(undo.GetSkipCount(), 1);
+
+    Host().QueuePointAnswer(at);
+    Draxon::CApplication::Instance().QueueTextAnswer(QStringLiteral("-K5"));
+    VXWin::PostMessage(m_hMain, nMessage, 7, 0);
+    DeliverPosted();
+    ASSERT_TRUE(designation());
+    EXPECT_EQ(designation()->Data().sText, "-K5");
+    EXPECT_EQ(pStored->GetHolder().FindValue(QStringLiteral("БЦО"))->GetText(), "-K5");
+    EXPECT_EQ(pDoc->ObjectCount(), nObjects);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+    EXPECT_EQ(undo.GetSkipCount(), 0) << "the edit asked for an undo state";
+
+    // A failing host call: the user is told, the symbol has its objects back, the copy is gone.
+    Host().SetPointSource([](const QString&) -> std::optional<QPointF> {
+        throw CVXError(Draxon::errHostState, QStringLiteral("Ввод прерван"));
+    });
+    VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Ok);
+    VXWin::PostMessage(m_hMain, nMessage, 7, 0);
+    DeliverPosted();
+    Host().SetPointSource(nullptr);
+    const auto boxes = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].sCaption, "Ошибка");
+    EXPECT_EQ(boxes[0].sText, "Ввод прерван");
+    EXPECT_EQ(designation()->Data().sText, "-K5");
+    EXPECT_EQ(designation()->Data().style.nLayer, 0);
+    EXPECT_EQ(pDoc->ObjectCount(), nObjects);
+    undo.SetSkipCount(0);
+    container.SetActiveSheet(nullptr);
 }
 
 } // namespace
