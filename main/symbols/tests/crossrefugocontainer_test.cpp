@@ -357,6 +357,10 @@ TEST_F(CrossRefContainerTest, DeletedSymbolsLeaveNoPendingPointerAndTheirDrawing
     EXPECT_FALSE(C().DeleteSymbolsOfLine(m_pDoc, pA));
     EXPECT_EQ(C().GetCount(), 1u);
     EXPECT_EQ(C().GetPendingCrossRef(), pOnB);
+    // Those of a line on a sheet not open leave their drawing to be deleted when it opens.
+    const std::int32_t nAlsoFar = std::int32_t(Break(pFar, 0)->GetID());
+    EXPECT_TRUE(C().DeleteSymbolsOfLine(m_pDoc, pFar));
+    EXPECT_EQ(m_pOther->GetPendingDeletes().back().m_nObjectID, nAlsoFar);
 
     // A removed symbol is handed over whole; it is pending no more.
     std::unique_ptr<CCrossRefUGOBase> pTaken = C().RemoveSymbol(pOnB->GetID(), false);
