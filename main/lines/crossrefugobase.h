@@ -20,11 +20,17 @@ public:
 
     std::int32_t GetSymbolKind() const { return m_nSymbolKind; }
     void SetSymbolKind(std::int32_t nKind) { m_nSymbolKind = nKind; }
-    const CDPoint* GetAttachPoint() const { return &m_AttachPoint; }
+    // With a line, the line's start or end by the line-end flag; without, the point set last.
+    virtual const CDPoint* GetAttachPoint() const;
     void SetAttachPoint(const CDPoint& point) { m_AttachPoint = point; }
-    CLineBase* GetLine() const { return m_pLine; }
+    // 1: the symbol sits at its line's start, 0: at its end.
+    std::uint32_t GetLineEnd() const { return m_nLineEnd; }
+    void SetLineEnd(std::uint32_t nLineEnd) { m_nLineEnd = nLineEnd; }
+    virtual CLineBase* GetLine() const { return m_pLine; }
     void SetLine(CLineBase* pLine) { m_pLine = pLine; }
-    bool HasLine() const { return m_pLine != nullptr; }
+    virtual bool HasLine() const { return m_pLine != nullptr; }
+    // Whether the line has the identifier of the symbol's line.
+    virtual bool IsOnLine(const CLineBase* pLine) const;
     CLineConnection* GetConnection() const { return m_pConnection; }
     void SetConnection(CLineConnection* p) { m_pConnection = p; }
     // Set when the symbol is to be drawn whole at the next refresh of its sheet's cross
@@ -35,9 +41,17 @@ public:
     void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
     void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
 
+    // The symbol's record. The records of the symbols on lines are not readable or writable
+    // yet: both throw CVXError naming the symbol, so that no project loses them unnoticed.
+    virtual void Save(omemstream& out) const;
+    virtual bool Load(CProjectLoadStruct& ls);
+
+protected:
+    CDPoint m_AttachPoint;
+
 private:
     std::int32_t m_nSymbolKind;
-    CDPoint m_AttachPoint;
+    std::uint32_t m_nLineEnd = 1;
     CLineBase* m_pLine = nullptr;
     CLineConnection* m_pConnection = nullptr;
 };
@@ -57,5 +71,8 @@ public:
 class CCrossRefUGOSpecSymb : public CCrossRefUGOBase
 {
 public:
+    static constexpr std::int32_t kGround = 1;
+    static constexpr std::int32_t kChassis = 2;
+
     using CCrossRefUGOBase::CCrossRefUGOBase;
 };

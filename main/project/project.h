@@ -185,6 +185,7 @@ public:
     COIDContainer& GetOIDContainer() { return m_OID; }
     CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
+    CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }
     // The description caches of circuit symbols (kind 5) and connection-diagram symbols (kind 32).
     CUE3DContainer& GetUE3DContainer() { return m_E3Descriptions; }
     CUE3DContainer& GetUE4DContainer() { return m_E4Descriptions; }

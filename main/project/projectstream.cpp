@@ -195,9 +195,11 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Terminals);
     if (v >= 101 && v <= 109)
         section(m_Clamps);
+    // Symbols on lines that fail to load would leave lines without their line ends.
     if (v <= 137) {
         section(m_L);
-        section(m_CrossRef);
+        if (!section(m_CrossRef))
+            return kLoadSectionFailed;
     }
     section(m_UGOE3);
     if (v >= 130)
@@ -212,7 +214,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     if (v >= 138) {
         section(m_PU);
         section(m_L);
-        section(m_CrossRef);
+        if (!section(m_CrossRef))
+            return kLoadSectionFailed;
     }
     if (v >= 218)
         section(m_UGOTerminals);

@@ -150,6 +150,15 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteEmptyNodes(out, v);
         return "потенциальных узлов";
     }
+    if (sSection == "CCrossRefUGOContainer") {
+        // No pending cross reference; a damaged section holds a ground symbol, whose record this
+        // version refuses.
+        WriteValue(out, std::uint32_t(0));
+        WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
+        if (bDamaged)
+            WriteValue(out, std::int32_t(1));
+        return "«Заземление» (вид 1)";
+    }
     if (sSection == "CUGOE3Container") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
         return "раздел CUGOE3Container";
