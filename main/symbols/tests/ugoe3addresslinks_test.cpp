@@ -10,8 +10,8 @@
 
 namespace {
 
-// A part symbol of the composite apparatus K1 (clamp 1 is 13, clamp 2 is 14) and a symbol K2
-// whose clamps 1 and 2 carry address links; clamp 1 of both is joined by one net. Logs go into
+// Part symbols of the composite apparatus K1 and K2 (clamp 1 is 13, clamp 2 is 14); the links
+// of K2's clamps are spoiled by the tests; clamp 1 of both is joined by one net. Logs go into
 // the private folder below the test's own folder and are recorded, not shown.
 class AddressLinkRepairTest : public CompositeApparatusFixture
 {
@@ -30,7 +30,12 @@ protected:
         m_project.SetName(QStringLiteral("Схема"));
         m_pImage->m_ClampReferences.pop_back(); // clamp 2 shows 14 alone
         m_pPart = Bound(1, CDPoint(0, 0));
-        m_pOther = AddSymbol(2, CDPoint(0, 50), "K2", {{1, "13", {}}, {2, "14", {}}});
+        CAppContainer& apparatus = m_project.GetAppContainer();
+        CApparatus* pOther =
+            apparatus.Add(CApparatus(10, m_pApparatus->GetDescription(), &apparatus));
+        pOther->SetBCO(Designation("K2"));
+        m_pOther = AddSymbol(2, CDPoint(0, 50), "K2", {});
+        m_pOther->SetApparatus(pOther, m_pImage, false);
         m_pNet = Join(1);
     }
     void TearDown() override
