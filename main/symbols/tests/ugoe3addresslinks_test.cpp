@@ -120,6 +120,13 @@ TEST_F(AddressLinkRepairTest, OnlyLinksNamingThePartWithMoreAroundItAreRewritten
     }
     EXPECT_EQ(m_pOther->GetHolder().FindValue("АС1")->GetKind(),
               CTextFieldValueDB::KIND_ADDRESS_REFERENCE);
+
+    // A part without a designation text is named by no link, though every text contains it.
+    SetLink("АС1", "X");
+    m_pPart->SetNamedFieldValue(CBCO());
+    m_project.GetUGOE3Container().RepairAddressLinks();
+    EXPECT_EQ(Link("АС1"), "X");
+    EXPECT_TRUE(m_project.GetUGOE3Container().GetAddressLinkLog().empty());
 }
 
 TEST_F(AddressLinkRepairTest, EachRepairedClampIsLoggedUnderThePartInAFileOfItsOwn)
