@@ -1,10 +1,12 @@
 #include "main/symbols/tests/placedsymbolfixture.h"
 
+#include "main/settings/settingstable.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/process.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -170,6 +172,25 @@ TEST_F(AddressLinkRepairTest, EachRepairedClampIsLoggedUnderThePartInAFileOfItsO
     EXPECT_NE(Opened()[1], opened[0]);
     EXPECT_EQ(Read(opened[0]), sExpected);
     EXPECT_EQ(m_project.GetUGOE3Container().GetAddressLinkLog().size(), 1u) << "emptied first";
+}
+
+TEST_F(AddressLinkRepairTest, AProjectWithAWorkingFolderKeepsItsLogThere)
+{
+    constexpr int kTemporaryFolderSetting = 7;
+    const QString sOldFolder = GetStringSetting(kTemporaryFolderSetting);
+    const auto restore =
+        qScopeGuard([&] { WriteStringSetting(kTemporaryFolderSetting, sOldFolder); });
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("work")));
+    WriteStringSetting(kTemporaryFolderSetting, m_dir.filePath("work") + '/');
+    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Схема"));
+    const QString sFolder = m_project.GetProjectFile().GetWorkingFolder();
+    ASSERT_FALSE(sFolder.isEmpty());
+
+    SetLink("АС1", "K1 старая");
+    m_project.GetUGOE3Container().RepairAddressLinks();
+    ASSERT_EQ(Opened().size(), 1);
+    EXPECT_EQ(QFileInfo(Opened()[0]).absolutePath(), QFileInfo(sFolder).absoluteFilePath());
+    EXPECT_TRUE(Read(Opened()[0]).contains("K1 старая  изменена на  K1:13"));
 }
 
 TEST_F(AddressLinkRepairTest, PlainApparatusAndAnUnwritableFolderWriteNoLog)
