@@ -17,6 +17,8 @@
 #include "main/project/recoveryfile.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/ugoe3textedit.h"
+#include "main/symbols/symboltextredraw.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/win/messagebox.h"
@@ -159,6 +161,21 @@ std::int64_t OnSave(const VXWin::SMessage& msg, const VXWin::FnPrevious& previou
     }
     OpenProjectManagerFor(g_bPendingSave);
     return 0;
+}
+
+// The cross-reference texts of each designation once, redrawn where the active sheet shows them.
+void UpdateCrossReferences(QStringList texts)
+{
+    CSheetBase* pSheet = ActiveSheet();
+    CProject* pProject = pSheet ? pSheet->GetProject() : nullptr;
+    if (!pProject)
+        return;
+    texts.sort();
+    texts.removeDuplicates();
+    for (const QString& sText : texts) {
+        const std::vector<CUGOE3*> symbols = pProject->GetUGOE3Container().GetUGOsByMark(sText);
+        RedrawSymbolTextsOnActiveSheet(std::vector<CUGOOnSheet*>(symbols.begin(), symbols.end()));
+    }
 }
 
 std::uint64_t ViewScaleParam(double dScale)
@@ -474,7 +491,8 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
     }
     if (msg.nMessage == g_nMsgXrefsUpdate) {
         // The list of designations belongs to the message: it ends here.
-        CPendingWork::Instance().Take<QStringList>(msg.wParam);
+        if (auto texts = CPendingWork::Instance().Take<QStringList>(msg.wParam))
+            UpdateCrossReferences(*texts);
         return 1;
     }
     bHandled = false;

@@ -274,6 +274,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     if (v >= 255)
         section(m_TraceSurfaces);
     ResolveItemOwners();
+    m_UGOE3.RepairAddressLinks();
     m_loadMessages = ls.m_messages;
     if (v >= 290) {
         m_docs.LoadReportExtra(ls);

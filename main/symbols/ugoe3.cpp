@@ -272,20 +272,22 @@ void CUGOE3::WriteDesignationField()
 
 QString CUGOE3::GetClampFullName(std::int32_t nClamp, bool bFull) const
 {
-    const CApparatus* pApparatus = GetApparatus();
-    if (!pApparatus)
+    if (!GetApparatus())
         return {};
-    QString sText;
-    const CPart* pPart = FindClampPart(nClamp);
-    if (pPart && pPart->GetDescription() && pPart->GetDescription()->m_nType != 0)
-        sText = pApparatus->GetFullBCO().GetCode() + QLatin1Char('-') +
-                pPart->GetDescription()->m_strName;
-    else
-        sText = m_Designation.GetText(bFull);
+    QString sText = GetClampOwnerText(nClamp, bFull);
     const QStringList names = GetClampNames(nClamp);
     if (!names.isEmpty() && !names.front().isEmpty())
         sText += QLatin1Char(':') + names.front();
     return sText;
+}
+
+QString CUGOE3::GetClampOwnerText(std::int32_t nClamp, bool bFull) const
+{
+    const CPart* pPart = FindClampPart(nClamp);
+    if (pPart && pPart->GetDescription() && pPart->GetDescription()->m_nType != 0)
+        return GetApparatus()->GetFullBCO().GetCode() + QLatin1Char('-') +
+               pPart->GetDescription()->m_strName;
+    return m_Designation.GetText(bFull);
 }
 
 void CUGOE3::Save(omemstream& out) const

@@ -67,6 +67,9 @@ public:
     // The clamp as address references and connection lists name it: its owner's designation,
     // then ":" and the clamp's name; empty without an apparatus.
     QString GetClampFullName(std::int32_t nClamp, bool bFull) const;
+    // Who owns the clamp: the apparatus and part name of a part that is not the main one,
+    // otherwise the symbol's designation.
+    QString GetClampOwnerText(std::int32_t nClamp, bool bFull) const;
 
     // The values of the other symbol apart from its identity: placement, description use,
     // texts, points, designation and cross-reference settings.

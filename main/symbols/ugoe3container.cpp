@@ -124,15 +124,6 @@ std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByIndexedText(const QString& sTe
     return {};
 }
 
-void CUGOE3Container::SetDesignation(CUGOE3& symbol, const CBCO& designation,
-                                     bool /*bSkipRenumbering*/)
-{
-    const CBCO copy = designation;
-    for (CUGOE3* pMember :
-         GetSymbolsByIndexedText(symbol.GetDesignation().GetIndexedText(), &symbol))
-        pMember->SetNamedFieldValue(copy);
-}
-
 std::vector<std::uint32_t> CUGOE3Container::ClampNumbersInUse(const QUuid& guid)
 {
     const std::vector<CUGOE3*> symbols = GetSymbolsByDescription(guid);

@@ -58,8 +58,8 @@ public:
     // symbol only the stored one of its identifier, and only while it shows an equal
     // description.
     std::vector<CUGOE3*> GetSymbolsByIndexedText(const QString& sText, const CUGOE3* pSymbol);
-    // Gives the symbol and the symbols drawn with it the designation. Designations are not yet
-    // renumbered, whatever skipRenumbering says.
+    // Gives the symbol and the symbols drawn with it the designation, renumbering the
+    // designations it leaves and joins unless told to skip that.
     void SetDesignation(CUGOE3& symbol, const CBCO& designation, bool bSkipRenumbering);
     // A symbol's designation changed from the old indexed text.
     void OnDesignationChanged(const CUGOE3& symbol, const QString& sOldText);
@@ -88,4 +88,48 @@ private:
     std::unordered_map<QString, std::vector<CUGOE3*>> m_byIndexedText;
     std::unordered_map<const CUGOE3*, std::size_t> m_order;
     bool m_bTextIndexValid = false;
+
+    // Designations, cross-reference texts and address links.
+public:
+    // One part symbol whose clamps were pointed at, and each address link rewritten: old, new.
+    struct SAddressLinkEntry
+    {
+        QString sPartDesignation;
+        std::vector<std::pair<QString, QString>> changes;
+    };
+
+    // The text, or the text followed by the first free number, so that no symbol has that
+    // position code; "1", "2" ... for an empty text.
+    QString CreateUniqueDesignationCode(const QString& sText);
+    // The symbol's designation is about to become the new one (null: the symbol goes): the
+    // groups it leaves and joins are numbered again, which may change the new one's number.
+    void RenumberOnDesignationChange(CUGOE3& symbol, CBCO* pNew, bool bRedrawOld);
+    // Writes the designation field of every numbered symbol again after the display settings
+    // changed, and asks for a refresh of the active document.
+    void RefreshDesignationTexts();
+    // Writes the cross-reference texts of the symbols whose designation's full text is the text
+    // and answers those symbols.
+    std::vector<CUGOE3*> GetUGOsByMark(const QString& sText);
+
+    // The symbols with an image clamp on the net, once per such clamp, in container order.
+    std::vector<CUGOE3*> GetSymbolsOnNet(const CPU& net);
+    // On opening: address links to the parts of composite apparatus that name the part but
+    // not the clamp are rewritten, logged, and the log written and opened.
+    void RepairAddressLinks();
+    void WriteAddressLinkLog();
+    const std::vector<SAddressLinkEntry>& GetAddressLinkLog() const { return m_addressLinkLog; }
+
+    // Set when the active host document wants a refresh once the current command ends.
+    static inline bool s_bDocumentRefreshPending = false;
+
+private:
+    // Calls fn (symbol, net) for every image clamp of every symbol that has a net, in
+    // container and image order.
+    template <class Fn>
+    void ForEachClampNet(Fn&& fn);
+    // One repaired clamp of a part symbol, against the symbols on the clamp's net.
+    void RepairAddressLinksOfClamp(CUGOE3& part, std::int32_t nClamp, const QString& sName,
+                                   const CPU& net, const std::vector<CUGOE3*>& onNet);
+
+    std::vector<SAddressLinkEntry> m_addressLinkLog;
 };

@@ -24,6 +24,10 @@
 #include "main/settings/settingstable.h"
 #include "main/symbols/tests/symbolfixture.h"
 #include "main/symbols/ugoe3.h"
+#include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3container.h"
+#include "main/symbols/ugoe3description.h"
+#include "main/symgraphics/primitives.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/idocument.h"
@@ -474,6 +478,39 @@ TEST_F(SubclassDraxonWindow, PostedDesignationListsEndWithTheirMessage)
     DeliverPosted();
     EXPECT_EQ(table.Count(), nBefore);
     EXPECT_FALSE(ReachedHost(nXrefs));
+}
+
+TEST_F(SubclassDraxonWindow, PostedDesignationsWriteTheCrossReferencesOfTheActiveProject)
+{
+    SetActiveSheet();
+    CProject* pProject = m_pSheet->GetProject();
+    CUGOE3Description description;
+    description.SetGUID(QUuid::createUuid());
+    auto pText = std::make_unique<CTextObject>();
+    description.m_Graphics.SetFieldValue("ПС", "Перекрестная ссылка");
+    description.m_Graphics.SetFieldValue(*pText, "ПС");
+    description.m_Graphics.AddObject(std::move(pText));
+    CUGOE3Description* pDescription = pProject->GetUE3DContainer().Add(description);
+    CUGOE3Container& symbols = pProject->GetUGOE3Container();
+    std::vector<CUGOE3*> placed;
+    for (std::int32_t n : {1, 2}) {
+        CUGOE3* pSymbol = symbols.Add(CUGOE3(n, m_pSheet.get(), CDPoint(0, 10 * n), &symbols));
+        pSymbol->SetDescription(pDescription);
+        CBCO designation;
+        designation.SetCodes("A1", QString());
+        designation.SetOrdinalNumber(n);
+        pSymbol->SetNamedFieldValue(designation);
+        pSymbol->SetZone(n == 1 ? "C" : "D");
+        pSymbol->m_bShowZoneNumber = true;
+        pSymbol->m_nReferencesPerLine = 0;
+        placed.push_back(pSymbol);
+    }
+    const std::uint64_t nId = CPendingWork::Instance().Put(QStringList{"B2", "A1", "A1"});
+    VXWin::PostMessage(m_hMain, VXWin::RegisterWindowMessage("WM_XREFS_UPDATE"), nId, 0);
+    DeliverPosted();
+    EXPECT_EQ(placed[0]->GetHolder().FindValue("ПС")->GetText(), "(D)");
+    EXPECT_EQ(placed[1]->GetHolder().FindValue("ПС")->GetText(), "(C)");
+    EXPECT_FALSE(CPendingWork::Instance().Take<QStringList>(nId).has_value());
 }
 
 namespace {
