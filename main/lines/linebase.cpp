@@ -2,6 +2,8 @@
 
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/cable.h"
+#include "main/items/cablecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
@@ -226,6 +228,14 @@ void CLineBase::SetTraceSurfaceID(std::uint32_t nID)
 {
     if (std::exchange(m_nTraceSurfaceID, nID) != nID)
         Refresh();
+}
+
+void CLineBase::ResolveLineReferences(CCableContainer& cables)
+{
+    if (m_nCableID != 0 || m_strCableName.isEmpty())
+        return;
+    if (const CCable* pCable = cables.FindByNumber(m_strCableName))
+        SetCableID(pCable->GetID());
 }
 
 void CLineBase::ClearCableAndSurface()

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CCableContainer;
 class CConPoint;
 class CGroupLine;
 class CLContainer;
@@ -94,6 +95,9 @@ public:
     std::uint32_t GetCableID() const { return m_nCableID; }
     std::uint32_t GetTraceSurfaceID() const { return m_nTraceSurfaceID; }
     void ClearCableAndSurface();
+    // After a load: a line naming its cable but holding no id takes the id of the first cable
+    // of that number. Hops are not kept by id yet, so the surface name stays a name.
+    void ResolveLineReferences(CCableContainer& cables);
     // The designation from the surface and cable names, each with its prefix and suffix.
     QString GetCableAndSurfaceText(const QString& sSurface, const QString& sCable) const;
 

@@ -5,10 +5,12 @@
 #include "main/lines/lineconnection.h"
 
 #include <QString>
+#include <QUuid>
 
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <vector>
@@ -29,6 +31,7 @@ class CSheetBase;
 class CSpecSymbWithPoint;
 class CUGOBase;
 class CUGOClamp;
+class CUGOE3;
 
 class CPointBaseContainer
 {
@@ -128,6 +131,21 @@ public:
     // The symbols at whose points simple lines of the nodes end, once per such line; points on
     // connection diagrams and suppressed ones are left out.
     void GetSymbolsOfPUs(std::vector<CUGOBase*>& symbols, const std::vector<CPU*>& nodes) const;
+    // A circuit symbol's clamp that a connection point sits on, with the last description key
+    // the symbol gives the clamp (null when none).
+    struct CSymbolClamp
+    {
+        CUGOE3* pSymbol = nullptr;
+        std::int32_t nClamp = 0;
+        QUuid description;
+    };
+    // The clamp under the first point with a symbol at the point of the sheet; none when that
+    // symbol is no circuit symbol or no clamp of it lies there.
+    std::optional<CSymbolClamp> GetSymbolClampAt(const CSheetBase* pSheet,
+                                                 const CDPoint& point) const;
+    // The channel address the circuit symbol of the first point with a symbol at the point
+    // (of any sheet) shows for the clamp lying there; empty when any of them is missing.
+    QString GetClampChannelAddressAt(const CDPoint& point) const;
     // The lines of the special symbols of the symbol's kind that are not on its line.
     std::vector<CLineBase*> CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) const;
 
@@ -153,6 +171,8 @@ protected:
     std::set<std::uint32_t> m_pendingRedraw;
 
 private:
+    // The first connection point with a symbol at the point, on the sheet when one is given.
+    CConPoint* FindSymbolPointAt(const CSheetBase* pSheet, const CDPoint& point) const;
     // The symbol a point is entered under: its own, or that of its plug-in connection's first
     // clamp, whose clamp number the point then takes.
     static const CUGOBase* IndexSymbolOf(CConPoint* pPoint);

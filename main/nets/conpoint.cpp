@@ -1,6 +1,9 @@
 #include "main/nets/conpoint.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatus.h"
+#include "main/items/appcontainer.h"
+#include "main/items/part.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
@@ -13,6 +16,8 @@
 #include "main/project/sheete3.h"
 #include "main/symbols/ugobase.h"
 #include "main/symbols/ugoclamp.h"
+#include "main/symbols/ugoe3.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -22,6 +27,16 @@ namespace {
 [[noreturn]] void Refuse(const QString& sWhat)
 {
     throw CVXError(1, QStringLiteral("Данные проекта повреждены: точка связи (%1).").arg(sWhat));
+}
+
+// The first part of the apparatus whose description has a clamp of the name.
+const CPart* PartWithClamp(const CApparatus& apparatus, const QString& sClamp)
+{
+    const auto& parts = apparatus.GetParts();
+    const auto it = std::find_if(parts.begin(), parts.end(), [&sClamp](const CPart& part) {
+        return !part.GetGUIDByName(sClamp).isNull();
+    });
+    return it != parts.end() ? &*it : nullptr;
 }
 
 } // namespace
@@ -133,10 +148,15 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     if (in.fail())
         Refuse(QStringLiteral("поток обрывается"));
     // The records name what this project holds: a point whose sheet, symbol, clamp object or
-    // special symbol is gone is dropped by the container. No container keeps symbols, clamp
-    // objects or special symbols yet, so a point naming one of them is always dropped.
-    const bool bNamesSymbol = nSymbolKindIndex != 0 && nSymbol != 0;
-    if (!bGraphic || bNamesSymbol || nClampObject != 0 || nSpecSymbol != 0)
+    // special symbol is gone is dropped by the container. Clamp objects and special symbols are
+    // not kept by any container yet, so a point naming one of them is always dropped.
+    CUGOBase* pSymbol = nullptr;
+    if (nSymbolKindIndex != 0 && nSymbol != 0) {
+        pSymbol = FindSymbol(ls.m_pProject, nSymbolKindIndex, nSymbol);
+        if (!pSymbol)
+            return false;
+    }
+    if (!bGraphic || nClampObject != 0 || nSpecSymbol != 0)
         return false;
     // Lines of the point's sheet are taken by id; lines not found are skipped.
     for (std::uint32_t nLineID : lineIDs)
@@ -144,10 +164,47 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
                 ls.m_pProject ? ls.m_pProject->GetLContainer().FindLine(nLineID) : nullptr;
             pLine && pLine->GetSheet() == GetSheet(0) && !HasLine(pLine))
             m_lines.push_back(pLine);
-    auto* pPoints = dynamic_cast<CPContainer*>(m_pContainer);
-    if (pPoints)
+    const bool bLookUpParts = v >= 307;
+    for (CClampPU& e : m_clampPUs)
+        ResolveClampPUPart(e, ls.m_pProject, pSymbol, bLookUpParts);
+    if (pSymbol)
+        SetSymbol(pSymbol, m_nClamp);
+    else if (CPContainer* pPoints = PointIndex())
         pPoints->AddToPointIndex(this);
     return true;
+}
+
+CUGOBase* CConPoint::FindSymbol(CProject* pProject, std::int32_t nKindIndex, std::uint32_t nID)
+{
+    // Circuit symbols are the only ones a container keeps so far.
+    if (!pProject || nKindIndex != CUGOE3::kKindIndex)
+        return nullptr;
+    return pProject->GetUGOE3Container().Find(nID);
+}
+
+void CConPoint::ResolveClampPUPart(CClampPU& entry, CProject* pProject, const CUGOBase* pSymbol,
+                                   bool bLookUp)
+{
+    CAppContainer* pApparatus = pProject ? &pProject->GetAppContainer() : nullptr;
+    if (bLookUp && pApparatus && !entry.partGUID.isNull())
+        if (CApparatus* pOwner = pApparatus->Find(entry.nAppNumber);
+            pOwner && pOwner->FindPartByGUID(entry.partGUID))
+            return;
+    const auto* pPlaced = dynamic_cast<const CUGOOnSheet*>(pSymbol);
+    CApparatus* pOwn = pPlaced ? pPlaced->GetApparatus() : nullptr;
+    const CPart* pTaken = nullptr;
+    if (pOwn) {
+        // The apparatus attached to the symbol's own come first, then the own one.
+        std::vector<CApparatus*> candidates;
+        pOwn->AppendNestedApparatus(candidates);
+        candidates.push_back(pOwn);
+        for (auto it = candidates.begin(); !pTaken && it != candidates.end(); ++it)
+            pTaken = PartWithClamp(**it, entry.sClamp);
+        if (!pTaken && !pOwn->GetParts().empty())
+            pTaken = &pOwn->GetParts().front();
+    }
+    entry.nAppNumber = pTaken ? pTaken->GetApparatus()->GetID() : 0;
+    entry.partGUID = pTaken ? pTaken->GetGUID() : QUuid();
 }
 
 CDPoint CConPoint::GetPoint(int nIndex) const
@@ -517,8 +574,16 @@ bool CConPoint::DetachFromSymbol(const CUGOBase* pSymbol, std::int32_t nClamp)
     return true;
 }
 
+void CConPoint::ClearSymbolClampNodes()
+{
+    if (m_lines.size() == 1)
+        if (auto* pSymbol = dynamic_cast<CUGOE3*>(m_pSymbol))
+            pSymbol->RefreshAddressReference({}, m_nClamp);
+}
+
 void CConPoint::DetachFromSymbolAny(const CUGOBase* /*pSymbol*/)
 {
+    ClearSymbolClampNodes();
     const bool bGround = GetSymbolKind() == kGroundSymbol;
     SetSymbol(nullptr, 0);
     MarkLinesForRedraw();
@@ -555,6 +620,7 @@ void CConPoint::ReleaseLine(Draxon::IDocument* pDocument, CLineBase* pLine)
     if (std::none_of(m_lines.begin(), m_lines.end(),
                      [pLine](const CLineBase* p) { return p->GetID() == pLine->GetID(); }))
         return;
+    ClearSymbolClampNodes();
     if (m_lines.size() == 1) {
         // What the single line ended on follows its dragged end.
         const CDPoint target =

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CPContainer;
+class CProject;
 class CPU;
 
 namespace Draxon {
@@ -158,7 +159,18 @@ public:
     void SetSpecialSymbol(CSpecSymbWithPoint* pSymbol);
     void SetPlugInConnection(std::unique_ptr<CPlugInConnection> pPlugIn);
 
+    // The symbol of the kind index with the id in the project's container of that kind; null
+    // when the project keeps no such container.
+    static CUGOBase* FindSymbol(CProject* pProject, std::int32_t nKindIndex, std::uint32_t nID);
+    // With one line here, a circuit symbol's clamp stops naming the node it no longer reaches.
+    void ClearSymbolClampNodes();
+
 private:
+    // A loaded entry keeps its part when the project still has it (bLookUp: the record names
+    // one); else, at a symbol, takes the first part with a clamp of the entry's name, trying
+    // the apparatus attached to the symbol's before the symbol's own; else keeps none.
+    static void ResolveClampPUPart(CClampPU& entry, CProject* pProject, const CUGOBase* pSymbol,
+                                   bool bLookUp);
     friend class CPointBaseContainer;
 
     void MarkNodeForRefresh(std::uint32_t nPU) const;

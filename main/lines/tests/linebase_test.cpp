@@ -1,6 +1,8 @@
 #include "main/lines/linebase.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/cable.h"
+#include "main/items/cablecontainer.h"
 #include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
@@ -146,6 +148,27 @@ TEST_F(LineBaseTest, ALineWhoseWireNamesAMissingNodeIsDropped)
     CPU missing(nullptr, 4711);
     pLine->AddWire()->MarkPUChange(&missing, false);
     EXPECT_EQ(SaveAndLoad(*pLine), nullptr);
+}
+
+TEST_F(LineBaseTest, ALoadedCableNameFindsTheFirstCableOfThatNumber)
+{
+    CCableContainer& cables = m_project.GetCableContainer();
+    for (std::uint32_t nID : {4u, 6u, 8u})
+        cables.Add(CCable(nID, nullptr, &cables))->SetNumber(nID == 8 ? "W3" : "W2");
+    struct Case
+    {
+        std::uint32_t nCableID;
+        const char* pszName;
+        std::uint32_t nResolved;
+    };
+    for (const Case& c :
+         {Case{0, "W2", 4}, Case{0, "W3", 8}, Case{0, "w2", 0}, Case{0, "", 0}, Case{6, "W3", 6}}) {
+        auto pLine = NewLine(CDPoint(0, 0), CDPoint(10, 0));
+        pLine->SetCableID(c.nCableID);
+        pLine->m_strCableName = QString::fromUtf8(c.pszName);
+        pLine->ResolveLineReferences(cables);
+        EXPECT_EQ(pLine->GetCableID(), c.nResolved) << c.pszName;
+    }
 }
 
 TEST_F(LineBaseTest, ChangedNodesOfTheWires)

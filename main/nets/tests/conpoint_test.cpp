@@ -1,6 +1,9 @@
 #include "main/nets/conpoint.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/adcontainer.h"
+#include "main/items/apparatus.h"
+#include "main/items/appcontainer.h"
 #include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
@@ -132,6 +135,16 @@ protected:
             points.ReindexConnection(points.CreatePoint(std::move(pGraphic))));
     }
 
+    // Apparatus 3 with a part of the key kPart, which entries name.
+    void AddApparatusOfPart()
+    {
+        CAppDescription description;
+        description.SetGUID(QUuid::createUuid());
+        description.AddPart().SetGUID(kPart);
+        CAppContainer& apparatus = m_project.GetAppContainer();
+        apparatus.Add(CApparatus(3, m_project.GetADContainer().Add(description), &apparatus));
+    }
+
     CProject m_project;
     CGraphSheet* m_pSheet = nullptr;
     CGraphSheet* m_pOther = nullptr;
@@ -217,6 +230,7 @@ TEST_F(ConPointTest, ClampEntriesOfTheSamePartAndClampTakeTheNewNode)
 
 TEST_F(ConPointTest, RecordIsByteExactAndFindsItsLinesAgain)
 {
+    AddApparatusOfPart();
     CSimpleLine* pA = AddLine(1, CDPoint(0, 0), CDPoint(10, 0));
     CSimpleLine* pB = AddLine(2, CDPoint(10, 0), CDPoint(10, 10));
     AddLine(3, CDPoint(10, 0), CDPoint(20, 0), nullptr, m_pOther);
@@ -304,6 +318,7 @@ QByteArray OldRecord(std::uint32_t v, std::uint32_t nSheet)
 
 TEST_F(ConPointTest, EveryVersionGateReadsItsFieldsAndNothingMore)
 {
+    AddApparatusOfPart();
     CSimpleLine* pLine = AddLine(1, CDPoint(0, 0), CDPoint(10, 0));
     for (std::uint32_t v : {100u, 101u, 110u, 111u, 193u, 194u, 200u,
                             201u, 202u, 206u, 207u, 217u, 218u, 283u,
