@@ -9,6 +9,7 @@
 #include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
@@ -762,4 +763,56 @@ TEST_F(LineNetworkTest, LinesSortByTheirNumberInTheGroup)
     EXPECT_TRUE(CompareByGroupNumber(pFree, b)) << "a line without a number comes first";
     b->m_EndGroupText.SetText(QStringLiteral("3/A"));
     EXPECT_FALSE(CompareByGroupNumber(pFree, b)) << "no number is read from 3/A";
+}
+
+TEST_F(LineNetworkTest, ASpecialSymbolKeepsItsLastLineForItsEditor)
+{
+    Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
+    CLineBase* pBranch = Add(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10));
+    CConPoint* pJunction = PointAt(m_pCircuit, CDPoint(10, 0));
+    ASSERT_TRUE(pJunction);
+    CSpecSymbWithPoint mark(40, m_pCircuit, CSpecSymbWithPoint::kCableMark);
+    pJunction->SetSpecialSymbol(&mark);
+    const auto holds = [pJunction](const CLineBase* p) {
+        return std::find(pJunction->GetLines().begin(), pJunction->GetLines().end(), p) !=
+               pJunction->GetLines().end();
+    };
+
+    // Other lines stay at the symbol's point: the line is released.
+    EXPECT_TRUE(L().DisconnectLineAt(m_pCircuit, pBranch, CDPoint(10, 0)));
+    EXPECT_FALSE(holds(pBranch));
+    // The last lines stay for the symbol's editor, which removes the symbol with its point.
+    while (pJunction->GetLines().size() > 1)
+        pJunction->RemoveLine(pJunction->GetLines().back());
+    ASSERT_TRUE(holds(pJunction->GetLines().front()));
+    CLineBase* pLast = pJunction->GetLines().front();
+    EXPECT_TRUE(L().DisconnectLineAt(m_pCircuit, pLast, CDPoint(10, 0)));
+    EXPECT_TRUE(holds(pLast));
+    pJunction->SetSpecialSymbol(nullptr);
+}
+
+TEST_F(LineNetworkTest, ALineBeingEditedKeepsItsFixedEndWhenCut)
+{
+    CLineBase* p = Add(m_pCircuit, CDPoint(0, 0), CDPoint(40, 0));
+    Add(m_pCircuit, CDPoint(0, 0), CDPoint(0, 20));
+    ASSERT_TRUE(PointAt(m_pCircuit, CDPoint(0, 0)));
+    p->m_bEditing = true;
+    p->m_bMoved = false;
+    CLineBase* pCut = L().SplitLineAt(m_pDoc, p, CDPoint(20, 0), false);
+    EXPECT_EQ(pCut, p);
+    EXPECT_EQ(p->GetStart().x, 0.0);
+    EXPECT_EQ(p->GetEnd().x, 20.0);
+    EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(20, 0), CDPoint(40, 0)));
+    const CConPoint* pFixed = PointAt(m_pCircuit, CDPoint(0, 0));
+    ASSERT_TRUE(pFixed);
+    EXPECT_NE(std::find(pFixed->GetLines().begin(), pFixed->GetLines().end(), p),
+              pFixed->GetLines().end());
+
+    // Not being edited, the line keeps its far end and the new line takes the near piece.
+    CLineBase* q = Add(m_pCircuit, CDPoint(0, 50), CDPoint(40, 50));
+    Add(m_pCircuit, CDPoint(0, 50), CDPoint(0, 70));
+    CLineBase* pNew = L().SplitLineAt(m_pDoc, q, CDPoint(20, 50), false);
+    ASSERT_TRUE(pNew);
+    EXPECT_NE(pNew, q);
+    EXPECT_EQ(q->GetStart().x, 20.0);
 }
