@@ -56,6 +56,9 @@ public:
     // The id of a chassis symbol when the two nodes together carry a ground and a chassis
     // symbol, else 0.
     std::uint32_t FindGroundChassisPair(const CPU* pFirst, const CPU* pSecond) const;
+    // Raises the flags the lines' nodes call for: a chassis symbol, a ground symbol (1); flags
+    // already raised stay. Consumes the list.
+    void DetectCrossRefSymbols(std::vector<CLineBase*>& lines, bool& bChassis, int& nGround) const;
 
     // The potential-node recalculation of one connected group.
     struct CGroupWalk

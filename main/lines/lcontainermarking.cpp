@@ -94,10 +94,12 @@ void CLContainer::SetLineMarking(CLineBase* pLine)
     CGraphSheet* pSheet = pLine->GetSheet();
     const CDPoint start = pLine->GetStart();
     const CDPoint end = pLine->GetEnd();
-    // The line part of the project's refresh: nodes of changed lines, then pending drawings.
+    // The line part of the project's refresh: nodes of changed lines, then, in an open
+    // document, the pending drawings.
     const auto refresh = [&] {
         RecalcPotentialNodes(true);
-        DrawCalculatedLines(pDocument, pSheet);
+        if (pDocument)
+            DrawCalculatedLines(pDocument, pSheet);
     };
     const bool bGroupTexts = pSimple && (!pSimple->m_StartGroupText.GetText().isEmpty() ||
                                          !pSimple->m_EndGroupText.GetText().isEmpty());
@@ -145,7 +147,8 @@ void CLContainer::ClearLineProperties(const std::vector<CLineBase*>& lines)
         if (pLine->GetLineKind() == CLineBase::kGroup)
             continue;
         CPU* pNode = LineNode(pLine);
-        const bool bNew = pNode && std::find(seen.begin(), seen.end(), pNode->GetID()) == seen.end();
+        const bool bNew =
+            pNode && std::find(seen.begin(), seen.end(), pNode->GetID()) == seen.end();
         if (bNew) {
             seen.push_back(pNode->GetID());
             if (!IsBlankCircuit(pNode->GetFunctionalCircuit()))

@@ -278,8 +278,9 @@ CLineBase* CLineBaseContainer::SplitLineAt(Draxon::IDocument* pDocument, CLineBa
     // near piece and the new line takes the far one.
     if (p->m_bEditing && !p->m_bMoved) {
         const std::vector<CConPoint*> held = pPoints->GetPointsOfLine(p);
-        if (std::any_of(held.begin(), held.end(),
-                        [&point](const CConPoint* c) { return !Coincide(c->GetPoint(0), point); })) {
+        if (std::any_of(held.begin(), held.end(), [&point](const CConPoint* c) {
+                return !Coincide(c->GetPoint(0), point);
+            })) {
             DisconnectLineAt(p->GetSheet(), p, p->GetStart());
             DisconnectLineAt(p->GetSheet(), p, p->GetEnd());
             p->SetStart(v->GetStart());

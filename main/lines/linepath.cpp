@@ -96,7 +96,7 @@ void CollectLinesAtSameClamp(CUGOBase& symbol, const CLineBase& line, const CDPo
     const auto it = std::find_if(clamps.begin(), clamps.end(),
                                  [&point](const CDPointID& c) { return Coincide(c.point, point); });
     auto* pE3 = dynamic_cast<CUGOE3*>(&symbol);
-    // The images on connection diagrams come with their symbols.
+    // Connection-diagram symbols show their images once they are built.
     if (it == clamps.end() || !pE3 || !pE3->GetOwner())
         return;
     for (CUGOE3* pOther : pE3->GetOwner()->GetSymbolsByIndexedText(
@@ -122,10 +122,6 @@ void CollectLinesOfSymbol(CUGOBase& symbol, const CLineBase& line, std::vector<C
         lines.insert(lines.end(), pPoint->GetLines().begin(), pPoint->GetLines().end());
 }
 
-namespace {
-
-} // namespace
-
 bool CLineBase::FindPath(const CLineBase* pTarget, std::uint32_t nPU,
                          std::vector<const CLineBase*>& visited, bool bFound,
                          std::vector<const CLineBase*> barrier) const
@@ -142,9 +138,8 @@ bool CLineBase::FindPath(const CLineBase* pTarget, std::uint32_t nPU,
          {bCurrent ? m_Start : m_CommittedStart, bCurrent ? m_End : m_CommittedEnd}) {
         CConPoint* pPoint = nullptr;
         const std::vector<CLineBase*> found = LinesAt(*this, at, &pPoint);
-        if (std::none_of(found.begin(), found.end(), [&barrier](const CLineBase* p) {
-                return Contains(barrier, p->GetID());
-            }))
+        if (std::none_of(found.begin(), found.end(),
+                         [&barrier](const CLineBase* p) { return Contains(barrier, p->GetID()); }))
             for (const CLineBase* pLine : found)
                 for (const auto& pWire : pLine->GetWires())
                     if (pWire->m_pPU && pWire->m_pPU->GetID() == nPU &&

@@ -32,5 +32,4 @@ bool CompareByGroupNumber(const CLineBase* a, const CLineBase* b);
 void CollectLinesAtSameClamp(CUGOBase& symbol, const CLineBase& line, const CDPoint& point,
                              std::vector<CLineBase*>& lines);
 // The lines of every point of a symbol whose points are all joined.
-void CollectLinesOfSymbol(CUGOBase& symbol, const CLineBase& line,
-                          std::vector<CLineBase*>& lines);
+void CollectLinesOfSymbol(CUGOBase& symbol, const CLineBase& line, std::vector<CLineBase*>& lines);

@@ -237,6 +237,22 @@ TEST_F(LineNetworkTest, GroundAndChassisNetsAreNotJoined)
     m_project.GetPContainer().CreateSpecSymbolConnection(&chassis);
     EXPECT_EQ(L().FindGroundChassisPair(Node(pGround), Node(pChassis)), 902u);
     EXPECT_EQ(L().FindGroundChassisPair(Node(pGround), Node(pGround)), 0u);
+    struct Case
+    {
+        Lines lines;
+        bool bChassis;
+        int nGround;
+    };
+    for (Case c : {Case{{pGround}, false, 1}, Case{{pChassis, pGround}, true, 1},
+                   Case{{pChassis}, true, 0}, Case{{}, false, 0}}) {
+        bool bChassis = false;
+        int nGround = 0;
+        const std::size_t n = c.lines.size();
+        L().DetectCrossRefSymbols(c.lines, bChassis, nGround);
+        EXPECT_EQ(bChassis, c.bChassis) << n;
+        EXPECT_EQ(nGround, c.nGround) << n;
+        EXPECT_TRUE(c.lines.empty());
+    }
 
     // A line of the ground net run onto the chassis line is refused there.
     Add(m_pCircuit, CDPoint(0, 10), CDPoint(20, 10), 1, pGround);

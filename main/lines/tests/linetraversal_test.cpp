@@ -94,8 +94,7 @@ TEST_F(LineTraversalTest, AClampLeadsToTheSameClampOfTheOtherImagesOfItsDesignat
 
 TEST_F(LineTraversalTest, AnImageOnAnotherSheetIsSearchedOnItsOwnSheet)
 {
-    auto* pOtherSheet =
-        dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
+    auto* pOtherSheet = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
     CUGOE3* pFirst = AddSymbol(1, CDPoint(0, 0), "K1");
     CUGOE3* pSecond = AddSymbol(2, CDPoint(0, 50), "K1");
     CLineBase* pA = Wire(pFirst, 1);
