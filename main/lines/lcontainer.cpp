@@ -178,3 +178,16 @@ std::uint32_t CLContainer::FindGroundChassisPair(const CPU* pFirst, const CPU* p
     }
     return bGround && bChassis ? nChassis : 0;
 }
+
+void CLContainer::DetectCrossRefSymbols(std::vector<CLineBase*>& lines, bool& bChassis,
+                                        int& nGround) const
+{
+    for (const CLineBase* pLine : lines) {
+        const std::int32_t nKind = m_Help.SpecialSymbolKindOf(pLine);
+        if (!bChassis && nKind == 2)
+            bChassis = true;
+        if (nGround == 0 && nKind == 1)
+            nGround = 1;
+    }
+    lines.clear();
+}

@@ -4,12 +4,14 @@
 // join, recalculates the potential nodes of changed lines and answers queries over its lines.
 
 #include "main/lines/linebasecontainer.h"
+#include "main/symbols/clampends.h"
 
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
 class CLineConnection;
+class QWidget;
 
 class CLContainer : public CLineBaseContainer
 {
@@ -31,6 +33,15 @@ public:
     double HasBusLine(std::vector<CLineBase*>& lines) const override;
     void RecalcPotentialNodes(bool bActiveSheetKindFirst) override;
 
+    // The marking command: the properties dialog of a line, or the summary table of connections
+    // of a group line; without a line the one line selected in the active document.
+    void SetLineMarking(CLineBase* pLine);
+    // Clears the markings and functional circuits of every node of the project.
+    void ClearAllLineProperties();
+    // Clears the nodes of the lines (each node once, recalculated before its lines are cleared)
+    // and the lines' own cable and surface.
+    void ClearLineProperties(const std::vector<CLineBase*>& lines);
+
     // Joins the lines at a point; false when nothing was joined.
     bool ConnectAtPoint(Draxon::IDocument* pDocument, CGraphSheet* pSheet, const CDPoint& point,
                         bool bFlag);
@@ -45,6 +56,9 @@ public:
     // The id of a chassis symbol when the two nodes together carry a ground and a chassis
     // symbol, else 0.
     std::uint32_t FindGroundChassisPair(const CPU* pFirst, const CPU* pSecond) const;
+    // Raises the flags the lines' nodes call for: a chassis symbol, a ground symbol (1); flags
+    // already raised stay. Consumes the list.
+    void DetectCrossRefSymbols(std::vector<CLineBase*>& lines, bool& bChassis, int& nGround) const;
 
     // The potential-node recalculation of one connected group.
     struct CGroupWalk
@@ -59,6 +73,10 @@ public:
         std::unordered_set<std::uint32_t> endIDs;
         // Explored points by their point-index key.
         std::unordered_multimap<std::uint32_t, std::pair<CDPoint, const CSheetBase*>> visitedPoints;
+        // Symbol clamps already crossed, so that no appearance of a clamp is entered twice.
+        CVisitedClamps symbolVisits;
+        CVisitedClamps diagramVisits;
+        CVisitedClamps tableVisits;
     };
     void AssignPUToGroup(std::map<std::uint32_t, CLineBase*>& processed,
                          std::map<std::uint32_t, CLineBase*>& touched,
@@ -71,6 +89,8 @@ public:
                  std::vector<CLineBase*>& otherLines, std::vector<CLineBase*>& groupLines);
 
     std::uint8_t m_bRouteConflict = 0;
+    // The window a caller of the marking command stores for the time of the call.
+    QWidget* m_pDialogParent = nullptr;
 
 protected:
     // Lines by the node of their last wire, kept during a recalculation (entries may be stale:

@@ -433,6 +433,13 @@ CLineBase* CLContainerHelp::FindLongestLineOfPU(const CSheetBase* pSheet, std::u
     return pBest;
 }
 
+void CLContainerHelp::EditPU(std::uint32_t nPU)
+{
+    // A node without a line opens in the node's own properties dialog, which is not built yet.
+    if (CLineBase* pLine = FindLongestLineOfPU(nullptr, nPU))
+        GetProject()->GetLContainer().SetLineMarking(pLine);
+}
+
 void CLContainerHelp::RedrawChangedLines(Draxon::IDocument* pDocument, const CSheetBase* pSheet)
 {
     for (CLineBase* pLine : m_pOwner->LinesOfSheet(pSheet)) {

@@ -44,6 +44,8 @@ public:
     bool IsMarkingUsedElsewhere(const CPU* pNode) const;
     static void ShowMarkingExists(const QString& sMarking);
     CLineBase* FindLongestLineOfPU(const CSheetBase* pSheet, std::uint32_t nPU) const;
+    // The marking command on the node's longest line.
+    void EditPU(std::uint32_t nPU);
 
     void RedrawChangedLines(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
     void RedrawChangedLinesOfPU(Draxon::IDocument* pDocument, const CLineBase* pLine);

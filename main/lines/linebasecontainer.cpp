@@ -4,6 +4,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
@@ -53,8 +54,12 @@ bool CLineBaseContainer::Load(CProjectLoadStruct& ls)
     // The indexes grow once, not by rehashing as the records come in.
     m_byID.reserve(m_byID.size() + nCount);
     m_held.reserve(m_held.size() + nCount);
-    for (std::uint32_t i = 0; i < nCount; ++i)
-        LoadLine(ls);
+    // The progress moves about ten times over the container's share, after lines that loaded.
+    const std::uint32_t nStart = GetProgressPos(ls);
+    for (std::uint32_t i = 1; i <= nCount; ++i)
+        if (LoadLine(ls) && (nCount < 10 || (i - 1) % (nCount / 10) == 0))
+            SetProgressPos(ls,
+                           std::uint32_t(nStart + std::uint64_t(i) * ls.m_nProgressSpan / nCount));
     return true;
 }
 
@@ -205,9 +210,23 @@ bool CLineBaseContainer::DisconnectLineAt(CSheetBase* pSheet, CLineBase* pLine,
     pPoints->FindAtPoint(query);
     CConPoint* pPoint = query.pFoundPoint;
     FreePointQuery(query);
-    // Symbols, clamp symbols and cross references take their lines when they are built.
-    if (pPoint)
-        pPoints->DetachLineFromPoint(nullptr, pPoint, pLine);
+    if (!pPoint)
+        return true;
+    // A clamp symbol whose own point holds at most one line keeps it: the symbol and its point
+    // go with the line, removed by the clamp editor; the line leaves the point with its ends.
+    if (CUGOClamp* pClamp = pPoint->GetClampObject()) {
+        const CConPoint* pOwn = pPoints->FindPointOfClampSymbol(pClamp);
+        if (pOwn && pOwn->GetLines().size() < 2)
+            return true;
+    }
+    // A special symbol releases the line only where other lines stay at its point.
+    if (CSpecSymbWithPoint* pSymbol = pPoint->GetSpecialSymbol()) {
+        const CConPoint* pOwn = pPoints->FindPointOfSpecSymbol(pSymbol);
+        if (!pOwn || pOwn->GetLines().size() > 1)
+            pPoints->DetachLineFromPoint(nullptr, pPoint, pLine);
+        return true;
+    }
+    pPoints->DetachLineFromPoint(nullptr, pPoint, pLine);
     return true;
 }
 

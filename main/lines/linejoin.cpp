@@ -274,6 +274,23 @@ CLineBase* CLineBaseContainer::SplitLineAt(Draxon::IDocument* pDocument, CLineBa
         pSimple && p->GetLineKind() == CLineBase::kSimple)
         pSimple->CopyEndTextsFrom(static_cast<const CSimpleLine&>(*p));
     v->CopyPropertiesFrom(*p);
+    // A line being edited that stays fixed at a point elsewhere keeps that end: it becomes the
+    // near piece and the new line takes the far one.
+    if (p->m_bEditing && !p->m_bMoved) {
+        const std::vector<CConPoint*> held = pPoints->GetPointsOfLine(p);
+        if (std::any_of(held.begin(), held.end(), [&point](const CConPoint* c) {
+                return !Coincide(c->GetPoint(0), point);
+            })) {
+            DisconnectLineAt(p->GetSheet(), p, p->GetStart());
+            DisconnectLineAt(p->GetSheet(), p, p->GetEnd());
+            p->SetStart(v->GetStart());
+            p->SetEnd(v->GetEnd());
+            v->Reshape(point, far);
+            pPoints->AttachLineEnds(pDocument, p);
+            pPoints->AttachLineEnds(pDocument, v);
+            return p;
+        }
+    }
     if (bStartFar)
         p->Reshape(far, point);
     else

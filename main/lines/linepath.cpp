@@ -3,6 +3,7 @@
 #include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebasecontainer.h"
+#include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
@@ -11,6 +12,8 @@
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/symbols/ugobase.h"
+#include "main/symbols/ugoe3.h"
+#include "main/symbols/ugoe3container.h"
 
 #include <algorithm>
 
@@ -39,7 +42,85 @@ std::vector<CLineBase*> LinesAt(const CLineBase& line, CDPoint at, CConPoint** p
     return lines;
 }
 
+// Appends the lines of the connection point at a point of the sheet, if there is one.
+void AppendPointLines(const CLineBase& line, CSheetBase* pSheet, CDPoint at,
+                      std::vector<CLineBase*>& lines)
+{
+    CPContainer* pPoints = line.GetPointContainer();
+    if (!pPoints || !pSheet)
+        return;
+    CPointQuery query;
+    InitPointQuery(query, pSheet, &at, false, &line, false, false, false, false, false);
+    pPoints->FindAtPoint(query);
+    if (query.pFoundPoint)
+        lines.insert(lines.end(), query.pFoundPoint->GetLines().begin(),
+                     query.pFoundPoint->GetLines().end());
+    FreePointQuery(query);
+}
+
+std::vector<CDPointID> ClampPointsOf(CUGOBase& symbol)
+{
+    std::vector<CDPointID> clamps;
+    if (const auto pCollector = symbol.CreatePointCollector())
+        pCollector->GetPoints(clamps, 3);
+    return clamps;
+}
+
+bool Coincide(const CDPoint& a, const CDPoint& b)
+{
+    const CDPoint d = a - b;
+    return d.x * d.x + d.y * d.y <= 4e-8;
+}
+
+// The lines continuing the line through the circuit symbol at a point.
+std::vector<CLineBase*> LinesThroughSymbol(const CLineBase& line, const CConPoint& point)
+{
+    std::vector<CLineBase*> lines;
+    CUGOBase* pSymbol = point.GetSymbol();
+    if (dynamic_cast<CUGOE3*>(pSymbol))
+        CollectLinesAtSameClamp(*pSymbol, line, point.GetPoint(0), lines);
+    return lines;
+}
+
 } // namespace
+
+void CollectLinesAtSameClamp(CUGOBase& symbol, const CLineBase& line, const CDPoint& point,
+                             std::vector<CLineBase*>& lines)
+{
+    lines.clear();
+    const std::vector<CDPointID> clamps = ClampPointsOf(symbol);
+    if (symbol.IsSinglePotential())
+        for (const CDPointID& clamp : clamps)
+            if (!Coincide(clamp.point, point))
+                AppendPointLines(line, symbol.GetSheet(), clamp.point, lines);
+    const auto it = std::find_if(clamps.begin(), clamps.end(),
+                                 [&point](const CDPointID& c) { return Coincide(c.point, point); });
+    auto* pE3 = dynamic_cast<CUGOE3*>(&symbol);
+    // Connection-diagram symbols show their images once they are built.
+    if (it == clamps.end() || !pE3 || !pE3->GetOwner())
+        return;
+    for (CUGOE3* pOther : pE3->GetOwner()->GetSymbolsByIndexedText(
+             pE3->GetDesignation().GetIndexedText(), nullptr)) {
+        if (pOther->GetID() == symbol.GetID())
+            continue;
+        // Another image may stand on another sheet: its point is searched there.
+        for (const CDPointID& clamp : ClampPointsOf(*pOther))
+            if (clamp.id == it->id) {
+                AppendPointLines(line, pOther->GetSheet(), clamp.point, lines);
+                break;
+            }
+    }
+}
+
+void CollectLinesOfSymbol(CUGOBase& symbol, const CLineBase& line, std::vector<CLineBase*>& lines)
+{
+    lines.clear();
+    CPContainer* pPoints = line.GetPointContainer();
+    if (!pPoints || !symbol.IsSinglePotential())
+        return;
+    for (const CConPoint* pPoint : pPoints->GetPointsOfSymbol(&symbol))
+        lines.insert(lines.end(), pPoint->GetLines().begin(), pPoint->GetLines().end());
+}
 
 bool CLineBase::FindPath(const CLineBase* pTarget, std::uint32_t nPU,
                          std::vector<const CLineBase*>& visited, bool bFound,
@@ -55,14 +136,18 @@ bool CLineBase::FindPath(const CLineBase* pTarget, std::uint32_t nPU,
     const bool bCurrent = EndsUnchanged();
     for (const CDPoint& at :
          {bCurrent ? m_Start : m_CommittedStart, bCurrent ? m_End : m_CommittedEnd}) {
-        const std::vector<CLineBase*> found = LinesAt(*this, at);
-        if (std::any_of(found.begin(), found.end(),
-                        [&barrier](const CLineBase* p) { return Contains(barrier, p->GetID()); }))
-            continue;
-        for (const CLineBase* pLine : found)
-            for (const auto& pWire : pLine->GetWires())
-                if (pWire->m_pPU && pWire->m_pPU->GetID() == nPU &&
-                    pLine->FindPath(pTarget, nPU, visited, bFound, barrier))
+        CConPoint* pPoint = nullptr;
+        const std::vector<CLineBase*> found = LinesAt(*this, at, &pPoint);
+        if (std::none_of(found.begin(), found.end(),
+                         [&barrier](const CLineBase* p) { return Contains(barrier, p->GetID()); }))
+            for (const CLineBase* pLine : found)
+                for (const auto& pWire : pLine->GetWires())
+                    if (pWire->m_pPU && pWire->m_pPU->GetID() == nPU &&
+                        pLine->FindPath(pTarget, nPU, visited, bFound, barrier))
+                        return true;
+        if (pPoint)
+            for (const CLineBase* pLine : LinesThroughSymbol(*this, *pPoint))
+                if (pLine->FindPath(pTarget, nPU, visited, bFound, barrier))
                     return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lcspecsymb.h"
 #include "main/lines/linebase.h"
+#include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/project/project.h"
@@ -29,4 +30,13 @@ const CCrossRefUGOBase* SpecialSymbolAt(const CLineConnection* pEnd)
     if (auto* pPoint = dynamic_cast<const CConPoint*>(pEnd))
         return pPoint->GetSpecialSymbol();
     return nullptr;
+}
+
+bool CompareByGroupNumber(const CLineBase* a, const CLineBase* b)
+{
+    const auto number = [](const CLineBase* p) {
+        const auto* pSimple = dynamic_cast<const CSimpleLine*>(p);
+        return pSimple ? pSimple->GetEndTextNumber() : -1;
+    };
+    return number(a) < number(b);
 }

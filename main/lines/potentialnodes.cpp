@@ -10,6 +10,7 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
+#include "main/symbols/ugoe3.h"
 
 #include <algorithm>
 #include <set>
@@ -217,6 +218,12 @@ void CLContainer::TraverseFromPoint(CLineBase* pLine, const CSheetBase* /*pSheet
     const bool bNeedsConfirmation = !IsCircuit(pLine->GetSheet()) && HasGroupLine(pPoint);
     for (CLineBase* pNext : chosen)
         if (pNext->GetID() != pLine->GetID() && !bNeedsConfirmation)
+            TraverseLine(pNext, walk);
+    // A symbol joins the clamp to its other clamps and to the other images of the clamp.
+    if (auto* pSymbol = dynamic_cast<CUGOE3*>(pPoint->GetSymbol()); pSymbol && pSymbol->GetSheet())
+        for (CLineBase* pNext :
+             pSymbol->CollectForPoint(CDPointID(point, std::uint32_t(pPoint->GetClampNumber())),
+                                      walk.symbolVisits, walk.diagramVisits, walk.tableVisits))
             TraverseLine(pNext, walk);
 }
 

@@ -6,8 +6,10 @@
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/groupline.h"
 #include "main/lines/linecontainer.h"
+#include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/nets/pu.h"
@@ -17,9 +19,11 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/projectsettings.h"
 #include "main/settings/syssettings.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
+#include "platform/win/ui/dialogservice.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,7 @@ protected:
     {
         ResetTestHost();
         VXWin::CMessageBoxService::Clear();
+        VXWin::CDialogService::Clear();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         m_pCircuit = dynamic_cast<CGraphSheet*>(
             m_project.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
@@ -49,6 +54,7 @@ protected:
     {
         CProjectContainer::Instance().SetActiveSheet(nullptr);
         VXWin::CMessageBoxService::Clear();
+        VXWin::CDialogService::Clear();
         CloseTestHostDocuments();
     }
 
@@ -231,6 +237,22 @@ TEST_F(LineNetworkTest, GroundAndChassisNetsAreNotJoined)
     m_project.GetPContainer().CreateSpecSymbolConnection(&chassis);
     EXPECT_EQ(L().FindGroundChassisPair(Node(pGround), Node(pChassis)), 902u);
     EXPECT_EQ(L().FindGroundChassisPair(Node(pGround), Node(pGround)), 0u);
+    struct Case
+    {
+        Lines lines;
+        bool bChassis;
+        int nGround;
+    };
+    for (Case c : {Case{{pGround}, false, 1}, Case{{pChassis, pGround}, true, 1},
+                   Case{{pChassis}, true, 0}, Case{{}, false, 0}}) {
+        bool bChassis = false;
+        int nGround = 0;
+        const std::size_t n = c.lines.size();
+        L().DetectCrossRefSymbols(c.lines, bChassis, nGround);
+        EXPECT_EQ(bChassis, c.bChassis) << n;
+        EXPECT_EQ(nGround, c.nGround) << n;
+        EXPECT_TRUE(c.lines.empty());
+    }
 
     // A line of the ground net run onto the chassis line is refused there.
     Add(m_pCircuit, CDPoint(0, 10), CDPoint(20, 10), 1, pGround);
@@ -619,3 +641,194 @@ TEST_F(LineNetworkTest, GroupLineRecordsOf283And284)
 }
 
 } // namespace
+
+namespace {
+
+const QString kLineDialog = QStringLiteral("Свойства линии связи");
+
+void Answer(const QString& sCaption, const QString& sButton)
+{
+    VXWin::CDialogService::QueueAnswer({sCaption, {}, {sButton}});
+}
+
+// The line's macro object in the host document, by its library attribute.
+Draxon::IDrawingObject* HostObjectOf(Draxon::IDocument* pDoc, const CLineBase* pLine)
+{
+    for (Draxon::IDrawingObject* pObject : pDoc->Objects())
+        if (pObject->Type() == Draxon::EObjType::Macro &&
+            FindAttributeValue(pObject->Reference(), 1, 0) == pLine->GetID())
+            return pObject;
+    return nullptr;
+}
+
+QStringList DialogsShown()
+{
+    QStringList captions;
+    for (const auto& run : VXWin::CDialogService::Shown())
+        captions << run.sCaption;
+    return captions;
+}
+
+} // namespace
+
+TEST_F(LineNetworkTest, TheMarkingCommandNeedsOneSelectedLine)
+{
+    CLineBase* pLine = Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
+    CLineBase* pOther = Add(m_pCircuit, CDPoint(0, 30), CDPoint(20, 30));
+    Draxon::IDrawingObject* pObject = HostObjectOf(m_pDoc, pLine);
+    ASSERT_NE(pObject, nullptr);
+    const QString sOne = QStringLiteral("Для установки маркировки следует выделить один объект.");
+    const QString sLine = QStringLiteral("Для установки маркировки следует выделить линию связи.");
+
+    m_pDoc->ClearSelection();
+    L().SetLineMarking(nullptr);
+    m_pDoc->Select(pObject, true);
+    m_pDoc->Select(HostObjectOf(m_pDoc, pOther), true);
+    L().SetLineMarking(nullptr);
+    EXPECT_EQ(Shown(), (QStringList{sLine, sOne}));
+    EXPECT_TRUE(DialogsShown().isEmpty());
+
+    m_pDoc->ClearSelection();
+    m_pDoc->Select(pObject, true);
+    Answer(kLineDialog, "cancel");
+    L().SetLineMarking(nullptr);
+    EXPECT_EQ(DialogsShown(), QStringList{kLineDialog});
+    EXPECT_EQ(Shown().size(), 2);
+}
+
+TEST_F(LineNetworkTest, TheLineDialogAppliesOnOkOnly)
+{
+    CLineBase* pLine = Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
+    CPU* pNode = Node(pLine);
+    pNode->SetNeedsRefresh(true);
+    pLine->m_Text.SetText(QStringLiteral("old"));
+
+    Answer(kLineDialog, "cancel");
+    L().SetLineMarking(pLine);
+    EXPECT_TRUE(pNode->NeedsRefresh()) << "cancelled: nothing recalculated";
+
+    Answer(kLineDialog, "ok");
+    L().SetLineMarking(pLine);
+    EXPECT_EQ(Node(pLine), pNode);
+    EXPECT_FALSE(pNode->NeedsRefresh()) << "recalculated, and the circuit did not change";
+    EXPECT_EQ(pLine->m_Text.GetText(), QStringLiteral("old"));
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
+
+TEST_F(LineNetworkTest, AGroupLineOpensTheSummaryTableOfConnections)
+{
+    CLineBase* pGroup = Add(m_pCircuit, CDPoint(0, 0), CDPoint(0, 40), CLineBase::kGroup);
+    Answer(QStringLiteral("Сводная таблица соединений"), "cancel");
+    L().SetLineMarking(pGroup);
+    EXPECT_EQ(DialogsShown(), QStringList{QStringLiteral("Сводная таблица соединений")});
+}
+
+TEST_F(LineNetworkTest, EditingANodeOpensTheMarkingOfItsLongestLine)
+{
+    CLineBase* pShort = Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
+    Add(m_pCircuit, CDPoint(10, 0), CDPoint(10, 40));
+    Answer(kLineDialog, "cancel");
+    L().GetHelp().EditPU(Node(pShort)->GetID());
+    EXPECT_EQ(DialogsShown(), QStringList{kLineDialog});
+    L().GetHelp().EditPU(Node(pShort)->GetID() + 1000);
+    EXPECT_EQ(DialogsShown().size(), 1) << "no line of that node";
+}
+
+TEST_F(LineNetworkTest, ClearingLinePropertiesClearsEachNodeOnce)
+{
+    CLineBase* a = Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
+    CLineBase* b = Add(m_pCircuit, CDPoint(20, 0), CDPoint(20, 20));
+    CLineBase* c = Add(m_pCircuit, CDPoint(0, 50), CDPoint(20, 50));
+    CLineBase* pGroup = Add(m_pCircuit, CDPoint(60, 0), CDPoint(60, 40), CLineBase::kGroup);
+    ASSERT_EQ(Node(a), Node(b));
+    CFunctionalCircuit circuit;
+    circuit.m_sName = QStringLiteral("Силовая");
+    m_project.GetSettings().m_circuits.push_front(circuit);
+    for (CLineBase* p : {a, c}) {
+        Node(p)->SetValue(CPU::kMarking, "M" + QString::number(p->GetID()));
+        Node(p)->SetFunctionalCircuit(QStringLiteral("Силовая"));
+        ASSERT_EQ(Node(p)->GetFunctionalCircuit(), QStringLiteral("Силовая"));
+    }
+    a->SetCableID(7);
+    c->SetCableID(8);
+
+    L().ClearLineProperties({a, b, pGroup});
+    EXPECT_TRUE(Node(a)->GetMarking().isEmpty());
+    EXPECT_EQ(Node(a)->GetFunctionalCircuit(), QStringLiteral(" "));
+    EXPECT_EQ(a->GetCableID(), 0u);
+    EXPECT_FALSE(Node(c)->GetMarking().isEmpty()) << "not selected";
+    EXPECT_EQ(c->GetCableID(), 8u);
+
+    L().ClearAllLineProperties();
+    EXPECT_TRUE(Node(c)->GetMarking().isEmpty());
+    EXPECT_EQ(Node(c)->GetFunctionalCircuit(), QStringLiteral(" "));
+    EXPECT_EQ(c->GetCableID(), 8u) << "only the nodes are cleared";
+}
+
+TEST_F(LineNetworkTest, LinesSortByTheirNumberInTheGroup)
+{
+    Add(m_pCircuit, CDPoint(0, 0), CDPoint(0, 40), CLineBase::kGroup);
+    auto* a = dynamic_cast<CSimpleLine*>(Add(m_pCircuit, CDPoint(-20, 10), CDPoint(0, 10)));
+    auto* b = dynamic_cast<CSimpleLine*>(Add(m_pCircuit, CDPoint(-20, 30), CDPoint(0, 30)));
+    CLineBase* pFree = Add(m_pCircuit, CDPoint(50, 0), CDPoint(70, 0));
+    ASSERT_TRUE(a && b);
+    a->m_EndGroupText.SetText(QStringLiteral("12"));
+    b->m_EndGroupText.SetText(QStringLiteral("3"));
+    EXPECT_TRUE(CompareByGroupNumber(b, a));
+    EXPECT_FALSE(CompareByGroupNumber(a, b));
+    EXPECT_TRUE(CompareByGroupNumber(pFree, b)) << "a line without a number comes first";
+    b->m_EndGroupText.SetText(QStringLiteral("3/A"));
+    EXPECT_FALSE(CompareByGroupNumber(pFree, b)) << "no number is read from 3/A";
+}
+
+TEST_F(LineNetworkTest, ASpecialSymbolKeepsItsLastLineForItsEditor)
+{
+    Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
+    CLineBase* pBranch = Add(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10));
+    CConPoint* pJunction = PointAt(m_pCircuit, CDPoint(10, 0));
+    ASSERT_TRUE(pJunction);
+    CSpecSymbWithPoint mark(40, m_pCircuit, CSpecSymbWithPoint::kCableMark);
+    pJunction->SetSpecialSymbol(&mark);
+    const auto holds = [pJunction](const CLineBase* p) {
+        return std::find(pJunction->GetLines().begin(), pJunction->GetLines().end(), p) !=
+               pJunction->GetLines().end();
+    };
+
+    // Other lines stay at the symbol's point: the line is released.
+    EXPECT_TRUE(L().DisconnectLineAt(m_pCircuit, pBranch, CDPoint(10, 0)));
+    EXPECT_FALSE(holds(pBranch));
+    // The last lines stay for the symbol's editor, which removes the symbol with its point.
+    while (pJunction->GetLines().size() > 1)
+        pJunction->RemoveLine(pJunction->GetLines().back());
+    ASSERT_TRUE(holds(pJunction->GetLines().front()));
+    CLineBase* pLast = pJunction->GetLines().front();
+    EXPECT_TRUE(L().DisconnectLineAt(m_pCircuit, pLast, CDPoint(10, 0)));
+    EXPECT_TRUE(holds(pLast));
+    pJunction->SetSpecialSymbol(nullptr);
+}
+
+TEST_F(LineNetworkTest, ALineBeingEditedKeepsItsFixedEndWhenCut)
+{
+    CLineBase* p = Add(m_pCircuit, CDPoint(0, 0), CDPoint(40, 0));
+    Add(m_pCircuit, CDPoint(0, 0), CDPoint(0, 20));
+    ASSERT_TRUE(PointAt(m_pCircuit, CDPoint(0, 0)));
+    p->m_bEditing = true;
+    p->m_bMoved = false;
+    CLineBase* pCut = L().SplitLineAt(m_pDoc, p, CDPoint(20, 0), false);
+    EXPECT_EQ(pCut, p);
+    EXPECT_EQ(p->GetStart().x, 0.0);
+    EXPECT_EQ(p->GetEnd().x, 20.0);
+    EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(20, 0), CDPoint(40, 0)));
+    const CConPoint* pFixed = PointAt(m_pCircuit, CDPoint(0, 0));
+    ASSERT_TRUE(pFixed);
+    EXPECT_NE(std::find(pFixed->GetLines().begin(), pFixed->GetLines().end(), p),
+              pFixed->GetLines().end());
+
+    // Not being edited, the line keeps its far end and the new line takes the near piece.
+    CLineBase* q = Add(m_pCircuit, CDPoint(0, 50), CDPoint(40, 50));
+    Add(m_pCircuit, CDPoint(0, 50), CDPoint(0, 70));
+    CLineBase* pNew = L().SplitLineAt(m_pDoc, q, CDPoint(20, 50), false);
+    ASSERT_TRUE(pNew);
+    EXPECT_NE(pNew, q);
+    EXPECT_EQ(q->GetStart().x, 20.0);
+}
