@@ -78,6 +78,9 @@ public:
     // Whether this description, held by the project, equals the fresh copy and none of the
     // symbol descriptions its apparatus show was refreshed or kept back.
     bool IsUnchanged(const CAppDescription& fresh, ItemChangeRecord& record) const;
+    // The paste test: whether the description of the same GUID in another project (the current
+    // one) shows the objects copied from this one's project alike.
+    bool MatchesForCopy(const CAppDescription& other, ItemChangeRecord& record) const;
     // Whether the fresh copy may replace this one: the symbols placed from it keep their images
     // and symbol descriptions.
     bool CanUpdateFrom(const CAppDescription& fresh, ItemChangeRecord& record) const;
@@ -115,6 +118,8 @@ public:
 
 private:
     void CopyParts(const CAppDescription& other);
+    bool Matches(const CAppDescription& other, ItemChangeRecord& record, bool bForCopy) const;
+    bool LayoutMatches(const CAppDescription& other, bool bForCopy) const;
 
     std::list<CPartDescription> m_Parts;
     std::list<CUGOInAppDescription> m_CircuitImages;

@@ -52,6 +52,15 @@ bool ImagesKept(const std::list<CUGOInAppDescription>& held,
     });
 }
 
+// The GUID, name and the two header numbers of the model.
+void TakeIdentity(CAppE7Description& views, const CAppE7Description& model)
+{
+    views.SetGUID(model.GetGUID());
+    views.SetName(model.GetName());
+    views.m_bRailMounting = model.m_bRailMounting;
+    views.m_bPlugInMounting = model.m_bPlugInMounting;
+}
+
 CProject* ProjectOf(const CAppDescription& description)
 {
     const CADContainer* pStore = description.GetItemContainer();
@@ -62,50 +71,44 @@ CProject* ProjectOf(const CAppDescription& description)
 
 bool CAppDescription::IsUnchanged(const CAppDescription& fresh, ItemChangeRecord& record) const
 {
+    return Matches(fresh, record, false);
+}
+
+bool CAppDescription::MatchesForCopy(const CAppDescription& other, ItemChangeRecord& record) const
+{
+    return Matches(other, record, true);
+}
+
+bool CAppDescription::Matches(const CAppDescription& other, ItemChangeRecord& record,
+                              bool bForCopy) const
+{
     std::uint32_t& nChanges = record.m_nChanges;
-    const bool bCommon = Compare(fresh, nChanges);
+    const bool bCommon = Compare(other, nChanges);
     CProject* pProject = ProjectOf(*this);
     if (!pProject)
         return false;
-    bool bSame = false;
-    if (m_CircuitImages.size() == fresh.m_CircuitImages.size())
-        bSame = m_Parts.size() == fresh.m_Parts.size() && bCommon;
-    else
+    const bool bSameCounts = m_CircuitImages.size() == other.m_CircuitImages.size() &&
+                             m_ConnectionImages.size() == other.m_ConnectionImages.size();
+    bool bSame = bSameCounts && m_Parts.size() == other.m_Parts.size() && bCommon;
+    if (!bSameCounts && !bForCopy)
         nChanges |= kSymbolCountChanged;
-    if (m_ConnectionImages.size() != fresh.m_ConnectionImages.size()) {
-        nChanges |= kSymbolCountChanged;
-        bSame = false;
-    }
-    if (m_LayoutImages.empty() != fresh.m_LayoutImages.empty()) {
-        // A view description the project made itself counts as none while nothing was drawn in
-        // it (generated views follow the dimensions).
-        const CAppE7Description* pViews =
-            fresh.m_LayoutImages.empty() ? pProject->GetAE7DContainer().Find(GetE7DescriptionGUID())
-                                         : nullptr;
-        CAppE7Description empty;
-        if (pViews) {
-            empty.SetGUID(pViews->GetGUID());
-            empty.SetName(pViews->GetName());
-            empty.m_bRailMounting = pViews->m_bRailMounting;
-            empty.m_bPlugInMounting = pViews->m_bPlugInMounting;
-        }
-        if (!fresh.m_LayoutImages.empty() || (pViews && !pViews->IsSame(empty))) {
-            nChanges |= kLayoutChanged;
-            bSame = false;
-        }
-    } else if (!m_LayoutImages.empty() && GetE7DescriptionGUID() != fresh.GetE7DescriptionGUID()) {
+    if (!LayoutMatches(other, bForCopy)) {
         nChanges |= kLayoutChanged;
         bSame = false;
     }
     if (bSame) {
-        if (!ImagesKept(m_CircuitImages, fresh.m_CircuitImages, nChanges) ||
-            !ImagesKept(m_ConnectionImages, fresh.m_ConnectionImages, nChanges)) {
-            nChanges |= kSymbolsChanged;
+        std::uint32_t nImageChanges = 0;
+        if (!ImagesKept(m_CircuitImages, other.m_CircuitImages, nImageChanges) ||
+            !ImagesKept(m_ConnectionImages, other.m_ConnectionImages, nImageChanges)) {
+            nChanges |= nImageChanges;
+            // A copy is only told apart.
+            if (!bForCopy)
+                nChanges |= kSymbolsChanged;
             bSame = false;
         } else {
             bSame = std::all_of(m_Parts.begin(), m_Parts.end(), [&](const CPartDescription& part) {
-                const CPartDescription* pFresh = fresh.FindPart(part.GetGUID());
-                return pFresh && part.IsEqual(*pFresh, nChanges);
+                const CPartDescription* pOther = other.FindPart(part.GetGUID());
+                return pOther && part.IsEqual(*pOther, nChanges);
             });
         }
     }
@@ -113,15 +116,49 @@ bool CAppDescription::IsUnchanged(const CAppDescription& fresh, ItemChangeRecord
     if (!(nChanges & kSymbolsChanged))
         for (const QUuid& symbol :
              pProject->GetAppContainer().GetSymbolDescriptionGUIDs(1, GetGUID())) {
-            if (Holds(pProject->RefreshedDescriptions(), symbol))
-                bSame = false;
-            if (Holds(pProject->NotRefreshedDescriptions(), symbol)) {
+            const bool bRefreshed = Holds(pProject->RefreshedDescriptions(), symbol);
+            const bool bKept = Holds(pProject->NotRefreshedDescriptions(), symbol);
+            if (bKept || (bForCopy && bRefreshed))
                 nChanges |= kSymbolsChanged;
+            if (bKept || bRefreshed)
                 bSame = false;
-            }
         }
     // Connection-diagram symbols and layout views have no container, hence no refresh lists.
     return bSame;
+}
+
+bool CAppDescription::LayoutMatches(const CAppDescription& other, bool bForCopy) const
+{
+    CProject* pProject = ProjectOf(*this);
+    CAE7DContainer& views = pProject->GetAE7DContainer();
+    const CAppE7Description* pViews = views.Find(GetE7DescriptionGUID());
+    if (m_LayoutImages.empty() != other.m_LayoutImages.empty()) {
+        if (!other.m_LayoutImages.empty())
+            return false;
+        if (!pViews)
+            return true;
+        // A view description the project made itself counts as none while nothing was drawn in
+        // it (generated views follow the dimensions).
+        CAppE7Description empty;
+        TakeIdentity(empty, *pViews);
+        return pViews->IsSame(empty);
+    }
+    if (m_LayoutImages.empty())
+        return true;
+    if (GetE7DescriptionGUID() != other.GetE7DescriptionGUID())
+        return false;
+    // A copy compares the views themselves, under this description's identity.
+    CProject* pOtherProject = ProjectOf(other);
+    if (!bForCopy || !pViews || !pOtherProject || m_LayoutImages.size() != 1 ||
+        other.m_LayoutImages.size() != 1)
+        return true;
+    const CAppE7Description* pOtherViews =
+        pOtherProject->GetAE7DContainer().Find(other.GetE7DescriptionGUID());
+    if (!pOtherViews)
+        return true;
+    CAppE7Description copy(*pOtherViews);
+    TakeIdentity(copy, *pViews);
+    return pViews->IsSame(copy);
 }
 
 bool CAppDescription::CanUpdateFrom(const CAppDescription& fresh, ItemChangeRecord& record) const

@@ -365,3 +365,70 @@ TEST_F(AppUpdateTest, ClampsOnANetAndTheNetsOfAChangedClampMapping)
     EXPECT_EQ(m_pDescription->FindUGOInApp(kImagePlain)->GetClampNumberByName("1"), 2);
     EXPECT_TRUE(symbols.GetWaitingList().empty());
 }
+
+TEST_F(AppUpdateTest, APasteTellsDescriptionsApartWithoutCountingSymbols)
+{
+    // The catalogue entry as the source project holds it, and as others hold it without the
+    // views a project makes (generated views are not compared).
+    CAppDescription entry;
+    ASSERT_EQ(entry.LoadFromDB(kRecord), 0);
+    CProject source;
+    ASSERT_EQ(source.GetADContainer().AddFromDB(kRecord), 0);
+    CAppDescription* pSource = source.GetADContainer().Find(kRecord);
+    CProject target;
+    CAppDescription* pTarget = target.GetADContainer().Add(entry);
+    ItemChangeRecord record;
+    EXPECT_TRUE(pSource->MatchesForCopy(*pTarget, record));
+    EXPECT_EQ(record.m_nChanges, 0u);
+
+    // One image less: told apart, the symbol count not reported.
+    pTarget->GetCircuitImages().pop_back();
+    record = {};
+    EXPECT_FALSE(pSource->MatchesForCopy(*pTarget, record));
+    EXPECT_EQ(record.m_nChanges, 0u);
+    record = {};
+    EXPECT_FALSE(pSource->IsUnchanged(*pTarget, record));
+    EXPECT_EQ(record.m_nChanges, 0x20000u);
+
+    // A clamp moved to another symbol clamp: no 0x10 for a copy.
+    CAppDescription moved(entry);
+    moved.FindUGOInApp(kImagePlain)->m_ClampReferences.front().nNumber = 3;
+    CProject third;
+    CAppDescription* pMoved = third.GetADContainer().Add(moved);
+    record = {};
+    EXPECT_FALSE(pSource->MatchesForCopy(*pMoved, record));
+    EXPECT_EQ(record.m_nChanges & 0x10, 0u);
+    record = {};
+    EXPECT_FALSE(pSource->IsUnchanged(*pMoved, record));
+    EXPECT_EQ(record.m_nChanges & 0x10, 0x10u);
+
+    // A symbol of the source project whose description was just refreshed.
+    CApparatus* pApparatus =
+        source.GetAppContainer().Add(CApparatus(1, pSource, &source.GetAppContainer()));
+    CUGOE3Container& symbols = source.GetUGOE3Container();
+    CUGOE3 symbol(10, nullptr, CDPoint(), &symbols);
+    symbol.SetDescription(source.GetUE3DContainer().Find(m_symbol));
+    symbols.Add(&symbol, true)->SetApparatus(pApparatus, pSource->FindUGOInApp(kImagePlain), false);
+    source.RefreshedDescriptions().push_back(m_symbol);
+    CProject fourth;
+    record = {};
+    EXPECT_FALSE(pSource->MatchesForCopy(*fourth.GetADContainer().Add(entry), record));
+    EXPECT_EQ(record.m_nChanges, 0x10u);
+}
+
+TEST_F(AppUpdateTest, AnImageThatChangesItsSymbolMovesItsUse)
+{
+    AddSymbol(10, Make(1, "K1"), kImagePlain);
+    const int nUses = SymbolUses();
+    const QUuid other = SaveSymbol(QStringLiteral("Другие"));
+    ASSERT_NE(other, m_symbol);
+    Exec("UPDATE IMAGES SET UGO_REFERENCE = ? WHERE ID = ?", {Hex(other), Hex(kImageCoil)});
+
+    const std::vector<ItemChangeRecord> report = Update();
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_TRUE(report[0].m_bUpdated);
+    EXPECT_EQ(m_pDescription->FindUGOInApp(kImageCoil)->m_symbol, other);
+    EXPECT_EQ(SymbolUses(), nUses - 1);
+    ASSERT_NE(m_project.GetUE3DContainer().Find(other), nullptr);
+    EXPECT_EQ(m_project.GetUE3DContainer().Find(other)->GetUseCount(), 1);
+}
