@@ -90,8 +90,9 @@ QStringList CAppContainer::GetOverloadedClamps()
         for (const CPart& part : apparatus.GetParts())
             for (const CClampDescription& clamp : part.GetDescription()->m_Clamps) {
                 const QString& sClamp = clamp.m_strNumber;
-                const std::size_t nWired = wires.GetAAPeersOfApparatusClamp(part, sClamp).size() +
-                                           wires.GetTerminalEndsOfApparatusClamp(part, sClamp).size();
+                const std::size_t nWired =
+                    wires.GetAAPeersOfApparatusClamp(part, sClamp).size() +
+                    wires.GetTerminalEndsOfApparatusClamp(part, sClamp).size();
                 if (std::size_t(std::max(part.GetValueByName(sClamp), 0)) < nWired)
                     overloaded.push_back(apparatus.GetFullBCO().GetText() + u':' + sClamp);
             }

@@ -29,10 +29,7 @@ public:
     // to its parts lose their attachment. An apparatus already being erased is left to that
     // erase, so that nothing reached on the way can delete it a second time.
     void Erase(iterator pos) override;
-    bool IsBeingErased(const CApparatus& apparatus) const
-    {
-        return m_erasing.contains(&apparatus);
-    }
+    bool IsBeingErased(const CApparatus& apparatus) const { return m_erasing.contains(&apparatus); }
     // Reads one apparatus; one that cannot be kept is dropped and named in the load messages.
     bool LoadItem(CProjectLoadStruct& ls) override;
 

@@ -37,8 +37,9 @@ bool Holds(const std::vector<QUuid>& guids, const QUuid& guid)
 const CUGOInAppDescription* FindImage(const std::list<CUGOInAppDescription>& images,
                                       const QUuid& id)
 {
-    const auto it = std::find_if(images.begin(), images.end(),
-                                 [&id](const CUGOInAppDescription& image) { return image.GetID() == id; });
+    const auto it =
+        std::find_if(images.begin(), images.end(),
+                     [&id](const CUGOInAppDescription& image) { return image.GetID() == id; });
     return it == images.end() ? nullptr : &*it;
 }
 
@@ -177,8 +178,9 @@ bool CAppDescription::CanUpdateFrom(const CAppDescription& fresh, ItemChangeReco
     const bool bKeptBack =
         std::any_of(placed.begin(), placed.end(),
                     [&kept](const auto& image) { return Holds(kept, image.second); }) ||
-        std::any_of(fresh.m_CircuitImages.begin(), fresh.m_CircuitImages.end(),
-                    [&kept](const CUGOInAppDescription& image) { return Holds(kept, image.m_symbol); });
+        std::any_of(
+            fresh.m_CircuitImages.begin(), fresh.m_CircuitImages.end(),
+            [&kept](const CUGOInAppDescription& image) { return Holds(kept, image.m_symbol); });
     const auto freshPlaced = pStore->GetPlacedImages(fresh);
     const bool bPlacedKept = std::all_of(placed.begin(), placed.end(), [&](const auto& image) {
         return std::find(freshPlaced.begin(), freshPlaced.end(), image) != freshPlaced.end();
@@ -197,8 +199,8 @@ void CAppDescription::SyncImages(const std::list<CUGOInAppDescription>& fresh,
         return;
     const std::int32_t nKind = fresh.back().m_nKind;
     std::list<CUGOInAppDescription>& held = nKind == 2 || nKind == 3 ? m_ConnectionImages
-                                            : nKind == 4              ? m_LayoutImages
-                                                                      : m_CircuitImages;
+                                            : nKind == 4             ? m_LayoutImages
+                                                                     : m_CircuitImages;
     for (CUGOInAppDescription& image : held)
         if (const CUGOInAppDescription* pFresh = FindImage(fresh, image.GetID()))
             image.Assign(*pFresh);
