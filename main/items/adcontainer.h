@@ -34,6 +34,9 @@ public:
     // (image identifier, image symbol GUID) once for every schematic symbol of the project that
     // shows a circuit image of the description, in image order, then symbol order.
     std::vector<std::pair<QUuid, QUuid>> GetPlacedImages(const CAppDescription& description);
+    // Makes sure the view description of every layout image is held: 0, or 9 at the first that
+    // does not load.
+    int LoadLayoutDescriptions(const CAppDescription& description);
     // Gives back the uses of the description's symbols, erases it, then removes its view
     // descriptions when no other description names them.
     void Erase(iterator pos) override;

@@ -263,6 +263,9 @@ bool CApparatus::HasNoUGOs() const
 
 bool CApparatus::CanBeDeletedWithLastUGO() const
 {
+    // An apparatus on its way out of the container is not deleted again by what it unbinds.
+    if (GetContainer() && GetContainer()->IsBeingErased(*this))
+        return false;
     return HasNoUGOs() && (m_nRelated == 0 || m_nRemovalAllowed != 0);
 }
 

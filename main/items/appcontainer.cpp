@@ -1,14 +1,29 @@
 #include "main/items/appcontainer.h"
 
+#include "main/items/partdescription.h"
+#include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
 #include "main/symbols/ugoe3.h"
 
-#include <unordered_set>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 void CAppContainer::Erase(iterator pos)
 {
     CApparatus& apparatus = *pos;
+    if (!m_erasing.insert(&apparatus).second)
+        return;
+    {
+        const auto done = qScopeGuard([&] { m_erasing.erase(&apparatus); });
+        DetachFromModel(apparatus);
+    }
+    CCommonItemContainer::Erase(pos);
+}
+
+void CAppContainer::DetachFromModel(CApparatus& apparatus)
+{
     // Only the apparatus's own symbols: those of apparatus attached to it keep theirs.
     for (CUGOBase* pSymbol : apparatus.GetUGOs(0, false, true))
         if (pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
@@ -17,7 +32,6 @@ void CAppContainer::Erase(iterator pos)
         pProject->GetRCContainer().RemoveApparatus(apparatus);
     for (CApparatus* pNested : apparatus.GetDirectlyNestedApparatus())
         pNested->SetAttachment(nullptr);
-    CCommonItemContainer::Erase(pos);
 }
 
 bool CAppContainer::LoadItem(CProjectLoadStruct& ls)
@@ -63,4 +77,60 @@ bool CAppContainer::IsDescriptionShared(const CApparatus& item) const
             apparatus.GetDescription()->GetGUID() == pDescription->GetGUID())
             return true;
     return false;
+}
+
+QStringList CAppContainer::GetOverloadedClamps()
+{
+    QStringList overloaded;
+    CProject* pProject = GetOwner();
+    if (!pProject)
+        return overloaded;
+    CRCContainer& wires = pProject->GetRCContainer();
+    for (CApparatus& apparatus : *this)
+        for (const CPart& part : apparatus.GetParts())
+            for (const CClampDescription& clamp : part.GetDescription()->m_Clamps) {
+                const QString& sClamp = clamp.m_strNumber;
+                const std::size_t nWired =
+                    wires.GetAAPeersOfApparatusClamp(part, sClamp).size() +
+                    wires.GetTerminalEndsOfApparatusClamp(part, sClamp).size();
+                if (std::size_t(std::max(part.GetValueByName(sClamp), 0)) < nWired)
+                    overloaded.push_back(apparatus.GetFullBCO().GetText() + u':' + sClamp);
+            }
+    return overloaded;
+}
+
+int CAppContainer::GetClampsOnNet(std::vector<std::pair<CPart*, const CClampDescription*>>& clamps,
+                                  const CPU& net)
+{
+    int nAdded = 0;
+    for (CApparatus& apparatus : *this)
+        for (CPart& part : apparatus.GetParts())
+            for (const CClampDescription& clamp : part.GetDescription()->m_Clamps) {
+                CPU* pNode = nullptr;
+                if (part.FindConnectedPU(clamp.m_strNumber, pNode) && pNode &&
+                    !pNode->IsOther(net)) {
+                    clamps.emplace_back(&part, &clamp);
+                    ++nAdded;
+                }
+            }
+    return nAdded;
+}
+
+std::vector<QUuid> CAppContainer::GetSymbolDescriptionGUIDs(int nKind, const QUuid& description)
+{
+    std::vector<QUuid> guids;
+    CProject* pProject = GetOwner();
+    // Connection-diagram symbols and layout views have no container in the project yet.
+    if (!pProject || (nKind != 0 && nKind != 1))
+        return guids;
+    for (const CUGOE3& symbol : pProject->GetUGOE3Container()) {
+        const CApparatus* pApparatus = symbol.GetApparatus();
+        if (!pApparatus || !pApparatus->GetDescription() || !symbol.GetDescription() ||
+            pApparatus->GetDescription()->GetGUID() != description)
+            continue;
+        const QUuid guid = symbol.GetDescription()->GetGUID();
+        if (std::find(guids.begin(), guids.end(), guid) == guids.end())
+            guids.push_back(guid);
+    }
+    return guids;
 }

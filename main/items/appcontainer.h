@@ -7,6 +7,16 @@
 #include "main/items/container/commonitemcontainer.h"
 
 #include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+class CClampDescription;
+class CPU;
+struct ItemChangeRecord;
 
 class CAppContainer : public CCommonItemContainer<CApparatus>
 {
@@ -16,8 +26,10 @@ public:
     CAppContainer() : CCommonItemContainer(kIDKind) {}
 
     // Unbinds the apparatus's symbols and removes its wires, then erases it. Apparatus attached
-    // to its parts lose their attachment.
+    // to its parts lose their attachment. An apparatus already being erased is left to that
+    // erase, so that nothing reached on the way can delete it a second time.
     void Erase(iterator pos) override;
+    bool IsBeingErased(const CApparatus& apparatus) const { return m_erasing.contains(&apparatus); }
     // Reads one apparatus; one that cannot be kept is dropped and named in the load messages.
     bool LoadItem(CProjectLoadStruct& ls) override;
 
@@ -37,5 +49,27 @@ public:
     // Whether another apparatus uses the item's description.
     bool IsDescriptionShared(const CApparatus& item) const;
 
+    // "designation:clamp" for every clamp with more wires and terminal ends than its largest
+    // number of connections.
+    QStringList GetOverloadedClamps();
+    // Appends (part, clamp) for every clamp of every apparatus whose net is the net (by
+    // identifier); answers how many were appended.
+    int GetClampsOnNet(std::vector<std::pair<CPart*, const CClampDescription*>>& clamps,
+                       const CPU& net);
+    // The symbol descriptions, each once in first-use order, of the symbols of apparatus with the
+    // description: nKind 0 all, 1 schematic, 2 connection-diagram, 3 layout.
+    std::vector<QUuid> GetSymbolDescriptionGUIDs(int nKind, const QUuid& description);
+
+    // Brings every apparatus description up to date with the component database, appending a
+    // record per description that changed or could not change; answers the path of the log of
+    // those records, empty when there were none or it could not be written.
+    QString UpdateFromDatabase(std::vector<ItemChangeRecord>& report);
+
     const char* GetName() const noexcept { return "CAppContainer"; }
+
+private:
+    // Takes the apparatus out of its symbols, wires and attachments.
+    void DetachFromModel(CApparatus& apparatus);
+
+    std::unordered_set<const CApparatus*> m_erasing;
 };

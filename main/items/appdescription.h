@@ -20,6 +20,7 @@ class CADContainer;
 class CAE7DContainer;
 class CObjectParserE7;
 class CProject;
+struct ItemChangeRecord;
 
 class CAppDescription : public CContainedDescription<CADContainer>
 {
@@ -72,6 +73,23 @@ public:
     CUGOInAppDescription* FindUGOInApp(const QUuid& id);
     CUGOInAppDescription* FindImageByClampName(const QString& strName);
 
+    // The update from the component database with a fresh copy of the catalogue entry; the
+    // record's flags say what differs or stands in the way.
+    // Whether this description, held by the project, equals the fresh copy and none of the
+    // symbol descriptions its apparatus show was refreshed or kept back.
+    bool IsUnchanged(const CAppDescription& fresh, ItemChangeRecord& record) const;
+    // The paste test: whether the description of the same GUID in another project (the current
+    // one) shows the objects copied from this one's project alike.
+    bool MatchesForCopy(const CAppDescription& other, ItemChangeRecord& record) const;
+    // Whether the fresh copy may replace this one: the symbols placed from it keep their images
+    // and symbol descriptions.
+    bool CanUpdateFrom(const CAppDescription& fresh, ItemChangeRecord& record) const;
+    // Brings the image list of the kind of the fresh images up to date with them; the symbol
+    // GUIDs of the images it appended go to newSymbols.
+    void SyncImages(const std::list<CUGOInAppDescription>& fresh, std::vector<QUuid>& newSymbols);
+    // The common values, the text, the local mark and the flag of the fresh copy.
+    void AdoptValues(const CAppDescription& fresh);
+
     std::list<CPartDescription>& GetParts() noexcept { return m_Parts; }
     const std::list<CPartDescription>& GetParts() const noexcept { return m_Parts; }
     std::list<CUGOInAppDescription>& GetCircuitImages() noexcept { return m_CircuitImages; }
@@ -100,6 +118,8 @@ public:
 
 private:
     void CopyParts(const CAppDescription& other);
+    bool Matches(const CAppDescription& other, ItemChangeRecord& record, bool bForCopy) const;
+    bool LayoutMatches(const CAppDescription& other, bool bForCopy) const;
 
     std::list<CPartDescription> m_Parts;
     std::list<CUGOInAppDescription> m_CircuitImages;

@@ -588,8 +588,18 @@ CRCContainer::GetTerminalEndsOfApparatusClamp(const CPart& part, const QString& 
 
 void CRCContainer::RemoveApparatus(const CApparatus& apparatus)
 {
-    const auto isAt = [&apparatus](const CRealConnectionBase::CCOA& end) {
-        return end.GetPart() && end.GetPart()->GetApparatus() == &apparatus;
+    RemoveWiresAt([&apparatus](const CPart& part) { return part.GetApparatus() == &apparatus; });
+}
+
+void CRCContainer::RemovePart(const CPart& part)
+{
+    RemoveWiresAt([&part](const CPart& other) { return &other == &part; });
+}
+
+void CRCContainer::RemoveWiresAt(const std::function<bool(const CPart&)>& isGoing)
+{
+    const auto isAt = [&isGoing](const CRealConnectionBase::CCOA& end) {
+        return end.GetPart() && isGoing(*end.GetPart());
     };
     for (auto it = m_AA.begin(); it != m_AA.end();) {
         if (isAt(it->GetEnd1()) || isAt(it->GetEnd2()))

@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <tuple>
 #include <vector>
@@ -83,6 +84,8 @@ public:
                                     std::vector<CRealConnectionAT>* pCopies = nullptr);
     // Removes the wires with an end at a clamp of the apparatus, which is about to go.
     void RemoveApparatus(const CApparatus& apparatus);
+    // Removes the wires with an end at the part, which is about to go.
+    void RemovePart(const CPart& part);
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
@@ -122,6 +125,7 @@ private:
     void Clear();
     void FillFrom(const CRCContainer& other, bool bKeepIDs);
     void RemoveDuplicates();
+    void RemoveWiresAt(const std::function<bool(const CPart&)>& isGoing);
     template <class T>
     void RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos);
     void UpdateLookups();

@@ -48,12 +48,12 @@ protected:
              "(?, ?, ?, ?)",
              {Hex(QUuid::createUuid()), Hex(image), Hex(part), sField});
     }
-    // A symbol of two clamps in the catalogue; the catalogue gives it its GUID.
-    static QUuid SaveSymbol()
+    // A symbol of two clamps in a new folder of the catalogue; the catalogue gives it its GUID.
+    static QUuid SaveSymbol(const QString& sFolder = QStringLiteral("Аппараты"))
     {
         CUGODBSave& holder = CUGODBSave::Instance();
         holder.m_Settings.SetDBMSType(2);
-        const int nFolder = holder.CreateFolder(0, QStringLiteral("Аппараты"));
+        const int nFolder = holder.CreateFolder(0, sFolder);
         EXPECT_GT(nFolder, 0);
         CUGOE3Description symbol;
         symbol.SetName(QStringLiteral("Контакт"));
