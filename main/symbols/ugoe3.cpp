@@ -124,10 +124,17 @@ void CUGOE3::Assign(const CUGOE3& other)
 
 void CUGOE3::StoreDesignation(const CBCO& designation)
 {
-    const QString sOld = m_Designation.GetIndexedText();
     m_Designation = designation;
     if (m_pOwner)
-        m_pOwner->OnDesignationChanged(*this, sOld);
+        m_pOwner->OnSymbolChanged(*this);
+}
+
+const CTextPointList& CUGOE3::SetDescription(CUGOE3Description* pDescription)
+{
+    const CTextPointList& points = CUGOOnSheet::SetDescription(pDescription);
+    if (m_pOwner)
+        m_pOwner->OnSymbolChanged(*this);
+    return points;
 }
 
 QUuid CUGOE3::GetImageGUID() const
@@ -140,6 +147,8 @@ void CUGOE3::SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage,
 {
     SetApparatusPointer(pApparatus);
     m_pImage = pImage;
+    if (m_pOwner)
+        m_pOwner->OnSymbolChanged(*this);
     const CObjectParserDB* pParser = GetTextFieldParser();
     static const QString sClampKind = ClampFieldKinds()[1].sName;
     QString sClampName;
