@@ -1,5 +1,6 @@
 #include "main/symbols/tests/hostedsymbolfixture.h"
 
+#include "main/entry/host/documentrefresh.h"
 #include "main/items/adcontainer.h"
 #include "main/items/apparatus.h"
 #include "main/items/appcontainer.h"
@@ -301,4 +302,53 @@ TEST_F(UGOE3ContainerLines, HoverKeepsASymbolShownWithin25OfItsBox)
         << "leaving hides the markers";
     EXPECT_EQ(registry.GetShownID(), 0u);
     EXPECT_FALSE(registry.ClearHover(m_pDoc, m_pSheet, nullptr)) << "nothing shown";
+}
+
+TEST_F(UGOE3ContainerLines, TheProjectFindsApparatusByDesignationAndDescription)
+{
+    CAppDescription description;
+    description.SetGUID(QUuid::createUuid());
+    ASSERT_EQ(m_project.GetADContainer().AddWithReferences(description), 0);
+    CAppDescription* pDescription = m_project.GetADContainer().Find(description.GetGUID());
+    CAppContainer& apparatus = m_project.GetAppContainer();
+    NewApparatus(1);
+    CApparatus* pRelay = apparatus.Add(CApparatus(2, pDescription, &apparatus));
+    CBCO k1;
+    k1.SetCodes(QStringLiteral("K1"), QString());
+    pRelay->SetBCO(k1);
+
+    EXPECT_EQ(m_project.FindApparatusByDesignation(QString()), nullptr);
+    const QString sIndexed = pRelay->GetFullBCO().GetIndexedText();
+    EXPECT_EQ(m_project.FindApparatusByDesignation(sIndexed.toLower()), pRelay)
+        << "letter case does not count";
+    EXPECT_EQ(m_project.FindApparatusByDesignation(QStringLiteral("K2")), nullptr);
+
+    CBCO asked = k1;
+    asked.SetSecondCode(QStringLiteral("1"));
+    EXPECT_EQ(m_project.FindApparatusByBCO(asked, false), pRelay) << "the second code is dropped";
+    CBCO other;
+    other.SetCodes(QStringLiteral("K2"), QString());
+    EXPECT_EQ(m_project.FindApparatusByBCO(other, true), nullptr);
+
+    QStringList users;
+    m_project.CollectDescriptionUsers(description.GetGUID(), users);
+    EXPECT_EQ(users, QStringList{pRelay->GetFullBCO().GetFullText()});
+}
+
+TEST_F(UGOE3ContainerLines, RefreshingTheCircuitDocumentAsksForOneHostRefreshOnlyForItsCurrentSheet)
+{
+    Place(1, CDPoint(0, 0))->Draw(m_pDoc, true);
+    FlushPendingDocumentRefresh();
+    m_pDocument->RefreshSymbols();
+    EXPECT_TRUE(IsDocumentRefreshPending());
+    FlushPendingDocumentRefresh();
+    EXPECT_FALSE(IsDocumentRefreshPending());
+
+    CProjectContainer::Instance().SetActiveSheet(nullptr);
+    m_pDocument->RefreshSymbols();
+    EXPECT_FALSE(IsDocumentRefreshPending()) << "no current sheet";
+    auto* pOther = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
+    CProjectContainer::Instance().SetActiveSheet(pOther);
+    m_pDocument->RefreshSymbols();
+    EXPECT_FALSE(IsDocumentRefreshPending()) << "no symbol on the current sheet";
 }
