@@ -125,15 +125,19 @@ void CUGOE3::Assign(const CUGOE3& other)
 void CUGOE3::StoreDesignation(const CBCO& designation)
 {
     m_Designation = designation;
-    if (m_pOwner)
-        m_pOwner->OnSymbolChanged(*this);
+    NotifyContainer();
+}
+
+void CUGOE3::NotifyContainer()
+{
+    if (CUGOE3Container* pContainer = GetItemContainer())
+        pContainer->OnSymbolChanged(*this);
 }
 
 const CTextPointList& CUGOE3::SetDescription(CUGOE3Description* pDescription)
 {
     const CTextPointList& points = CUGOOnSheet::SetDescription(pDescription);
-    if (m_pOwner)
-        m_pOwner->OnSymbolChanged(*this);
+    NotifyContainer();
     return points;
 }
 
@@ -147,8 +151,6 @@ void CUGOE3::SetApparatus(CApparatus* pApparatus, CUGOInAppDescription* pImage,
 {
     SetApparatusPointer(pApparatus);
     m_pImage = pImage;
-    if (m_pOwner)
-        m_pOwner->OnSymbolChanged(*this);
     const CObjectParserDB* pParser = GetTextFieldParser();
     static const QString sClampKind = ClampFieldKinds()[1].sName;
     QString sClampName;

@@ -112,6 +112,9 @@ private:
     bool BindImage(CProjectLoadStruct& ls, const QUuid& guid);
     // Every designation change passes here, so the owner's lookup by designation follows.
     void StoreDesignation(const CBCO& designation);
+    // The container that stores the symbol moves it in its lookups.
+    void NotifyContainer();
+    void OnApparatusChanged() override { NotifyContainer(); }
     void WriteDesignationField();
     // The clamp points in sheet coordinates, and the connection point holding a line at one.
     std::vector<CDPointID> SheetClampPoints() const;
