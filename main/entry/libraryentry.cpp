@@ -5,6 +5,7 @@
 #include "main/entry/commandswitch.h"
 #include "main/entry/commandtable.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/host/documentrefresh.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/librarymessages.h"
 #include "main/entry/namedevents.h"
@@ -185,13 +186,15 @@ void Dispatch(std::int32_t nCommand)
 
     CUGODBSave::Instance().EnsureConnected(false);
     const CAutoSave::CLock lock;
-    if (!CUGODBSave::Instance().IsConnected())
-        return;
-    if (const SCommand* pRow = FindCommand(nCommand, true))
-        RunRow(*pRow);
-    if (!bCancelOnly && CUGODBSave::Instance().IsConnected())
-        if (const SCommand* pRow = FindCommand(nCommand, false))
+    if (CUGODBSave::Instance().IsConnected()) {
+        if (const SCommand* pRow = FindCommand(nCommand, true))
             RunRow(*pRow);
+        if (!bCancelOnly && CUGODBSave::Instance().IsConnected())
+            if (const SCommand* pRow = FindCommand(nCommand, false))
+                RunRow(*pRow);
+    }
+    // What the command drew shows at once, while the autosave still waits.
+    FlushPendingDocumentRefresh();
 }
 
 QString InternalErrorText(std::int32_t nCommand, const QString& sWhat)

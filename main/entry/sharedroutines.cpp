@@ -6,9 +6,6 @@
 #include "main/entry/vxapp.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
-#include "main/project/sheete4.h"
-#include "main/project/sheete5.h"
-#include "main/project/sheete6.h"
 #include "platform/draxon/userfolder.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/process.h"
@@ -50,14 +47,6 @@ bool CVXApp::CheckProjectDocument()
     if (auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet()))
         pSheet->GetLayers().EnsureSheetView(pSheet->GetHostDocument());
     return true;
-}
-
-bool IsSheetE4toE6(const CSheetBase* pSheet)
-{
-    if (!pSheet)
-        return false;
-    const std::type_info& type = typeid(*pSheet);
-    return type == typeid(CSheetE4) || type == typeid(CSheetE5) || type == typeid(CSheetE6);
 }
 
 void CVXApp::NotifyProjectManager()

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -214,23 +214,21 @@ std::vector<CUGOBase*> CApparatus::GetUGOs(int nKind, bool bWithAttached, bool b
     std::vector<CApparatus*> apparatus{const_cast<CApparatus*>(this)};
     if (bWithAttached)
         AppendNestedApparatus(apparatus);
-    // One pass over the symbols, each put with the first apparatus of its identifier.
-    std::unordered_map<std::uint32_t, std::size_t> slotOf;
-    for (std::size_t i = 0; i < apparatus.size(); ++i)
-        slotOf.try_emplace(apparatus[i]->GetID(), i);
-    std::vector<std::vector<CUGOBase*>> bySlot(apparatus.size());
+    // Each identifier once: its symbols go with the first apparatus that has it.
+    std::unordered_set<std::uint32_t> seen;
+    std::vector<CUGOE3*> shown;
     if (bWithSchematic && (nKind == 0 || nKind == 1))
-        for (CUGOE3& symbol : pProject->GetUGOE3Container()) {
-            const CApparatus* pShown = symbol.GetApparatus();
-            const auto slot = pShown ? slotOf.find(pShown->GetID()) : slotOf.end();
-            if (slot != slotOf.end() &&
-                (nKind != 1 || symbol.GetSymbolType() == CUGOBase::kCircuitSymbol))
-                bySlot[slot->second].push_back(&symbol);
+        for (const CApparatus* pApparatus : apparatus) {
+            if (!seen.insert(pApparatus->GetID()).second)
+                continue;
+            pProject->GetUGOE3Container().GetSymbolsOfApparatus(pApparatus->GetID(), shown,
+                                                                false);
+            for (CUGOE3* pSymbol : shown)
+                if (nKind != 1 || pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
+                    symbols.push_back(pSymbol);
         }
     // Connection-diagram symbols (kinds 0 and 2) and layout views (kinds 0 and 3) have no
     // container in the project yet, so none shows an apparatus.
-    for (const auto& slot : bySlot)
-        symbols.insert(symbols.end(), slot.begin(), slot.end());
     return symbols;
 }
 

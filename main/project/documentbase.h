@@ -50,6 +50,8 @@ public:
     virtual CGDSettings* GetSettings();
     virtual void Load(CProjectLoadStruct& ls);
     virtual void Save(omemstream& out) const;
+    // Brings the texts of the document's symbols up to date with the model.
+    virtual void RefreshSymbols() {}
 
     CProject* GetProject() const;
     CDocContainer* GetContainer() const { return m_pContainer; }

@@ -17,4 +17,6 @@ public:
     }
 
     int GetType() const override { return kType; }
+    // Only while a sheet is current; the symbols of that sheet are redrawn at once.
+    void RefreshSymbols() override;
 };

@@ -53,6 +53,9 @@ void CProject::InitContainers()
     m_LineContainers.Clear();
     m_LineContainers.Register(&m_L);
     m_PointContainers = {&m_P};
+    // Connection-diagram symbols, jumpers, earthing bars and bosses, terminal-strip tables and
+    // group-cable marks join the registry as their containers come.
+    m_UGOs.Register(&m_UGOE3);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);
     m_ZEVCommonData.SetOwner(this);

@@ -44,6 +44,7 @@
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/plankacontainer.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugocontainer.h"
 #include "main/symbols/ugoe3container.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
@@ -214,6 +215,21 @@ public:
     // them when it is told to and empties the list.
     std::vector<std::uint32_t>& TerminalsToDelete() { return m_terminalsToDelete; }
 
+    // Symbols on sheets: the registry of their containers, and the circuit symbols whose clamps
+    // are highlighted until the next library command.
+    CUGOContainer& GetUGOContainer() { return m_UGOs; }
+    std::vector<std::uint32_t>& HighlightedClampSymbols() { return m_highlightedClampSymbols; }
+    // The first apparatus whose designation's indexed text is the text, letter case ignored;
+    // null for an empty text.
+    CApparatus* FindApparatusByDesignation(QString sText);
+    // The first apparatus (with bIncludeParts also attached ones) whose full designation is the
+    // designation without its lower fields, ordinal number and second code.
+    CApparatus* FindApparatusByBCO(CBCO designation, bool bIncludeParts);
+    // Appends the designations of the apparatus that use the description.
+    void CollectDescriptionUsers(const QUuid& guid, QStringList& users);
+    // Removes from the model every object on the sheet, before the sheet goes.
+    void RemoveSheetObjects(CGraphSheet* pSheet);
+
 private:
     void InitContainers();
     void InitItemContainers();
@@ -291,6 +307,8 @@ private:
     CTraceSurfaceContainer m_TraceSurfaces;
     QStringList m_loadMessages;
     std::vector<std::uint32_t> m_terminalsToDelete;
+    CUGOContainer m_UGOs;
+    std::vector<std::uint32_t> m_highlightedClampSymbols;
     std::vector<QUuid> m_refreshedDescriptions;
     std::vector<QUuid> m_notRefreshedDescriptions;
 };

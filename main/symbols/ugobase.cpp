@@ -202,12 +202,35 @@ void CUGOBase::ConnectClampsToLines(Draxon::IDocument* pDocument)
         });
         if (it == through.end())
             continue;
-        auto pGraphic = std::make_unique<CLCPUGOSimple>(
-            CLCPUGOSimple::kKindIndex, pProject->GetNewID(CPContainer::kPointKind), GetSheet());
-        pGraphic->SetPosition(at);
-        points.ReindexConnection(
-            points.CreatePointAtSymbolClamp(std::move(pGraphic), *it, this, nClamp));
+        AddClampPoint(points, *it, nClamp, at);
     }
+}
+
+bool CUGOBase::JoinClampToLine(Draxon::IDocument* pDocument, CPContainer& points,
+                               CLineBase* pLine, std::int32_t nClamp, const CDPoint& clamp)
+{
+    CDPoint at = clamp;
+    CPointQuery query;
+    InitPointQuery(query, GetSheet(), &at, false, nullptr, false, false, false, false, false);
+    const bool bFound = points.FindAtPoint(query);
+    CConPoint* pPoint = query.pFoundPoint;
+    FreePointQuery(query);
+    if (pPoint)
+        return pPoint->AttachToSymbol(pDocument, this, nClamp);
+    if (bFound)
+        return false;
+    AddClampPoint(points, pLine, nClamp, clamp);
+    return true;
+}
+
+void CUGOBase::AddClampPoint(CPContainer& points, CLineBase* pLine, std::int32_t nClamp,
+                             const CDPoint& at)
+{
+    CProject* pProject = ProjectOf(GetSheet());
+    auto pGraphic = std::make_unique<CLCPUGOSimple>(
+        CLCPUGOSimple::kKindIndex, pProject->GetNewID(CPContainer::kPointKind), GetSheet());
+    pGraphic->SetPosition(at);
+    points.ReindexConnection(points.CreatePointAtSymbolClamp(std::move(pGraphic), pLine, this, nClamp));
 }
 
 void CUGOBase::UpdateLineConnections()

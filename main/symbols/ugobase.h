@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+class CLineBase;
 class CLineEndTracker;
+class CPContainer;
 class CPU;
 class CTrackedPoint;
 
@@ -77,6 +79,10 @@ public:
 
     // Joins the clamps to the line ends and lines that lie on them.
     void ConnectClampsToLines(Draxon::IDocument* pDocument);
+    // Joins the clamp at its sheet point to the connection point there, or to the line through
+    // a new point; false when the point there refuses it.
+    bool JoinClampToLine(Draxon::IDocument* pDocument, CPContainer& points, CLineBase* pLine,
+                         std::int32_t nClamp, const CDPoint& clamp);
     // Lets the line network re-join the pending line ends; nothing without an active document.
     void UpdateLineConnections();
     void RemoveFromSheet(Draxon::IDocument* pDocument, CGraphSheet* pActiveSheet);
@@ -95,6 +101,8 @@ protected:
 
 private:
     void RecordLineEnds(bool bKeep);
+    void AddClampPoint(CPContainer& points, CLineBase* pLine, std::int32_t nClamp,
+                       const CDPoint& at);
 
     CDPoint m_BasePoint;
     CDPoint m_BoxLow{kNotComputed, kNotComputed};

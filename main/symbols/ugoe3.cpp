@@ -124,10 +124,21 @@ void CUGOE3::Assign(const CUGOE3& other)
 
 void CUGOE3::StoreDesignation(const CBCO& designation)
 {
-    const QString sOld = m_Designation.GetIndexedText();
     m_Designation = designation;
-    if (m_pOwner)
-        m_pOwner->OnDesignationChanged(*this, sOld);
+    NotifyContainer();
+}
+
+void CUGOE3::NotifyContainer()
+{
+    if (CUGOE3Container* pContainer = GetItemContainer())
+        pContainer->OnSymbolChanged(*this);
+}
+
+const CTextPointList& CUGOE3::SetDescription(CUGOE3Description* pDescription)
+{
+    const CTextPointList& points = CUGOOnSheet::SetDescription(pDescription);
+    NotifyContainer();
+    return points;
 }
 
 QUuid CUGOE3::GetImageGUID() const

@@ -27,6 +27,8 @@ public:
     // A stored symbol has its container re-key it first.
     void SetID(std::uint32_t nID) override;
     CUGOE3Description* FindDescription(const QUuid& guid) override;
+    // The owner's lookups by description follow.
+    const CTextPointList& SetDescription(CUGOE3Description* pDescription) override;
     // Redrawn, the symbol leaves the owner's waiting list.
     std::uint32_t Rebuild(Draxon::IDocument* pDocument) override;
     std::unique_ptr<CUGOImplementation> Clone() const override;
@@ -111,8 +113,11 @@ private:
     QUuid ReadImageGUID(CProjectLoadStruct& ls, bool bNumber);
     // The image of the bound apparatus's description; false (reported) when it has none such.
     bool BindImage(CProjectLoadStruct& ls, const QUuid& guid);
-    // Every designation change passes here, so the owner's index by designation follows.
+    // Every designation change passes here, so the owner's lookup by designation follows.
     void StoreDesignation(const CBCO& designation);
+    // The container that stores the symbol moves it in its lookups.
+    void NotifyContainer();
+    void OnApparatusChanged() override { NotifyContainer(); }
     void WriteDesignationField();
     // The clamp points in sheet coordinates, and the connection point holding a line at one.
     std::vector<CDPointID> SheetClampPoints() const;

@@ -1,22 +1,114 @@
 #include "main/symbols/ugoe3container.h"
 
+#include "main/entry/host/cda.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/items/apparatus.h"
+#include "main/items/ugoinappdescription.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/pluginconnection.h"
+#include "main/lines/pointquery.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/geometry/geometry.h"
+#include "main/nets/pu.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
+#include "main/project/sheetkinds.h"
 #include "main/symbols/ue3dcontainer.h"
 #include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/idocument.h"
+#include "platform/draxon/idrawingobject.h"
+#include "platform/win/messagebox.h"
 
 #include <algorithm>
+#include <set>
 
-CUGOE3* CUGOE3Container::Add(CUGOE3* pSource, bool /*bCopyAll*/)
+namespace {
+
+constexpr std::int32_t kClampMode = 3;
+constexpr std::int32_t kMechanicalMode = 4;
+// The host object nearest the cursor within this distance is the one under it.
+constexpr double kCursorDistance = 25.0;
+// The library attribute kind of the clamp points drawn inside a symbol.
+constexpr std::int32_t kClampPointKind = 3;
+// Kinds of the library attribute of host objects a selection may hold.
+constexpr std::int32_t kLineKind = 1;
+constexpr std::int32_t kSkippedSelectionKind = 8;
+constexpr std::size_t kMostClampsAtPoint = 3;
+
+bool IsSame(const CDPoint& a, const CDPoint& b)
+{
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return dx * dx + dy * dy <= VXGeometry::COINCIDENCE_SQUARED;
+}
+
+std::vector<CDPointID> CollectedPoints(CUGOBase& symbol, std::int32_t nMode)
+{
+    std::vector<CDPointID> points;
+    if (const auto pCollector = symbol.CreatePointCollector())
+        pCollector->CollectPoints(nMode, points);
+    return points;
+}
+
+// The connection point at the sheet point, or null.
+CConPoint* ConnectionPointAt(CPContainer& points, CSheetBase* pSheet, CDPoint at)
+{
+    CPointQuery query;
+    InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
+    points.FindAtPoint(query);
+    CConPoint* pPoint = query.pFoundPoint;
+    FreePointQuery(query);
+    return pPoint;
+}
+
+} // namespace
+
+CUGOE3* CUGOE3Container::Add(const CUGOE3& symbol)
+{
+    CUGOE3* pStored = CCommonContainer::Add(symbol);
+    m_index.Insert(pStored);
+    return pStored;
+}
+
+CUGOE3* CUGOE3Container::Add(CUGOE3* pSource, bool bCopyAll)
 {
     CUGOE3* pStored =
         Add(CUGOE3(pSource->GetID(), pSource->GetSheet(), pSource->GetBasePoint(), this));
     pStored->SetDescription(pSource->GetDescription());
-    // Without copyAll the designation is handed over directly: the symbols have no
-    // designation renumbering yet, and no editor is opened on the new symbol yet.
-    pStored->CopyValues(*pSource);
+    if (bCopyAll)
+        pStored->CopyValues(*pSource);
+    else
+        pStored->Assign(*pSource);
+    ReportNoEditor("CUGOE3Container::Add");
     return pStored;
+}
+
+CUGOE3* CUGOE3Container::AddUGO(CGraphSheet* pSheet, CUGOE3Description* pDescription,
+                                const CDPoint& point, std::int32_t nOrientation)
+{
+    CUE3DContainer* pDescriptions = GetOwner() ? &GetOwner()->GetUE3DContainer() : nullptr;
+    if (pDescriptions && pDescription)
+        pDescriptions->AddIfMissing(*pDescription);
+    CUGOE3* pStored = Add(CUGOE3(NewID(), pSheet, point, this));
+    if (nOrientation != 0)
+        pStored->SetOrientation(nullptr, nOrientation);
+    pStored->SetDescription(pDescription && pDescriptions
+                                ? pDescriptions->Find(pDescription->GetGUID())
+                                : pDescription);
+    ReportNoEditor("CUGOE3Container::AddUGO");
+    return pStored;
+}
+
+void CUGOE3Container::ReportNoEditor(const char* pszOperation)
+{
+    VXWin::CMessageBoxService::Show(
+        QStringLiteral("%1: интерфейс IEditor не поддерживается.").arg(QLatin1String(pszOperation)),
+        QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0,
+        GetDraxonMainWindow());
 }
 
 bool CUGOE3Container::Delete(Draxon::IDocument* pDocument, std::uint32_t nID, bool bRemoveDrawing)
@@ -24,11 +116,15 @@ bool CUGOE3Container::Delete(Draxon::IDocument* pDocument, std::uint32_t nID, bo
     const iterator pos = FindPos(nID);
     if (pos == end())
         return false;
-    // Taking the symbol out of the nets, renumbering the designations that depend on it and
-    // deleting an apparatus left without symbols come with the nets and the apparatus.
+    // Taking the symbol out of the nets comes with the nets.
+    RenumberOnDesignationChange(*pos, nullptr, true);
+    CApparatus* pRoot = pos->GetApparatus() ? pos->GetApparatus()->GetRootApparatus() : nullptr;
     if (bRemoveDrawing && pDocument)
         pos->DeleteFromSheet(pDocument, false);
     Erase(pos);
+    if (pRoot && pRoot->CanBeDeletedWithLastUGO())
+        if (CProject* pProject = GetOwner())
+            pProject->DeleteItem(std::int32_t(CAppContainer::kIDKind), pRoot->GetID());
     return true;
 }
 
@@ -44,6 +140,7 @@ bool CUGOE3Container::LoadItem(CProjectLoadStruct& ls)
         Erase(std::prev(end()));
         return false;
     }
+    m_index.Update(pSymbol);
     if (pSymbol->NeedsRedraw())
         AddWaiting(pSymbol->GetID());
     return true;
@@ -60,60 +157,28 @@ bool CUGOE3Container::Load(CProjectLoadStruct& ls)
 
 std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByDescription(const QUuid& guid)
 {
-    std::vector<CUGOE3*> symbols;
-    for (CUGOE3& symbol : *this)
-        if (symbol.GetDescription() && symbol.GetDescription()->GetGUID() == guid)
-            symbols.push_back(&symbol);
-    return symbols;
+    // Symbols without a description are entered under the null GUID.
+    if (guid.isNull())
+        return {};
+    const std::vector<CUGOE3*>* pFound = m_index.ByDescription(guid);
+    return pFound ? *pFound : std::vector<CUGOE3*>();
 }
 
 void CUGOE3Container::Erase(iterator pos)
 {
-    m_bTextIndexValid = false;
+    m_index.Remove(&*pos);
     CCommonContainer::Erase(pos);
-}
-
-void CUGOE3Container::EnsureTextIndex()
-{
-    // Symbols enter through the template's Add, which says nothing: a count that moved means
-    // the index is behind.
-    if (m_bTextIndexValid && m_order.size() == GetCount())
-        return;
-    m_byIndexedText.clear();
-    m_order.clear();
-    for (CUGOE3& symbol : *this) {
-        m_order.emplace(&symbol, m_order.size());
-        m_byIndexedText[symbol.GetDesignation().GetIndexedText()].push_back(&symbol);
-    }
-    m_bTextIndexValid = true;
-}
-
-void CUGOE3Container::OnDesignationChanged(const CUGOE3& symbol, const QString& sOldText)
-{
-    const auto place = m_bTextIndexValid ? m_order.find(&symbol) : m_order.end();
-    if (place == m_order.end()) {
-        m_bTextIndexValid = false;
-        return;
-    }
-    auto* pSymbol = const_cast<CUGOE3*>(&symbol);
-    std::vector<CUGOE3*>& old = m_byIndexedText[sOldText];
-    std::erase(old, pSymbol);
-    std::vector<CUGOE3*>& now = m_byIndexedText[symbol.GetDesignation().GetIndexedText()];
-    const auto at = std::ranges::lower_bound(now, place->second, {},
-                                             [&](const CUGOE3* p) { return m_order.at(p); });
-    now.insert(at, pSymbol);
 }
 
 std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByIndexedText(const QString& sText,
                                                               const CUGOE3* pSymbol)
 {
-    EnsureTextIndex();
-    const auto it = m_byIndexedText.find(sText);
-    if (it == m_byIndexedText.end())
+    const std::vector<CUGOE3*>* pFound = m_index.ByIndexedText(sText);
+    if (!pFound)
         return {};
     if (!pSymbol)
-        return it->second;
-    for (CUGOE3* pStored : it->second)
+        return *pFound;
+    for (CUGOE3* pStored : *pFound)
         if (pStored->GetID() == pSymbol->GetID()) {
             const CUGOE3Description* pMine = pStored->GetDescription();
             const CUGOE3Description* pTheirs = pSymbol->GetDescription();
@@ -189,4 +254,390 @@ void CUGOE3Container::AddWaiting(std::uint32_t nID)
 void CUGOE3Container::RemoveWaiting(std::uint32_t nID)
 {
     std::erase(m_waiting, nID);
+}
+
+std::vector<CUGOE3*> CUGOE3Container::SymbolsOnSheet(const CSheetBase* pSheet)
+{
+    std::vector<CUGOE3*> symbols;
+    if (!pSheet)
+        return symbols;
+    for (CUGOE3& symbol : *this)
+        if (symbol.GetSheet() && symbol.GetSheet()->IsSameSheet(*pSheet))
+            symbols.push_back(&symbol);
+    return symbols;
+}
+
+bool CUGOE3Container::SnapToSymbols(CGraphSheet* pSheet, double dTolerance, CDPoint& point)
+{
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+        if (pSymbol->SnapToPoint(dTolerance, point))
+            return true;
+    return false;
+}
+
+bool CUGOE3Container::ConnectLine(Draxon::IDocument* pDocument, CLineBase* pLine)
+{
+    CProject* pProject = GetOwner();
+    if (!pLine || !pProject || IsSheetE4toE6(pLine->GetSheet()))
+        return false;
+    bool bJoined = false;
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pLine->GetSheet()))
+        bJoined |= ConnectLineToSymbol(pDocument, &pProject->GetPContainer(), pLine, pSymbol);
+    return bJoined;
+}
+
+void CUGOE3Container::ClearPointMarks(Draxon::IDocument* pDocument, CGraphSheet* pSheet)
+{
+    if (IsSheetE4toE6(pSheet))
+        return;
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+        if (!pSymbol->AuxiliaryObjects().empty())
+            if (const auto pCollector = pSymbol->CreatePointCollector())
+                pCollector->EraseMarkers(pDocument, 0, nullptr);
+}
+
+void CUGOE3Container::TrackCursor(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                                  const CDPoint& point, std::int32_t nMode, const CPU* pNet)
+{
+    if (!pDocument || !dynamic_cast<CSheetE3*>(pSheet))
+        return;
+    std::int32_t nKind = 0;
+    std::uint32_t nID = 0;
+    if (Draxon::IDrawingObject* pNearest =
+            pDocument->NearestObject(QPointF(point.x, point.y), kCursorDistance))
+        nID = GetLibraryAttribute(pNearest->Reference(), &nKind);
+    CUGOE3* pUnmark = nullptr;
+    if (nKind == kIDKind) {
+        if (m_nMarked == 0 || nID != m_nMarked)
+            if (CUGOE3* pSymbol = Find(nID)) {
+                if (const auto pCollector = pSymbol->CreatePointCollector())
+                    pCollector->DrawMarkers(pDocument, nMode, true, pNet);
+                pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
+            }
+        m_nMarked = nID;
+    } else {
+        pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
+        m_nMarked = 0;
+    }
+    if (pUnmark)
+        if (const auto pCollector = pUnmark->CreatePointCollector())
+            pCollector->EraseMarkers(pDocument, nMode, pNet);
+}
+
+std::vector<CUGOBase*> CUGOE3Container::GetSymbolsInRect(CGraphSheet* pSheet,
+                                                         const CDPoint& corner1,
+                                                         const CDPoint& corner2)
+{
+    std::vector<CUGOBase*> symbols;
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+        if (!CDPoint::BoxesApart(pSymbol->GetBoxLow(), pSymbol->GetBoxHigh(), corner1, corner2))
+            symbols.push_back(pSymbol);
+    return symbols;
+}
+
+void CUGOE3Container::RecalcBoundsOnSheet(Draxon::IDocument* pDocument, CGraphSheet* pSheet)
+{
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+        pSymbol->RecalcBounds(pDocument, true);
+}
+
+void CUGOE3Container::DeleteSheetSymbols(CGraphSheet* pSheet)
+{
+    CProject* pProject = GetOwner();
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet)) {
+        // Detaching the connection points comes with the line network's removal of a symbol.
+        if (pProject)
+            for (CConPoint* pPoint : pProject->GetPContainer().GetPointsOfSymbol(pSymbol))
+                pPoint->DetachFromSymbolAny(pSymbol);
+        Delete(nullptr, pSymbol->GetID(), false);
+    }
+}
+
+std::size_t CUGOE3Container::GetSymbolsOfApparatus(std::uint32_t nApparatus,
+                                                   std::vector<CUGOE3*>& symbols, bool bRoot)
+{
+    symbols.clear();
+    if (!bRoot) {
+        if (const std::vector<CUGOE3*>* pFound = m_index.ByApparatus(nApparatus))
+            symbols = *pFound;
+        return symbols.size();
+    }
+    CProject* pProject = GetOwner();
+    CApparatus* pApparatus = pProject ? pProject->GetAppContainer().Find(nApparatus) : nullptr;
+    if (!pApparatus || pApparatus->GetRootApparatus() != pApparatus)
+        return 0;
+    std::vector<CApparatus*> nested{pApparatus};
+    pApparatus->AppendNestedApparatus(nested);
+    std::set<const CUGOE3*> wanted;
+    for (const CApparatus* p : nested)
+        if (const std::vector<CUGOE3*>* pFound = m_index.ByApparatus(p->GetID()))
+            wanted.insert(pFound->begin(), pFound->end());
+    if (wanted.empty())
+        return 0;
+    for (CUGOE3& symbol : *this)
+        if (wanted.contains(&symbol))
+            symbols.push_back(&symbol);
+    return symbols.size();
+}
+
+std::size_t CUGOE3Container::GetSymbolsOfApparatusDescription(const QUuid& guid,
+                                                              std::vector<CUGOE3*>& symbols,
+                                                              bool bRoot)
+{
+    for (CUGOE3& symbol : *this) {
+        const CApparatus* pApparatus = symbol.GetApparatus();
+        if (pApparatus && bRoot)
+            pApparatus = pApparatus->GetRootApparatus();
+        if (pApparatus && pApparatus->GetDescription() &&
+            pApparatus->GetDescription()->GetGUID() == guid)
+            symbols.push_back(&symbol);
+    }
+    return symbols.size();
+}
+
+std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByImage(const QUuid& image)
+{
+    std::vector<CUGOE3*> symbols;
+    for (CUGOE3& symbol : *this)
+        if (symbol.GetImage() && symbol.GetImage()->GetID() == image)
+            symbols.push_back(&symbol);
+    return symbols;
+}
+
+std::size_t CUGOE3Container::GetSymbolsWithoutApparatus(std::vector<CUGOE3*>& symbols)
+{
+    symbols.clear();
+    for (CUGOE3& symbol : *this)
+        if (!symbol.GetApparatus())
+            symbols.push_back(&symbol);
+    return symbols.size();
+}
+
+std::size_t CUGOE3Container::GetSymbolsByDesignationCode(std::vector<CUGOE3*>& symbols,
+                                                         const QString& sCode,
+                                                         bool bWithoutApparatusOnly)
+{
+    const std::size_t nBefore = symbols.size();
+    for (CUGOE3& symbol : *this)
+        if (symbol.GetDesignation().GetCode() == sCode &&
+            (!bWithoutApparatusOnly || !symbol.GetApparatus()))
+            symbols.push_back(&symbol);
+    return symbols.size() - nBefore;
+}
+
+CUGOE3* CUGOE3Container::FindByDescriptionDesignationAndClamps(const QUuid& guid,
+                                                               const QString& sCode,
+                                                               const QStringList& clampNames)
+{
+    for (CUGOE3* pSymbol : GetSymbolsByDescription(guid)) {
+        if (pSymbol->GetDesignation().GetCode() != sCode)
+            continue;
+        for (const CDPointID& clamp : pSymbol->GetClampPoints())
+            for (const QString& sName : clampNames)
+                if (pSymbol->HasClampName(std::int32_t(clamp.id), sName))
+                    return pSymbol;
+    }
+    return nullptr;
+}
+
+std::vector<CPU*> CUGOE3Container::GetNetsOfSymbol(CUGOE3& symbol)
+{
+    std::vector<CPU*> nets;
+    if (!symbol.GetImage())
+        return nets;
+    for (const auto& reference : symbol.GetImage()->m_ClampReferences) {
+        CPU* pNet = symbol.GetClampPU(reference.nNumber, reference.strName);
+        if (pNet && std::none_of(nets.begin(), nets.end(),
+                                 [&](const CPU* p) { return p->GetID() == pNet->GetID(); }))
+            nets.push_back(pNet);
+    }
+    return nets;
+}
+
+std::vector<std::vector<CUGOE3Container::CClampOnNet>>
+CUGOE3Container::GetClampsOnNet(const CPU& net)
+{
+    std::vector<std::vector<CClampOnNet>> clamps;
+    for (CUGOE3& symbol : *this) {
+        if (!symbol.IsSinglePotential() || !symbol.GetApparatus() || !symbol.GetImage())
+            continue;
+        std::vector<CClampOnNet> mine;
+        for (const auto& reference : symbol.GetImage()->m_ClampReferences) {
+            const CPU* pNet = symbol.GetClampPU(reference.nNumber, reference.strName);
+            if (pNet && pNet->GetID() == net.GetID())
+                mine.emplace_back(symbol.FindClampPart(reference.nNumber), reference.strName);
+        }
+        if (!mine.empty())
+            clamps.push_back(std::move(mine));
+    }
+    return clamps;
+}
+
+bool CUGOE3Container::FindClampAtPoint(CGraphSheet* pSheet, const CDPoint& point,
+                                       std::int32_t nType, CClampAtPoint& found)
+{
+    const std::int32_t nMode = nType == 1 || nType == 3 ? kClampMode : kMechanicalMode;
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+        for (const CDPointID& at : CollectedPoints(*pSymbol, nMode))
+            if (IsSame(at.point, point)) {
+                found = {pSymbol, at.point, at.id};
+                return true;
+            }
+    return false;
+}
+
+std::vector<CSymbolClampRef> CUGOE3Container::GetClampsAtPoint(CGraphSheet* pSheet,
+                                                               const CDPoint& point)
+{
+    std::vector<CSymbolClampRef> clamps;
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+        for (CDPointID at : CollectedPoints(*pSymbol, kClampMode)) {
+            at.point.Round();
+            if (!IsSame(at.point, point))
+                continue;
+            // More than three clamps at one point is no answer.
+            if (clamps.size() == kMostClampsAtPoint)
+                return {};
+            const std::vector<QUuid> keys = pSymbol->GetClampKeys(std::int32_t(at.id));
+            clamps.push_back({pSymbol, std::int32_t(at.id), keys.empty() ? QUuid() : keys.back()});
+        }
+    return clamps;
+}
+
+bool CUGOE3Container::SameClampReferences(std::vector<CSymbolClampRef>& first,
+                                          std::vector<CSymbolClampRef>& second)
+{
+    const bool bSame =
+        first.size() == second.size() &&
+        std::all_of(first.begin(), first.end(), [&](const CSymbolClampRef& a) {
+            return std::any_of(second.begin(), second.end(),
+                               [&](const CSymbolClampRef& b) { return ClampRefEquals(a, b); });
+        });
+    first.clear();
+    second.clear();
+    return bSame;
+}
+
+void CUGOE3Container::AddSpecialSymbolKinds(const std::vector<CLineBase*>& lines, bool& bGround,
+                                            bool& bChassis)
+{
+    CLContainer& network = GetOwner()->GetLContainer();
+    for (const CLineBase* pLine : lines) {
+        const std::int32_t nKind = network.GetHelp().SpecialSymbolKindOf(pLine);
+        bGround |= nKind == 1;
+        bChassis |= nKind == 2;
+    }
+}
+
+bool CUGOE3Container::CanJoinAtSymbols(CGraphSheet* pSheet, const CDPoint& a, const CDPoint& b)
+{
+    CProject* pProject = GetOwner();
+    if (!pProject)
+        return true;
+    CLContainer& network = pProject->GetLContainer();
+    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet)) {
+        const std::vector<CDPointID> clamps = CollectedPoints(*pSymbol, kClampMode);
+        const auto atEnd = [&](const CDPointID& clamp) {
+            return IsSame(clamp.point, a) || IsSame(clamp.point, b);
+        };
+        if (std::none_of(clamps.begin(), clamps.end(), atEnd) || !pSymbol->IsSinglePotential())
+            continue;
+        bool bGround = false;
+        bool bChassis = false;
+        for (const CDPoint& end : {a, b}) {
+            std::vector<CLineBase*> through;
+            network.GetLinesThroughPoint(pSheet, end, through);
+            AddSpecialSymbolKinds(through, bGround, bChassis);
+        }
+        for (const CDPointID& clamp : clamps)
+            if (!atEnd(clamp))
+                if (const CConPoint* pPoint =
+                        ConnectionPointAt(pProject->GetPContainer(), pSheet, clamp.point))
+                    AddSpecialSymbolKinds(pPoint->GetLines(), bGround, bChassis);
+        if (bGround && bChassis) {
+            VXWin::CMessageBoxService::Show(
+                QStringLiteral("Нельзя объединять потенциальные узлы содержащие символы "
+                               "заземления и соединения с корпусом."),
+                QString(), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0,
+                GetDraxonMainWindow());
+            return false;
+        }
+    }
+    return true;
+}
+
+void CUGOE3Container::CollectPlugInPartners(CUGOE3& symbol, CGraphSheet* pSheet,
+                                            std::map<std::uint32_t, CUGOE3*>& symbols,
+                                            std::map<std::uint32_t, CLineBase*>& lines)
+{
+    CProject* pProject = GetOwner();
+    if (!pProject)
+        return;
+    for (const CDPointID& clamp : CollectedPoints(symbol, kClampMode)) {
+        const CConPoint* pPoint = ConnectionPointAt(pProject->GetPContainer(), pSheet, clamp.point);
+        const CPlugInConnection* pPlugIn = pPoint ? pPoint->GetPlugInConnection() : nullptr;
+        if (!pPlugIn)
+            continue;
+        if (auto* pPartner = dynamic_cast<CUGOE3*>(pPlugIn->FindOtherSymbol(symbol.GetID())))
+            if (symbols.emplace(pPartner->GetID(), pPartner).second)
+                CollectPlugInPartners(*pPartner, pSheet, symbols, lines);
+        // The plug-in line is the line of the point that carries the connection.
+        for (CLineBase* pLine : pPoint->GetLines())
+            lines.emplace(pLine->GetID(), pLine);
+    }
+}
+
+void CUGOE3Container::SelectPlugInPartners(Draxon::IDocument* pDocument)
+{
+    CProject* pProject = GetOwner();
+    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
+    if (!pDocument || !pProject)
+        return;
+    std::set<std::uint32_t> selected;
+    std::map<std::uint32_t, CLineBase*> lines;
+    for (Draxon::IDrawingObject* pObject : pDocument->Selection()) {
+        selected.insert(pObject->Reference());
+        std::int32_t nKind = 0;
+        const std::uint32_t nID = GetLibraryAttribute(pObject->Reference(), &nKind);
+        if (nKind == kSkippedSelectionKind || nID == 0)
+            continue;
+        auto* pSymbol = dynamic_cast<CUGOE3*>(
+            pProject->GetMacroObject(std::int32_t(nID), std::uint32_t(nKind)));
+        if (!pSymbol)
+            continue;
+        std::map<std::uint32_t, CUGOE3*> partners;
+        CollectPlugInPartners(*pSymbol, pSheet, partners, lines);
+        for (const auto& [nPartner, pPartner] : partners) {
+            if (nPartner == nID)
+                continue;
+            const std::uint32_t nReference = FindHostObject(kIDKind, 0, nPartner, false);
+            if (nReference != 0 && selected.insert(nReference).second)
+                pDocument->Select(pDocument->Object(nReference), true);
+        }
+    }
+    for (const auto& [nLine, pLine] : lines)
+        if (const std::uint32_t nReference = FindHostObject(kLineKind, 0, nLine, false))
+            pDocument->Select(pDocument->Object(nReference), true);
+}
+
+void CUGOE3Container::ClearClampHighlights(Draxon::IDocument* pDocument, CProject* pProject,
+                                           CGraphSheet* pSheet)
+{
+    if (!pDocument || !pProject || !pSheet)
+        return;
+    for (const std::uint32_t nID : pProject->HighlightedClampSymbols()) {
+        CUGOE3* pSymbol = Find(nID);
+        if (!pSymbol || pSymbol->GetSheet() != pSheet)
+            continue;
+        const std::uint32_t nMacro = pSymbol->GetReference();
+        for (const CDPointID& clamp : pSymbol->GetClampPoints()) {
+            const std::uint32_t nMarker = pSymbol->FindSubObjectByAttribute(
+                nMacro, std::int32_t(Draxon::EObjType::Point), kClampPointKind, clamp.id);
+            if (Draxon::IDrawingObject* pMarker = nMarker ? pDocument->Object(nMarker) : nullptr) {
+                pDocument->Highlight(pMarker, false);
+                pMarker->Update();
+            }
+        }
+    }
+    pProject->HighlightedClampSymbols().clear();
 }

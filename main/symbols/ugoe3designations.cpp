@@ -1,6 +1,7 @@
 // Designations of schematic symbols: unique position codes, the numbers that tell apart symbols
 // with equal designation texts, and the cross-reference texts of the groups of one designation.
 
+#include "main/entry/host/documentrefresh.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/symbols/symboltextredraw.h"
@@ -204,7 +205,7 @@ void CUGOE3Container::RefreshDesignationTexts()
         }
     }
     Redraw(written);
-    s_bDocumentRefreshPending = true;
+    RequestDocumentRefresh();
 }
 
 std::vector<CUGOE3*> CUGOE3Container::GetUGOsByMark(const QString& sText)

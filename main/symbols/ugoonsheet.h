@@ -91,7 +91,11 @@ public:
 
     CProject* GetProject() const { return m_pProject; }
     CApparatus* GetApparatus() const { return m_pApparatus; }
-    void SetApparatusPointer(CApparatus* pApparatus) { m_pApparatus = pApparatus; }
+    void SetApparatusPointer(CApparatus* pApparatus)
+    {
+        m_pApparatus = pApparatus;
+        OnApparatusChanged();
+    }
     CTFHolderOnSheet& GetHolder() { return m_Holder; }
     const CTFHolderOnSheet& GetHolder() const { return m_Holder; }
     const QString& GetZone() const { return m_sZone; }
@@ -105,6 +109,10 @@ public:
     // False when the sheet, the description or the apparatus is missing; the record is read to
     // its end all the same. Throws CVXError on a short record.
     bool Load(CProjectLoadStruct& ls);
+
+protected:
+    // Kinds whose container looks symbols up by apparatus follow here.
+    virtual void OnApparatusChanged() {}
 
 private:
     // The description's clamp-number fields of clamps that the binding holds, with the holder

@@ -2,6 +2,7 @@
 
 #include "main/compdb/ui/compdbdialogs.h"
 #include "main/entry/commandtable.h"
+#include "main/entry/host/documentrefresh.h"
 #include "main/entry/host/hostpicture.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/hostmessagehook.h"
@@ -14,12 +15,15 @@
 #include "main/entry/vxapp.h"
 #include "main/project/projectcontainer.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/document.h"
 #include "platform/vxapi/vxapi.h"
 #include "platform/win/namedevent.h"
 #include "platform/win/ui/dialogservice.h"
 
 #include <QFile>
 #include <QLibrary>
+#include <QScopeGuard>
 
 #include <functional>
 #include <set>
@@ -359,4 +363,36 @@ TEST_F(LibraryEntryTest, FailureInsideACommandIsShownAndNeverReachesTheHost)
     }
     EXPECT_EQ(manager.m_nUpdateChecks, 3);
     CVXApp::Instance().SetProjectManager(nullptr);
+}
+
+TEST_F(LibraryEntryTest, EveryCallEndsWithOneRefreshOfTheDocumentAskedFor)
+{
+    // A command that runs nothing, so only the refresh asked for shows.
+    constexpr std::int32_t kCommandWithoutHandler = 32769;
+    NewSheetWithFrame();
+    auto* pHost = dynamic_cast<Draxon::CApplication*>(&App());
+    ASSERT_TRUE(pHost);
+    int nWholeRedraws = 0;
+    pHost->SetRedrawObserver([&](const Draxon::CDocument&, const std::optional<QRectF>& area) {
+        nWholeRedraws += area ? 0 : 1;
+    });
+    const auto forget = qScopeGuard([&] { pHost->SetRedrawObserver(nullptr); });
+
+    ResetSwitch();
+    LIBRARYENTRY(kCommandWithoutHandler);
+    EXPECT_EQ(nWholeRedraws, 0) << "nothing asked for a refresh";
+    RequestDocumentRefresh();
+    RequestDocumentRefresh();
+    ResetSwitch();
+    LIBRARYENTRY(kCommandWithoutHandler);
+    EXPECT_EQ(nWholeRedraws, 1);
+    EXPECT_FALSE(IsDocumentRefreshPending());
+
+    // Without an active document the request is dropped all the same.
+    CloseAll();
+    RequestDocumentRefresh();
+    ResetSwitch();
+    LIBRARYENTRY(kCommandWithoutHandler);
+    EXPECT_FALSE(IsDocumentRefreshPending());
+    EXPECT_EQ(nWholeRedraws, 1);
 }

@@ -541,6 +541,9 @@ TEST_F(ApparatusTest, TheNodeAtAClampComesFromTheLineAtItsSymbol)
     CUGOE3 source(5, pSheet, CDPoint(40, 30), &symbols);
     source.SetDescription(m_project.GetUE3DContainer().Find(m_symbol));
     CUGOE3* pSymbol = symbols.Add(&source, true);
+    // No editor opens on a new symbol yet, which the container says.
+    ASSERT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    VXWin::CMessageBoxService::Clear();
     pSymbol->SetApparatus(pOwner, pOwner->GetDescription()->FindUGOInApp(kImagePlain), false);
     pSymbol->Draw(pDoc, true);
     const CDPoint clamp = pSymbol->GetClampPoint(1);

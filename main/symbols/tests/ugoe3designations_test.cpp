@@ -1,3 +1,4 @@
+#include "main/entry/host/documentrefresh.h"
 #include "main/symbols/tests/placedsymbolfixture.h"
 
 namespace {
@@ -148,15 +149,15 @@ TEST_F(UGOE3DesignationTest, DesignationFieldsAreWrittenAgainForNumberedSymbols)
     CUGOE3* pPlain = Place(2, m_pSheet, Designation("K2"));
     for (CUGOE3* pSymbol : {pNumbered, pPlain})
         pSymbol->GetHolder().SetValue(CTextFieldValueDB::KIND_ORDINARY, "БЦО", "old", false);
-    CUGOE3Container::s_bDocumentRefreshPending = false;
+    FlushPendingDocumentRefresh();
 
     Symbols().RefreshDesignationTexts();
     EXPECT_EQ(Value(pNumbered, "БЦО"), "K1.1");
     EXPECT_EQ(pNumbered->GetHolder().FindValue("БЦО")->GetKind(),
               CTextFieldValueDB::KIND_CHANNEL_ADDRESS);
     EXPECT_EQ(Value(pPlain, "БЦО"), "old") << "number 0";
-    EXPECT_TRUE(CUGOE3Container::s_bDocumentRefreshPending);
-    CUGOE3Container::s_bDocumentRefreshPending = false;
+    EXPECT_TRUE(IsDocumentRefreshPending());
+    FlushPendingDocumentRefresh();
 }
 
 TEST_F(UGOE3DesignationTest, CrossReferencesListTheOtherGroupsByLineAndKind)

@@ -1,0 +1,55 @@
+// What the project answers about the apparatus and symbols of its sheets as a whole.
+
+#include "main/project/project.h"
+
+#include "main/items/apparatus.h"
+#include "main/project/graphsheet.h"
+
+CApparatus* CProject::FindApparatusByDesignation(QString sText)
+{
+    sText = sText.toUpper();
+    if (sText.isEmpty())
+        return nullptr;
+    for (CApparatus& apparatus : m_App)
+        if (apparatus.GetFullBCO().GetIndexedText().toUpper() == sText)
+            return &apparatus;
+    return nullptr;
+}
+
+CApparatus* CProject::FindApparatusByBCO(CBCO designation, bool bIncludeParts)
+{
+    designation.Clear();
+    if (!designation.GetSecondCode().isEmpty())
+        designation.SetSecondCode(QString());
+    if (!designation.IsCodeValid())
+        return nullptr;
+    for (CApparatus& apparatus : m_App)
+        if ((bIncludeParts || !apparatus.GetAttachment()) &&
+            apparatus.GetFullBCO().GetFullText() == designation.GetFullText())
+            return &apparatus;
+    return nullptr;
+}
+
+void CProject::CollectDescriptionUsers(const QUuid& guid, QStringList& users)
+{
+    // Terminal strips and their clamps add theirs when they come into the model.
+    for (const CApparatus& apparatus : m_App)
+        if (apparatus.GetDescription() && apparatus.GetDescription()->GetGUID() == guid)
+            users << apparatus.GetBCO().GetFullText();
+}
+
+void CProject::RemoveSheetObjects(CGraphSheet* pSheet)
+{
+    if (!pSheet)
+        return;
+    // Cyclogram fragments, clamp symbols, cross references, location-diagram symbols, coaxial
+    // connections and enclosure views leave with their packages; the refresh of the nets that
+    // closes the removal comes with the net refresh.
+    for (CPointBaseContainer* pPoints : m_PointContainers)
+        if (auto* pConnections = dynamic_cast<CPContainer*>(pPoints))
+            pConnections->RemoveSheetConnections(pSheet);
+    for (CUGOBaseContainer* pSymbols : m_UGOs.GetContainers())
+        pSymbols->DeleteSheetSymbols(pSheet);
+    for (CLineBaseContainer* pLines : m_LineContainers.GetContainers())
+        pLines->DeleteLinesOfSheet(pSheet);
+}
