@@ -111,7 +111,21 @@ bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
     std::vector<CLineBase*> through;
     m_pOwner->GetLinesThroughPoint(pSheet, point, through);
     const CDPoint* pOther = points.size() == 1 ? &points.front() : nullptr;
-    // Cross references and the symbols' own joining rules answer with their containers.
+    CProject* pProject = m_pOwner->GetOwner();
+    if (pOther && !Coincide(*pOther, point) &&
+        !pProject->GetCrossRefContainer().CanDrawSegment(pSheet, point, points)) {
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("Нельзя объединять потенциальные узлы с перекрестной ссылкой."),
+            QString(), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
+        return false;
+    }
+    auto* pGraphSheet = dynamic_cast<CGraphSheet*>(const_cast<CSheetBase*>(pSheet));
+    const auto symbolsAllow = [&] {
+        return !pGraphSheet ||
+               pProject->GetUGOE3Container().CanJoinAtSymbols(pGraphSheet, *pOther, point);
+    };
+    if (through.empty() && pOther && !symbolsAllow())
+        return false;
     for (const CLineBase* pX : through) {
         if (pX->GetLineKind() == CLineBase::kPlugIn) {
             VXWin::CMessageBoxService::Show(
@@ -123,6 +137,8 @@ bool CLContainerHelp::CanConnect(const CSheetBase* pSheet, const CDPoint& point,
         const std::int32_t nSymbolKind = SpecialSymbolKindOf(pX);
         if (nSymbolKind == 0 || nSymbolKind == 5 || !pOther)
             continue;
+        if (!symbolsAllow())
+            return false;
         std::vector<CLineBase*> atOther;
         m_pOwner->GetLinesThroughPoint(pSheet, *pOther, atOther);
         auto* pLines = dynamic_cast<CLContainer*>(m_pOwner);

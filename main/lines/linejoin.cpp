@@ -73,8 +73,12 @@ bool CLineBaseContainer::ConnectToNetwork(Draxon::IDocument* pDocument, CLineBas
                                           std::uint32_t& nErr, const CDPoint* pRefPoint,
                                           bool bTryCrossing)
 {
-    // Symbols, clamp symbols and cross references connect lines when they are built.
-    return ConnectToLines(pDocument, pLine, nErr, pRefPoint, bTryCrossing);
+    bool bChanged = ConnectToLines(pDocument, pLine, nErr, pRefPoint, bTryCrossing);
+    // The junction scan may have merged the line away. Clamp symbols and cross references
+    // join lines once their packages draw them.
+    if (Holds(pLine))
+        bChanged = m_pProject->GetUGOContainer().ConnectLineToSymbols(pDocument, pLine) || bChanged;
+    return bChanged;
 }
 
 bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase* p,

@@ -5,6 +5,7 @@
 // line-drawing command rests on it.
 
 #include "main/nets/geometry/dpoint.h"
+#include "main/symbols/ugobasecontainer.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,14 @@ public:
     CUGOBaseContainer* FindContainer(std::int32_t nKindCode) const;
     // The symbol of the kind code with the identifier, or null.
     CUGOBase* FindSymbol(std::int32_t nKindCode, std::uint32_t nID) const;
+    // Every container in turn joins the line to the clamps of its symbols; true when any did.
+    bool ConnectLineToSymbols(Draxon::IDocument* pDocument, CLineBase* pLine) const
+    {
+        bool bAny = false;
+        for (CUGOBaseContainer* pContainer : m_containers)
+            bAny = pContainer->ConnectLine(pDocument, pLine) || bAny;
+        return bAny;
+    }
 
     // Shows the points of the symbol nearest the cursor (within 25) and hides those shown
     // before, unless the cursor is still within 25 of that symbol's box.

@@ -115,6 +115,16 @@ TEST_F(UGOE3ContainerLines, ALineJoinsWhicheverSymbolTakesItNotOnlyTheLast)
     EXPECT_FALSE(m_project.GetPContainer().FindConPointOfObject(pFirst, 1));
 }
 
+TEST_F(UGOE3ContainerLines, TheLineNetworkJoinsANewLineToTheSymbolClampItMeets)
+{
+    CUGOE3* pSymbol = Place(1, CDPoint(0, 0));
+    CLineBase* pLine = AddLine(CDPoint(10, 0), CDPoint(50, 0));
+    ASSERT_FALSE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 2));
+    m_project.GetLContainer().ConnectLine(m_pDoc, pLine, false);
+    EXPECT_TRUE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 2));
+    EXPECT_FALSE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 1));
+}
+
 TEST_F(UGOE3ContainerLines, ClampsAtAPointAreAnsweredUntilAFourthLiesThere)
 {
     const CDPoint at(10, 0);
