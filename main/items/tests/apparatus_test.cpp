@@ -1,6 +1,7 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/apparatus.h"
+#include "main/items/tests/activehostsheet.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/items/tests/recordbytes.h"
 #include "main/lines/lcontainer.h"
@@ -523,17 +524,11 @@ TEST_F(ApparatusTest, ApparatusSurviveTheProjectFile)
 // the node of the line's wire, and a wire at the clamp takes it.
 TEST_F(ApparatusTest, TheNodeAtAClampComesFromTheLineAtItsSymbol)
 {
-    ResetTestHost();
-    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
-    CDocumentBase* pDocument = m_project.GetDocuments().CreateDocument(0);
-    auto* pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet("Лист 1"));
-    ASSERT_NE(pSheet, nullptr);
-    ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
-    CProjectContainer::Instance().SetActiveSheet(pSheet);
-    const auto cleanUp = qScopeGuard([] {
-        CProjectContainer::Instance().SetActiveSheet(nullptr);
-        CloseTestHostDocuments();
-    });
+    const CActiveHostSheet host(m_project);
+    ASSERT_NE(host.pSheet, nullptr);
+    Draxon::IDocument* pDoc = host.pDoc;
+    CDocumentBase* pDocument = host.pDocument;
+    CGraphSheet* pSheet = host.pSheet;
 
     CApparatus* pOwner = Make(1, "K1");
     CApparatus* pOther = Make(2, "K2");

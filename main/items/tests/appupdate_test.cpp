@@ -1,4 +1,5 @@
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/items/tests/activehostsheet.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lwire.h"
@@ -318,17 +319,10 @@ TEST_F(AppUpdateTest, ErasingUnbindsTheSymbolsAndIsNotRepeated)
 
 TEST_F(AppUpdateTest, ClampsOnANetAndTheNetsOfAChangedClampMapping)
 {
-    ResetTestHost();
-    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
-    CDocumentBase* pDocument = m_project.GetDocuments().CreateDocument(0);
-    auto* pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet("Лист 1"));
-    ASSERT_NE(pSheet, nullptr);
-    ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
-    CProjectContainer::Instance().SetActiveSheet(pSheet);
-    const auto cleanUp = qScopeGuard([] {
-        CProjectContainer::Instance().SetActiveSheet(nullptr);
-        CloseTestHostDocuments();
-    });
+    const CActiveHostSheet host(m_project);
+    ASSERT_NE(host.pSheet, nullptr);
+    Draxon::IDocument* pDoc = host.pDoc;
+    CGraphSheet* pSheet = host.pSheet;
     CApparatus* pRelay = Make(1, "K1");
     Make(2, "K2");
     CUGOE3Container& symbols = m_project.GetUGOE3Container();
