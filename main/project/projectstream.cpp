@@ -4,6 +4,7 @@
 
 #include "main/entry/streams/streamvalues.h"
 #include "main/entry/streams/zevmemstream.h"
+#include "main/lines/linebase.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "platform/core/vxerror.h"
@@ -274,6 +275,10 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     if (v >= 255)
         section(m_TraceSurfaces);
     ResolveItemOwners();
+    // Lines stored with a cable name but no cable id find their cable now that all are read.
+    for (CLineBaseContainer* pLines : m_LineContainers.GetContainers())
+        for (const auto& pLine : pLines->GetItems())
+            pLine->ResolveLineReferences(m_Cables);
     m_UGOE3.RepairAddressLinks();
     m_loadMessages = ls.m_messages;
     if (v >= 290) {
