@@ -79,5 +79,14 @@ bool CLineContainer::HasLineNear(const CSheetBase* pSheet, std::uint32_t nExcept
 bool CLineContainer::HasObjectAt(const CSheetBase* pSheet, CDPoint& point,
                                  std::uint32_t nExceptKind) const
 {
-    return HasLineNear(pSheet, nExceptKind, 0.5, point);
+    if (HasLineNear(pSheet, nExceptKind, 0.5, point))
+        return true;
+    auto* pGraphSheet = dynamic_cast<CGraphSheet*>(const_cast<CSheetBase*>(pSheet));
+    if (!pGraphSheet || !m_pProject)
+        return false;
+    for (CUGOBaseContainer* pSymbols : m_pProject->GetUGOContainer().GetContainers())
+        if (std::uint32_t(pSymbols->GetKindCode()) != nExceptKind &&
+            pSymbols->SnapToSymbols(pGraphSheet, 0.5, point))
+            return true;
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "main/items/apparatus.h"
 #include "main/items/appcontainer.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/symbols/ue3dcontainer.h"
@@ -44,10 +45,9 @@ protected:
     CLineBase* AddLine(const CDPoint& from, const CDPoint& to, CGraphSheet* pSheet = nullptr)
     {
         CLContainer& lines = m_project.GetLContainer();
-        return lines.AddLine(std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex,
-                                                           m_project.GetNewID(1),
-                                                           pSheet ? pSheet : m_pSheet, from, to,
-                                                           &lines));
+        return lines.AddLine(
+            std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, m_project.GetNewID(1),
+                                          pSheet ? pSheet : m_pSheet, from, to, &lines));
     }
 
     CApparatus* NewApparatus(std::uint32_t nID)
@@ -72,7 +72,8 @@ TEST_F(UGOE3ContainerLines, NewSymbolsStayAndSayThatNoEditorOpensOnThem)
     CUGOE3* pPlaced = Symbols().AddUGO(m_pSheet, &own, CDPoint(20, 30), 0);
     ASSERT_TRUE(pPlaced);
     EXPECT_EQ(Symbols().Find(pPlaced->GetID()), pPlaced);
-    EXPECT_EQ(pPlaced->GetOrientation(), CUGOE3(0, m_pSheet, CDPoint(), &Symbols()).GetOrientation())
+    EXPECT_EQ(pPlaced->GetOrientation(),
+              CUGOE3(0, m_pSheet, CDPoint(), &Symbols()).GetOrientation())
         << "orientation 0 keeps the default";
     const CUGOE3Description* pCached = m_project.GetUE3DContainer().Find(own.GetGUID());
     ASSERT_TRUE(pCached) << "the description entered the project's cache";
@@ -123,6 +124,20 @@ TEST_F(UGOE3ContainerLines, TheLineNetworkJoinsANewLineToTheSymbolClampItMeets)
     m_project.GetLContainer().ConnectLine(m_pDoc, pLine, false);
     EXPECT_TRUE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 2));
     EXPECT_FALSE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 1));
+}
+
+TEST_F(UGOE3ContainerLines, AClampWithinHalfAUnitIsAnObjectAtThePointUnlessItsKindIsExcepted)
+{
+    // Its clamp 2 stands at (10, 0); the box comes from its clamp points.
+    Place(1, CDPoint(0, 0))->RecalcBounds(m_pDoc, false);
+    CLineContainer& registry = m_project.GetLineContainers();
+    CDPoint near(10.3, 0);
+    EXPECT_TRUE(registry.HasObjectAt(m_pSheet, near, 0));
+    EXPECT_DOUBLE_EQ(near.x, 10.0) << "the point moves onto the clamp";
+    CDPoint excepted(10.3, 0);
+    EXPECT_FALSE(registry.HasObjectAt(m_pSheet, excepted, 5));
+    CDPoint far(12, 0);
+    EXPECT_FALSE(registry.HasObjectAt(m_pSheet, far, 0));
 }
 
 TEST_F(UGOE3ContainerLines, ClampsAtAPointAreAnsweredUntilAFourthLiesThere)
