@@ -3,7 +3,6 @@
 #include "main/lines/pointbasecontainer.h"
 
 #include "main/nets/conpoint.h"
-#include "main/nets/geometry/geometry.h"
 #include "main/placement/collectors/ugopointsbase.h"
 #include "main/project/graphsheet.h"
 #include "main/symbols/ugoe3.h"
@@ -17,13 +16,6 @@ namespace {
 // Clamp positions on the sheet, as lines end on them.
 constexpr std::int32_t kClampMode = 3;
 constexpr std::size_t kChannelAddressKind = 2;
-
-bool Coincide(const CDPoint& a, const CDPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy <= VXGeometry::COINCIDENCE_SQUARED;
-}
 
 // To two decimals.
 CDPoint Rounded(CDPoint point)
@@ -40,8 +32,8 @@ std::int32_t ClampAt(CUGOE3& symbol, const CDPoint& point, bool bRounded)
         return 0;
     std::vector<CDPointID> clamps;
     for (const CDPointID& clamp : pCollector->GetPoints(clamps, kClampMode))
-        if (bRounded ? Coincide(Rounded(clamp.point), Rounded(point))
-                     : Coincide(clamp.point, point))
+        if (bRounded ? Rounded(clamp.point).Coincides(Rounded(point))
+                     : clamp.point.Coincides(point))
             return std::int32_t(clamp.id);
     return 0;
 }
@@ -53,7 +45,7 @@ CConPoint* CPointBaseContainer::FindSymbolPointAt(const CSheetBase* pSheet,
 {
     for (const auto& pItem : m_items) {
         auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
-        if (pPoint && pPoint->HasSymbol() && Coincide(pPoint->GetPoint(0), point) &&
+        if (pPoint && pPoint->HasSymbol() && pPoint->GetPoint(0).Coincides(point) &&
             (!pSheet || (pPoint->GetSheet(0) && pPoint->GetSheet(0)->IsSameSheet(*pSheet))))
             return pPoint;
     }

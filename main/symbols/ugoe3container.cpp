@@ -10,7 +10,6 @@
 #include "main/lines/pluginconnection.h"
 #include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
-#include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
@@ -38,13 +37,6 @@ constexpr std::int32_t kClampPointKind = 3;
 constexpr std::int32_t kLineKind = 1;
 constexpr std::int32_t kSkippedSelectionKind = 8;
 constexpr std::size_t kMostClampsAtPoint = 3;
-
-bool IsSame(const CDPoint& a, const CDPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy <= VXGeometry::COINCIDENCE_SQUARED;
-}
 
 std::vector<CDPointID> CollectedPoints(CUGOBase& symbol, std::int32_t nMode)
 {
@@ -479,7 +471,7 @@ bool CUGOE3Container::FindClampAtPoint(CGraphSheet* pSheet, const CDPoint& point
     const std::int32_t nMode = nType == 1 || nType == 3 ? kClampMode : kMechanicalMode;
     for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
         for (const CDPointID& at : CollectedPoints(*pSymbol, nMode))
-            if (IsSame(at.point, point)) {
+            if (at.point.Coincides(point)) {
                 found = {pSymbol, at.point, at.id};
                 return true;
             }
@@ -493,7 +485,7 @@ std::vector<CSymbolClampRef> CUGOE3Container::GetClampsAtPoint(CGraphSheet* pShe
     for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
         for (CDPointID at : CollectedPoints(*pSymbol, kClampMode)) {
             at.point.Round();
-            if (!IsSame(at.point, point))
+            if (!at.point.Coincides(point))
                 continue;
             // More than three clamps at one point is no answer.
             if (clamps.size() == kMostClampsAtPoint)
@@ -538,7 +530,7 @@ bool CUGOE3Container::CanJoinAtSymbols(CGraphSheet* pSheet, const CDPoint& a, co
     for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet)) {
         const std::vector<CDPointID> clamps = CollectedPoints(*pSymbol, kClampMode);
         const auto atEnd = [&](const CDPointID& clamp) {
-            return IsSame(clamp.point, a) || IsSame(clamp.point, b);
+            return clamp.point.Coincides(a) || clamp.point.Coincides(b);
         };
         if (std::none_of(clamps.begin(), clamps.end(), atEnd) || !pSymbol->IsSinglePotential())
             continue;

@@ -2,20 +2,12 @@
 
 #include "main/compdb/ugodbsave.h"
 #include "main/entry/streams/streamvalues.h"
-#include "main/nets/geometry/geometry.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/symbols/ue3dcontainer.h"
 
 #include <algorithm>
 
 namespace {
-
-// Stored points: coincide within the linear tolerance of the sheet.
-bool IsNear(const CDPoint& a, const CDPoint& b)
-{
-    const CDPoint d = a - b;
-    return d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED;
-}
 
 const CDPointID* FindPoint(const std::vector<CDPointID>& points, std::uint32_t nNumber)
 {
@@ -92,12 +84,12 @@ bool CUGOE3Description::IsSameAs(const CUGOE3Description& fresh, bool bIgnoreMec
         (!bIgnoreMechanicalCount && m_MechanicalPoints.size() != fresh.m_MechanicalPoints.size()) ||
         m_ClampPoints.size() != fresh.m_ClampPoints.size() ||
         m_bSinglePotential != fresh.m_bSinglePotential ||
-        !IsNear(m_InsertPoint, fresh.m_InsertPoint) || !m_Graphics.IsEqual(fresh.m_Graphics))
+        !m_InsertPoint.Coincides(fresh.m_InsertPoint) || !m_Graphics.IsEqual(fresh.m_Graphics))
         return false;
     return std::all_of(m_ClampPoints.begin(), m_ClampPoints.end(), [&](const CDPointID& mine) {
         return std::any_of(fresh.m_ClampPoints.begin(), fresh.m_ClampPoints.end(),
                            [&](const CDPointID& theirs) {
-                               return theirs.id == mine.id && IsNear(theirs.point, mine.point);
+                               return theirs.id == mine.id && theirs.point.Coincides(mine.point);
                            });
     });
 }
@@ -109,7 +101,7 @@ bool CUGOE3Description::CanReplaceBy(const CUGOE3Description& fresh) const
     const auto& points = fresh.m_ClampPoints;
     for (auto a = points.begin(); a != points.end(); ++a)
         for (auto b = std::next(a); b != points.end(); ++b)
-            if (IsNear(a->point, b->point))
+            if (a->point.Coincides(b->point))
                 return false;
     return true;
 }
@@ -127,7 +119,7 @@ bool CUGOE3Description::KeepsClampPlaces(const CUGOE3Description& fresh,
             return false;
         const auto& theirs = fresh.m_ClampPoints;
         if (std::none_of(theirs.begin(), theirs.end(), [&](const CDPointID& p) {
-                return p.id == nNumber && IsNear(p.point, pMine->point);
+                return p.id == nNumber && p.point.Coincides(pMine->point);
             }))
             return false;
     }

@@ -2,7 +2,6 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
-#include "main/nets/geometry/geometry.h"
 #include "main/project/project.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
@@ -73,12 +72,6 @@ void ForEachTextInside(IDrawingObject* pOwner, Fn&& fn)
         if (pObject->Type() == EObjType::Text)
             fn(pObject);
     });
-}
-
-bool IsSamePoint(const CDPoint& a, const CDPoint& b)
-{
-    const CDPoint d = a - b;
-    return d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED;
 }
 
 CDPoint Rounded(CDPoint point)
@@ -283,7 +276,7 @@ void CUGOE3TextEdit::ReadEditedTexts(IDocument* pDocument, std::uint32_t nCopyRe
                 font = FontOf(pText->Data());
             sText += sLine;
             for (CUGOTextItem& item : m_TextItems) {
-                if (IsSamePoint(Rounded(m_symbol.ToSheet(item.position)), at)) {
+                if (Rounded(m_symbol.ToSheet(item.position)).Coincides(at)) {
                     item.sText = sText;
                     item.font = font;
                     item.bEdited = true;
@@ -308,7 +301,7 @@ void CUGOE3TextEdit::RedrawEditedTexts(IDocument* pDocument, std::uint32_t nSymb
             if (!pOld &&
                 FindAttributeValue(pText->Reference(), kGraphicsAttributeKey,
                                    std::int32_t(m_symbol.GetID())) == std::uint32_t(item.nTextID) &&
-                IsSamePoint(PointIn(pText, pMacro), item.position))
+                PointIn(pText, pMacro).Coincides(item.position))
                 pOld = pText;
         });
         if (!pOld)

@@ -17,13 +17,6 @@ double distance(const CDPoint& a, const CDPoint& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-bool coincide(const CDPoint& a, const CDPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy <= COINCIDENCE_SQUARED;
-}
-
 bool isNearSegment(const CDPoint& p, const CDPoint& a, const CDPoint& b)
 {
     return p.DistanceToSegment(a, b) < LINEAR_TOLERANCE;
@@ -191,9 +184,9 @@ std::int32_t CDPoint::IntersectSegments(CDPoint a0, CDPoint a1, CDPoint b0, CDPo
         if (!isNearSegment(a0, b0, b1) && !isNearSegment(a1, b0, b1) &&
             !isNearSegment(b0, a0, a1) && !isNearSegment(b1, a0, a1))
             return INTERSECT_PARALLEL;
-        if (coincide(a0, b0) || coincide(a1, b0))
+        if (a0.Coincides(b0) || a1.Coincides(b0))
             out = b0;
-        else if (coincide(a0, b1) || coincide(a1, b1))
+        else if (a0.Coincides(b1) || a1.Coincides(b1))
             out = b1;
         else
             return INTERSECT_PARALLEL; // overlapping without a common end
@@ -202,7 +195,7 @@ std::int32_t CDPoint::IntersectSegments(CDPoint a0, CDPoint a1, CDPoint b0, CDPo
     }
 
     out = lineCrossing(a0, a1, b0, b1);
-    if (coincide(a0, b0) || coincide(a0, b1) || coincide(a1, b0) || coincide(a1, b1)) {
+    if (a0.Coincides(b0) || a0.Coincides(b1) || a1.Coincides(b0) || a1.Coincides(b1)) {
         out.Round(0);
         return INTERSECT_COMMON_END;
     }
@@ -249,4 +242,11 @@ CDPoint CDPoint::RotateAbout(CDPoint p, double dAngle, const CDPoint& centre)
     CDPoint result = turn(p - centre, dAngle, centre);
     result.Round(0);
     return result;
+}
+
+bool CDPoint::Coincides(const CDPoint& other) const
+{
+    const double dx = x - other.x;
+    const double dy = y - other.y;
+    return dx * dx + dy * dy <= COINCIDENCE_SQUARED;
 }

@@ -20,6 +20,8 @@ public:
     // the rounded y.
     double Round(std::int16_t nPrecision = 0);
 
+    // True when the points lie within the coincidence tolerance of each other.
+    bool Coincides(const CDPoint& other) const;
     double DistanceToSegment(const CDPoint& a, const CDPoint& b) const;
     // The distance as DistanceToSegment; out receives the nearest point, rounded.
     double NearestPointOnSegment(const CDPoint& a, const CDPoint& b, CDPoint& out) const;
