@@ -298,19 +298,21 @@ void CUGOE3Container::TrackCursor(Draxon::IDocument* pDocument, CGraphSheet* pSh
     if (Draxon::IDrawingObject* pNearest =
             pDocument->NearestObject(QPointF(point.x, point.y), kCursorDistance))
         nID = GetLibraryAttribute(pNearest->Reference(), &nKind);
+    CUGOE3* pMark = nullptr;
     CUGOE3* pUnmark = nullptr;
     if (nKind == kIDKind) {
         if (m_nMarked == 0 || nID != m_nMarked)
-            if (CUGOE3* pSymbol = Find(nID)) {
-                if (const auto pCollector = pSymbol->CreatePointCollector())
-                    pCollector->DrawMarkers(pDocument, nMode, true, pNet);
+            if ((pMark = Find(nID)))
                 pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
-            }
         m_nMarked = nID;
     } else {
         pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
         m_nMarked = 0;
     }
+    // The marked id is settled before the host is touched, so a failing marker leaves it right.
+    if (pMark)
+        if (const auto pCollector = pMark->CreatePointCollector())
+            pCollector->DrawMarkers(pDocument, nMode, true, pNet);
     if (pUnmark)
         if (const auto pCollector = pUnmark->CreatePointCollector())
             pCollector->EraseMarkers(pDocument, nMode, pNet);

@@ -99,7 +99,7 @@ std::uint32_t CUGOImplementation::Draw(Draxon::IDocument* pDocument, bool bBind)
     FillRequest(request, GetBasePoint());
     request.bMakeMacro = true;
     request.bMakeGroup = true;
-    DrawParser(m_pDescription->m_Graphics, pDocument, request);
+    m_pDescription->DrawInActiveDocument(pDocument, request);
     UpdateHostObject(pDocument, request.nMacro, bBind);
     RecalcBounds(pDocument, true);
     return request.nMacro;
@@ -115,7 +115,7 @@ std::uint32_t CUGOImplementation::Rebuild(Draxon::IDocument* pDocument)
     UpdateHostObject(pDocument, nReference, false);
     ClearMacroSubObjects(nReference);
     request.nGroup = AddDrawingGroup(pDocument, nReference);
-    DrawParser(m_pDescription->m_Graphics, pDocument, request);
+    m_pDescription->DrawInActiveDocument(pDocument, request);
     RecalcBounds(pDocument, true);
     return nReference;
 }

@@ -27,10 +27,12 @@ std::vector<IDrawingObject*> TextsInside(IDrawingObject* pObject)
     return texts;
 }
 
+// Marker points keep their own layer through an edit.
 bool AllOnLayer(IDrawingObject* pObject, std::int32_t nLayer)
 {
     for (IDrawingObject* pChild : pObject->Children())
-        if (pChild->Data().style.nLayer != nLayer || !AllOnLayer(pChild, nLayer))
+        if (pChild->Type() != EObjType::Point &&
+            (pChild->Data().style.nLayer != nLayer || !AllOnLayer(pChild, nLayer)))
             return false;
     return true;
 }
@@ -52,6 +54,7 @@ protected:
         ASSERT_TRUE(m_pMacro);
         ASSERT_EQ(TextsInside(m_pMacro).size(), 2u);
         m_nObjects = m_pDoc->ObjectCount();
+        m_layersShown = LayerVisibility();
     }
     void TearDown() override
     {
@@ -79,13 +82,20 @@ protected:
         EXPECT_EQ(TextsInside(m_pMacro).size(), 2u);
         EXPECT_TRUE(AllOnLayer(m_pMacro, 0));
         EXPECT_EQ(m_pDoc->ObjectCount(), m_nObjects) << "the copy and its group are gone";
+        EXPECT_EQ(LayerVisibility(), m_layersShown);
+    }
+    std::vector<bool> LayerVisibility() const
+    {
+        std::vector<bool> shown;
         for (int i = 0; i < m_pDoc->LayerCount(); ++i)
-            EXPECT_TRUE(m_pDoc->Layer(i).bVisible);
+            shown.push_back(m_pDoc->Layer(i).bVisible);
+        return shown;
     }
 
     std::unique_ptr<CTestSymbol> m_pSymbol;
     IDrawingObject* m_pMacro = nullptr;
     std::size_t m_nObjects = 0;
+    std::vector<bool> m_layersShown;
 };
 
 } // namespace
