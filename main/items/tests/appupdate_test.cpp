@@ -1,3 +1,4 @@
+#include "main/compdb/ugodbsave.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/activehostsheet.h"
 #include "main/items/tests/apparatuscatalogue.h"
@@ -14,9 +15,15 @@
 #include "main/project/itemchangerecord.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
+#include "main/settings/settingstable.h"
+#include "main/symbols/tests/symbolfixture.h"
+#include "main/symbols/ue3dcontainer.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
+#include "platform/win/batchmode.h"
+#include "platform/win/process.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -425,4 +432,146 @@ TEST_F(AppUpdateTest, AnImageThatChangesItsSymbolMovesItsUse)
     EXPECT_EQ(SymbolUses(), nUses - 1);
     ASSERT_NE(m_project.GetUE3DContainer().Find(other), nullptr);
     EXPECT_EQ(m_project.GetUE3DContainer().Find(other)->GetUseCount(), 1);
+}
+
+// A project of two relays whose symbols share a net, saved to its file; the catalogue then
+// changes. The project opens with its link repaired, takes the catalogue's change over, saves
+// and opens again as it was left.
+TEST_F(AppUpdateTest, AProjectOpensRepairsItsLinksUpdatesAndSavesAgain)
+{
+    const bool bBatch = VXWin::IsBatchMode();
+    VXWin::SetBatchMode(true);
+    VXWin::CProcess::ClearOpenedDocuments();
+    const auto restore = qScopeGuard([&] {
+        VXWin::CProcess::ClearOpenedDocuments();
+        VXWin::SetBatchMode(bBatch);
+    });
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("work")));
+    constexpr int kTemporaryFolderSetting = 7;
+    WriteStringSetting(kTemporaryFolderSetting, m_dir.filePath("work") + '/');
+
+    // The second relay is drawn by a symbol with an address link over its clamp 1.
+    CUGOE3Description linked;
+    linked.SetName(QStringLiteral("Контакт со ссылкой"));
+    linked.AddClampPoint(0, 0, 1);
+    linked.AddClampPoint(0, 10, 2);
+    AddDescriptionField(linked, QStringLiteral("АС1"), QStringLiteral("Адресная ссылка"), 1,
+                        CDPoint(2, 0));
+    ASSERT_EQ(CUGODBSave::Instance().SaveUGO(CUGODBSave::Instance().CreateFolder(0, "Ссылки"),
+                                             linked, {}, 0, nullptr),
+              1);
+    AddImage(kImageNew, "AP", linked.GetGUID(), 0);
+    AddClampReference(kImageNew, kClamp1, 1);
+    AddPartReference(kImageNew, kPlain, "БЦО");
+
+    const QString sFile = m_dir.filePath("Реле.vxp");
+    QUuid k2Symbol;
+    {
+        CProject project;
+        project.SetName(QStringLiteral("Реле"));
+        ASSERT_TRUE(project.GetProjectFile().CreateNew(QStringLiteral("Реле")));
+        CActiveHostSheet shown(project);
+        ASSERT_TRUE(shown.pSheet);
+        ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+        CAppDescription* pDescription = project.GetADContainer().Find(kRecord);
+        CAppContainer& apparatus = project.GetAppContainer();
+        CUGOE3Container& symbols = project.GetUGOE3Container();
+        std::vector<CUGOE3*> placed;
+        for (const auto& [nID, sCode, image, x] :
+             {std::tuple{1u, "K1", kImagePlain, 0.0}, std::tuple{2u, "K2", kImageNew, 50.0}}) {
+            CApparatus* pRelay = apparatus.Add(CApparatus(nID, pDescription, &apparatus));
+            CBCO designation = Code(sCode);
+            designation.SetVisible(true);
+            designation.Update();
+            pRelay->SetBCO(designation);
+            const CUGOInAppDescription* pImage = pDescription->FindUGOInApp(image);
+            ASSERT_TRUE(pImage);
+            CUGOE3* pSymbol =
+                symbols.Add(CUGOE3(symbols.NewID(), shown.pSheet, CDPoint(x, 0), &symbols));
+            pSymbol->SetDescription(project.GetUE3DContainer().Find(pImage->m_symbol));
+            pSymbol->SetApparatus(pRelay, pDescription->FindUGOInApp(image), false);
+            pSymbol->SetNamedFieldValue(designation);
+            ASSERT_NE(pSymbol->Draw(shown.pDoc, true), 0u);
+            placed.push_back(pSymbol);
+        }
+        CLContainer& lines = project.GetLContainer();
+        auto pLine =
+            std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, project.GetNewID(1),
+                                          shown.pSheet, CDPoint(0, 0), CDPoint(50, 0), &lines);
+        pLine->AddWire()->m_pPU = project.GetPUContainer().AddPU();
+        lines.AddLine(std::move(pLine));
+        for (CUGOE3* pSymbol : placed)
+            pSymbol->ConnectClampsToLines(shown.pDoc);
+        placed[1]->GetHolder().SetValue(CTextFieldValueDB::KIND_ORDINARY, "АС1",
+                                        QStringLiteral("см. K1"), false);
+        k2Symbol = linked.GetGUID();
+
+        project.GetProjectFile().SetPath(sFile);
+        const QString sSheetFile = project.GetProjectFile().GetSheetFilePath(*shown.pSheet);
+        shown.pDoc->SaveAs(sSheetFile);
+        shown.pSheet->SetFilePath(sSheetFile);
+        shown.pSheet->SetEdited(true);
+        ASSERT_TRUE(project.SaveToFile(false));
+    }
+    ReplaceCoilByExtraPart();
+
+    const auto open = [&](CProject& project) {
+        project.GetProjectFile().SetPath(sFile);
+        QByteArray block;
+        ASSERT_EQ(project.GetProjectFile().Read(block, false), CProjectFile::kReadOk);
+        imemstream in(block);
+        ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+        EXPECT_TRUE(project.GetLoadMessages().isEmpty())
+            << project.GetLoadMessages().join('\n').toStdString();
+    };
+    const auto link = [](CProject& project) {
+        for (CUGOE3& symbol : project.GetUGOE3Container())
+            if (const CTextFieldValueDB* pValue = symbol.GetHolder().FindValue("АС1"))
+                return pValue->GetText();
+        return QString();
+    };
+    const auto parts = [](const CApparatus* pApparatus) {
+        QStringList names;
+        for (const CPart& part : pApparatus->GetParts())
+            names << part.GetDescription()->m_strName;
+        return names;
+    };
+    {
+        CProject reopened;
+        open(reopened);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(link(reopened), "K1:1") << "repaired on opening";
+        EXPECT_EQ(VXWin::CProcess::OpenedDocuments().size(), 1) << "the repair's log";
+        ASSERT_EQ(reopened.GetUGOE3Container().GetCount(), 2u);
+
+        std::vector<ItemChangeRecord> report;
+        reopened.GetAppContainer().UpdateFromDatabase(report);
+        ASSERT_EQ(report.size(), 1u);
+        EXPECT_TRUE(report[0].m_bUpdated);
+        EXPECT_EQ(report[0].m_designations, (QStringList{"K1", "K2"}));
+        EXPECT_EQ(parts(reopened.GetAppContainer().Find(1)), (QStringList{"Б", "3"}));
+        ASSERT_TRUE(reopened.SaveToFile(false));
+    }
+    CProject again;
+    open(again);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(link(again), "K1:1");
+    EXPECT_EQ(VXWin::CProcess::OpenedDocuments().size(), 1) << "nothing more to repair";
+    for (const std::uint32_t nID : {1u, 2u}) {
+        const CApparatus* pRelay = again.GetAppContainer().Find(nID);
+        ASSERT_TRUE(pRelay);
+        EXPECT_EQ(parts(pRelay), (QStringList{"Б", "3"}));
+        std::vector<CUGOE3*> shown;
+        ASSERT_EQ(again.GetUGOE3Container().GetSymbolsOfApparatus(nID, shown, false), 1u);
+    }
+    std::vector<CUGOE3*> linkedSymbols;
+    again.GetUGOE3Container().GetSymbolsOfApparatus(2, linkedSymbols, false);
+    const CUGOE3* pLinked = linkedSymbols.front();
+    ASSERT_TRUE(pLinked->GetDescription());
+    EXPECT_EQ(pLinked->GetDescription()->GetGUID(), k2Symbol);
+    std::vector<ItemChangeRecord> report;
+    again.GetAppContainer().UpdateFromDatabase(report);
+    EXPECT_TRUE(report.empty()) << "up to date";
 }
