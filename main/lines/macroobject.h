@@ -76,10 +76,14 @@ public:
     void SetPoint(const CDPoint& point) { m_Point = point; }
     double GetAngle() const { return m_dAngle; }
     void SetAngle(double dAngle) { m_dAngle = dAngle; }
+    // A mark the symbol containers set on an object; its meaning belongs to whoever sets it.
+    std::int32_t GetTag() const { return m_nTag; }
+    void SetTag(std::int32_t nTag) { m_nTag = nTag; }
 
     CDPoint m_Point;
     double m_dAngle = 0.0;
     CGraphSheet* m_pSheet = nullptr;
+    std::int32_t m_nTag = 0;
     std::uint32_t m_lReference = 0;
     bool m_bDrawPending = false;
     bool m_bMoved = false;

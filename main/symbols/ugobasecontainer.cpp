@@ -40,9 +40,10 @@ bool CUGOBaseContainer::ConnectLineToSymbol(Draxon::IDocument* pDocument,
         pCollector->CollectPoints(kClampMode, clamps);
     for (const CDPointID& clamp : clamps) {
         const CDPoint at = Rounded(clamp.point);
-        const double dDistance = nLineKind == kPointLikeLine
-                                     ? std::hypot(at.x - pLine->GetStart().x, at.y - pLine->GetStart().y)
-                                     : at.DistanceToSegment(pLine->GetStart(), pLine->GetEnd());
+        const double dDistance =
+            nLineKind == kPointLikeLine
+                ? std::hypot(at.x - pLine->GetStart().x, at.y - pLine->GetStart().y)
+                : at.DistanceToSegment(pLine->GetStart(), pLine->GetEnd());
         if (dDistance >= kJoinDistance)
             continue;
         // Terminal-strip tables, which may refuse a clamp, are not in the model yet.
@@ -52,4 +53,10 @@ bool CUGOBaseContainer::ConnectLineToSymbol(Draxon::IDocument* pDocument,
             break;
     }
     return bJoined;
+}
+
+void CUGOBaseContainer::SetSymbolTag(std::uint32_t nID, std::int32_t nValue)
+{
+    if (CUGOBase* pSymbol = FindSymbol(nID))
+        pSymbol->SetTag(nValue);
 }

@@ -44,6 +44,8 @@ public:
     virtual std::vector<CUGOBase*> GetSymbolsInRect(CGraphSheet* pSheet, const CDPoint& corner1,
                                                     const CDPoint& corner2) = 0;
     virtual void RecalcBoundsOnSheet(Draxon::IDocument* pDocument, CGraphSheet* pSheet) = 0;
+    // Marks the symbol with the identifier; nothing when there is none.
+    void SetSymbolTag(std::uint32_t nID, std::int32_t nValue);
     // Deletes every symbol of the sheet from the model (the sheet is going).
     virtual void DeleteSheetSymbols(CGraphSheet* pSheet) = 0;
     virtual double GetKindValue() const = 0;

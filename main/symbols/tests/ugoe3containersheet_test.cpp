@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(UGOE3ContainerSheet, SnappingAndAreaQueriesSeeOnlyTheSheetsSymbolsByTheirBoxes)
+TEST_F(UGOE3ContainerSheet, SnappingAreaQueriesAndTagsFindTheSheetsSymbolsByTheirBoxes)
 {
     CGraphSheet* pOther =
         dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
@@ -79,6 +79,11 @@ TEST_F(UGOE3ContainerSheet, SnappingAndAreaQueriesSeeOnlyTheSheetsSymbolsByTheir
     EXPECT_EQ(Symbols().GetSymbolsInRect(m_pSheet, CDPoint(0, 0), CDPoint(400, 400)).size(), 2u);
     EXPECT_TRUE(Symbols().GetSymbolsInRect(m_pSheet, CDPoint(150, 0), CDPoint(250, 400)).empty());
     EXPECT_EQ(Symbols().GetSymbolsInRect(m_pSheet, CDPoint(340, 0), CDPoint(360, 400)).size(), 1u);
+
+    Symbols().SetSymbolTag(2, 7);
+    Symbols().SetSymbolTag(99, 8);
+    EXPECT_EQ(pFar->GetTag(), 7);
+    EXPECT_EQ(pNear->GetTag(), 0);
 }
 
 TEST_F(UGOE3ContainerSheet, TheCursorMarksASymbolOnceAndUnmarksItWhenItLeaves)
