@@ -1,9 +1,11 @@
 #include "main/items/appcontainer.h"
 
 #include "main/items/partdescription.h"
+#include "main/items/ugoinappdescription.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
+#include "main/symbols/clampends.h"
 #include "main/symbols/ugoe3.h"
 
 #include <QScopeGuard>
@@ -114,6 +116,21 @@ int CAppContainer::GetClampsOnNet(std::vector<std::pair<CPart*, const CClampDesc
                 }
             }
     return nAdded;
+}
+
+std::vector<std::shared_ptr<CAppClamp>>
+CAppContainer::CreateAppClamps(const std::vector<CSymbolClampRef>& symbolClamps) const
+{
+    std::vector<std::shared_ptr<CAppClamp>> clamps;
+    for (const CSymbolClampRef& ref : symbolClamps) {
+        CPart* pPart = ref.pSymbol ? ref.pSymbol->FindClampPart(ref.nClamp) : nullptr;
+        if (!pPart)
+            continue;
+        const CUGOInAppDescription* pImage = ref.pSymbol->GetImage();
+        clamps.push_back(std::make_shared<CAppClamp>(
+            pPart, pImage ? pImage->GetClampNameByGUID(ref.guid) : QString()));
+    }
+    return clamps;
 }
 
 std::vector<QUuid> CAppContainer::GetSymbolDescriptionGUIDs(int nKind, const QUuid& description)

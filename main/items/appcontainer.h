@@ -4,18 +4,21 @@
 // the one it is attached to, as it is always added after it.
 
 #include "main/items/apparatus.h"
+#include "main/items/appclamp.h"
 #include "main/items/container/commonitemcontainer.h"
 
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 class CClampDescription;
 class CPU;
+struct CSymbolClampRef;
 struct ItemChangeRecord;
 
 class CAppContainer : public CCommonItemContainer<CApparatus>
@@ -56,6 +59,10 @@ public:
     // identifier); answers how many were appended.
     int GetClampsOnNet(std::vector<std::pair<CPart*, const CClampDescription*>>& clamps,
                        const CPU& net);
+    // The apparatus clamps that the symbol clamps show, in order; a symbol clamp without an
+    // apparatus part gives none.
+    std::vector<std::shared_ptr<CAppClamp>>
+    CreateAppClamps(const std::vector<CSymbolClampRef>& symbolClamps) const;
     // The symbol descriptions, each once in first-use order, of the symbols of apparatus with the
     // description: nKind 0 all, 1 schematic, 2 connection-diagram, 3 layout.
     std::vector<QUuid> GetSymbolDescriptionGUIDs(int nKind, const QUuid& description);

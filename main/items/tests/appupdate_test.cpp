@@ -299,9 +299,22 @@ TEST_F(AppUpdateTest, ContainerQueriesOverClampsAndSymbols)
 
     // Each symbol description once, only for symbols of apparatus of the description.
     EXPECT_TRUE(Apparatus().GetSymbolDescriptionGUIDs(1, kRecord).empty());
-    AddSymbol(10, pRelay, kImagePlain);
-    AddSymbol(11, pOther, kImageCoil);
+    CUGOE3* pPlain = AddSymbol(10, pRelay, kImagePlain);
+    CUGOE3* pCoil = AddSymbol(11, pOther, kImageCoil);
     EXPECT_EQ(Apparatus().GetSymbolDescriptionGUIDs(1, kRecord), std::vector<QUuid>{m_symbol});
+
+    // Apparatus clamps of symbol clamps: only clamps the image gives a part make one.
+    const auto clamps = Apparatus().CreateAppClamps({{pPlain, 1, kClamp1},
+                                                     {pCoil, 2, kClampA1},
+                                                     {pPlain, 5, kClamp1},
+                                                     {pCoil, 2, kClamp1},
+                                                     {nullptr, 1, kClamp1}});
+    ASSERT_EQ(clamps.size(), 3u);
+    EXPECT_EQ(clamps[0]->GetPart(), pRelay->FindPartByGUID(kPlain));
+    EXPECT_EQ(clamps[0]->GetName(), "1");
+    EXPECT_EQ(clamps[1]->GetPart(), pOther->FindPartByGUID(kCoil));
+    EXPECT_EQ(clamps[1]->GetName(), "A1");
+    EXPECT_EQ(clamps[2]->GetName(), "") << "the coil's image does not show clamp 1";
     EXPECT_EQ(Apparatus().GetSymbolDescriptionGUIDs(0, kRecord), std::vector<QUuid>{m_symbol});
     EXPECT_TRUE(Apparatus().GetSymbolDescriptionGUIDs(1, kExtra).empty());
 }
