@@ -221,7 +221,7 @@ void CClamp::ApplyNodeSettings(CPU* pPU)
         descriptions.AddFromDB(pCircuit->m_terminalGUID);
 }
 
-void CClamp::InsertNumber(std::vector<CClamp*>&& clamps, std::int32_t nNumber) const
+void CClamp::InsertNumber(std::vector<CClamp*>&& clamps, std::int32_t nNumber)
 {
     for (CClamp* pClamp : clamps) {
         if (pClamp->GetID() == GetID())
@@ -250,6 +250,6 @@ void CClamp::RedistributeIfPaired(bool bFlag)
 {
     if (!m_pContainer || !m_pTerminal)
         return;
-    if (m_pContainer->GetClampsOfOwnerInGroup(m_pTerminal, m_nGroup).size() == 2)
+    if (m_pContainer->GetClampsOfOwnerInGroup(m_nGroup, m_pTerminal->GetID()).size() == 2)
         m_pTerminal->RedistributeConnections(bFlag);
 }
