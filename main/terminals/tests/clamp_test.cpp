@@ -189,6 +189,21 @@ TEST_F(ClampTest, EveryClampHoldsOneUseOfItsType)
     EXPECT_EQ(m_pType->GetUseCount(), 1);
     EXPECT_EQ(m_pOtherType->GetUseCount(), 1);
 
+    // Swapped types stay held once each, and are given back once each.
+    {
+        CClamp a = NewClamp(4);
+        CClamp b = NewClamp(5);
+        a.SetDescription(m_pType);
+        b.SetDescription(m_pOtherType);
+        a.SwapDescription(b);
+        EXPECT_EQ(a.GetDescription(), m_pOtherType);
+        EXPECT_EQ(b.GetDescription(), m_pType);
+        EXPECT_EQ(m_pType->GetUseCount(), 2);
+        EXPECT_EQ(m_pOtherType->GetUseCount(), 2);
+    }
+    EXPECT_EQ(m_pType->GetUseCount(), 1);
+    EXPECT_EQ(m_pOtherType->GetUseCount(), 1);
+
     // The last use given back takes the type out of the project.
     CClamp last = NewClamp(3);
     last.SetDescription(m_pOtherType);
