@@ -49,7 +49,7 @@ public:
     std::size_t GetCount() const noexcept { return m_Clamps.size(); }
     const std::list<CClamp>& GetClamps() const noexcept { return m_Clamps; }
     // Whether the clamp is one of the stored clamps (not a copy outside the list).
-    bool Holds(const CClamp& clamp) const;
+    bool IsHeld(const CClamp& clamp) const;
 
     // Called by a stored clamp after its node or its strip changed.
     void OnClampNodeChanged(CClamp& clamp, CPU* pOldPU);
