@@ -185,6 +185,7 @@ public:
     COIContainer& GetOIContainer() { return m_OI; }
     COIDContainer& GetOIDContainer() { return m_OID; }
     CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
+    CUGOTerminalContainer& GetUGOTerminalContainer() { return m_UGOTerminals; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
     CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }
     // The description caches of circuit symbols (kind 5) and connection-diagram symbols (kind 32).

@@ -17,6 +17,14 @@
 #include <vector>
 
 class CAppDescription;
+class CDPoint;
+class CDocumentBase;
+class CPart;
+class CRealConnectionAT;
+class CRealConnectionTT;
+class CSheetBase;
+class CUGOTerminal;
+class CApparatus;
 class CClamp;
 class CESurface;
 class CProject;
@@ -209,4 +217,75 @@ private:
     std::int32_t m_nTierCount = 1;
     std::int32_t m_nJumperView = 0;
     QStringList m_lstFZ;
+
+    // Table layouts and connection recalculation.
+public:
+    std::vector<std::unique_ptr<GraphTerminal>>& GraphTerminals() noexcept { return m_lstGraph; }
+    // Appends the layout and returns it.
+    GraphTerminal* AddGraphTerminal(std::unique_ptr<GraphTerminal> pGraph);
+
+    // Part tables: a new layout from a template, its table on the sheet at the point.
+    struct PartTableRequest;
+    CUGOTerminal* AddViewPartTable(const GraphTerminal& defaultGraph, CSheetBase* pSheet,
+                                   const CDPoint& point, int nMode);
+    CUGOTerminal* AddPartTable(const PartTableRequest& request);
+    void InsertNumberGraph();
+    void DelNumberGraph();
+    QString GetDrawBCO(const GraphTerminal* pGraph) const;
+    QString GetDrawBCO(const CUGOTerminal* pUGOTerminal) const;
+    QString GetBCO_UGOTerminal(std::uint32_t dwID) const;
+    bool DeleteAllUGOTerminal();
+    void RefreshTablesOnActiveSheet();
+    void SetAllTablesModified();
+    // The strip's drawn tables on documents of kinds 0 to 3 (filter 0 all, 1 kind 0, 2 kinds 1
+    // to 3; any other value none), in table-container order.
+    std::vector<CUGOTerminal*> GetUGOTerminals(int nFilter) const;
+    // Tells where the strip is drawn (filter bits 1, 2 and 4); false when it is drawn nowhere.
+    bool WarnPlacements(const QString& sHead, int nFilterBits,
+                        const std::vector<CUGOTerminal*>& further) const;
+    bool HasVisibleColumnsInAllTables() const;
+    bool IsShownInDocument(const CDocumentBase* pDocument) const;
+
+    // The connections at the strip's clamps of one node, by side and kind.
+    struct ConnectAT
+    {
+        std::uint32_t m_nID = 0;
+        CRealConnectionAT* m_pConnection = nullptr;
+        CClamp* m_pClamp = nullptr;
+        std::uint8_t m_nSide = 0;
+        CPart* m_pPart = nullptr;
+        QString m_strApparatusClamp;
+        bool SameFarEnd(const ConnectAT& other) const;
+    };
+    struct ConnectTT
+    {
+        std::uint32_t m_nID = 0;
+        CRealConnectionTT* m_pConnection = nullptr;
+        CClamp* m_pClamp = nullptr;
+        std::uint8_t m_nSide = 0;
+        // Whether the strip's clamp is the connection's first end.
+        bool m_bAtEnd1 = true;
+        CClamp* m_pFarClamp = nullptr;
+        std::uint8_t m_nFarSide = 0;
+        bool SameFarEnd(const ConnectTT& other) const;
+    };
+    struct Connects
+    {
+        std::vector<ConnectAT> m_lstAT1;
+        std::vector<ConnectTT> m_lstTT1;
+        std::vector<ConnectAT> m_lstAT0;
+        std::vector<ConnectTT> m_lstTT0;
+        std::size_t Side1Count() const noexcept { return m_lstAT1.size() + m_lstTT1.size(); }
+        std::size_t Side0Count() const noexcept { return m_lstAT0.size() + m_lstTT0.size(); }
+    };
+    void RedistributeConnections(bool bOnlyWithConnections);
+    void ResetConnect(const Connects& rConsOld, Connects& rConsNew) const;
+    void FreeDup(Connects& rConsOld);
+    // True for side 1.
+    bool ChooseConnectionSide(const CClamp* pClamp, bool bFarOnOtherSurface) const;
+    void ReCalcClampTerminal();
+    void FillNumberGaps(const CClamp& templateClamp);
+    QString NextFreeClampName(const CClamp& clamp) const;
+    static QString StepTrailingNumber(const QString& sText, bool bUp);
+    bool HasSymbolBoundClamps() const;
 };
