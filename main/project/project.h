@@ -215,6 +215,9 @@ public:
     // Ids of the terminal strips that terminal-table editing marked; the host window deletes
     // them when it is told to and empties the list.
     std::vector<std::uint32_t>& TerminalsToDelete() { return m_terminalsToDelete; }
+    // Non-zero: drawn strip tables of split strips show the part number after the designation.
+    std::int32_t GetTablePartNumbering() const { return m_nTablePartNumbering; }
+    void SetTablePartNumbering(std::int32_t n) { m_nTablePartNumbering = n; }
 
     // Symbols on sheets: the registry of their containers, and the circuit symbols whose clamps
     // are highlighted until the next library command.
@@ -311,6 +314,7 @@ private:
     CTraceSurfaceContainer m_TraceSurfaces;
     QStringList m_loadMessages;
     std::vector<std::uint32_t> m_terminalsToDelete;
+    std::int32_t m_nTablePartNumbering = 0;
     CUGOContainer m_UGOs;
     std::vector<std::uint32_t> m_highlightedClampSymbols;
     std::vector<QUuid> m_refreshedDescriptions;
