@@ -156,7 +156,7 @@ public:
     CESurface* GetTerminalSurface() const;
 
     // Numbers and groups.
-    void InsertNumber(std::vector<CClamp*>&& clamps, std::int32_t nNumber) const;
+    void InsertNumber(std::vector<CClamp*>&& clamps, std::int32_t nNumber);
     bool IsInList(std::vector<CClamp*>&& clamps) const;
     int CountSameGroup(std::vector<CClamp*>&& clamps) const;
     void RedistributeIfPaired(bool bFlag);
@@ -167,6 +167,9 @@ public:
 
 private:
     QString NodeMarkingOrMark() const;
+    // The end of a wire at this clamp's side at the other clamp.
+    const CRealConnectionBase::CCOT& PeerEnd(const CRealConnectionTT& wire,
+                                             std::uint8_t nSide) const;
     QString ContactText() const;
     template <class Piece>
     QString JoinSidePieces(std::uint8_t nSide, Piece piece) const;
