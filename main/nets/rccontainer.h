@@ -92,6 +92,12 @@ public:
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
+    // The apparatus-terminal wires whose terminal end is the clamp's side, in list order.
+    std::vector<CRealConnectionAT*> GetATConnectionsAtClampSide(const CClamp& clamp,
+                                                                std::uint8_t nSide);
+    // The terminal-terminal wires with an end at the clamp's side, in list order.
+    std::vector<CRealConnectionTT*> GetTTConnectionsAtClampSide(const CClamp& clamp,
+                                                                std::uint8_t nSide);
 
     // Whoever changes a list directly calls InvalidateLookups afterwards.
     std::list<CRealConnectionAA>& GetAA() noexcept { return m_AA; }

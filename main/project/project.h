@@ -229,8 +229,11 @@ public:
     // The first apparatus (with bIncludeParts also attached ones) whose full designation is the
     // designation without its lower fields, ordinal number and second code.
     CApparatus* FindApparatusByBCO(CBCO designation, bool bIncludeParts);
-    // Appends the designations of the apparatus that use the description.
+    // Appends what uses the description: the apparatus' designations, the strips' designations
+    // and, per clamp, its strip's designation and its number ("XT1:3").
     void CollectDescriptionUsers(const QUuid& guid, QStringList& users);
+    // The first strip whose full mark is the text, letter case ignored; null for an empty text.
+    CTerminal* FindTerminalByMark(QString sText);
     // Removes from the model every object on the sheet, before the sheet goes.
     void RemoveSheetObjects(CGraphSheet* pSheet);
 

@@ -6,6 +6,8 @@
 #include "main/project/pendingcontainer.h"
 #include "main/terminals/clamp.h"
 
+#include <vector>
+
 class CClampContainer : public CPendingContainer, public CHeldObjects<std::uint32_t, CClamp>
 {
 public:
@@ -22,4 +24,10 @@ public:
         RefuseUnstorableObjects(GetName(), GetHeldCount());
         CPendingContainer::Save(out);
     }
+
+    // Needed by clamp.
+    bool IsHeld(const CClamp& clamp) const;
+    void OnClampNodeChanged(CClamp& clamp, CPU* pOldPU);
+    void OnClampStripChanged(CClamp& clamp, CTerminal* pOldTerminal);
+    std::vector<CClamp*> GetClampsOfOwnerInGroup(std::uint32_t nGroup, std::uint32_t nStripID) const;
 };

@@ -15,7 +15,7 @@ protected:
         m_pNode = m_project.GetPUContainer().AddPU();
         m_pNode->SetValue(CPU::kMarking, "1");
         m_pNode->SetFunctionalCircuit("Силовая");
-        m_pT1->SetPUID(m_pNode->GetID());
+        m_pT1->SetPU(m_pNode);
     }
 
     CRCContainer& Wires() { return m_project.GetRCContainer(); }
