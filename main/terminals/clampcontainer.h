@@ -30,4 +30,10 @@ public:
     void OnClampNodeChanged(CClamp& clamp, CPU* pOldPU);
     void OnClampStripChanged(CClamp& clamp, CTerminal* pOldTerminal);
     std::vector<CClamp*> GetClampsOfOwnerInGroup(std::uint32_t nGroup, std::uint32_t nStripID) const;
+
+    // Needed by strip recalculation.
+    int GetFreeSide(const CClamp& clamp, class CRCContainer* pRC) const;
+    CClamp* AddClampToStrip(CClamp& clamp, CTerminal* pTarget, int nPosition, bool bNoLimitCheck);
+    CClamp* AddEmptyClamp(CTerminal* pStrip, int nPosition, bool bTrim);
+    void RenumberStripClamps(CTerminal* pStrip);
 };
