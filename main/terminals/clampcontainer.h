@@ -58,7 +58,7 @@ public:
     // Creation; each returns the stored clamp or null.
     std::unique_ptr<CClamp> CloneClamp(const CClamp& clamp) const;
     CClamp* CreateStripClampForPU(CTerminal* pStrip, CPU* pNode);
-    CClamp* AddClampToStrip(CClamp* pClamp, CTerminal* pTarget, std::int32_t nPosition,
+    CClamp* AddClampToStrip(CClamp& clamp, CTerminal* pTarget, std::int32_t nPosition,
                             bool bNoLimitCheck);
     CClamp* AddEmptyClamp(CTerminal* pStrip, std::int32_t nPosition, bool bTrim);
     void InsertUserClamps(CTerminal* pStrip, std::int32_t nAfter, std::int32_t nCount,
@@ -143,7 +143,7 @@ public:
     CTerminal* FindStripForName(const QString& sCircuit, const CESurface* pSurface);
 
     // Capacities and numbers.
-    int GetFreeSide(const CClamp& clamp) const;
+    int GetFreeSide(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;
     int GetFreeSideStrict(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;
     std::uint32_t GetGroupForPU(const CPU* pNode) const;
     std::int32_t GetNextClampNumber(const CTerminal* pStrip) const;
