@@ -5,6 +5,8 @@
 // its catalogue type, its mounting surface and its table layouts. Its clamps live in the
 // project's clamp container, which finds them by the strip's id.
 
+#include "main/nets/realconnectionbase.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -102,8 +104,10 @@ public:
     void SetDescription(CAppDescription* pDescription);
     CESurface* GetSurface() const noexcept { return m_pSurface; }
     void SetSurface(CESurface* pSurface) noexcept { m_pSurface = pSurface; }
-    bool IsApparatusOnSameSurface(const CApparatus* pApparatus) const;
-    bool IsStripOnSameSurface(const CClamp* pClamp) const;
+    // Whether the end's outermost apparatus, or the strip of the far clamp, stands on this strip's
+    // surface.
+    bool IsApparatusOnSameSurface(const CRealConnectionBase::CCOA& end) const;
+    bool IsStripOnSameSurface(const CRealConnectionBase::CCOT& end) const;
 
     // Clamp queries; each builds a new list.
     std::vector<CClamp*> GetClampsSorted(bool bSorted) const;

@@ -16,9 +16,9 @@ class CUGOTerminalContainer : public CPendingContainer,
 public:
     CUGOTerminalContainer() : CPendingContainer("CUGOTerminalContainer") {}
 
-    // A new table with a new id of kind 26 on the sheet at the point, shown from the layout.
+    // A new table with a new id of kind 26 on the sheet at the point.
     CUGOTerminal* CreateTable(CSheetBase* pSheet, const CDPoint& point,
-                              CTerminal::GraphTerminal* pGraph, const std::array<bool, 4>& flags);
+                              const std::array<bool, 4>& flags);
     CUGOTerminal* GetUGOTerminalByID(std::uint32_t nID) const { return Find(nID); }
     // Removes the table with the id; false when there was none.
     bool DeleteTable(std::uint32_t nID) { return RemoveByID(nID); }
