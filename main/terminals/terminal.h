@@ -181,9 +181,6 @@ public:
         return m_lstGraph;
     }
 
-    // Needed by clamp.
-    void RedistributeConnections(bool bOnlyWithConnections);
-
 private:
     std::int32_t m_nConnections = 2;
     std::int32_t m_nStartNumber = 1;
