@@ -86,6 +86,9 @@ public:
     void RemoveApparatus(const CApparatus& apparatus);
     // Removes the wires with an end at the part, which is about to go.
     void RemovePart(const CPart& part);
+    // Removes the wire (AA, AT or TT), releasing its cable core and lugs; false when it is in none
+    // of those lists.
+    bool RemoveWire(const CRealConnectionBase& c);
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
