@@ -10,6 +10,7 @@
 #include "main/terminals/terminal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -168,6 +169,11 @@ void CClamp::AttachDescription(CAppDescription* pDescription)
     m_pDescription = pDescription;
     if (pDescription)
         pDescription->AddRef();
+}
+
+void CClamp::SwapDescription(CClamp& other) noexcept
+{
+    std::swap(m_pDescription, other.m_pDescription);
 }
 
 void CClamp::GiveBackDescription(CAppDescription* pDescription)

@@ -122,6 +122,8 @@ public:
     void SetDescription(CAppDescription* pDescription);
     // Takes a use of the type for a clamp that has none.
     void AttachDescription(CAppDescription* pDescription);
+    // The two clamps exchange their types; each still holds one use of the type it shows.
+    void SwapDescription(CClamp& other) noexcept;
     void SetCableJumper(CCommonItemDescription* pDescription, bool bForce);
     void SetItemJumper(CCommonItemDescription* pDescription, bool bForce);
     // Reads the description from the database when the project lacks it; a cable first.

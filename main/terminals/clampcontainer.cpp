@@ -2,6 +2,7 @@
 
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/memoryonly.h"
+#include "main/nets/pu.h"
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/terminal.h"
 #include "platform/core/vxerror.h"
@@ -20,7 +21,7 @@ std::uint32_t StripKey(const CClamp& clamp)
 
 std::uint32_t NodeKey(const CClamp& clamp)
 {
-    return clamp.GetPUID();
+    return clamp.GetPU() ? clamp.GetPU()->GetID() : 0;
 }
 
 } // namespace
@@ -33,7 +34,7 @@ CClampContainer::~CClampContainer()
     RemoveAll();
 }
 
-bool CClampContainer::Holds(const CClamp& clamp) const
+bool CClampContainer::IsHeld(const CClamp& clamp) const
 {
     return m_slots.count(&clamp) != 0;
 }

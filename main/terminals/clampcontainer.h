@@ -49,7 +49,7 @@ public:
     std::size_t GetCount() const noexcept { return m_Clamps.size(); }
     const std::list<CClamp>& GetClamps() const noexcept { return m_Clamps; }
     // Whether the clamp is one of the stored clamps (not a copy outside the list).
-    bool Holds(const CClamp& clamp) const;
+    bool IsHeld(const CClamp& clamp) const;
 
     // Called by a stored clamp after its node or its strip changed.
     void OnClampNodeChanged(CClamp& clamp, CPU* pOldPU);
@@ -58,7 +58,7 @@ public:
     // Creation; each returns the stored clamp or null.
     std::unique_ptr<CClamp> CloneClamp(const CClamp& clamp) const;
     CClamp* CreateStripClampForPU(CTerminal* pStrip, CPU* pNode);
-    CClamp* AddClampToStrip(CClamp* pClamp, CTerminal* pTarget, std::int32_t nPosition,
+    CClamp* AddClampToStrip(CClamp& clamp, CTerminal* pTarget, std::int32_t nPosition,
                             bool bNoLimitCheck);
     CClamp* AddEmptyClamp(CTerminal* pStrip, std::int32_t nPosition, bool bTrim);
     void InsertUserClamps(CTerminal* pStrip, std::int32_t nAfter, std::int32_t nCount,
@@ -143,7 +143,7 @@ public:
     CTerminal* FindStripForName(const QString& sCircuit, const CESurface* pSurface);
 
     // Capacities and numbers.
-    int GetFreeSide(const CClamp& clamp) const;
+    int GetFreeSide(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;
     int GetFreeSideStrict(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;
     std::uint32_t GetGroupForPU(const CPU* pNode) const;
     std::int32_t GetNextClampNumber(const CTerminal* pStrip) const;
@@ -170,9 +170,6 @@ public:
     {
         return m_FCStripChoices;
     }
-
-    // Needed by clamp.
-    bool IsHeld(const CClamp& clamp) const;
 
     // The count, then per clamp its user flag and its record.
     void Save(omemstream& out) const;

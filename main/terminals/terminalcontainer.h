@@ -27,8 +27,9 @@ public:
         return m_terminals;
     }
 
-    // Releases the strip's clamps, deletes the clamps that a multi-tier strip keeps free and
-    // destroys the strip; false when there is no strip with the id.
+    // Releases the strip's clamps, deletes the clamps that a multi-tier strip keeps free, deletes
+    // its drawn tables, gives back its type and destroys the strip; false when there is no strip
+    // with the id.
     bool DeleteTerminal(std::uint32_t nID);
 
     // The count, then every strip's record.
