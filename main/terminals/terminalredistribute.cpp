@@ -372,7 +372,7 @@ void CTerminal::RedistributeConnections(bool bOnlyWithConnections)
         const std::size_t nNeeded =
             std::max((spread.Side1Count() + n - 1) / n, (spread.Side0Count() + n - 1) / n);
         while (!clamps.empty() && clamps.size() < nNeeded) {
-            CClamp* pNew = container.AddClampToStrip(clamps.front(), nullptr, -1, false);
+            CClamp* pNew = container.AddClampToStrip(*clamps.front(), nullptr, -1, false);
             if (!pNew)
                 break;
             clamps.push_back(pNew);
