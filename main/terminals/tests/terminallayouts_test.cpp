@@ -454,10 +454,10 @@ TEST_F(TerminalLayouts, PlacementsAndWarnings)
     CUGOTerminal* p4 = AddTable(pStrip, pGraph, pScheme1);
     AddTable(pOther, pOtherGraph, pScheme1);
 
-    using Tables = std::vector<CUGOTerminal*>;
-    EXPECT_EQ(pStrip->GetUGOTerminals(0), (Tables{p1, p2, p3, p4}));
-    EXPECT_EQ(pStrip->GetUGOTerminals(1), (Tables{p1, p3, p4}));
-    EXPECT_EQ(pStrip->GetUGOTerminals(2), (Tables{p2}));
+    using List = std::vector<CUGOTerminal*>;
+    EXPECT_EQ(pStrip->GetUGOTerminals(0), (List{p1, p2, p3, p4}));
+    EXPECT_EQ(pStrip->GetUGOTerminals(1), (List{p1, p3, p4}));
+    EXPECT_EQ(pStrip->GetUGOTerminals(2), (List{p2}));
     EXPECT_TRUE(pStrip->GetUGOTerminals(3).empty());
     EXPECT_TRUE(pStrip->GetUGOTerminals(7).empty());
 
