@@ -15,6 +15,7 @@
 #include "platform/win/messagebox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
