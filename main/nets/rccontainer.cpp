@@ -474,6 +474,16 @@ void CRCContainer::Reindex(CRealConnectionUser& c)
         Reregister(c);
 }
 
+void CRCContainer::ReindexClampWires(std::uint32_t nClampID)
+{
+    if (!m_bLookupsValid)
+        return;
+    std::vector<CRealConnectionBase*> wires;
+    m_byTerminalClamp.Collect(nClampID, wires);
+    for (CRealConnectionBase* pWire : wires)
+        Reindex(*pWire);
+}
+
 void CRCContainer::UpdateLookups()
 {
     if (m_bLookupsValid)

@@ -113,6 +113,9 @@ public:
     // Called by a wire of the lists after its id, ends or node changed; its entries follow.
     void Reindex(CRealConnectionBase& c);
     void Reindex(CRealConnectionUser& c);
+    // Called after a terminal clamp changed its node: the wires at it that take their node from
+    // the clamp are filed under the new one.
+    void ReindexClampWires(std::uint32_t nClampID);
 
 private:
     enum EList

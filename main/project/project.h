@@ -170,6 +170,7 @@ public:
     CADContainer& GetADContainer() { return m_AD; }
     CAE7DContainer& GetAE7DContainer() { return m_AE7D; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
+    const CClampContainer& GetClampContainer() const { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
     // The PLC data, which the PLC integration reads and replaces.

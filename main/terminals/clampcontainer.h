@@ -44,7 +44,7 @@ public:
     virtual ~CClampContainer();
 
     const char* GetName() const noexcept { return "CClampContainer"; }
-    CProject* GetProject() const noexcept { return m_pProject; }
+    CProject* GetOwner() const noexcept { return m_pProject; }
     void SetOwner(CProject* pProject) noexcept { m_pProject = pProject; }
     std::size_t GetCount() const noexcept { return m_Clamps.size(); }
     const std::list<CClamp>& GetClamps() const noexcept { return m_Clamps; }
@@ -184,6 +184,7 @@ private:
     {
         Iterator it;
         std::uint64_t nOrder = 0;
+        std::uint32_t nID = 0;
         std::uint32_t nStripID = 0;
         std::uint32_t nPUID = 0;
     };
@@ -192,14 +193,30 @@ private:
     using Index = std::unordered_map<std::uint32_t, Bucket>;
 
     CClamp* InsertBefore(Iterator pos, const CClamp& clamp);
+    CClamp* InsertAfter(const CClamp* pAfter, const CClamp& clamp);
+    void Adopt(Iterator first, Iterator last);
     void Erase(CClamp* pClamp);
-    void IndexClamp(CClamp& clamp, CSlot& slot);
-    void UnindexClamp(const CClamp& clamp, const CSlot& slot);
+    // Moves the clamp's index entries to its present id, strip and node.
+    void Reindex(CClamp& clamp);
     void AddToBucket(Index& index, std::uint32_t nKey, CClamp* pClamp);
     void RemoveFromBucket(Index& index, std::uint32_t nKey, const CClamp* pClamp);
     void Renumber();
     std::uint64_t OrderOf(const CClamp* pClamp) const;
     const Bucket* BucketOf(const Index& index, std::uint32_t nKey) const;
+
+    // A new clamp with a fresh identifier of the project.
+    CClamp MakeClamp();
+    std::uint32_t NewID();
+    CTerminal* FindStrip(std::uint32_t nStripID) const;
+    CRCContainer* Connections(CRCContainer* pConnections) const;
+    // The strip's whole-table layouts list the clamp.
+    void AddToLayouts(CTerminal* pStrip, const CClamp& clamp) const;
+    void ApplyStripJumper(CTerminal* pStrip, CClamp& clamp) const;
+    void ApplyStripJumperToGroup(CTerminal* pStrip, CClamp& clamp);
+    // The clamp made free or deleted, as the exclusion setting and the strip say.
+    void DropOrFree(CClamp* pClamp, bool bDeleteInWholeStrip);
+    void RepairStripsAfterLoad(std::uint32_t nVersion);
+    void AssignGroupsPerNode();
 
     std::list<CClamp> m_Clamps;
     CProject* m_pProject = nullptr;

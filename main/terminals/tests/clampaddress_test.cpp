@@ -52,11 +52,11 @@ protected:
         }
         m_pNode = m_project.GetPUContainer().AddPU();
         CClampContainer& clamps = m_project.GetClampContainer();
-        m_pClamp = clamps.AddClamp(CClamp(&clamps, 100));
+        m_pClamp = clamps.Append(CClamp(&clamps, 100));
         m_pClamp->SetTerminal(m_pStrip1);
         m_pClamp->SetNumber(5);
         m_pClamp->SetPU(m_pNode);
-        m_pOther = clamps.AddClamp(CClamp(&clamps, 101));
+        m_pOther = clamps.Append(CClamp(&clamps, 101));
         m_pOther->SetTerminal(m_pStrip2);
         m_pOther->SetNumber(7);
     }
