@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -337,10 +338,17 @@ void CTerminal::RedistributeConnections(bool bOnlyWithConnections)
     CClampContainer& container = pProject->GetClampContainer();
     const std::size_t n = std::size_t(std::max<std::int32_t>(m_nConnections, 1));
 
+    // The strip's clamps by node, in number order: one pass over the strip, not one per node.
+    std::unordered_map<std::uint32_t, std::vector<CClamp*>> byNode;
+    for (CClamp* pClamp : GetClampsSorted(true)) {
+        if (pClamp->GetPU())
+            byNode[pClamp->GetPU()->GetID()].push_back(pClamp);
+    }
     for (CPU* pNode : pProject->GetPUContainer().GetAllPUs()) {
-        std::vector<CClamp*> clamps = GetClampsOfPU(pNode);
-        if (clamps.empty())
+        const auto found = byNode.find(pNode->GetID());
+        if (found == byNode.end())
             continue;
+        std::vector<CClamp*> clamps = std::move(found->second);
         Connects collected;
         std::erase_if(clamps, [&](CClamp* pClamp) {
             std::vector<CRealConnectionBase*> wires;
