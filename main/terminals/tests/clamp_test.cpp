@@ -327,3 +327,69 @@ TEST_F(ClampTest, StoredClampsAreFoundUnderTheirNewNodeAndStrip)
     EXPECT_EQ(clamps.GetClampsOfPU(pOtherNode), CClampContainer::ClampList{pClamp});
     EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false), CClampContainer::ClampList{pClamp});
 }
+
+TEST_F(ClampTest, TableRowTextsPerStripFlag)
+{
+    CClampContainer& clamps = m_project.GetClampContainer();
+    CClamp made = NewClamp(1);
+    made.SetTerminal(m_pStrip);
+    made.SetGroup(4);
+    made.SetNumber(6);
+    made.SetName("N6");
+    made.SetMark("M6");
+    made.SetTier(2);
+    made.SetCircuit("Ц");
+    made.SetNote("П");
+    made.SetJumperSymbol("J");
+    made.SetDescription(m_pType);
+    made.SetItemJumper(nullptr, true);
+    CClamp* pClamp = clamps.Append(made);
+
+    // Another strip's table does not touch the clamp.
+    CTerminalContainer& strips = m_project.GetTerminalContainer();
+    const CTerminal* pOtherStrip = strips.Add(std::make_unique<CTerminal>(&strips, 31));
+    pClamp->FillTableRow(pOtherStrip, true);
+    EXPECT_EQ(pClamp->GetTableRow(), nullptr);
+
+    m_pStrip->SetMarkByPosition(false);
+    m_pStrip->SetMarkByWire(false);
+    pClamp->FillTableRow(m_pStrip, true);
+    ASSERT_NE(pClamp->GetTableRow(), nullptr);
+    const CClamp::TableRow& row = *pClamp->GetTableRow();
+    ASSERT_EQ(row.size(), 24u);
+    EXPECT_EQ(row.at(3), "") << "alone in its group";
+    EXPECT_EQ(row.at(4), "");
+    EXPECT_EQ(pClamp->GetJumperType(), 0) << "a jumper type without description is dropped";
+    EXPECT_EQ(row.at(5), "6");
+    EXPECT_EQ(row.at(6), m_pType->GetName());
+    EXPECT_EQ(row.at(7), "") << "no node";
+    EXPECT_EQ(row.at(8), "Ц");
+    EXPECT_EQ(row.at(13), "2");
+    EXPECT_EQ(row.at(14), "6");
+    EXPECT_EQ(row.at(15), "П");
+    EXPECT_EQ(row.at(16), "J");
+    EXPECT_EQ(row.at(21), "N6");
+    EXPECT_EQ(row.at(22), "N6");
+    EXPECT_EQ(row.at(23), "");
+
+    // A second clamp of the group in the strip shows the jumper; the node shows unless hidden.
+    CClamp second = NewClamp(2);
+    second.SetTerminal(m_pStrip);
+    second.SetGroup(4);
+    clamps.Append(second);
+    pClamp->SetPU(m_pNode);
+    pClamp->SetShowNode(false);
+    pClamp->SetItemJumper(m_pItem, true);
+    m_pStrip->SetMarkByWire(true);
+    pClamp->FillTableRow(m_pStrip, true);
+    EXPECT_EQ(pClamp->GetTableRow()->at(3), "4");
+    EXPECT_EQ(pClamp->GetTableRow()->at(4), m_pItem->GetName());
+    EXPECT_EQ(pClamp->GetTableRow()->at(7), "");
+    EXPECT_EQ(pClamp->GetTableRow()->at(14), m_pNode->GetMarking());
+    EXPECT_EQ(pClamp->GetTableRow()->at(21), m_pNode->GetMarking());
+    pClamp->FillTableRow(m_pStrip, false);
+    EXPECT_EQ(pClamp->GetTableRow()->at(7), m_pNode->GetFullMarking());
+    m_pStrip->SetMarkByPosition(true);
+    pClamp->FillTableRow(m_pStrip, false);
+    EXPECT_EQ(pClamp->GetTableRow()->at(22), "6");
+}

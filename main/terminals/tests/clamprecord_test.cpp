@@ -2,7 +2,9 @@
 #include "main/items/tests/recordbytes.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
+#include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
+#include "main/settings/settingstable.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
@@ -10,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -321,4 +325,62 @@ TEST_F(ClampRecord, RefusesTruncatedAndRandomRecords)
     CClamp read = NewClamp();
     const QByteArray hugeCount = Le32(1) + Byte(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0x40000000);
     EXPECT_THROW(Load(read, hugeCount, 150), CVXError);
+}
+
+// Clamps written to a project file come back on their strip, node, type and jumper, and each
+// holds one use of its type after the file is read.
+TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
+{
+    QTemporaryDir dir;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+    QDir().mkpath(dir.filePath("work"));
+    WriteStringSetting(7, dir.filePath("work") + '/');
+    CClampContainer& clamps = m_project.GetClampContainer();
+    for (const std::uint32_t nID : {40u, 41u}) {
+        CClamp clamp(&clamps, nID);
+        clamp.SetTerminal(m_pStrip);
+        clamp.SetPU(m_pNode);
+        clamp.SetDescription(m_pType);
+        clamp.SetCableJumper(m_pCable, true);
+        clamp.SetNumber(std::int32_t(nID));
+        clamp.SetName(QStringLiteral("К%1").arg(nID));
+        clamp.SetMark("M");
+        clamps.Append(clamp);
+    }
+    EXPECT_EQ(m_pType->GetUseCount(), 3) << "the project's own use and one per stored clamp";
+
+    m_project.SetName("Щит");
+    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Щит"));
+    m_project.GetProjectFile().SetPath(dir.filePath("Щит.vxp"));
+    omemstream model;
+    m_project.Save(model);
+    ASSERT_TRUE(m_project.GetProjectFile().Write(model.bytes(), false));
+    m_project.GetProjectFile().Clear();
+
+    CProject reopened;
+    CProjectFile& file = reopened.GetProjectFile();
+    file.SetPath(dir.filePath("Щит.vxp"));
+    QByteArray block;
+    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
+    imemstream in(block);
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    const CClamp* pRead = reopened.GetClampContainer().FindClamp(41);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetTerminal(), reopened.GetTerminalContainer().GetTerminalByID(30));
+    ASSERT_NE(pRead->GetPU(), nullptr);
+    EXPECT_EQ(pRead->GetPU()->GetID(), m_pNode->GetID());
+    ASSERT_NE(pRead->GetDescription(), nullptr);
+    EXPECT_EQ(pRead->GetDescription()->GetGUID(), kType);
+    EXPECT_EQ(pRead->GetDescription()->GetUseCount(), 2);
+    ASSERT_NE(pRead->GetJumperDescription(), nullptr);
+    EXPECT_EQ(pRead->GetJumperDescription()->GetGUID(), kCable);
+    EXPECT_EQ(pRead->GetName(), "К41");
+    EXPECT_EQ(pRead->GetDisplayName(), "41");
+    EXPECT_EQ(pRead->GetMark(), "M");
+    omemstream again;
+    reopened.Save(again);
+    EXPECT_EQ(again.bytes(), model.bytes());
+    file.Clear();
+    qputenv("XDG_STATE_HOME", oldState);
 }
