@@ -287,5 +287,4 @@ public:
     void FillNumberGaps(const CClamp& templateClamp);
     QString NextFreeClampName(const CClamp& clamp) const;
     static QString StepTrailingNumber(const QString& sText, bool bUp);
-    bool HasSymbolBoundClamps() const;
 };

@@ -49,7 +49,7 @@ bool CTerminal::IsStripOnSameSurface(const CRealConnectionBase::CCOT& end) const
 
 std::vector<CClamp*> CTerminal::GetClampsSorted(bool bSorted) const
 {
-    const CProject* pProject = GetProject();
+    CProject* pProject = GetProject();
     return pProject ? pProject->GetClampContainer().GetClampsOfOwner(GetID(), bSorted)
                     : std::vector<CClamp*>();
 }

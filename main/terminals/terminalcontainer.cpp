@@ -59,6 +59,7 @@ bool CTerminalContainer::DeleteTerminal(std::uint32_t nID)
         for (CClamp* pClamp : clamps.GetClampsOfOwner(nID, false))
             clamps.DeleteClamp(pClamp->GetID());
     }
+    pTerminal->DeleteAllUGOTerminal();
     pTerminal->SetDescription(nullptr);
     m_byID.erase(nID);
     std::erase_if(m_terminals, [&](const auto& p) { return p.get() == pTerminal; });

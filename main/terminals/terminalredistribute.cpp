@@ -6,7 +6,6 @@
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
-#include "main/items/part.h"
 #include "main/project/project.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -168,9 +168,7 @@ bool CTerminal::ChooseConnectionSide(const CClamp* pClamp, bool bFarOnOtherSurfa
         return bFarOnOtherSurface;
     default: {
         CProject* pProject = GetProject();
-        return pClamp && pProject &&
-               pProject->GetClampContainer().GetFreeSide(*pClamp, &pProject->GetRCContainer()) ==
-                   2;
+        return pClamp && pProject && pProject->GetClampContainer().GetFreeSide(*pClamp) == 2;
     }
     }
 }
@@ -291,16 +289,14 @@ void CTerminal::ResetConnect(const Connects& rConsOld, Connects& rConsNew) const
     case 1: {
         const bool bSame = m_nConnectionMode == 0;
         for (const auto* pList : {&rConsOld.m_lstAT1, &rConsOld.m_lstAT0}) {
-            for (const ConnectAT& e : *pList) {
-                const CApparatus* pApparatus = e.m_pPart ? e.m_pPart->GetApparatus() : nullptr;
-                place(e, IsApparatusOnSameSurface(pApparatus) == bSame, rConsNew.m_lstAT1,
-                      rConsNew.m_lstAT0);
-            }
+            for (const ConnectAT& e : *pList)
+                place(e, IsApparatusOnSameSurface(CCOA(e.m_pPart, e.m_strApparatusClamp)) == bSame,
+                      rConsNew.m_lstAT1, rConsNew.m_lstAT0);
         }
         for (const auto* pList : {&rConsOld.m_lstTT1, &rConsOld.m_lstTT0}) {
             for (const ConnectTT& e : *pList)
-                place(e, IsStripOnSameSurface(e.m_pFarClamp) == bSame, rConsNew.m_lstTT1,
-                      rConsNew.m_lstTT0);
+                place(e, IsStripOnSameSurface(CCOT(e.m_pFarClamp, e.m_nFarSide)) == bSame,
+                      rConsNew.m_lstTT1, rConsNew.m_lstTT0);
         }
         break;
     }
@@ -342,10 +338,17 @@ void CTerminal::RedistributeConnections(bool bOnlyWithConnections)
     CClampContainer& container = pProject->GetClampContainer();
     const std::size_t n = std::size_t(std::max<std::int32_t>(m_nConnections, 1));
 
+    // The strip's clamps by node, in number order: one pass over the strip, not one per node.
+    std::unordered_map<std::uint32_t, std::vector<CClamp*>> byNode;
+    for (CClamp* pClamp : GetClampsSorted(true)) {
+        if (pClamp->GetPU())
+            byNode[pClamp->GetPU()->GetID()].push_back(pClamp);
+    }
     for (CPU* pNode : pProject->GetPUContainer().GetAllPUs()) {
-        std::vector<CClamp*> clamps = GetClampsOfPU(pNode);
-        if (clamps.empty())
+        const auto found = byNode.find(pNode->GetID());
+        if (found == byNode.end())
             continue;
+        std::vector<CClamp*> clamps = std::move(found->second);
         Connects collected;
         std::erase_if(clamps, [&](CClamp* pClamp) {
             std::vector<CRealConnectionBase*> wires;

@@ -2,8 +2,10 @@
 #include "main/project/doccontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
+#include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheetbase.h"
+#include "main/settings/settingstable.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
@@ -11,6 +13,10 @@
 #include "main/terminals/ugoterminalcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -454,10 +460,10 @@ TEST_F(TerminalLayouts, PlacementsAndWarnings)
     CUGOTerminal* p4 = AddTable(pStrip, pGraph, pScheme1);
     AddTable(pOther, pOtherGraph, pScheme1);
 
-    using Tables = std::vector<CUGOTerminal*>;
-    EXPECT_EQ(pStrip->GetUGOTerminals(0), (Tables{p1, p2, p3, p4}));
-    EXPECT_EQ(pStrip->GetUGOTerminals(1), (Tables{p1, p3, p4}));
-    EXPECT_EQ(pStrip->GetUGOTerminals(2), (Tables{p2}));
+    using List = std::vector<CUGOTerminal*>;
+    EXPECT_EQ(pStrip->GetUGOTerminals(0), (List{p1, p2, p3, p4}));
+    EXPECT_EQ(pStrip->GetUGOTerminals(1), (List{p1, p3, p4}));
+    EXPECT_EQ(pStrip->GetUGOTerminals(2), (List{p2}));
     EXPECT_TRUE(pStrip->GetUGOTerminals(3).empty());
     EXPECT_TRUE(pStrip->GetUGOTerminals(7).empty());
 
@@ -592,4 +598,57 @@ TEST_F(TerminalLayouts, NewClampNamesAndNumberGaps)
             EXPECT_EQ(pClamp->GetPU(), nullptr);
         }
     }
+}
+
+TEST_F(TerminalLayouts, LayoutsSurviveTheProjectFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+    QDir().mkpath(dir.filePath("work"));
+    WriteStringSetting(7, dir.filePath("work") + '/');
+
+    CTerminal* pStrip = AddStrip("XT1");
+    Graph* pWhole = AddGraph(pStrip, Graph::kSchemeWhole, {}, 0, 0);
+    pWhole->AddClampEntry(41, 6.5);
+    pWhole->AddClampEntry(42, 8.0);
+    pWhole->m_format.SwapColumns(0, 5);
+    pWhole->m_format.m_rows.m_font.m_strFaceName = "Шрифт";
+    Graph* pPart = AddGraph(pStrip, Graph::kViewPart, {}, 1, 2);
+    pPart->m_strName = "Часть вида 1";
+    pPart->m_nNumber = 2;
+
+    m_project.SetName("Щит");
+    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Щит"));
+    m_project.GetProjectFile().SetPath(dir.filePath("Щит.vxp"));
+    omemstream model;
+    m_project.Save(model);
+    ASSERT_TRUE(m_project.GetProjectFile().Write(model.bytes(), false));
+    m_project.GetProjectFile().Clear();
+
+    CProject reopened;
+    CProjectFile& file = reopened.GetProjectFile();
+    file.SetPath(dir.filePath("Щит.vxp"));
+    QByteArray block;
+    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
+    imemstream in(block);
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    const CTerminal* pRead = reopened.GetTerminalContainer().GetTerminalByID(pStrip->GetID());
+    ASSERT_NE(pRead, nullptr);
+    const auto& graphs = pRead->GetGraphTerminals();
+    ASSERT_EQ(graphs.size(), 2u);
+    EXPECT_EQ(EntryIDs(*graphs[0]), (std::vector<std::uint32_t>{41, 42}));
+    EXPECT_EQ(graphs[0]->GetRowHeight(42), 8.0);
+    EXPECT_EQ(graphs[0]->m_format.GetColumn(0)->m_nKind, 5);
+    EXPECT_EQ(graphs[0]->m_format.m_rows.m_font.m_strFaceName, "Шрифт");
+    EXPECT_EQ(graphs[1]->m_strName, "Часть вида 1");
+    EXPECT_EQ(graphs[1]->m_nKind, Graph::kViewPart);
+    EXPECT_EQ(graphs[1]->m_nLast, 2);
+    EXPECT_EQ(graphs[1]->m_nNumber, 2);
+    omemstream again;
+    reopened.Save(again);
+    EXPECT_EQ(again.bytes(), model.bytes());
+    file.Clear();
+    qputenv("XDG_STATE_HOME", oldState);
 }
