@@ -65,8 +65,7 @@ public:
                           const CClamp* pPrevious);
     // Appends a copy of the clamp (the stored clamp keeps the copy's identifier).
     CClamp* Append(const CClamp& clamp);
-    // Until every caller builds its clamps through the container.
-    CClamp* Add(std::unique_ptr<CClamp> pClamp) { return Append(*pClamp); }
+    // Deletes the clamp with the id; false when there is none.
     bool RemoveByID(std::uint32_t nID)
     {
         CClamp* pClamp = FindClamp(nID);
