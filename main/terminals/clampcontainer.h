@@ -44,7 +44,7 @@ public:
     virtual ~CClampContainer();
 
     const char* GetName() const noexcept { return "CClampContainer"; }
-    CProject* GetOwner() const noexcept { return m_pProject; }
+    CProject* GetProject() const noexcept { return m_pProject; }
     void SetOwner(CProject* pProject) noexcept { m_pProject = pProject; }
     std::size_t GetCount() const noexcept { return m_Clamps.size(); }
     const std::list<CClamp>& GetClamps() const noexcept { return m_Clamps; }
@@ -65,8 +65,7 @@ public:
                           const CClamp* pPrevious);
     // Appends a copy of the clamp (the stored clamp keeps the copy's identifier).
     CClamp* Append(const CClamp& clamp);
-    // Until every caller builds its clamps through the container.
-    CClamp* Add(std::unique_ptr<CClamp> pClamp) { return Append(*pClamp); }
+    // Deletes the clamp with the id; false when there is none.
     bool RemoveByID(std::uint32_t nID)
     {
         CClamp* pClamp = FindClamp(nID);
