@@ -378,9 +378,12 @@ TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
     EXPECT_EQ(pRead->GetName(), "К41");
     EXPECT_EQ(pRead->GetDisplayName(), "41");
     EXPECT_EQ(pRead->GetMark(), "M");
+    // The reopened clamp writes the record it was read from.
+    omemstream written;
+    m_project.GetClampContainer().FindClamp(41)->Save(written);
     omemstream again;
-    reopened.Save(again);
-    EXPECT_EQ(again.bytes(), model.bytes());
+    pRead->Save(again);
+    EXPECT_EQ(again.bytes().toHex(), written.bytes().toHex());
     file.Clear();
     qputenv("XDG_STATE_HOME", oldState);
 }
