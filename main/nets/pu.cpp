@@ -1,11 +1,15 @@
 #include "main/nets/pu.h"
 
+#include "main/compdb/dbconnectionsettings.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/adcontainer.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/terminals/clampcontainer.h"
 #include "platform/core/cp1251.h"
+#include "platform/win/messagebox.h"
 
 namespace {
 
@@ -194,8 +198,25 @@ void CPU::ApplyFunctionalCircuit(const QString& sName)
     if (IsNoCircuit(sName))
         return;
     CProject* pProject = GetProject();
-    if (pProject && !pProject->GetSettings().FindPotentialNodeSettings(sName))
+    if (!pProject)
+        return;
+    const CFunctionalCircuit* pCircuit = pProject->GetSettings().FindPotentialNodeSettings(sName);
+    if (!pCircuit) {
         SetFunctionalCircuit(QString());
+        return;
+    }
+    // The circuit's clamp type becomes the type of the node's clamps; no type clears theirs.
+    CAppDescription* pType = nullptr;
+    if (const QUuid guid = pCircuit->m_terminalGUID; !guid.isNull()) {
+        CADContainer& descriptions = pProject->GetADContainer();
+        if (const int nCode = descriptions.AddFromDB(guid); nCode != 0) {
+            VXWin::CMessageBoxService::Show(GetDBErrorText(nCode), QStringLiteral("Ошибка"),
+                                            VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning);
+            return;
+        }
+        pType = descriptions.Find(guid);
+    }
+    pProject->GetClampContainer().SetPUClampType(this, pType);
 }
 
 void CPU::Save(omemstream& out) const

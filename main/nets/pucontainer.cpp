@@ -1,8 +1,10 @@
 #include "main/nets/pucontainer.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/adcontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/terminals/clampcontainer.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/vxerror.h"
 
@@ -293,7 +295,7 @@ void CPUContainer::SetRefreshFlagOfAll(bool bFlag)
         node.SetNeedsRefresh(bFlag);
 }
 
-void CPUContainer::ApplyFunctionalCircuitSettings(bool /*bApplyClampTypes*/)
+void CPUContainer::ApplyFunctionalCircuitSettings(bool bApplyClampTypes)
 {
     if (!m_pOwner)
         return;
@@ -303,7 +305,16 @@ void CPUContainer::ApplyFunctionalCircuitSettings(bool /*bApplyClampTypes*/)
     for (CPU& node : m_nodes) {
         for (bool bRenamed = false;; bRenamed = true) {
             const QString sCircuit = node.GetFunctionalCircuit();
-            if (settings.FindPotentialNodeSettings(sCircuit) || bRenamed)
+            if (const CFunctionalCircuit* pCircuit = settings.FindPotentialNodeSettings(sCircuit)) {
+                // Only a clamp type the project holds is given to the node's clamps.
+                CAppDescription* pType = pCircuit->m_terminalGUID.isNull()
+                                             ? nullptr
+                                             : m_pOwner->GetADContainer().Find(pCircuit->m_terminalGUID);
+                if (bApplyClampTypes && pType)
+                    m_pOwner->GetClampContainer().SetPUClampType(&node, pType);
+                break;
+            }
+            if (bRenamed)
                 break;
             const qsizetype nAt = oldNames.indexOf(sCircuit);
             if (nAt < 0 || nAt >= newNames.size())

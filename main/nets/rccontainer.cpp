@@ -8,6 +8,7 @@
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
 
+#include <algorithm>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -473,6 +474,16 @@ void CRCContainer::Reindex(CRealConnectionUser& c)
         Reregister(c);
 }
 
+void CRCContainer::ReindexClampWires(std::uint32_t nClampID)
+{
+    if (!m_bLookupsValid)
+        return;
+    std::vector<CRealConnectionBase*> wires;
+    m_byTerminalClamp.Collect(nClampID, wires);
+    for (CRealConnectionBase* pWire : wires)
+        Reindex(*pWire);
+}
+
 void CRCContainer::UpdateLookups()
 {
     if (m_bLookupsValid)
@@ -613,6 +624,19 @@ void CRCContainer::RemoveWiresAt(const std::function<bool(const CPart&)>& isGoin
         else
             ++it;
     }
+}
+
+bool CRCContainer::RemoveWire(const CRealConnectionBase& c)
+{
+    const auto removeFrom = [&](auto& list) {
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [&](const CRealConnectionBase& w) { return &w == &c; });
+        if (it == list.end())
+            return false;
+        RemoveConnection(list, it);
+        return true;
+    };
+    return removeFrom(m_AT) || removeFrom(m_TT) || removeFrom(m_AA);
 }
 
 int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,

@@ -86,9 +86,18 @@ public:
     void RemoveApparatus(const CApparatus& apparatus);
     // Removes the wires with an end at the part, which is about to go.
     void RemovePart(const CPart& part);
+    // Removes the wire (AA, AT or TT), releasing its cable core and lugs; false when it is in none
+    // of those lists.
+    bool RemoveWire(const CRealConnectionBase& c);
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
+    // The apparatus-terminal wires whose terminal end is the clamp's side, in list order.
+    std::vector<CRealConnectionAT*> GetATConnectionsAtClampSide(const CClamp& clamp,
+                                                                std::uint8_t nSide);
+    // The terminal-terminal wires with an end at the clamp's side, in list order.
+    std::vector<CRealConnectionTT*> GetTTConnectionsAtClampSide(const CClamp& clamp,
+                                                                std::uint8_t nSide);
 
     // Whoever changes a list directly calls InvalidateLookups afterwards.
     std::list<CRealConnectionAA>& GetAA() noexcept { return m_AA; }
@@ -104,6 +113,9 @@ public:
     // Called by a wire of the lists after its id, ends or node changed; its entries follow.
     void Reindex(CRealConnectionBase& c);
     void Reindex(CRealConnectionUser& c);
+    // Called after a terminal clamp changed its node: the wires at it that take their node from
+    // the clamp are filed under the new one.
+    void ReindexClampWires(std::uint32_t nClampID);
 
 private:
     enum EList

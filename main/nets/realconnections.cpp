@@ -27,11 +27,11 @@ CPU* CRealConnectionAT::ResolvePU() const
     const CClamp* pClamp = pProject && GetEnd2().GetClamp()
                                ? pProject->GetClampContainer().FindClamp(GetEnd2().GetClampID())
                                : nullptr;
-    return pClamp ? FindPU(pClamp->GetPUID()) : nullptr;
+    return pClamp ? pClamp->GetPU() : nullptr;
 }
 
 CPU* CRealConnectionTT::ResolvePU() const
 {
     const CClamp* pClamp = GetEnd1().GetClamp();
-    return pClamp && GetEnd2().GetClamp() ? FindPU(pClamp->GetPUID()) : nullptr;
+    return pClamp && GetEnd2().GetClamp() ? pClamp->GetPU() : nullptr;
 }

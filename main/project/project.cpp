@@ -36,7 +36,7 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_EComponents, &m_UGOE7, &m_Jumpers, &m_Clamps, &m_UGOClamps, &m_Terminals,
+             &m_UGOE4, &m_EComponents, &m_UGOE7, &m_Jumpers, &m_UGOClamps, &m_Terminals,
              &m_UGOTerminals, &m_Fragments, &m_GC, &m_Bobushka, &m_Coaxial, &m_Planka,
              &m_TraceSurfaces})
         pContainer->SetOwner(this);
@@ -56,6 +56,7 @@ void CProject::InitContainers()
     // Connection-diagram symbols, jumpers, earthing bars and bosses, terminal-strip tables and
     // group-cable marks join the registry as their containers come.
     m_UGOs.Register(&m_UGOE3);
+    m_Clamps.SetOwner(this);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);
     m_ZEVCommonData.SetOwner(this);

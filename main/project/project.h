@@ -170,6 +170,7 @@ public:
     CADContainer& GetADContainer() { return m_AD; }
     CAE7DContainer& GetAE7DContainer() { return m_AE7D; }
     CClampContainer& GetClampContainer() { return m_Clamps; }
+    const CClampContainer& GetClampContainer() const { return m_Clamps; }
     CCableContainer& GetCableContainer() { return m_Cables; }
     CCDContainer& GetCDContainer() { return m_CD; }
     // The PLC data, which the PLC integration reads and replaces.
@@ -185,6 +186,7 @@ public:
     COIContainer& GetOIContainer() { return m_OI; }
     COIDContainer& GetOIDContainer() { return m_OID; }
     CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
+    CUGOTerminalContainer& GetUGOTerminalContainer() { return m_UGOTerminals; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
     CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }
     // The description caches of circuit symbols (kind 5) and connection-diagram symbols (kind 32).
@@ -214,6 +216,9 @@ public:
     // Ids of the terminal strips that terminal-table editing marked; the host window deletes
     // them when it is told to and empties the list.
     std::vector<std::uint32_t>& TerminalsToDelete() { return m_terminalsToDelete; }
+    // Non-zero: drawn strip tables of split strips show the part number after the designation.
+    std::int32_t GetTablePartNumbering() const { return m_nTablePartNumbering; }
+    void SetTablePartNumbering(std::int32_t n) { m_nTablePartNumbering = n; }
 
     // Symbols on sheets: the registry of their containers, and the circuit symbols whose clamps
     // are highlighted until the next library command.
@@ -225,8 +230,11 @@ public:
     // The first apparatus (with bIncludeParts also attached ones) whose full designation is the
     // designation without its lower fields, ordinal number and second code.
     CApparatus* FindApparatusByBCO(CBCO designation, bool bIncludeParts);
-    // Appends the designations of the apparatus that use the description.
+    // Appends what uses the description: the apparatus' designations, the strips' designations
+    // and, per clamp, its strip's designation and its number ("XT1:3").
     void CollectDescriptionUsers(const QUuid& guid, QStringList& users);
+    // The first strip whose full mark is the text, letter case ignored; null for an empty text.
+    CTerminal* FindTerminalByMark(QString sText);
     // Removes from the model every object on the sheet, before the sheet goes.
     void RemoveSheetObjects(CGraphSheet* pSheet);
 
@@ -307,6 +315,7 @@ private:
     CTraceSurfaceContainer m_TraceSurfaces;
     QStringList m_loadMessages;
     std::vector<std::uint32_t> m_terminalsToDelete;
+    std::int32_t m_nTablePartNumbering = 0;
     CUGOContainer m_UGOs;
     std::vector<std::uint32_t> m_highlightedClampSymbols;
     std::vector<QUuid> m_refreshedDescriptions;

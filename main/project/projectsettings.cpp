@@ -127,6 +127,13 @@ void ProjectSettings::Load(CProjectLoadStruct& ls)
         ReadValue(in, m_nValue4);
 }
 
+std::int32_t ProjectSettings::GetIntSetting(std::int32_t nID) const
+{
+    if (const int nSlot = m_values.FindIntSlot(nID); nSlot >= 0)
+        return m_values.GetIntValue(nSlot);
+    return IntSettingRow(nID).m_nDefault;
+}
+
 CFunctionalCircuit* ProjectSettings::FindPotentialNodeSettings(const QString& sName)
 {
     if (sName.isEmpty())

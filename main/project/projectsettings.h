@@ -58,6 +58,8 @@ struct ProjectSettings
 
     // The first circuit with exactly this name; null for an empty name.
     CFunctionalCircuit* FindPotentialNodeSettings(const QString& sName);
+    // The project's value of an integer setting by number; its default when the project lacks it.
+    std::int32_t GetIntSetting(std::int32_t nID) const;
     // True when the default circuit exists; otherwise adds it (and its name to the project's
     // circuit names) and returns false.
     bool EnsureBlankCircuit(CProject& project);

@@ -4,6 +4,7 @@
 
 #include "main/items/apparatus.h"
 #include "main/project/graphsheet.h"
+#include "main/terminals/clamp.h"
 
 CApparatus* CProject::FindApparatusByDesignation(QString sText)
 {
@@ -32,10 +33,31 @@ CApparatus* CProject::FindApparatusByBCO(CBCO designation, bool bIncludeParts)
 
 void CProject::CollectDescriptionUsers(const QUuid& guid, QStringList& users)
 {
-    // Terminal strips and their clamps add theirs when they come into the model.
+    const auto uses = [&](const CAppDescription* pDescription) {
+        return pDescription && pDescription->GetGUID() == guid;
+    };
     for (const CApparatus& apparatus : m_App)
-        if (apparatus.GetDescription() && apparatus.GetDescription()->GetGUID() == guid)
+        if (uses(apparatus.GetDescription()))
             users << apparatus.GetBCO().GetFullText();
+    for (const auto& pStrip : m_Terminals.GetTerminals())
+        if (uses(pStrip->GetDescription()))
+            users << pStrip->GetDesignation();
+    for (const CClamp& clamp : m_Clamps.GetClamps())
+        if (uses(clamp.GetDescription()))
+            users << QStringLiteral("%1:%2")
+                         .arg(clamp.GetTerminal() ? clamp.GetTerminal()->GetDesignation() : QString())
+                         .arg(clamp.GetNumber());
+}
+
+CTerminal* CProject::FindTerminalByMark(QString sText)
+{
+    sText = sText.toUpper();
+    if (sText.isEmpty())
+        return nullptr;
+    for (const auto& pStrip : m_Terminals.GetTerminals())
+        if (pStrip->GetFullMark(false).toUpper() == sText)
+            return pStrip.get();
+    return nullptr;
 }
 
 void CProject::RemoveSheetObjects(CGraphSheet* pSheet)

@@ -1,11 +1,33 @@
 #pragma once
 
-// Terminal-strip tables (identifier kind 26).
+// Terminal-strip tables (identifier kind 26). The tables are held in memory, indexed by id; their
+// stream records come with the drawn tables themselves.
 
+#include "main/items/memoryonly.h"
 #include "main/project/pendingcontainer.h"
+#include "main/terminals/ugoterminal.h"
 
-class CUGOTerminalContainer : public CPendingContainer
+#include <array>
+#include <vector>
+
+class CUGOTerminalContainer : public CPendingContainer,
+                              public CHeldObjects<std::uint32_t, CUGOTerminal>
 {
 public:
     CUGOTerminalContainer() : CPendingContainer("CUGOTerminalContainer") {}
+
+    // A new table with a new id of kind 26 on the sheet at the point.
+    CUGOTerminal* CreateTable(CSheetBase* pSheet, const CDPoint& point,
+                              const std::array<bool, 4>& flags);
+    CUGOTerminal* GetUGOTerminalByID(std::uint32_t nID) const { return Find(nID); }
+    // Removes the table with the id; false when there was none.
+    bool DeleteTable(std::uint32_t nID) { return RemoveByID(nID); }
+    // The tables in container order.
+    std::vector<CUGOTerminal*> GetTables() const;
+
+    void Save(omemstream& out) const
+    {
+        RefuseUnstorableObjects(GetName(), GetHeldCount());
+        CPendingContainer::Save(out);
+    }
 };

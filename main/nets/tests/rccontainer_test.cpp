@@ -15,7 +15,7 @@ protected:
         m_pNode = m_project.GetPUContainer().AddPU();
         m_pNode->SetValue(CPU::kMarking, "1");
         m_pNode->SetFunctionalCircuit("Силовая");
-        m_pT1->SetPUID(m_pNode->GetID());
+        m_pT1->SetPU(m_pNode);
     }
 
     CRCContainer& Wires() { return m_project.GetRCContainer(); }
@@ -445,7 +445,7 @@ TEST_F(WireTest, RecordsAtVersionGates)
     CProject copy;
     AddApparatus(copy, 1, "A1");
     AddApparatus(copy, 2, "A2");
-    copy.GetClampContainer().Add(std::make_unique<CClamp>(100, "X1", "1"));
+    copy.GetClampContainer().Append(CClamp(&copy.GetClampContainer(), 100));
     ASSERT_EQ(copy.GetPUContainer().AddPU()->GetID(), m_pNode->GetID());
     LoadWith(copy, saved.bytes(), 313,
              [&](CProjectLoadStruct& ls) { EXPECT_TRUE(copy.GetRCContainer().Load(ls)); });
