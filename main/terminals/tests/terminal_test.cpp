@@ -298,6 +298,7 @@ TEST_F(TerminalTest, ProjectFindsStripsByFullMarkAndListsDescriptionUsers)
 
 TEST_F(TerminalTest, ClampQueriesSelectAndOrderTheStripsClamps)
 {
+    m_project.GetSettings().m_circuits.push_back({"Питание"});
     CPUContainer& nodes = m_project.GetPUContainer();
     CPU* pPower = nodes.AddPU();
     pPower->SetFunctionalCircuit("Питание");
@@ -370,7 +371,7 @@ TEST_F(TerminalTest, CanInsertClampUpToTheLimit)
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty()) << "no message without the flag";
     EXPECT_EQ(pStrip->CanInsertClamp(true), -1);
     const auto shown = VXWin::CMessageBoxService::Shown();
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u) << shown[0].sText.toStdString();
     EXPECT_EQ(shown[0].sText, "Данный тип клеммника не содержит свободных клемм");
     EXPECT_EQ(shown[0].sCaption, "Предупреждение");
     EXPECT_EQ(shown[0].eIcon, VXWin::EMsgIcon::Warning);
