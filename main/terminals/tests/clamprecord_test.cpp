@@ -29,7 +29,7 @@ QByteArray Byte(std::uint8_t n)
     return QByteArray(1, char(n));
 }
 
-// A text of plain letters as stored: its bytes and a 0.
+// A text as stored: its Windows-1251 bytes and a 0.
 QByteArray Text(const char* psz)
 {
     return QByteArray(psz) + '\0';
@@ -195,7 +195,7 @@ TEST_F(ClampRecord, ReadsTheRecordOfEveryVersionGate)
     const QByteArray node = Le32(m_pNode->GetID());
     // Two lists of clamp-symbol identifiers: one with an entry, one empty.
     const QByteArray symbolIDs = Le32(1) + Le32(900) + Le32(0);
-    const QByteArray tail287 = Le32(6) + Byte(1) + Byte(0) + Le32(3) + Le32(2) + Text("Прим") +
+    const QByteArray tail287 = Le32(6) + Byte(1) + Byte(0) + Le32(3) + Le32(2) + Text("N") +
                                Text("J");
 
     struct Case
@@ -225,25 +225,24 @@ TEST_F(ClampRecord, ReadsTheRecordOfEveryVersionGate)
          "12", "M", true, true, 12, "", 1},
         // 150: values in place of the old strings.
         {150, head + oldLists + Le32(4) + Le32(8) + jumperNone + Le32(0) + Le32(12) +
-                  Le32(kTypeRecord) + node + Le32(4) + oldLists + Text("M") + symbolIDs +
-                  symbolIDs,
+                  Le32(kTypeRecord) + node + Le32(4) + oldLists + Text("M") + symbolIDs,
          "12", "M", false, true, 12, "", 1},
         // 180: the lists are gone, circuit and show-node flag are there.
         {180, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + Le32(kTypeRecord) + node +
-                  Text("Ц") + Text("M") + Byte(0) + symbolIDs,
+                  Text("\xD6") + Text("M") + Byte(0) + symbolIDs,
          "12", "M", false, false, 12, "Ц", 1},
         // 250: GUIDs, no symbol lists, the fourth value, user and transfer flags.
         {250, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("Ц") + Text("M") + Byte(1) + Le32(6) + Byte(1) + Byte(0),
+                  Text("\xD6") + Text("M") + Byte(1) + Le32(6) + Byte(1) + Byte(0),
          "12", "M", true, true, 12, "Ц", 1},
         {290, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("Ц") + Text("M") + Byte(1) + tail287,
+                  Text("\xD6") + Text("M") + Byte(1) + tail287,
          "12", "M", true, true, 12, "Ц", 2},
         {311, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("Ц") + Text("M") + Byte(1) + tail287,
+                  Text("\xD6") + Text("M") + Byte(1) + tail287,
          "12", "M", true, true, 12, "Ц", 2},
         {312, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("Ц") + Text("M") + Byte(1) + tail287 + Text("A7"),
+                  Text("\xD6") + Text("M") + Byte(1) + tail287 + Text("A7"),
          "A7", "M", true, true, 12, "Ц", 2},
     };
     for (const Case& c : cases) {
