@@ -28,8 +28,10 @@ struct CModel
             CApparatus& apparatus =
                 AddTestApparatus(project, i + 1, QStringLiteral("A%1").arg(i + 1));
             parts.push_back(&apparatus.GetParts().front());
-            clamps.push_back(project.GetClampContainer().Add(std::make_unique<CClamp>(
-                i + 1, QStringLiteral("X1"), QString::number(i + 1), nodes[i]->GetID())));
+            CClamp clamp(&project.GetClampContainer(), i + 1);
+            clamp.SetNumber(std::int32_t(i + 1));
+            clamp.SetPU(nodes[i]);
+            clamps.push_back(project.GetClampContainer().Append(clamp));
         }
         if (bWires)
             AddWires();

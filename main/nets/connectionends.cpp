@@ -99,10 +99,7 @@ QString CCOT::GetText(bool /*bDesignation*/, bool bClamp) const
 {
     if (!m_pClamp)
         return QString();
-    QString s = m_pClamp->GetStripMark();
-    if (bClamp)
-        s += QLatin1Char(':') + m_pClamp->GetDisplayName();
-    return s;
+    return m_pClamp->GetStripMark(true, bClamp);
 }
 
 CESurface* CCOT::GetSurface() const

@@ -133,7 +133,9 @@ public:
 
     // Texts.
     QString GetDisplayName() const;
-    QString GetStripMark(bool bFull = false, bool bWithClamp = false) const;
+    // The strip's clamp-mark designation, or with bFull its drawn designation; with bWithClamp
+    // followed by ":" and the display name.
+    QString GetStripMark(bool bFull, bool bWithClamp) const;
     QString GetAddressText(std::uint8_t nSide) const;
     QString GetCableNumbersText(std::uint8_t nSide) const;
     QString GetCableTypesText(std::uint8_t nSide) const;

@@ -113,11 +113,7 @@ void CClampContainer::Reindex(CClamp& clamp)
     if (found == m_slots.end())
         return;
     CSlot& slot = found->second;
-    // A fresh slot has an order but no keys; id 0 is no id of a stored clamp's index entry.
-    const bool bIndexed = m_byID.count(slot.nID) != 0 &&
-                          std::count(m_byID[slot.nID].begin(), m_byID[slot.nID].end(), &clamp);
-    if (bIndexed)
-        RemoveFromBucket(m_byID, slot.nID, &clamp);
+    RemoveFromBucket(m_byID, slot.nID, &clamp);
     if (slot.nStripID != 0)
         RemoveFromBucket(m_byStrip, slot.nStripID, &clamp);
     if (slot.nPUID != 0)

@@ -44,7 +44,7 @@ public:
     virtual ~CClampContainer();
 
     const char* GetName() const noexcept { return "CClampContainer"; }
-    CProject* GetOwner() const noexcept { return m_pProject; }
+    CProject* GetProject() const noexcept { return m_pProject; }
     void SetOwner(CProject* pProject) noexcept { m_pProject = pProject; }
     std::size_t GetCount() const noexcept { return m_Clamps.size(); }
     const std::list<CClamp>& GetClamps() const noexcept { return m_Clamps; }

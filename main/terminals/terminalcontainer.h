@@ -1,7 +1,9 @@
 #pragma once
 
 // The project's terminal strips (identifier kind 30), in the order of creation and of the file,
-// with an index by id beside the list.
+// with an index by id beside the list. The pending base gives only the name and the owner link
+// that the project sets with its other containers; the strips and their records are this
+// container's own.
 
 #include "main/project/pendingcontainer.h"
 #include "main/terminals/terminal.h"

@@ -9,6 +9,8 @@
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminalcontainer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,11 @@ protected:
     {
         m_pA1 = &AddApparatus(m_project, 1, QStringLiteral("A1"));
         m_pA2 = &AddApparatus(m_project, 2, QStringLiteral("A2"));
-        m_pT1 = m_project.GetClampContainer().Add(
-            std::make_unique<CClamp>(100, QStringLiteral("X1"), QStringLiteral("1")));
-        m_pT2 = m_project.GetClampContainer().Add(
-            std::make_unique<CClamp>(101, QStringLiteral("X1"), QStringLiteral("2")));
+        CTerminalContainer& strips = m_project.GetTerminalContainer();
+        CTerminal* pStrip = strips.Add(
+            std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
+        m_pT1 = AddClamp(pStrip, 100, 1);
+        m_pT2 = AddClamp(pStrip, 101, 2);
         m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, QStringLiteral("П")));
 
         CCableDescription cable;
@@ -47,6 +50,17 @@ protected:
         circuit.m_sName = QStringLiteral("Силовая");
         circuit.m_cableGUID = kCableGUID;
         m_project.GetSettings().m_circuits.push_back(circuit);
+    }
+
+    // A clamp of the strip whose number and name are the same.
+    CClamp* AddClamp(CTerminal* pStrip, std::uint32_t nID, std::int32_t nNumber)
+    {
+        CClampContainer& clamps = m_project.GetClampContainer();
+        CClamp clamp(&clamps, nID);
+        clamp.SetNumber(nNumber);
+        clamp.SetName(QString::number(nNumber));
+        clamp.SetTerminal(pStrip);
+        return clamps.Append(clamp);
     }
 
     // A core whose colour carries the name the wire tests look for.

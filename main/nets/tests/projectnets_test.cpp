@@ -1,12 +1,12 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/project.h"
+#include "main/terminals/clampcontainer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Nodes and user rows travel in the project's own model stream, and saving refuses objects whose
-// records cannot be written yet instead of dropping them.
+// Nodes, user rows and the clamps on the nodes travel in the project's own model stream.
 TEST(ProjectNets, NodesAndUserRowsTravelWithTheProject)
 {
     CProject saved;
@@ -34,9 +34,20 @@ TEST(ProjectNets, NodesAndUserRowsTravelWithTheProject)
     EXPECT_EQ(rows.back().m_sFrom, "X1:1");
     EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
 
-    saved.GetClampContainer().Add(std::make_unique<CClamp>(1, "X1", "1"));
-    omemstream refused;
-    EXPECT_THROW(saved.Save(refused), CVXError);
+    CClampContainer& clamps = saved.GetClampContainer();
+    CClamp clamp(&clamps, 1);
+    clamp.SetPU(pNode);
+    clamps.Append(clamp);
+    omemstream again;
+    WriteString(again, QStringLiteral("Проект"));
+    ASSERT_EQ(saved.Save(again), 0);
+    CProject reloaded;
+    imemstream inAgain(again.bytes());
+    ASSERT_EQ(reloaded.Load(inAgain, false), CProject::kLoadOk);
+    const CClamp* pClamp = reloaded.GetClampContainer().FindClamp(1);
+    ASSERT_NE(pClamp, nullptr);
+    ASSERT_NE(pClamp->GetPU(), nullptr);
+    EXPECT_EQ(pClamp->GetPU(), reloaded.GetPUContainer().FindPU(pNode->GetID()));
 }
 
 } // namespace

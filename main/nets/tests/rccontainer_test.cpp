@@ -445,7 +445,7 @@ TEST_F(WireTest, RecordsAtVersionGates)
     CProject copy;
     AddApparatus(copy, 1, "A1");
     AddApparatus(copy, 2, "A2");
-    copy.GetClampContainer().Add(std::make_unique<CClamp>(100, "X1", "1"));
+    copy.GetClampContainer().Append(CClamp(&copy.GetClampContainer(), 100));
     ASSERT_EQ(copy.GetPUContainer().AddPU()->GetID(), m_pNode->GetID());
     LoadWith(copy, saved.bytes(), 313,
              [&](CProjectLoadStruct& ls) { EXPECT_TRUE(copy.GetRCContainer().Load(ls)); });

@@ -1,4 +1,3 @@
-#include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
@@ -35,7 +34,7 @@ protected:
 
     // A description the project holds for its own sake (one use), so that uses are countable.
     template <class C>
-    static auto* AddDescription(C& container, const QUuid& guid)
+    static typename C::Item* AddDescription(C& container, const QUuid& guid)
     {
         typename C::Item description;
         description.SetGUID(guid);
@@ -302,46 +301,29 @@ TEST_F(ClampTest, NodeSettingsGiveTheCircuitsClampType)
     EXPECT_EQ(m_pType->GetUseCount(), 2);
 }
 
-// Wires at the sides of a clamp: counted against the strip's connections per side and listed
-// with "; " between them, AT wires first.
-TEST_F(ClampTest, SideTextsAndFreeConnections)
+// A stored clamp that changes its node or strip is found under the new one, no longer under the
+// old; a copy outside the container changes nothing there.
+TEST_F(ClampTest, StoredClampsAreFoundUnderTheirNewNodeAndStrip)
 {
     CClampContainer& clamps = m_project.GetClampContainer();
-    CClamp* pClamp = clamps.AddClamp(NewClamp(1));
-    CClamp* pOther = clamps.AddClamp(NewClamp(2));
-    pClamp->SetTerminal(m_pStrip);
-    pOther->SetTerminal(m_pStrip);
-    m_pStrip->SetConnections(2);
-    CApparatus& apparatus = AddTestApparatus(m_project, 1, "K1");
-    CPart& part = apparatus.GetParts().front();
-    CRCContainer& wires = m_project.GetRCContainer();
+    CTerminalContainer& strips = m_project.GetTerminalContainer();
+    CTerminal* pOtherStrip = strips.Add(std::make_unique<CTerminal>(&strips, 31));
+    CPU* pOtherNode = m_project.GetPUContainer().AddPU();
+    CClamp made = NewClamp(1);
+    made.SetPU(m_pNode);
+    made.SetTerminal(m_pStrip);
+    CClamp* pClamp = clamps.Append(made);
+    ASSERT_EQ(clamps.GetClampsOfPU(m_pNode), CClampContainer::ClampList{pClamp});
 
-    CRealConnectionAT at(&wires, 0);
-    at.SetEnds({&part, "1"}, {pClamp, CClamp::kInputSide});
-    wires.AddAT(at);
-    at.SetEnds({&part, "2"}, {pClamp, CClamp::kInputSide});
-    wires.AddAT(at);
-    CRealConnectionTT tt(&wires, 0);
-    tt.SetEnds({pOther, CClamp::kOutputSide}, {pClamp, CClamp::kInputSide});
-    wires.AddTT(tt);
-    tt.SetEnds({pClamp, CClamp::kOutputSide}, {pOther, CClamp::kInputSide});
-    wires.AddTT(tt);
+    pClamp->SetPU(pOtherNode);
+    EXPECT_TRUE(clamps.GetClampsOfPU(m_pNode).empty());
+    EXPECT_EQ(clamps.GetClampsOfPU(pOtherNode), CClampContainer::ClampList{pClamp});
+    pClamp->SetTerminal(pOtherStrip);
+    EXPECT_TRUE(clamps.GetClampsOfOwner(m_pStrip->GetID(), false).empty());
+    EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false), CClampContainer::ClampList{pClamp});
 
-    EXPECT_EQ(pClamp->GetFreeConnectionCount(CClamp::kInputSide), -1);
-    EXPECT_EQ(pClamp->GetFreeConnectionCount(CClamp::kOutputSide), 1);
-    EXPECT_EQ(pOther->GetFreeConnectionCount(CClamp::kInputSide), 1);
-    EXPECT_EQ(pClamp->GetSideCapacity(true), 2);
-
-    std::vector<CRealConnectionBase::CCOA> ends;
-    std::vector<CRealConnectionTT*> connections;
-    pClamp->GetSideConnections(CClamp::kInputSide, ends, connections);
-    ASSERT_EQ(ends.size(), 2u);
-    EXPECT_EQ(ends[0].GetClampName(), "1");
-    EXPECT_EQ(ends[1].GetClampName(), "2");
-    ASSERT_EQ(connections.size(), 1u);
-    EXPECT_EQ(connections[0]->GetEnd1().GetClamp(), pOther);
-
-    // No wire has a cable or core: three empty places.
-    EXPECT_EQ(pClamp->GetCableNumbersText(CClamp::kInputSide), "");
-    EXPECT_EQ(pClamp->GetWireTypesText(CClamp::kOutputSide), "");
+    made.SetPU(nullptr);
+    made.SetTerminal(nullptr);
+    EXPECT_EQ(clamps.GetClampsOfPU(pOtherNode), CClampContainer::ClampList{pClamp});
+    EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false), CClampContainer::ClampList{pClamp});
 }

@@ -51,7 +51,7 @@ protected:
     }
 
     template <class C>
-    static auto* AddDescription(C& container, const QUuid& guid, const char* pszName)
+    static typename C::Item* AddDescription(C& container, const QUuid& guid, const char* pszName)
     {
         typename C::Item description;
         description.SetGUID(guid);

@@ -1,6 +1,7 @@
 #include "main/enclosures/esurface.h"
 #include "main/items/appdescription.h"
 #include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
 #include "main/project/project.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
@@ -9,6 +10,9 @@
 #include "platform/win/messagebox.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -290,4 +294,126 @@ TEST_F(TerminalTest, ProjectFindsStripsByFullMarkAndListsDescriptionUsers)
     EXPECT_EQ(users, QStringList({"XT1"}));
     m_project.CollectDescriptionUsers(QUuid::createUuid(), users);
     EXPECT_EQ(users, QStringList({"XT1"}));
+}
+
+TEST_F(TerminalTest, ClampQueriesSelectAndOrderTheStripsClamps)
+{
+    CPUContainer& nodes = m_project.GetPUContainer();
+    CPU* pPower = nodes.AddPU();
+    pPower->SetFunctionalCircuit("Питание");
+    CPU* pBare = nodes.AddPU();
+    CTerminal* pStrip = AddStrip(30, "XT1");
+    CTerminal* pOther = AddStrip(31, "XT2");
+    CClamp* p3 = AddClamp(pStrip, 3, pPower);
+    CClamp* p1 = AddClamp(pStrip, 1);
+    AddClamp(pOther, 2, pPower);
+    AddClamp(pStrip, 2, pBare);
+    CClamp* p5 = AddClamp(pStrip, 5, pPower);
+
+    EXPECT_EQ(Numbers(pStrip->GetClampsSorted(false)), (std::vector<std::int32_t>{3, 1, 2, 5}));
+    EXPECT_EQ(Numbers(pStrip->GetClampsSorted(true)), (std::vector<std::int32_t>{1, 2, 3, 5}));
+    EXPECT_EQ(Numbers(pStrip->GetClampsOfPU(pPower)), (std::vector<std::int32_t>{3, 5}));
+    EXPECT_TRUE(pStrip->GetClampsOfPU(nullptr).empty());
+    EXPECT_EQ(Numbers(pStrip->GetFreeClamps()), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(Numbers(pStrip->GetClampsTerminal("Питание")), (std::vector<std::int32_t>{3, 5}));
+    // A clamp without node or on a node without circuit is on the blank circuit.
+    EXPECT_EQ(Numbers(pStrip->GetClampsTerminal(" ")), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(pStrip->GetClampsTerminal("Сигнал").empty());
+
+    // Typed clamps: by number with one tier, tier 1 in container order with more.
+    CAppDescription* pType = AddDescription("Клемма");
+    for (CClamp* p : {p3, p1, p5})
+        p->SetDescription(pType);
+    p1->SetTier(2);
+    EXPECT_EQ(Numbers(pStrip->GetTypedClamps()), (std::vector<std::int32_t>{1, 3, 5}));
+    pStrip->SetTierCount(2);
+    EXPECT_EQ(Numbers(pStrip->GetTypedClamps()), (std::vector<std::int32_t>{3, 5}));
+
+    // A strip type takes the place of the clamps' own types, which they give back.
+    pType->AddRef();
+    EXPECT_EQ(pType->GetUseCount(), 4);
+    pStrip->SetDescription(AddDescription("Клеммник"));
+    EXPECT_TRUE(pStrip->GetTypedClamps().empty());
+    EXPECT_EQ(pType->GetUseCount(), 1);
+}
+
+TEST_F(TerminalTest, ClampWithRoomCountsTheChosenSides)
+{
+    CPU* pNode = m_project.GetPUContainer().AddPU();
+    CTerminal* pStrip = AddStrip(30, "XT1");
+    pStrip->SetConnections(2);
+    AddClamp(pStrip, 4, pNode);
+    CClamp* pFirst = AddClamp(pStrip, 2, pNode);
+    AddClamp(pStrip, 1);
+    // No wires yet: two places on each side.
+    const struct
+    {
+        int nCount;
+        int nChoice;
+        bool bFound;
+    } cases[] = {{2, 0, true}, {2, 1, true}, {3, 0, false}, {4, 2, true},
+                 {5, 2, false}, {1, 3, false}, {0, 3, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pStrip->FindClampWithRoom(pNode, c.nCount, c.nChoice), c.bFound ? pFirst : nullptr)
+            << c.nCount << " on " << c.nChoice;
+    EXPECT_EQ(pStrip->FindClampWithRoom(m_project.GetPUContainer().AddPU(), 0, 0), nullptr);
+}
+
+TEST_F(TerminalTest, CanInsertClampUpToTheLimit)
+{
+    CTerminal* pStrip = AddStrip(30, "XT1");
+    pStrip->SetClampLimit(2);
+    AddClamp(pStrip, 1);
+    EXPECT_EQ(pStrip->CanInsertClamp(true), 1);
+    AddClamp(pStrip, 2);
+    EXPECT_EQ(pStrip->CanInsertClamp(false), -1);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty()) << "no message without the flag";
+    EXPECT_EQ(pStrip->CanInsertClamp(true), -1);
+    const auto shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].sText, "Данный тип клеммника не содержит свободных клемм");
+    EXPECT_EQ(shown[0].sCaption, "Предупреждение");
+    EXPECT_EQ(shown[0].eIcon, VXWin::EMsgIcon::Warning);
+    pStrip->SetClampLimit(CTerminal::kUnlimitedClamps);
+    EXPECT_EQ(pStrip->CanInsertClamp(true), 1);
+}
+
+TEST_F(TerminalTest, DeletingAStripDeletesItsClampsWhateverItsTiers)
+{
+    CPU* pNode = m_project.GetPUContainer().AddPU();
+    for (std::int32_t nTiers : {1, 3}) {
+        SCOPED_TRACE(nTiers);
+        CTerminal* pStrip = AddStrip(30, "XT1");
+        pStrip->SetTierCount(nTiers);
+        CAppDescription* pType = AddDescription("Клеммник");
+        const QUuid type = pType->GetGUID();
+        pStrip->SetDescription(pType);
+        CTerminal* pKept = AddStrip(31, "XT2");
+        CClamp* pKeptClamp = AddClamp(pKept, 1, pNode);
+        for (std::int32_t n = 1; n <= 4; ++n)
+            AddClamp(pStrip, n, n % 2 ? pNode : nullptr)->SetTier(n);
+
+        EXPECT_TRUE(m_project.GetTerminalContainer().DeleteTerminal(30));
+        EXPECT_EQ(m_project.GetTerminalContainer().GetTerminalByID(30), nullptr);
+        EXPECT_EQ(m_project.GetADContainer().Find(type), nullptr) << "the type was given back";
+        for (const CClamp& clamp : m_project.GetClampContainer().GetClamps())
+            EXPECT_EQ(clamp.GetTerminal(), pKept) << "no clamp points at the deleted strip";
+        EXPECT_TRUE(m_project.GetClampContainer().GetClampsOfOwner(30, false).empty());
+        EXPECT_EQ(m_project.GetClampContainer().FindClamp(pKeptClamp->GetID()), pKeptClamp);
+        EXPECT_FALSE(m_project.GetTerminalContainer().DeleteTerminal(30));
+        EXPECT_TRUE(m_project.GetTerminalContainer().DeleteTerminal(31));
+    }
+}
+
+TEST_F(TerminalTest, ClampsListTheirStripAndNumberAsDescriptionUsers)
+{
+    CTerminal* pStrip = AddStrip(30, "XT1");
+    CAppDescription* pType = AddDescription("Клемма");
+    AddClamp(pStrip, 7)->SetDescription(pType);
+    AddClamp(pStrip, 8);
+    CClamp* pLoose = AddClamp(nullptr, 9);
+    pLoose->SetDescription(pType);
+    QStringList users;
+    m_project.CollectDescriptionUsers(pType->GetGUID(), users);
+    EXPECT_EQ(users, QStringList({"XT1:7", ":9"}));
 }
