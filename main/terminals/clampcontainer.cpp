@@ -85,7 +85,7 @@ CClamp* CClampContainer::InsertBefore(Iterator pos, const CClamp& clamp)
 
 void CClampContainer::Adopt(Iterator first, Iterator last)
 {
-    std::uint64_t nOrder = m_Clamps.empty() ? 0 : OrderOf(&m_Clamps.back());
+    std::uint64_t nOrder = first == m_Clamps.begin() ? 0 : OrderOf(&*std::prev(first));
     for (Iterator it = first; it != last; ++it) {
         CSlot& slot = m_slots[&*it];
         slot.it = it;
@@ -259,8 +259,12 @@ void CClampContainer::RepairStripsAfterLoad(std::uint32_t nVersion)
             pStrip->RemoveFZNotIn({});
         for (CClamp* pClamp : GetClampsOfOwner(pStrip->GetID(), true)) {
             const CPU* pNode = pClamp->GetPU();
-            if (pNode && !pStrip->HasFZ(pNode->GetFunctionalCircuit()))
-                pStrip->SetFZ(pNode->GetFunctionalCircuit());
+            // A node without a circuit is served by the blank one.
+            const QString sCircuit = pNode && pNode->GetFunctionalCircuit().isEmpty()
+                                         ? ProjectSettings::kBlankCircuit
+                                         : pNode ? pNode->GetFunctionalCircuit() : QString();
+            if (pNode && !pStrip->HasFZ(sCircuit))
+                pStrip->SetFZ(sCircuit);
         }
         if (nVersion < kStartMarkVersion) {
             pStrip->SetStartMark(QString::number(pStrip->GetStartNumber()));
