@@ -84,7 +84,7 @@ void CClamp::Init()
 
 CProject* CClamp::GetProject() const
 {
-    return m_pContainer ? m_pContainer->GetOwner() : nullptr;
+    return m_pContainer ? m_pContainer->GetProject() : nullptr;
 }
 
 void CClamp::Assign(const CClamp& other)
