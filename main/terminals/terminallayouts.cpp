@@ -4,6 +4,7 @@
 
 #include "main/terminals/terminallayouts.h"
 
+#include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
@@ -430,7 +431,7 @@ bool CTerminal::WarnPlacements(const QString& sHead, int nFilterBits,
     }
     VXWin::CMessageBoxService::Show(sHead + groups.join(u", ") + u'.',
                                     QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok,
-                                    VXWin::EMsgIcon::Warning);
+                                    VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
     return true;
 }
 

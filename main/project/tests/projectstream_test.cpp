@@ -169,6 +169,11 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteEmptySections(out, 3);
         return "соединений";
     }
+    if (sSection == "CTerminalContainer" || sSection == "CClampContainer") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return sSection == "CClampContainer" ? "неверное число клемм (1073741824)"
+                                             : "неверное число клеммников (1073741824)";
+    }
     static const QStringList kItemSections = {
         "CCDContainer",     "CLDContainer",      "CSDContainer",    "CFDContainer",
         "COIDContainer",    "COIContainer",      "CCableContainer", "CLugContainer",

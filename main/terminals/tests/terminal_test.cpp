@@ -1,4 +1,7 @@
+#include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
+#include "main/items/apparatus.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/items/appdescription.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
@@ -298,6 +301,7 @@ TEST_F(TerminalTest, ProjectFindsStripsByFullMarkAndListsDescriptionUsers)
 
 TEST_F(TerminalTest, ClampQueriesSelectAndOrderTheStripsClamps)
 {
+    m_project.GetSettings().m_circuits.push_back({"Питание"});
     CPUContainer& nodes = m_project.GetPUContainer();
     CPU* pPower = nodes.AddPU();
     pPower->SetFunctionalCircuit("Питание");
@@ -370,7 +374,7 @@ TEST_F(TerminalTest, CanInsertClampUpToTheLimit)
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty()) << "no message without the flag";
     EXPECT_EQ(pStrip->CanInsertClamp(true), -1);
     const auto shown = VXWin::CMessageBoxService::Shown();
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u) << shown[0].sText.toStdString();
     EXPECT_EQ(shown[0].sText, "Данный тип клеммника не содержит свободных клемм");
     EXPECT_EQ(shown[0].sCaption, "Предупреждение");
     EXPECT_EQ(shown[0].eIcon, VXWin::EMsgIcon::Warning);
@@ -416,4 +420,37 @@ TEST_F(TerminalTest, ClampsListTheirStripAndNumberAsDescriptionUsers)
     QStringList users;
     m_project.CollectDescriptionUsers(pType->GetGUID(), users);
     EXPECT_EQ(users, QStringList({"XT1:7", ":9"}));
+}
+
+TEST_F(TerminalTest, EndsAreOnTheStripsSurfaceBySurfaceID)
+{
+    CEComponents& enclosures = m_project.GetEComponents();
+    CESurface* pLeft = enclosures.AddSurface(std::make_unique<CESurface>(7, "Левая"));
+    CESurface* pRight = enclosures.AddSurface(std::make_unique<CESurface>(8, "Правая"));
+    CTerminal* pStrip = AddStrip(30, "XT1");
+    pStrip->SetSurface(pLeft);
+    CTerminal* pNear = AddStrip(31, "XT2");
+    pNear->SetSurface(pLeft);
+    CTerminal* pFar = AddStrip(32, "XT3");
+    pFar->SetSurface(pRight);
+    CTerminal* pLoose = AddStrip(33, "XT4");
+
+    CApparatus& onLeft = AddTestApparatus(m_project, 1, "A1");
+    onLeft.SetSurface(pLeft);
+    CApparatus& onRight = AddTestApparatus(m_project, 2, "A2");
+    onRight.SetSurface(pRight);
+    CApparatus& nowhere = AddTestApparatus(m_project, 3, "A3");
+    const auto end = [](CApparatus& apparatus) {
+        return CRealConnectionBase::CCOA(&apparatus.GetParts().front(), "1");
+    };
+    EXPECT_TRUE(pStrip->IsApparatusOnSameSurface(end(onLeft)));
+    EXPECT_FALSE(pStrip->IsApparatusOnSameSurface(end(onRight)));
+    EXPECT_FALSE(pStrip->IsApparatusOnSameSurface(end(nowhere)));
+    EXPECT_FALSE(pStrip->IsApparatusOnSameSurface(CRealConnectionBase::CCOA()));
+
+    EXPECT_TRUE(pStrip->IsStripOnSameSurface({AddClamp(pNear, 1), 1}));
+    EXPECT_FALSE(pStrip->IsStripOnSameSurface({AddClamp(pFar, 1), 0}));
+    EXPECT_FALSE(pStrip->IsStripOnSameSurface({AddClamp(pLoose, 1), 1}));
+    EXPECT_FALSE(pLoose->IsStripOnSameSurface({AddClamp(pLoose, 2), 1}))
+        << "two strips without surface are not on one";
 }

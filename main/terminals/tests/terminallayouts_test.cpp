@@ -242,7 +242,7 @@ TEST_F(TerminalLayouts, OlderStreamsByVersion)
     };
     for (const Case c : {Case{153, false, false, false}, Case{165, false, true, false},
                          Case{218, true, true, false}, Case{250, true, true, false},
-                         Case{267, true, true, false}, Case{268, true, true, true}}) {
+                         Case{267, true, true, false}, Case{300, true, true, true}}) {
         SCOPED_TRACE(c.nVersion);
         QByteArray b;
         if (!c.bFormat) // visibility of columns 0 to 12: only column 1 shown

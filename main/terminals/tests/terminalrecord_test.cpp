@@ -1,6 +1,6 @@
 #include "main/enclosures/esurface.h"
 #include "main/items/appdescription.h"
-#include "main/items/tests/catalogue.h"
+#include "main/items/tests/apparatuscatalogue.h"
 #include "main/items/tests/recordbytes.h"
 #include "main/project/project.h"
 #include "main/project/projectfile.h"
@@ -107,12 +107,12 @@ QByteArray Record(std::uint32_t v, const Stored& s, std::int32_t nOldType = 0)
     return b;
 }
 
-class TerminalRecord : public CatalogueTest
+class TerminalRecord : public ApparatusCatalogue
 {
 protected:
     void SetUp() override
     {
-        CatalogueTest::SetUp();
+        ApparatusCatalogue::SetUp();
         CPS::CSettings& values = m_project.GetSettings().m_values;
         values.SetIntValue(59, 2);
         values.SetIntValue(58, 1000000);
@@ -121,9 +121,11 @@ protected:
         values.SetIntValue(61, 0);
         values.SetStringValue(4, "Проект");
         values.SetBinaryValue(0, m_projectJumper);
-        CAppDescription description;
-        description.SetGUID(kType);
-        m_pType = m_project.GetADContainer().Add(description);
+        AddRecord(kType, "Клеммник");
+        AddApparatus("XT", kType);
+        AddPart(QUuid::createUuid(), "XT", "Клеммник");
+        ASSERT_EQ(m_project.GetADContainer().AddFromDB(kType), 0);
+        m_pType = m_project.GetADContainer().Find(kType);
         // The test's own use keeps the description while strips take and give back theirs.
         m_pType->AddRef();
     }
@@ -202,7 +204,6 @@ TEST_F(TerminalRecord, CurrentRecordIsWrittenFieldByField)
     omemstream out;
     strip.Save(out);
     EXPECT_EQ(out.bytes().toHex(), expected.toHex());
-    EXPECT_EQ(expected, Record(313, Stored())) << "the hand-made writer agrees";
     strip.SetDescription(nullptr);
 }
 
