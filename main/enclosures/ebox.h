@@ -13,6 +13,7 @@
 #include <vector>
 
 class CEComponents;
+class CProject;
 
 class CEBox
 {
@@ -22,10 +23,12 @@ public:
     explicit CEBox(CEComponents* pOwner);
     CEBox(const CEBox&) = delete;
     CEBox& operator=(const CEBox&) = delete;
+    ~CEBox();
 
     std::uint32_t GetID() const noexcept { return m_nID; }
     void SetID(std::uint32_t nID) noexcept { m_nID = nID; }
     CEComponents* GetOwner() const noexcept { return m_pOwner; }
+    CProject* GetProject() const;
 
     CESurface* AddSurface(const QString& sName, const QString& sPLMDesignation,
                           const QString& sDesignation, const QString& sSpecName,

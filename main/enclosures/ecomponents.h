@@ -81,13 +81,21 @@ public:
     void Save(omemstream& out) const;
 
     // Keeps the apparatus-to-surface index in step with the surfaces' lists.
-    void IndexApparatus(std::uint32_t nApparatusID, CESurface* pSurface);
-    void UnindexApparatus(std::uint32_t nApparatusID, CESurface* pSurface);
+    void IndexApparatus(CApparatus& apparatus, CESurface* pSurface);
+    void UnindexApparatus(CApparatus& apparatus, CESurface* pSurface);
+    // Drops every index entry of the surface, which is going.
+    void UnindexSurface(const CESurface& surface);
+    void RebuildApparatusIndex();
 
 private:
     std::list<CEBox> m_boxes;
     std::unique_ptr<CERepairRecord> m_pRepair;
     CProject* m_pProject = nullptr;
-    // Apparatus id to the surfaces listing it, in list order of the model.
-    std::unordered_map<std::uint32_t, std::vector<CESurface*>> m_apparatusSurfaces;
+    // Whether surface a comes before surface b in the walk over enclosures and surfaces.
+    bool ComesBefore(const CESurface* a, const CESurface* b) const;
+    // Removes the boxes from the position on, the surfaces' index entries with them.
+    void EraseBoxesFrom(std::list<CEBox>::iterator pos);
+
+    // Apparatus (kind and id) to the surfaces listing it, in the order of the walk.
+    std::unordered_map<std::uint64_t, std::vector<CESurface*>> m_apparatusSurfaces;
 };

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 namespace Draxon {
@@ -21,11 +22,12 @@ class IDocument;
 
 class CApparatus;
 class CEBox;
+class CEComponents;
+class CProject;
 class CESurfView;
 class CSheetBase;
 class CTerminal;
 struct CProjectLoadStruct;
-struct CSurfaceLinks;
 
 // A text record of the link lists: seven texts, of which the first five are stored.
 struct CELinkRecord
@@ -48,6 +50,8 @@ public:
     std::uint32_t GetID() const noexcept { return m_nID; }
     void SetID(std::uint32_t nID) noexcept { m_nID = nID; }
     CEBox* GetBox() const noexcept { return m_pBox; }
+    CEComponents* GetComponents() const;
+    CProject* GetProject() const;
 
     // "<enclosure> - <surface>" and "<enclosure>-<surface>".
     QString GetFullName() const;
@@ -58,6 +62,8 @@ public:
     // Unbinds the apparatus and deletes the wires at its clamps and those of its nested ones.
     void RemoveApparatus(CApparatus* pApparatus);
     bool HasApparatus(const CApparatus* pApparatus) const;
+    // Removes the list entry only.
+    void DropApparatusEntry(CApparatus& apparatus);
     CApparatus* GetApparatusByID(std::uint32_t nID) const;
     const std::vector<CApparatus*>& GetApparatus() const noexcept { return m_apparatus; }
     // Drops the entries whose apparatus the project no longer holds.
@@ -65,17 +71,9 @@ public:
     // Marks the nets at the apparatus's symbol clamps changed for the next net refresh.
     void RefreshApparatusNets(const CApparatus& apparatus);
 
-    // Clamps at the far ends of the wires of every apparatus on the surface, each once.
-    std::vector<void*> GetLinkedClamps() const;
-    std::size_t CountLinkedClamps(std::vector<void*>& clamps) const;
-
     std::vector<CTerminal*> GetTerminals() const;
     std::vector<CTerminal*> GetTerminalsByMark(const QString& sMark, std::int32_t nKind) const;
     bool HasTerminal(const CTerminal* pTerminal) const;
-
-    // Nets whose connections leave the enclosure through this surface.
-    std::vector<CSurfaceLinks*> GetExternalLinks() const;
-    bool NeedsExternalLinkFlag() const;
 
     // Erases the product item and its accessories from the project's other items.
     void DeleteProductItem();
@@ -84,13 +82,13 @@ public:
     void CreateProductItem();
     void DropMissingProductItem();
 
-    // Views: slot index 0 to 5 holds the view of projection index + 1.
-    bool AddView(Draxon::IDocument* pDocument, const CESurfView& view, int nSlot);
+    // Views: slot index 0 to 5 holds the view of projection index + 1. The view is taken over
+    // only when it is added.
+    bool AddView(Draxon::IDocument* pDocument, std::unique_ptr<CESurfView>&& pView, int nSlot);
     bool RemoveView(Draxon::IDocument* pDocument, int nSlot, bool bDeleteDrawing);
     CESurfView* FindViewAtPoint(const CDPoint& point, const CSheetBase* pSheet) const;
     CESurfView* GetView(int nSlot) const;
-    std::list<CESurfView>& GetViews() noexcept { return m_views; }
-    const std::list<CESurfView>& GetViews() const noexcept { return m_views; }
+    const std::list<std::unique_ptr<CESurfView>>& GetViews() const noexcept { return m_views; }
     // Destroys the view without touching its drawing and clears its slot.
     void DropView(const CESurfView* pView);
 
@@ -113,12 +111,21 @@ public:
     std::vector<CELinkRecord> m_linksB;
 
 private:
+    // Binds the apparatus of the stored ids; an id the project lacks is dropped and reported.
+    void ResolveApparatus(CProjectLoadStruct& ls, const std::vector<std::uint32_t>& ids);
+    bool LoadViews(CProjectLoadStruct& ls);
+    // Deletes the drawing of a view, or registers it with its sheet when that is not open.
+    void DeleteViewDrawing(Draxon::IDocument* pDocument, CESurfView& view) const;
+
     std::vector<CApparatus*> m_apparatus;
-    std::list<CESurfView> m_views;
+    std::list<std::unique_ptr<CESurfView>> m_views;
     std::array<CESurfView*, kSlotCount> m_slots{};
     std::uint32_t m_nID = 0;
     CEBox* m_pBox;
 };
+
+// The document open in the host, where the drawings of views on the active sheet are.
+Draxon::IDocument* HostDocumentOfViews();
 
 // Whether the list holds that very surface.
 bool IsSurfaceInList(const CESurface* pSurface, std::vector<CESurface*> surfaces);
