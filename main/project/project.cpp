@@ -1,6 +1,9 @@
 #include "main/project/project.h"
 
 #include "main/lines/lcpugosimple.h"
+#include "main/symbols/esurfview.h"
+#include "main/symbols/zonepartition.h"
+#include "main/symbols/zpaxis.h"
 
 #include "main/entry/host/cda.h"
 #include "platform/core/vxerror.h"
