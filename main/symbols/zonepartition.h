@@ -30,6 +30,9 @@ public:
     using CLabelPair = std::pair<QString, QString>;
 
     CZonePartition(std::uint32_t nID, CGraphSheet* pSheet);
+    // A deep copy; copied axes belong to the copy.
+    CZonePartition(const CZonePartition& other);
+    CZonePartition& operator=(const CZonePartition&) = delete;
     ~CZonePartition() override;
 
     std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
