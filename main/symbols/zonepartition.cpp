@@ -68,11 +68,10 @@ CZonePartition::CZonePartition(const CZonePartition& other)
       m_bShowPartition(other.m_bShowPartition), m_bShowZoneLines(other.m_bShowZoneLines),
       m_bShowZoneNames(other.m_bShowZoneNames), m_bDesignateColumns(other.m_bDesignateColumns),
       m_bColumnLetters(other.m_bColumnLetters), m_nColumnStart(other.m_nColumnStart),
-      m_bColumnsLeftToRight(other.m_bColumnsLeftToRight),
-      m_bDesignateRows(other.m_bDesignateRows), m_bRowLetters(other.m_bRowLetters),
-      m_nRowStart(other.m_nRowStart), m_bRowsTopToBottom(other.m_bRowsTopToBottom),
-      m_columnBorders(other.m_columnBorders), m_rowBorders(other.m_rowBorders),
-      m_labels(other.m_labels)
+      m_bColumnsLeftToRight(other.m_bColumnsLeftToRight), m_bDesignateRows(other.m_bDesignateRows),
+      m_bRowLetters(other.m_bRowLetters), m_nRowStart(other.m_nRowStart),
+      m_bRowsTopToBottom(other.m_bRowsTopToBottom), m_columnBorders(other.m_columnBorders),
+      m_rowBorders(other.m_rowBorders), m_labels(other.m_labels)
 {
     if (other.m_pAxis) {
         m_pAxis = std::make_unique<CZPAxis>(*other.m_pAxis);
@@ -137,8 +136,7 @@ int CZonePartition::AddColumnBorder(double x)
 {
     if (LetterLimitReached(m_bColumnLetters, m_columnBorders.size()))
         return 0;
-    m_columnBorders.insert(std::upper_bound(m_columnBorders.begin(), m_columnBorders.end(), x),
-                           x);
+    m_columnBorders.insert(std::upper_bound(m_columnBorders.begin(), m_columnBorders.end(), x), x);
     ResizeLabels();
     return 1;
 }
@@ -223,7 +221,7 @@ QString CZonePartition::GetRowLabel(int a, int b) const
         return {};
     const auto& column = m_labels[std::size_t(a - 1)];
     return b >= 1 && std::size_t(b) <= column.size() ? column[std::size_t(b - 1)].second
-                                                      : QString();
+                                                     : QString();
 }
 
 QString CZonePartition::FormatLabel(int nIndex, bool bLetters, int nStart, int nCount,

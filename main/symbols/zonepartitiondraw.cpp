@@ -265,8 +265,7 @@ int CZonePartition::GetHotPointHint(int nIndex, QString& sText) const
     else if (nIndex <= nx + ny)
         sText = QString::asprintf("y:%.3f", reference.y - GetRowBorder(nIndex - nx));
     else
-        sText = QString::asprintf("x:%.3f,y:%.3f", reference.x + m_dWidth,
-                                  reference.y - m_dHeight);
+        sText = QString::asprintf("x:%.3f,y:%.3f", reference.x + m_dWidth, reference.y - m_dHeight);
     return 1;
 }
 
@@ -321,8 +320,7 @@ void CZonePartition::ShiftColumnBorder(int i, double dNewX)
             edit.MoveSegment(CDPoint(x0 + x, y0), CDPoint(x0 + x, y0 - h), d, 0);
         if (m_bShowZoneNames)
             for (int r = 1; r <= GetRowBorderCount() + 1; ++r)
-                edit.MoveText(CDPoint(x0 + x + kGap, y0 - GetRowBorder(r - 1) - kGap - 3.5), d,
-                              0);
+                edit.MoveText(CDPoint(x0 + x + kGap, y0 - GetRowBorder(r - 1) - kGap - 3.5), d, 0);
     } else {
         if (m_bDesignateColumns && m_bDesignateRows)
             edit.MoveText(CDPoint(x0 + x + kGap, y0 + kGap), d, 0);
@@ -348,8 +346,8 @@ void CZonePartition::ShiftRowBorder(int j, double dNewY)
             edit.MoveSegment(CDPoint(x0, y0 - y), CDPoint(x0 + w, y0 - y), 0, d);
         if (m_bShowZoneNames)
             for (int c = 1; c <= GetColumnBorderCount() + 1; ++c)
-                edit.MoveText(CDPoint(x0 + GetColumnBorder(c - 1) + kGap, y0 - y - kGap - 3.5),
-                              0, d);
+                edit.MoveText(CDPoint(x0 + GetColumnBorder(c - 1) + kGap, y0 - y - kGap - 3.5), 0,
+                              d);
     } else {
         if (m_bDesignateColumns && m_bDesignateRows)
             edit.MoveText(CDPoint(x0 - kStrip, y0 - y + kGap), 0, d);

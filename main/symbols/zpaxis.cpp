@@ -50,16 +50,14 @@ void CZPAxis::DrawContent(Draxon::IDocument* pDocument, std::uint32_t nGroup) co
 
 std::uint32_t CZPAxis::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
-    return DrawLayoutMacro(*this, pDocument, bBind, [&](std::uint32_t nGroup) {
-        DrawContent(pDocument, nGroup);
-    });
+    return DrawLayoutMacro(*this, pDocument, bBind,
+                           [&](std::uint32_t nGroup) { DrawContent(pDocument, nGroup); });
 }
 
 std::uint32_t CZPAxis::Redraw(Draxon::IDocument* pDocument)
 {
-    return RedrawLayoutMacro(*this, pDocument, [&](std::uint32_t nGroup) {
-        DrawContent(pDocument, nGroup);
-    });
+    return RedrawLayoutMacro(*this, pDocument,
+                             [&](std::uint32_t nGroup) { DrawContent(pDocument, nGroup); });
 }
 
 void CZPAxis::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)

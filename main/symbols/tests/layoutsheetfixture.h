@@ -74,8 +74,8 @@ protected:
         return std::abs(p.x() - x) < 1e-6 && std::abs(p.y() - y) < 1e-6;
     }
     // The drawn segment between the two points, in either direction; null when there is none.
-    static Draxon::IDrawingObject* FindSegment(Draxon::IDrawingObject* pMacro, double ax,
-                                               double ay, double bx, double by)
+    static Draxon::IDrawingObject* FindSegment(Draxon::IDrawingObject* pMacro, double ax, double ay,
+                                               double bx, double by)
     {
         for (Draxon::IDrawingObject* p : Drawn(pMacro)) {
             if (p->Type() != Draxon::EObjType::Segment)

@@ -91,9 +91,9 @@ TEST(ZonePartitionLabels, FormatLabelWritesLettersAndNumbers)
         {3, false, 1, 3, false, "1"},  {2, false, 7, 4, true, "8"},   {1, true, 1, 3, false, "C"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CZonePartition::FormatLabel(c.nIndex, c.bLetters, c.nStart, c.nCount,
-                                              c.bAscending),
-                  c.pszText)
+        EXPECT_EQ(
+            CZonePartition::FormatLabel(c.nIndex, c.bLetters, c.nStart, c.nCount, c.bAscending),
+            c.pszText)
             << c.nIndex << " from " << c.nStart;
 }
 
@@ -271,8 +271,8 @@ TEST_F(ZonePartitionTest, OlderRecordsTakeTheDefaultsOfTheirVersion)
     // follows.
     const QStringList pairs = {"p", "q", "r", "s", "t", "u"};
     CZonePartition stored(0, nullptr);
-    ASSERT_TRUE(LoadRecord(stored, OldRecord(source, 219, pairs) + QByteArray(4, '\1'), 219,
-                           &nRemaining));
+    ASSERT_TRUE(
+        LoadRecord(stored, OldRecord(source, 219, pairs) + QByteArray(4, '\1'), 219, &nRemaining));
     EXPECT_EQ(nRemaining, 4u) << "no axes flag is read";
     EXPECT_FALSE(stored.m_bDesignateRows);
     EXPECT_EQ(ColumnLabels(stored), QStringList({"p", "r", "t"}));
@@ -300,8 +300,8 @@ TEST_F(ZonePartitionTest, MalformedRecordsFail)
     // A mode that is neither zones nor axes.
     QByteArray badMode = whole;
     badMode[32 + 16] = 7;
-    for (const QByteArray& bytes : {whole.left(whole.size() - 1), whole.left(30), huge, noAxes,
-                                    badMode}) {
+    for (const QByteArray& bytes :
+         {whole.left(whole.size() - 1), whole.left(30), huge, noAxes, badMode}) {
         CZonePartition loaded(0, nullptr);
         EXPECT_FALSE(LoadRecord(loaded, bytes, kCurrentVersion)) << bytes.size();
     }
@@ -322,8 +322,7 @@ TEST_F(ZonePartitionTest, NewPartitionDrawsTheMarginStripsOnly)
     EXPECT_EQ(FindSegment(pMacro, 100, 0, 100, -100)->Data().style.nLineStyle, 4);
 
     partition.m_bShowPartition = false;
-    EXPECT_EQ(CountOfType(m_pDoc->Object(partition.Redraw(m_pDoc)), Draxon::EObjType::Segment),
-              0u);
+    EXPECT_EQ(CountOfType(m_pDoc->Object(partition.Redraw(m_pDoc)), Draxon::EObjType::Segment), 0u);
 }
 
 TEST_F(ZonePartitionTest, ZonesCarryDesignationsAndNamesScaledByTheirView)
@@ -343,9 +342,8 @@ TEST_F(ZonePartitionTest, ZonesCarryDesignationsAndNamesScaledByTheirView)
         double x, y;
         const char* pszText;
         double dAngle;
-    } texts[] = {{20, 101, "A", 0},    {45, 101, "B", 0},    {85, 101, "C", 0},
-                 {9, 80, "1", 90},     {9, 40, "2", 90},     {11, 95.5, "1A", 0},
-                 {61, 95.5, "1C", 0},  {31, 55.5, "2B", 0}};
+    } texts[] = {{20, 101, "A", 0}, {45, 101, "B", 0},   {85, 101, "C", 0},   {9, 80, "1", 90},
+                 {9, 40, "2", 90},  {11, 95.5, "1A", 0}, {61, 95.5, "1C", 0}, {31, 55.5, "2B", 0}};
     for (const auto& t : texts) {
         Draxon::IDrawingObject* pText = FindText(pMacro, t.x, t.y);
         ASSERT_TRUE(pText) << t.pszText;
@@ -397,10 +395,8 @@ TEST_F(ZonePartitionTest, HotPointsAndHintsMeasureFromTheAxesOrigin)
         const char* pszText;
         const char* pszHint;
     } cases[] = {
-        {0, 10, 100, "0", "x:5.000,y:80.000"},
-        {1, 30, 105, "", "x:25.000"},
-        {2, 60, 105, "", "x:55.000"},
-        {3, 5, 60, "", "y:40.000"},
+        {0, 10, 100, "0", "x:5.000,y:80.000"}, {1, 30, 105, "", "x:25.000"},
+        {2, 60, 105, "", "x:55.000"},          {3, 5, 60, "", "y:40.000"},
         {4, 110, 20, "", "x:105.000,y:0.000"},
     };
     for (const auto& c : cases) {

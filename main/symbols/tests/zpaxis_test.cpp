@@ -22,9 +22,8 @@ TEST_F(ZPAxisTest, DrawsArrowedAxesWithUprightLabelsAroundTheOrigin)
     const struct
     {
         double ax, ay, bx, by;
-    } segments[] = {{100, 50, 130, 50}, {100, 50, 100, 80}, {125, 51, 130, 50},
-                    {125, 49, 130, 50}, {125, 51, 125, 49}, {99, 75, 100, 80},
-                    {101, 75, 100, 80}, {99, 75, 101, 75}};
+    } segments[] = {{100, 50, 130, 50}, {100, 50, 100, 80}, {125, 51, 130, 50}, {125, 49, 130, 50},
+                    {125, 51, 125, 49}, {99, 75, 100, 80},  {101, 75, 100, 80}, {99, 75, 101, 75}};
     for (const auto& s : segments) {
         Draxon::IDrawingObject* pSegment = FindSegment(pMacro, s.ax, s.ay, s.bx, s.by);
         ASSERT_TRUE(pSegment) << s.ax << "," << s.ay << " - " << s.bx << "," << s.by;
