@@ -24,7 +24,9 @@ public:
 
     CESurfView(std::uint32_t nID, CGraphSheet* pSheet, CESurface* pSurface,
                std::uint32_t nViewNumber);
-    CESurfView(const CESurfView&) = delete;
+    // A deep copy: contours and the zone partition with its axes.
+    CESurfView(const CESurfView& other);
+    CESurfView& operator=(const CESurfView&) = delete;
     ~CESurfView() override;
 
     std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;

@@ -30,6 +30,9 @@ public:
     using CLabelPair = std::pair<QString, QString>;
 
     CZonePartition(std::uint32_t nID, CGraphSheet* pSheet);
+    // A deep copy; copied axes belong to the copy.
+    CZonePartition(const CZonePartition& other);
+    CZonePartition& operator=(const CZonePartition&) = delete;
     ~CZonePartition() override;
 
     std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
@@ -102,19 +105,18 @@ private:
     QString RowDesignation(int b) const;
     bool LetterLimitReached(bool bLetters, std::size_t nCount) const;
 
-    // Fill the open host group; the text style is scaled by the drawing view.
+    // Fills the host group by the mode, texts scaled by the view that holds the group.
+    void FillGroup(Draxon::IDocument* pDocument, std::uint32_t nGroup) const;
     void DrawZones(Draxon::IDocument* pDocument, std::uint32_t nGroup,
                    const CFontSettings& font) const;
     void DrawAxes(Draxon::IDocument* pDocument, std::uint32_t nGroup,
                   const CFontSettings& font) const;
-    CFontSettings TextStyle(Draxon::IDocument* pDocument, std::uint32_t nReference) const;
-    std::uint32_t FillGroup(Draxon::IDocument* pDocument, std::uint32_t nMacro) const;
 
     // In-place edits of the drawn grid when a border or edge moves.
-    void ShiftColumnBorder(Draxon::IDocument* pDocument, int i, double dNewX);
-    void ShiftRowBorder(Draxon::IDocument* pDocument, int j, double dNewY);
-    void ShiftRightEdge(Draxon::IDocument* pDocument, double dNewX);
-    void ShiftBottomEdge(Draxon::IDocument* pDocument, double dNewY);
+    void ShiftColumnBorder(int i, double dNewX);
+    void ShiftRowBorder(int j, double dNewY);
+    void ShiftRightEdge(double dNewX);
+    void ShiftBottomEdge(double dNewY);
 
     std::vector<double> m_columnBorders;
     std::vector<double> m_rowBorders;
