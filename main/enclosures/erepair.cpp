@@ -3,6 +3,7 @@
 
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/erepair.h"
+#include "main/enclosures/productitem.h"
 #include "main/project/project.h"
 #include "platform/core/cp1251.h"
 #include "platform/win/newfile.h"
@@ -89,7 +90,8 @@ QString WriteLogFile(const QString& sFolder, const QByteArray& bytes)
 {
     if (!sFolder.isEmpty()) {
         VXWin::CNewFile file(QDir(sFolder).filePath(kLogName));
-        return file.Write(bytes) && file.Commit() ? QDir(sFolder).filePath(kLogName) : QString();
+        return file.Open() && file.Write(bytes) && file.Commit() ? QDir(sFolder).filePath(kLogName)
+                                                                : QString();
     }
     QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("vx_ecomponents_log_XXXXXX.txt")));
     file.setAutoRemove(false);
@@ -174,7 +176,6 @@ void CEComponents::RepairAccessories()
     while (sweepOnce()) {
     }
 
-    COIDContainer& descriptions = project.GetOIDContainer();
     for (const std::uint32_t nID : shared)
         for (CEBox& box : m_boxes) {
             if (box.m_nProductItemID == nID)
@@ -184,7 +185,7 @@ void CEComponents::RepairAccessories()
                     continue;
                 surface.DropMissingProductItem();
                 // As on the first pass, only a description present or loaded makes the item.
-                if (descriptions.AddFromDB(surface.m_catalogueRecord) == 0)
+                if (HasProductDescription(project, surface.m_catalogueRecord))
                     surface.CreateProductItem();
                 else
                     surface.m_nProductItemID = 0;

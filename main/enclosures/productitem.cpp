@@ -1,6 +1,7 @@
 #include "main/enclosures/productitem.h"
 
 #include "main/project/project.h"
+#include "platform/core/vxerror.h"
 
 #include <algorithm>
 
@@ -42,12 +43,22 @@ std::uint32_t MakeProductItem(CProject& project, const QUuid& record, bool bOwns
     return pItem->GetID();
 }
 
+bool HasProductDescription(CProject& project, const QUuid& record)
+{
+    try {
+        return project.GetOIDContainer().AddFromDB(record) == 0;
+    } catch (const CVXError&) {
+        // No database to read from: the description is as missing as an unknown one.
+        return false;
+    }
+}
+
 void RestoreProductItem(CProject& project, const QUuid& record, std::uint32_t& nItemID,
                         bool bOwnsItself)
 {
     if (HasProductItem(project, nItemID))
         return;
-    if (project.GetOIDContainer().AddFromDB(record) != 0)
+    if (!HasProductDescription(project, record))
         return;
     if (const std::uint32_t nNew = MakeProductItem(project, record, bOwnsItself))
         nItemID = nNew;

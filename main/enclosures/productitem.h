@@ -17,6 +17,8 @@ void EraseProductItem(CProject& project, std::uint32_t nItemID);
 // A GUID zero but for its last byte marks the description's product kind 2. bOwnsItself: the
 // item becomes its own owner, as an enclosure's is.
 std::uint32_t MakeProductItem(CProject& project, const QUuid& record, bool bOwnsItself);
+// Whether the description is in the project or could be brought in from the database.
+bool HasProductDescription(CProject& project, const QUuid& record);
 // Repair on open: a missing product item is made again when its description is present or loads
 // from the database.
 void RestoreProductItem(CProject& project, const QUuid& record, std::uint32_t& nItemID,
