@@ -102,7 +102,10 @@ CESurface* CEComponents::FindApparatusSurface(const CApparatus* pApparatus) cons
 {
     if (!pApparatus)
         return nullptr;
-    const auto entry = m_apparatusSurfaces.find(ApparatusKey(*pApparatus->GetRootApparatus()));
+    // Most apparatus are top-level; finding the root of a chain costs allocations.
+    const CApparatus* pRoot =
+        pApparatus->GetAttachment() ? pApparatus->GetRootApparatus() : pApparatus;
+    const auto entry = m_apparatusSurfaces.find(ApparatusKey(*pRoot));
     return entry == m_apparatusSurfaces.end() ? nullptr : entry->second.front();
 }
 
