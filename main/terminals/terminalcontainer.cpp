@@ -92,3 +92,15 @@ bool CTerminalContainer::Load(CProjectLoadStruct& ls)
     }
     return true;
 }
+
+std::vector<CTerminal*> CTerminalContainer::GetTerminalOnSurface(const CESurface* pSurface) const
+{
+    std::vector<CTerminal*> terminals;
+    if (!pSurface)
+        return terminals;
+    for (const auto& pTerminal : m_terminals)
+        if (pTerminal->GetSurface() == pSurface)
+            terminals.push_back(pTerminal.get());
+    std::ranges::sort(terminals, {}, &CTerminal::GetID);
+    return terminals;
+}

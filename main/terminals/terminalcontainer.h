@@ -33,6 +33,8 @@ public:
     // its drawn tables, gives back its type and destroys the strip; false when there is no strip
     // with the id.
     bool DeleteTerminal(std::uint32_t nID);
+    // The strips installed on the surface, in id order.
+    std::vector<CTerminal*> GetTerminalOnSurface(const CESurface* pSurface) const;
 
     // The count, then every strip's record.
     void Save(omemstream& out) const;

@@ -28,7 +28,8 @@ protected:
             std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
         m_pT1 = AddClamp(pStrip, 100, 1);
         m_pT2 = AddClamp(pStrip, 101, 2);
-        m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, QStringLiteral("П")));
+        CEBox* pBox = m_project.GetEComponents().AddBox(QStringLiteral("Ш"), {}, {}, {}, {});
+        pBox->AddSurface(QStringLiteral("П"), {}, {}, {}, {})->SetID(7);
 
         CCableDescription cable;
         cable.SetGUID(kCableGUID);

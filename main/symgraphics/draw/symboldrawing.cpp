@@ -232,18 +232,25 @@ void DeleteDrawingObject(std::uint32_t nReference)
         pObject->Delete();
 }
 
+std::uint32_t DrawGraphicObject(COneTypeObject& object, IDocument* pDocument,
+                                IDrawingObject* pParent, std::int32_t nOrientation,
+                                const CDPoint& base)
+{
+    object.m_nReference = 0;
+    for (const CObjectData& d : HostData(object, nOrientation, base)) {
+        const std::uint32_t nRef = pDocument->AddObject(d, pParent)->Reference();
+        if (object.m_nReference == 0)
+            object.m_nReference = nRef;
+    }
+    return object.m_nReference;
+}
+
 void DrawParserObjects(const std::vector<std::unique_ptr<COneTypeObject>>& objects,
                        IDocument* pDocument, IDrawingObject* pParent, std::int32_t nOrientation,
                        const CDPoint& base)
 {
-    for (const auto& pObject : objects) {
-        pObject->m_nReference = 0;
-        for (const CObjectData& d : HostData(*pObject, nOrientation, base)) {
-            const std::uint32_t nRef = pDocument->AddObject(d, pParent)->Reference();
-            if (pObject->m_nReference == 0)
-                pObject->m_nReference = nRef;
-        }
-    }
+    for (const auto& pObject : objects)
+        DrawGraphicObject(*pObject, pDocument, pParent, nOrientation, base);
 }
 
 std::uint32_t DrawTextField(const CTextFieldDef& field, IDocument* pDocument,

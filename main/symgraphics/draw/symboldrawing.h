@@ -25,6 +25,10 @@ std::uint32_t DrawTextFieldInGroup(Draxon::IDocument* pDocument, std::uint32_t n
                                    std::int32_t nAlign);
 void DeleteDrawingObject(std::uint32_t nReference);
 
+// Creates one primitive in the document as DrawParserObjects does; its first host reference.
+std::uint32_t DrawGraphicObject(COneTypeObject& object, Draxon::IDocument* pDocument,
+                                Draxon::IDrawingObject* pParent = nullptr,
+                                std::int32_t nOrientation = 0, const CDPoint& base = CDPoint());
 // Creates the primitives in the document (inside the parent when given), turned by the
 // orientation code and moved to the base point; each primitive keeps its first host reference.
 void DrawParserObjects(const std::vector<std::unique_ptr<COneTypeObject>>& objects,
