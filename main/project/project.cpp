@@ -1,6 +1,9 @@
 #include "main/project/project.h"
 
 #include "main/lines/lcpugosimple.h"
+#include "main/symbols/esurfview.h"
+#include "main/symbols/zonepartition.h"
+#include "main/symbols/zpaxis.h"
 
 #include "main/entry/host/cda.h"
 #include "platform/core/vxerror.h"
@@ -36,11 +39,12 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_EComponents, &m_UGOE7, &m_Jumpers, &m_Clamps, &m_UGOClamps, &m_Terminals,
+             &m_UGOE4, &m_UGOE7, &m_Jumpers, &m_Clamps, &m_UGOClamps, &m_Terminals,
              &m_UGOTerminals, &m_Fragments, &m_GC, &m_Bobushka, &m_Coaxial, &m_Planka,
              &m_TraceSurfaces})
         pContainer->SetOwner(this);
     InitItemContainers();
+    m_EComponents.SetOwner(this);
     m_UGOE3.SetOwner(this);
     m_CrossRef.SetOwner(this);
     m_E3Descriptions.SetOwner(this);
@@ -111,9 +115,11 @@ CMacroObject* CProject::GetMacroObject(std::int32_t nID, std::uint32_t nKey) con
     case 18:
         return m_UGOClamps.FindMacroObject(nID);
     case 20:
+        return m_EComponents.GetPartitionByID(std::uint32_t(nID));
     case 21:
+        return m_EComponents.GetViewByID(std::uint32_t(nID));
     case 41:
-        return m_EComponents.FindMacroObject(nID);
+        return m_EComponents.GetAxisByID(std::uint32_t(nID));
     case 26:
         return m_UGOTerminals.FindMacroObject(nID);
     case 31:

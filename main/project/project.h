@@ -206,6 +206,8 @@ public:
     // Turns the owner ids that loading read into pointers; an owner that is not found stays null.
     void ResolveItemOwners();
     CEComponents& GetEComponents() { return m_EComponents; }
+    CUGOE7Container& GetUGOE7Container() { return m_UGOE7; }
+    CTraceSurfaceContainer& GetTraceSurfaceContainer() { return m_TraceSurfaces; }
     // What the last load could not resolve and dropped, for the user.
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
     // What the forming of net data met on its way, shown to the user together.

@@ -2,6 +2,7 @@
 // container in a fixed order, then the PLC archive. Older formats stored some containers in other
 // places; the version gates below read each where its format put it.
 
+#include "main/enclosures/erepair.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/entry/streams/zevmemstream.h"
 #include "main/lines/linebase.h"
@@ -209,7 +210,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Jumpers);
     if (v < 110)
         section(m_P);
-    section(m_EComponents);
+    if (!section(m_EComponents))
+        return kLoadSectionFailed;
     m_docs.LoadReportData(ls);
     checkStream(in);
     if (v >= 138) {
@@ -275,6 +277,12 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     if (v >= 255)
         section(m_TraceSurfaces);
     ResolveItemOwners();
+    // Product items that older formats lost or shared are repaired once the owners are known,
+    // so that an enclosure's item made here keeps owning itself.
+    if (v < kRepairedFormat) {
+        m_EComponents.CheckProductItems();
+        m_EComponents.RepairAccessories();
+    }
     // Lines stored with a cable name but no cable id find their cable now that all are read.
     for (CLineBaseContainer* pLines : m_LineContainers.GetContainers())
         for (const auto& pLine : pLines->GetItems())

@@ -43,7 +43,7 @@ void CProject::RemoveSheetObjects(CGraphSheet* pSheet)
     if (!pSheet)
         return;
     // Cyclogram fragments, clamp symbols, cross references, location-diagram symbols, coaxial
-    // connections and enclosure views leave with their packages; the refresh of the nets that
+    // connections leave with their packages; the refresh of the nets that
     // closes the removal comes with the net refresh.
     for (CPointBaseContainer* pPoints : m_PointContainers)
         if (auto* pConnections = dynamic_cast<CPContainer*>(pPoints))
@@ -52,4 +52,5 @@ void CProject::RemoveSheetObjects(CGraphSheet* pSheet)
         pSymbols->DeleteSheetSymbols(pSheet);
     for (CLineBaseContainer* pLines : m_LineContainers.GetContainers())
         pLines->DeleteLinesOfSheet(pSheet);
+    m_EComponents.RemoveViewsOfSheet(pSheet);
 }

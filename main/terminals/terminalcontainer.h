@@ -7,6 +7,8 @@
 #include "main/project/pendingcontainer.h"
 #include "main/terminals/terminal.h"
 
+#include <vector>
+
 class CTerminalContainer : public CPendingContainer, public CHeldObjects<std::uint32_t, CTerminal>
 {
 public:
@@ -23,5 +25,21 @@ public:
     {
         RefuseUnstorableObjects(GetName(), GetHeldCount());
         CPendingContainer::Save(out);
+    }
+
+    // Needed by enclosures.
+    // The strips installed on the surface, in id order.
+    std::vector<CTerminal*> GetTerminalOnSurface(const CESurface* pSurface) const
+    {
+        std::vector<CTerminal*> terminals;
+        for (const auto& [nID, pTerminal] : GetHeld())
+            if (pSurface && pTerminal->GetSurface() == pSurface)
+                terminals.push_back(pTerminal.get());
+        return terminals;
+    }
+    void DeleteTerminal(const CTerminal* pTerminal)
+    {
+        if (pTerminal)
+            RemoveByID(pTerminal->GetID());
     }
 };

@@ -338,7 +338,7 @@ TEST_F(ApparatusTest, AChainOfAttachmentsNeverClosesOnItself)
     EXPECT_EQ(pOwner->GetAttachment(), nullptr);
     EXPECT_EQ(pLast->GetRootApparatus(), pOwner);
     // Attached apparatus stand on the surface of the root.
-    CESurface surface(7, "П");
+    CESurface surface(nullptr);
     pOwner->SetSurface(&surface);
     EXPECT_EQ(PartOf(pLast, kPlain)->FindProjectRecord(), &surface);
     std::vector<CApparatus*> nested;

@@ -200,8 +200,9 @@ TEST_F(Items, CableNumbersFollowTheTemplate)
 TEST_F(Items, WireOnOneSurface)
 {
     CEComponents& enclosures = m_project.GetEComponents();
-    CESurface* pLeft = enclosures.AddSurface(std::make_unique<CESurface>(7, "Левая"));
-    CESurface* pRight = enclosures.AddSurface(std::make_unique<CESurface>(8, "Правая"));
+    CEBox* pBox = enclosures.AddBox("Ш", {}, {}, {}, {});
+    CESurface* pLeft = pBox->AddSurface("Левая", {}, {}, {}, {});
+    CESurface* pRight = pBox->AddSurface("Правая", {}, {}, {}, {});
     CApparatus* pA1 = &AddTestApparatus(m_project, 1, "A1");
     CApparatus* pA2 = &AddTestApparatus(m_project, 2, "A2");
     CPart& part1 = pA1->GetParts().front();

@@ -25,7 +25,8 @@ protected:
             std::make_unique<CClamp>(100, QStringLiteral("X1"), QStringLiteral("1")));
         m_pT2 = m_project.GetClampContainer().Add(
             std::make_unique<CClamp>(101, QStringLiteral("X1"), QStringLiteral("2")));
-        m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, QStringLiteral("П")));
+        CEBox* pBox = m_project.GetEComponents().AddBox(QStringLiteral("Ш"), {}, {}, {}, {});
+        pBox->AddSurface(QStringLiteral("П"), {}, {}, {}, {})->SetID(7);
 
         CCableDescription cable;
         cable.SetGUID(kCableGUID);

@@ -127,6 +127,11 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteLayoutDocument(out, v, "Расположение");
         return "неизвестный тип документа 99";
     }
+    if (sSection == "CEComponents") {
+        // More enclosures than bytes left: the enclosures are refused, the load fails.
+        WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
+        return {};
+    }
     if (sSection == "report data") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
         return "(документы)";
