@@ -172,8 +172,11 @@ bool CEBox::Load(CProjectLoadStruct& ls)
     for (std::uint32_t i = 0; i < nCount; ++i) {
         if (in.fail())
             return false;
-        if (!m_surfaces.emplace_back(this).Load(ls))
+        CESurface& surface = m_surfaces.emplace_back(this);
+        if (!surface.Load(ls))
             return false;
+        if (m_pOwner)
+            m_pOwner->IndexSurfaceID(surface);
     }
     if (v >= 110)
         ReadValue(in, m_nID);

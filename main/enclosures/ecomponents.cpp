@@ -77,10 +77,8 @@ CEBox* CEComponents::GetBoxByID(std::uint32_t nID) const
 
 CESurface* CEComponents::GetSurfaceByID(std::uint32_t nID) const
 {
-    for (const CEBox& box : m_boxes)
-        if (CESurface* pSurface = box.GetSurfaceByID(nID))
-            return pSurface;
-    return nullptr;
+    const auto entry = m_surfacesByID.find(nID);
+    return entry == m_surfacesByID.end() ? nullptr : entry->second.front();
 }
 
 CESurface* CEComponents::GetSurfaceByNames(const QString& sBox, const QString& sSurface) const
@@ -130,13 +128,33 @@ bool CEComponents::RemoveApparatusEverywhere(const CApparatus* pApparatus)
     return true;
 }
 
-void CEComponents::IndexApparatus(CApparatus& apparatus, CESurface* pSurface)
+void CEComponents::InsertInWalkOrder(std::vector<CESurface*>& surfaces, CESurface* pSurface) const
 {
-    std::vector<CESurface*>& surfaces = m_apparatusSurfaces[ApparatusKey(apparatus)];
-    // An apparatus stands on one surface as a rule; only then is the model walked for the order.
+    // Two surfaces under one key are rare; only then is the model walked for their order.
     const auto pos = std::ranges::find_if(
         surfaces, [&](const CESurface* pOther) { return ComesBefore(pSurface, pOther); });
     surfaces.insert(pos, pSurface);
+}
+
+void CEComponents::IndexSurfaceID(CESurface& surface)
+{
+    InsertInWalkOrder(m_surfacesByID[surface.GetID()], &surface);
+}
+
+void CEComponents::UnindexSurfaceID(const CESurface& surface)
+{
+    const auto entry = m_surfacesByID.find(surface.GetID());
+    if (entry == m_surfacesByID.end())
+        return;
+    std::erase(entry->second, &surface);
+    if (entry->second.empty())
+        m_surfacesByID.erase(entry);
+}
+
+void CEComponents::IndexApparatus(CApparatus& apparatus, CESurface* pSurface)
+{
+    std::vector<CESurface*>& surfaces = m_apparatusSurfaces[ApparatusKey(apparatus)];
+    InsertInWalkOrder(surfaces, pSurface);
     // The apparatus keeps its surface at hand for the ends of its wires.
     apparatus.SetSurface(surfaces.front());
 }
@@ -154,6 +172,7 @@ void CEComponents::UnindexApparatus(CApparatus& apparatus, CESurface* pSurface)
 
 void CEComponents::UnindexSurface(const CESurface& surface)
 {
+    UnindexSurfaceID(surface);
     for (CApparatus* pApparatus : surface.GetApparatus())
         UnindexApparatus(*pApparatus, const_cast<CESurface*>(&surface));
 }

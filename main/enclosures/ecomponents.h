@@ -85,6 +85,8 @@ public:
     void UnindexApparatus(CApparatus& apparatus, CESurface* pSurface);
     // Drops every index entry of the surface, which is going.
     void UnindexSurface(const CESurface& surface);
+    void IndexSurfaceID(CESurface& surface);
+    void UnindexSurfaceID(const CESurface& surface);
     void RebuildApparatusIndex();
 
 private:
@@ -93,9 +95,12 @@ private:
     CProject* m_pProject = nullptr;
     // Whether surface a comes before surface b in the walk over enclosures and surfaces.
     bool ComesBefore(const CESurface* a, const CESurface* b) const;
+    void InsertInWalkOrder(std::vector<CESurface*>& surfaces, CESurface* pSurface) const;
     // Removes the boxes from the position on, the surfaces' index entries with them.
     void EraseBoxesFrom(std::list<CEBox>::iterator pos);
 
     // Apparatus (kind and id) to the surfaces listing it, in the order of the walk.
     std::unordered_map<std::uint64_t, std::vector<CESurface*>> m_apparatusSurfaces;
+    // Surface id to the surfaces with it (one, unless a damaged file repeats an id).
+    std::unordered_map<std::uint32_t, std::vector<CESurface*>> m_surfacesByID;
 };

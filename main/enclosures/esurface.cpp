@@ -39,6 +39,16 @@ CProject* CESurface::GetProject() const
     return pComponents ? pComponents->GetOwner() : nullptr;
 }
 
+void CESurface::SetID(std::uint32_t nID)
+{
+    CEComponents* pComponents = GetComponents();
+    if (pComponents)
+        pComponents->UnindexSurfaceID(*this);
+    m_nID = nID;
+    if (pComponents)
+        pComponents->IndexSurfaceID(*this);
+}
+
 QString CESurface::GetFullName() const
 {
     return m_pBox->m_sName + QStringLiteral(" - ") + m_sName;

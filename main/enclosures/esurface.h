@@ -48,7 +48,8 @@ public:
     virtual ~CESurface();
 
     std::uint32_t GetID() const noexcept { return m_nID; }
-    void SetID(std::uint32_t nID) noexcept { m_nID = nID; }
+    // The enclosures' index of surfaces by id follows.
+    void SetID(std::uint32_t nID);
     CEBox* GetBox() const noexcept { return m_pBox; }
     CEComponents* GetComponents() const;
     CProject* GetProject() const;

@@ -69,6 +69,13 @@ TEST_F(EnclosureModel, NewObjectsTakeIdsOfTheirKindsAndAreFoundByIdAndName)
     EXPECT_EQ(Enclosures().GetSurfaceByNames("Ш1", "Панель"), pFront);
     EXPECT_EQ(Enclosures().GetSurfaceByNames("Ш2", "Дверь"), nullptr);
     EXPECT_EQ(pFirst->GetSurfaceByID(pOther->GetID()), nullptr);
+    const std::uint32_t nOld = pBack->GetID();
+    pBack->SetID(900);
+    EXPECT_EQ(Enclosures().GetSurfaceByID(900), pBack);
+    EXPECT_EQ(Enclosures().GetSurfaceByID(nOld), nullptr);
+    // A repeated id (a damaged file) answers the first surface of the walk.
+    pOther->SetID(900);
+    EXPECT_EQ(Enclosures().GetSurfaceByID(900), pBack);
     std::vector<CESurface*> all{nullptr};
     EXPECT_EQ(Enclosures().GetAllSurfaces(all), 3u);
     EXPECT_EQ(all, (std::vector<CESurface*>{nullptr, pFront, pBack, pOther}));
