@@ -489,3 +489,23 @@ TEST_F(ZonePartitionTest, RedrawReplacesOnlyItsOwnDrawing)
     EXPECT_EQ(CountOfType(pMacro, Draxon::EObjType::Segment), 10u);
     EXPECT_TRUE(FindSegment(pMacro, 50, 50, 150, 50));
 }
+
+TEST_F(ZonePartitionTest, SwitchingTheModeKeepsTheRecordReadable)
+{
+    // Axes mode has a column fewer and a row fewer than zones mode over the same borders.
+    CZonePartition partition(4, m_pSheet);
+    MakeThreeByTwo(partition);
+    partition.RebuildLabels();
+    partition.m_nMode = CZonePartition::kAxesMode;
+    omemstream out;
+    partition.Save(out);
+    CZonePartition loaded(0, nullptr);
+    std::size_t nRemaining = 1;
+    ASSERT_TRUE(LoadRecord(loaded, out.bytes(), kCurrentVersion, &nRemaining));
+    EXPECT_EQ(nRemaining, 0u);
+    EXPECT_EQ(loaded.GetColumnCount(), 2);
+    EXPECT_EQ(loaded.GetRowCount(), 1);
+    EXPECT_EQ(ZoneNames(loaded), "1A 1B");
+    partition.RebuildLabels();
+    EXPECT_EQ(ColumnLabels(partition), QStringList({"A", "B"}));
+}
