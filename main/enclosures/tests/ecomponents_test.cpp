@@ -156,8 +156,9 @@ TEST_F(EnclosureModel, RemovingASurfaceTakesWhatDependsOnIt)
     pLast->m_bExternalLink = false;
     CApparatus* pApparatus = Apparatus(1, "K1");
     pFull->AddApparatus(pApparatus);
-    CTerminal* pStrip =
-        m_project.GetTerminalContainer().Add(std::make_unique<CTerminal>(30, QStringLiteral("X1")));
+    CTerminalContainer& strips = m_project.GetTerminalContainer();
+    CTerminal* pStrip = strips.Add(
+        std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
     pStrip->SetSurface(pFull);
     EXPECT_EQ(pFull->GetTerminals(), std::vector<CTerminal*>{pStrip});
     EXPECT_TRUE(pFull->HasTerminal(pStrip));

@@ -4,6 +4,7 @@
 // by the functional circuit "Силовая".
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
@@ -28,8 +29,7 @@ protected:
             std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
         m_pT1 = AddClamp(pStrip, 100, 1);
         m_pT2 = AddClamp(pStrip, 101, 2);
-        CEBox* pBox = m_project.GetEComponents().AddBox(QStringLiteral("Ш"), {}, {}, {}, {});
-        pBox->AddSurface(QStringLiteral("П"), {}, {}, {}, {})->SetID(7);
+        AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П"));
 
         CCableDescription cable;
         cable.SetGUID(kCableGUID);

@@ -1,4 +1,5 @@
 #include "main/enclosures/ecomponents.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
@@ -38,7 +39,7 @@ protected:
         AddPartReference(kImage, kPart, "БЦО");
         ASSERT_EQ(m_project.GetADContainer().AddFromDB(kRecord), 0);
         m_pSurface =
-            m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, "Панель"));
+            AddTestSurface(m_project.GetEComponents(), 7, "Панель");
 
         CTerminalContainer& strips = m_project.GetTerminalContainer();
         m_pStrip1 = strips.Add(std::make_unique<CTerminal>(&strips, 30));

@@ -1,4 +1,5 @@
 #include "main/enclosures/ecomponents.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
 #include "main/items/tests/testapparatus.h"
@@ -425,8 +426,8 @@ TEST_F(TerminalTest, ClampsListTheirStripAndNumberAsDescriptionUsers)
 TEST_F(TerminalTest, EndsAreOnTheStripsSurfaceBySurfaceID)
 {
     CEComponents& enclosures = m_project.GetEComponents();
-    CESurface* pLeft = enclosures.AddSurface(std::make_unique<CESurface>(7, "Левая"));
-    CESurface* pRight = enclosures.AddSurface(std::make_unique<CESurface>(8, "Правая"));
+    CESurface* pLeft = AddTestSurface(enclosures, 7, "Левая");
+    CESurface* pRight = AddTestSurface(enclosures, 8, "Правая");
     CTerminal* pStrip = AddStrip(30, "XT1");
     pStrip->SetSurface(pLeft);
     CTerminal* pNear = AddStrip(31, "XT2");

@@ -1,4 +1,5 @@
 #include "main/enclosures/esurface.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/appdescription.h"
 #include "main/items/tests/apparatuscatalogue.h"
 #include "main/items/tests/recordbytes.h"
@@ -131,7 +132,7 @@ protected:
     }
     void AddSurface()
     {
-        m_pSurface = m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(3, "Панель"));
+        m_pSurface = AddTestSurface(m_project.GetEComponents(), 3, "Панель");
     }
 
     // Reads one record as format v; fails the test unless it is taken whole.

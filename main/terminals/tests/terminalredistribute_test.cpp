@@ -1,4 +1,5 @@
 #include "main/enclosures/esurface.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
@@ -21,8 +22,8 @@ class StripRedistribution : public ::testing::Test
 protected:
     StripRedistribution()
     {
-        m_pOwn = m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(7, "Своя"));
-        m_pOther = m_project.GetEComponents().AddSurface(std::make_unique<CESurface>(8, "Чужая"));
+        m_pOwn = AddTestSurface(m_project.GetEComponents(), 7, "Своя");
+        m_pOther = AddTestSurface(m_project.GetEComponents(), 8, "Чужая");
         m_pStrip = AddStrip("XT1", m_pOwn);
         m_pNode = m_project.GetPUContainer().AddPU();
     }
