@@ -1,5 +1,6 @@
 #include "main/items/appcontainer.h"
 
+#include "main/enclosures/ecomponents.h"
 #include "main/items/partdescription.h"
 #include "main/items/ugoinappdescription.h"
 #include "main/nets/pu.h"
@@ -30,8 +31,10 @@ void CAppContainer::DetachFromModel(CApparatus& apparatus)
     for (CUGOBase* pSymbol : apparatus.GetUGOs(0, false, true))
         if (pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
             static_cast<CUGOE3*>(pSymbol)->SetApparatus(nullptr, nullptr, false);
-    if (CProject* pProject = GetOwner())
+    if (CProject* pProject = GetOwner()) {
+        pProject->GetEComponents().RemoveApparatusEverywhere(&apparatus);
         pProject->GetRCContainer().RemoveApparatus(apparatus);
+    }
     for (CApparatus* pNested : apparatus.GetDirectlyNestedApparatus())
         pNested->SetAttachment(nullptr);
 }

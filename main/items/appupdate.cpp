@@ -435,8 +435,7 @@ QString CAppContainer::UpdateFromDatabase(std::vector<ItemChangeRecord>& report)
         if (held.IsUnchanged(fresh, record))
             continue;
         record.m_sTypeName = held.GetFullName();
-        for (CApparatus* pUser : UsersOf(*this, held.GetGUID()))
-            record.m_designations.push_back(pUser->GetFullBCO().GetFullText());
+        pProject->CollectDescriptionUsers(held.GetGUID(), record.m_designations);
         if (!held.CanUpdateFrom(fresh, record)) {
             record.m_bUpdated = false;
             records.push_back(record);

@@ -81,9 +81,9 @@ bool CTerminalContainer::Load(CProjectLoadStruct& ls)
     if (in.fail() || nCount > in.remaining() / kMinRecordBytes)
         ThrowDamaged(QStringLiteral("неверное число клеммников (%1)").arg(nCount));
     for (std::uint32_t i = 0; i < nCount; ++i) {
-        const std::uint32_t nID =
-            ls.m_nVersion < kIDVersion && ls.m_pProject ? ls.m_pProject->GetNewID(CTerminal::kKind)
-                                                        : 0;
+        const std::uint32_t nID = ls.m_nVersion < kIDVersion && ls.m_pProject
+                                      ? ls.m_pProject->GetNewID(CTerminal::kKind)
+                                      : 0;
         auto pTerminal = std::make_unique<CTerminal>(this, nID);
         pTerminal->Load(ls);
         if (in.fail())

@@ -34,8 +34,10 @@ TEST_F(EnclosureModel, UniqueNamesSkipTakenNamesExactly)
             enclosures.AddBox(sName, {}, {}, {}, {});
             pBox->AddSurface(sName, {}, {}, {}, {});
         }
-        EXPECT_EQ(enclosures.GetUniqueBoxName(c.sBase), c.sExpected) << c.taken.join(',').toStdString();
-        EXPECT_EQ(pBox->GetUniqueSurfaceName(c.sBase), c.sExpected) << c.taken.join(',').toStdString();
+        EXPECT_EQ(enclosures.GetUniqueBoxName(c.sBase), c.sExpected)
+            << c.taken.join(',').toStdString();
+        EXPECT_EQ(pBox->GetUniqueSurfaceName(c.sBase), c.sExpected)
+            << c.taken.join(',').toStdString();
     }
 }
 
@@ -157,8 +159,8 @@ TEST_F(EnclosureModel, RemovingASurfaceTakesWhatDependsOnIt)
     CApparatus* pApparatus = Apparatus(1, "K1");
     pFull->AddApparatus(pApparatus);
     CTerminalContainer& strips = m_project.GetTerminalContainer();
-    CTerminal* pStrip = strips.Add(
-        std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
+    CTerminal* pStrip =
+        strips.Add(std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
     pStrip->SetSurface(pFull);
     EXPECT_EQ(pFull->GetTerminals(), std::vector<CTerminal*>{pStrip});
     EXPECT_TRUE(pFull->HasTerminal(pStrip));

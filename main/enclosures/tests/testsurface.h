@@ -6,8 +6,7 @@
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 
-inline CESurface* AddTestSurface(CEComponents& enclosures, std::uint32_t nID,
-                                 const QString& sName)
+inline CESurface* AddTestSurface(CEComponents& enclosures, std::uint32_t nID, const QString& sName)
 {
     CEBox* pBox = enclosures.GetBoxByName(QStringLiteral("Ш"));
     if (!pBox)

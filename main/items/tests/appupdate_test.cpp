@@ -1,4 +1,5 @@
 #include "main/compdb/ugodbsave.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/activehostsheet.h"
 #include "main/items/tests/apparatuscatalogue.h"
@@ -193,7 +194,7 @@ TEST_F(AppUpdateTest, PartsComeAndGoWithTheirWiresAndAttachments)
     ASSERT_EQ(report.size(), 1u);
     EXPECT_TRUE(report[0].m_bUpdated);
     EXPECT_EQ(report[0].m_nChanges & (0x400 | 0x20000), 0x400u | 0x20000u);
-    EXPECT_EQ(report[0].m_designations, (QStringList{"K1", "K2", "K1-2"}));
+    EXPECT_EQ(report[0].m_designations, (QStringList{"K1", "K2", "X"}));
 
     // Every apparatus of the description has the new part after the plain one, the coil gone.
     for (CApparatus* pApparatus : {pRelay, pOther, pOnCoil}) {
@@ -325,9 +326,13 @@ TEST_F(AppUpdateTest, ErasingUnbindsTheSymbolsAndIsNotRepeated)
     CApparatus* pOther = Make(2, "K2");
     CUGOE3* pSymbol = AddSymbol(10, pRelay, kImagePlain);
     Wire(pRelay, kPlain, "1", pOther, kPlain, "1");
+    CESurface* pPanel = AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("Панель"));
+    pPanel->AddApparatus(pRelay);
+    pPanel->AddApparatus(pOther);
     EXPECT_FALSE(pRelay->CanBeDeletedWithLastUGO());
     Apparatus().RemoveByID(1);
     EXPECT_EQ(Apparatus().Find(1), nullptr);
+    EXPECT_EQ(pPanel->GetApparatus(), std::vector<CApparatus*>{pOther}) << "taken off its surface";
     EXPECT_EQ(pSymbol->GetApparatus(), nullptr);
     EXPECT_TRUE(m_project.GetRCContainer().GetAA().empty());
     // Without symbols only the wires and the apparatus go.

@@ -3,8 +3,8 @@
 // A project with two apparatus, two terminal clamps, a surface and a multi-core cable type named
 // by the functional circuit "Силовая".
 
-#include "main/entry/streams/streamvalues.h"
 #include "main/enclosures/tests/testsurface.h"
+#include "main/entry/streams/streamvalues.h"
 #include "main/items/tests/testapparatus.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"

@@ -320,12 +320,14 @@ TEST_F(ClampTest, StoredClampsAreFoundUnderTheirNewNodeAndStrip)
     EXPECT_EQ(clamps.GetClampsOfPU(pOtherNode), CClampContainer::ClampList{pClamp});
     pClamp->SetTerminal(pOtherStrip);
     EXPECT_TRUE(clamps.GetClampsOfOwner(m_pStrip->GetID(), false).empty());
-    EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false), CClampContainer::ClampList{pClamp});
+    EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false),
+              CClampContainer::ClampList{pClamp});
 
     made.SetPU(nullptr);
     made.SetTerminal(nullptr);
     EXPECT_EQ(clamps.GetClampsOfPU(pOtherNode), CClampContainer::ClampList{pClamp});
-    EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false), CClampContainer::ClampList{pClamp});
+    EXPECT_EQ(clamps.GetClampsOfOwner(pOtherStrip->GetID(), false),
+              CClampContainer::ClampList{pClamp});
 }
 
 TEST_F(ClampTest, TableRowTextsPerStripFlag)

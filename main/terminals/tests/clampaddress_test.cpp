@@ -38,8 +38,7 @@ protected:
         AddClampReference(kImage, kClamp2, 2);
         AddPartReference(kImage, kPart, "БЦО");
         ASSERT_EQ(m_project.GetADContainer().AddFromDB(kRecord), 0);
-        m_pSurface =
-            AddTestSurface(m_project.GetEComponents(), 7, "Панель");
+        m_pSurface = AddTestSurface(m_project.GetEComponents(), 7, "Панель");
 
         CTerminalContainer& strips = m_project.GetTerminalContainer();
         m_pStrip1 = strips.Add(std::make_unique<CTerminal>(&strips, 30));

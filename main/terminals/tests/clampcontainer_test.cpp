@@ -33,9 +33,9 @@ protected:
             std::vector<CClamp*> expected;
             std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
                          [&](const CClamp* p) { return p->GetPU() == pNode; });
-            std::stable_sort(expected.begin(), expected.end(), [](const CClamp* a, const CClamp* b) {
-                return a->GetNumber() < b->GetNumber();
-            });
+            std::stable_sort(
+                expected.begin(), expected.end(),
+                [](const CClamp* a, const CClamp* b) { return a->GetNumber() < b->GetNumber(); });
             ASSERT_EQ(Clamps().GetClampsOfPU(pNode), expected);
         }
     }

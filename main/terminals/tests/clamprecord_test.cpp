@@ -199,8 +199,8 @@ TEST_F(ClampRecord, ReadsTheRecordOfEveryVersionGate)
     const QByteArray node = Le32(m_pNode->GetID());
     // Two lists of clamp-symbol identifiers: one with an entry, one empty.
     const QByteArray symbolIDs = Le32(1) + Le32(900) + Le32(0);
-    const QByteArray tail287 = Le32(6) + Byte(1) + Byte(0) + Le32(3) + Le32(2) + Text("N") +
-                               Text("J");
+    const QByteArray tail287 =
+        Le32(6) + Byte(1) + Byte(0) + Le32(3) + Le32(2) + Text("N") + Text("J");
 
     struct Case
     {
@@ -216,37 +216,45 @@ TEST_F(ClampRecord, ReadsTheRecordOfEveryVersionGate)
     };
     const Case cases[] = {
         // Number as a dropped text, no mark, an old string after the strip and after the node.
-        {136, head + oldLists + Text("s") + Le32(8) + jumperNone + Le32(0) + Text("12") +
-                  Le32(kTypeRecord) + node + Text("x") + oldLists + symbolIDs,
+        {136,
+         head + oldLists + Text("s") + Le32(8) + jumperNone + Le32(0) + Text("12") +
+             Le32(kTypeRecord) + node + Text("x") + oldLists + symbolIDs,
          "0", "", false, true, 0, "", 1},
-        {143, head + oldLists + Text("s") + Le32(8) + jumperNone + Le32(0) + Le32(12) +
-                  Le32(kTypeRecord) + node + Text("x") + oldLists + symbolIDs,
+        {143,
+         head + oldLists + Text("s") + Le32(8) + jumperNone + Le32(0) + Le32(12) +
+             Le32(kTypeRecord) + node + Text("x") + oldLists + symbolIDs,
          "12", "", false, true, 12, "", 1},
         // 144: one byte into the user flag before the mark.
-        {144, head + oldLists + Text("s") + Le32(8) + jumperNone + Le32(0) + Le32(12) +
-                  Le32(kTypeRecord) + node + Text("x") + oldLists + Byte(1) + Text("M") +
-                  symbolIDs,
+        {144,
+         head + oldLists + Text("s") + Le32(8) + jumperNone + Le32(0) + Le32(12) +
+             Le32(kTypeRecord) + node + Text("x") + oldLists + Byte(1) + Text("M") + symbolIDs,
          "12", "M", true, true, 12, "", 1},
         // 150: values in place of the old strings.
-        {150, head + oldLists + Le32(4) + Le32(8) + jumperNone + Le32(0) + Le32(12) +
-                  Le32(kTypeRecord) + node + Le32(4) + oldLists + Text("M") + symbolIDs,
+        {150,
+         head + oldLists + Le32(4) + Le32(8) + jumperNone + Le32(0) + Le32(12) + Le32(kTypeRecord) +
+             node + Le32(4) + oldLists + Text("M") + symbolIDs,
          "12", "M", false, true, 12, "", 1},
         // 180: the lists are gone, circuit and show-node flag are there.
-        {180, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + Le32(kTypeRecord) + node +
-                  Text("\xD6") + Text("M") + Byte(0) + symbolIDs,
+        {180,
+         head + Le32(8) + jumperNone + Le32(0) + Le32(12) + Le32(kTypeRecord) + node +
+             Text("\xD6") + Text("M") + Byte(0) + symbolIDs,
          "12", "M", false, false, 12, "Ц", 1},
         // 250: GUIDs, no symbol lists, the fourth value, user and transfer flags.
-        {250, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("\xD6") + Text("M") + Byte(1) + Le32(6) + Byte(1) + Byte(0),
+        {250,
+         head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node + Text("\xD6") +
+             Text("M") + Byte(1) + Le32(6) + Byte(1) + Byte(0),
          "12", "M", true, true, 12, "Ц", 1},
-        {290, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("\xD6") + Text("M") + Byte(1) + tail287,
+        {290,
+         head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node + Text("\xD6") +
+             Text("M") + Byte(1) + tail287,
          "12", "M", true, true, 12, "Ц", 2},
-        {311, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("\xD6") + Text("M") + Byte(1) + tail287,
+        {311,
+         head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node + Text("\xD6") +
+             Text("M") + Byte(1) + tail287,
          "12", "M", true, true, 12, "Ц", 2},
-        {312, head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node +
-                  Text("\xD6") + Text("M") + Byte(1) + tail287 + Text("A7"),
+        {312,
+         head + Le32(8) + jumperNone + Le32(0) + Le32(12) + GuidBytes(kType) + node + Text("\xD6") +
+             Text("M") + Byte(1) + tail287 + Text("A7"),
          "A7", "M", true, true, 12, "Ц", 2},
     };
     for (const Case& c : cases) {

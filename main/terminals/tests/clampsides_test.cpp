@@ -27,7 +27,8 @@ TEST_F(ClampSides, WiresAtASideAreCountedAndListed)
     at2.SetEnds({&Part(m_pA2), QStringLiteral("2")}, {m_pT1, CClamp::kInputSide});
     const CRealConnectionAT* pAT2 = wires.AddAT(at2);
     // Two wires from T2's output to T1's input, given end first and end second.
-    const CRealConnectionTT* pTT = wires.AddTT(MakeTT(CClamp::kInputSide, CClamp::kOutputSide, m_pNode));
+    const CRealConnectionTT* pTT =
+        wires.AddTT(MakeTT(CClamp::kInputSide, CClamp::kOutputSide, m_pNode));
     CRealConnectionTT back = MakeTT(CClamp::kOutputSide, CClamp::kInputSide, m_pNode);
     back.SetEnds({m_pT2, CClamp::kOutputSide}, {m_pT1, CClamp::kInputSide});
     const CRealConnectionTT* pBack = wires.AddTT(back);
@@ -45,8 +46,9 @@ TEST_F(ClampSides, WiresAtASideAreCountedAndListed)
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(ends[0].GetPart(), &Part(m_pA1));
     EXPECT_EQ(ends[1].GetPart(), &Part(m_pA2));
-    EXPECT_EQ(connections, (std::vector<CRealConnectionTT*>{const_cast<CRealConnectionTT*>(pTT),
-                                                            const_cast<CRealConnectionTT*>(pBack)}));
+    EXPECT_EQ(connections,
+              (std::vector<CRealConnectionTT*>{const_cast<CRealConnectionTT*>(pTT),
+                                               const_cast<CRealConnectionTT*>(pBack)}));
 
     // Each wire has its piece; AT wires first, "; " between all of them.
     ASSERT_FALSE(pAT1->GetCableNumber().isEmpty());
@@ -58,8 +60,7 @@ TEST_F(ClampSides, WiresAtASideAreCountedAndListed)
               join([](const CRealConnectionBase& c) { return c.GetCableNumber(); }));
     EXPECT_EQ(m_pT1->GetCableTypesText(CClamp::kInputSide),
               join([](const CRealConnectionBase& c) { return c.GetCableName(); }));
-    EXPECT_EQ(m_pT1->GetWireTypesText(CClamp::kInputSide),
-              join([](const CRealConnectionBase& c) {
+    EXPECT_EQ(m_pT1->GetWireTypesText(CClamp::kInputSide), join([](const CRealConnectionBase& c) {
                   return c.GetCoreName() + " (" + c.GetCoreNumberText() + ")";
               }));
     // No hop of the node gives a harness number.

@@ -117,8 +117,9 @@ TEST(GraphTerminalFormat, DefaultColumnMapMovesJumperSymbolAndContacts)
 {
     Format format;
     format.BuildDefaultColumnMap();
-    EXPECT_EQ(Kinds(format), (std::vector<std::int32_t>{0, 1, 2, 16, 3, 4, 5, 21, 6, 7, 8, 9, 10,
-                                                        11, 12, 13, 22, 14, 15, 17, 18, 19, 20}));
+    EXPECT_EQ(Kinds(format),
+              (std::vector<std::int32_t>{0,  1,  2,  16, 3,  4,  5,  21, 6,  7,  8, 9,
+                                         10, 11, 12, 13, 22, 14, 15, 17, 18, 19, 20}));
     EXPECT_EQ(format.GetColumn(3)->m_strCaption, QStringLiteral("УГО перемычки"));
     EXPECT_EQ(format.GetColumn(7)->m_strCaption, QStringLiteral("Контакт"));
     EXPECT_EQ(format.GetColumn(16)->m_strCaption, QStringLiteral("Контакт (копия)"));
@@ -128,8 +129,8 @@ TEST(GraphTerminalFormat, DefaultColumnMapMovesJumperSymbolAndContacts)
     Format moved;
     moved.SwapColumns(16, 0);
     moved.BuildDefaultColumnMap();
-    EXPECT_EQ(Kinds(moved), (std::vector<std::int32_t>{16, 1, 2, 3, 4, 5, 6, 21, 7, 8, 9, 10, 11,
-                                                       12, 13, 14, 22, 15, 0, 17, 18, 19, 20}));
+    EXPECT_EQ(Kinds(moved), (std::vector<std::int32_t>{16, 1,  2,  3,  4,  5,  6, 21, 7,  8,  9, 10,
+                                                       11, 12, 13, 14, 22, 15, 0, 17, 18, 19, 20}));
     // The working map travels with a copy.
     const Format copy(format);
     EXPECT_EQ(copy.m_columnOrder.size(), 23u);
@@ -164,9 +165,9 @@ TEST(GraphTerminalFormat, ProjectColumnDefaultsNeedSevenFields)
 {
     std::array<QString, 23> texts;
     texts[0] = QStringLiteral("0 16 12.5 1 1 2 Схема перемычек с пробелами");
-    texts[1] = QStringLiteral("0 16 12.5 1 1 2");       // six fields: nothing changes
-    texts[2] = QStringLiteral("1 4  0 0 1 Тип");        // an empty width field
-    texts[3] = QStringLiteral("0 3 1.5 5 7 0 ");        // an empty caption
+    texts[1] = QStringLiteral("0 16 12.5 1 1 2"); // six fields: nothing changes
+    texts[2] = QStringLiteral("1 4  0 0 1 Тип");  // an empty width field
+    texts[3] = QStringLiteral("0 3 1.5 5 7 0 ");  // an empty caption
     Format format;
     format.ApplyProjectColumnDefaults({1, 1, 2}, texts);
     EXPECT_EQ(format.m_rows.m_cell.m_bSingleLine, 1);

@@ -1,9 +1,9 @@
 #include "main/enclosures/ecomponents.h"
-#include "main/enclosures/tests/testsurface.h"
 #include "main/enclosures/esurface.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/apparatus.h"
-#include "main/items/tests/testapparatus.h"
 #include "main/items/appdescription.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
@@ -136,8 +136,13 @@ TEST_F(TerminalTest, FullMarksJoinTheVisibleParts)
          "+3-X2",
          "+3-X2"},
         // Visible function and contact: the function only with its flag asked for.
-        {{"", "", "", "F", "7"}, {false, false, false, true, true}, "X3", "X3F:7", "X3F:7",
-         "X3:7", "X3F:7"},
+        {{"", "", "", "F", "7"},
+         {false, false, false, true, true},
+         "X3",
+         "X3F:7",
+         "X3F:7",
+         "X3:7",
+         "X3F:7"},
     };
     for (const MarkCase& c : cases) {
         CTerminal* pStrip = AddStrip(30, c.pszDesignation);
@@ -192,7 +197,8 @@ TEST_F(TerminalTest, CmpMarkComparesDesignationAndPartsButFunction)
         {"same", [] {}, true},
         {"function differs", [&] { pOther->Part(3).m_strValue = "F"; }, true},
         {"visibility differs", [&] { pOther->Part(0).m_bVisible = true; }, true},
-        {"own designation empty", [&] {
+        {"own designation empty",
+         [&] {
              pThis->SetDesignation("");
              pOther->SetDesignation("XT9");
          },
@@ -257,8 +263,7 @@ TEST_F(TerminalTest, FunctionalCircuitsMatchBlankAndTrimmedNames)
     EXPECT_FALSE(pStrip->HasFZ("Сигнал"));
 
     pStrip->SetFZ("Резерв");
-    EXPECT_EQ(pStrip->RemoveFZNotIn({" Питание", "Резерв"}),
-              QStringList({"Управление", " "}));
+    EXPECT_EQ(pStrip->RemoveFZNotIn({" Питание", "Резерв"}), QStringList({"Управление", " "}));
     EXPECT_EQ(pStrip->GetFZList(), QStringList({"Питание", "Резерв"}));
 }
 
@@ -356,10 +361,11 @@ TEST_F(TerminalTest, ClampWithRoomCountsTheChosenSides)
         int nCount;
         int nChoice;
         bool bFound;
-    } cases[] = {{2, 0, true}, {2, 1, true}, {3, 0, false}, {4, 2, true},
+    } cases[] = {{2, 0, true},  {2, 1, true},  {3, 0, false}, {4, 2, true},
                  {5, 2, false}, {1, 3, false}, {0, 3, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(pStrip->FindClampWithRoom(pNode, c.nCount, c.nChoice), c.bFound ? pFirst : nullptr)
+        EXPECT_EQ(pStrip->FindClampWithRoom(pNode, c.nCount, c.nChoice),
+                  c.bFound ? pFirst : nullptr)
             << c.nCount << " on " << c.nChoice;
     EXPECT_EQ(pStrip->FindClampWithRoom(m_project.GetPUContainer().AddPU(), 0, 0), nullptr);
 }

@@ -144,8 +144,8 @@ TEST_F(TerminalLayouts, ClampEntriesAndRowHeights)
         double dStored, dFixed;
     };
     const double dNaN = std::numeric_limits<double>::quiet_NaN();
-    for (const Case c : {Case{4.99, 8.0}, Case{5.0, 5.0}, Case{1000.0, 1000.0},
-                         Case{1000.5, 8.0}, Case{-1.0, 8.0}, Case{dNaN, 8.0}}) {
+    for (const Case c : {Case{4.99, 8.0}, Case{5.0, 5.0}, Case{1000.0, 1000.0}, Case{1000.5, 8.0},
+                         Case{-1.0, 8.0}, Case{dNaN, 8.0}}) {
         graph.SetAllRowHeights(c.dStored);
         graph.FixRowHeights();
         EXPECT_EQ(graph.GetRowHeight(5), c.dFixed) << c.dStored;
@@ -203,8 +203,8 @@ TEST_F(TerminalLayouts, SavesLayoutsByteForByte)
     pStrip->GetGraphTerminals()[0]->m_format.Save(format1);
     omemstream format2;
     CGraphTerminalFormat().Save(format2);
-    const QByteArray expected = Le32(2) + Le32(2) + Le32(0x21) + Le32(0x22) + Le32(1) +
-                                Le32(12) + Le32(1) + Le32(0x31) + Double(6.5) + Le32(2) +
+    const QByteArray expected = Le32(2) + Le32(2) + Le32(0x21) + Le32(0x22) + Le32(1) + Le32(12) +
+                                Le32(1) + Le32(0x31) + Double(6.5) + Le32(2) +
                                 Text("Часть вида 1") + QByteArray(1, '\3') + format1.bytes() +
                                 Le32(0) + Le32(0) + Le32(0) + Le32(0) + Le32(0xFFFFFFFF) +
                                 Text("") + QByteArray(1, '\0') + format2.bytes();
@@ -563,8 +563,7 @@ TEST_F(TerminalLayouts, StepTrailingNumber)
                          Case{"X09", true, "X10"}, Case{"", true, "1"},
                          Case{"A99999999999999999999", true, "A100000000000000000000"},
                          Case{"X3", false, "X2"}, Case{"X1", false, "X"}, Case{"X0", false, "X"},
-                         Case{"X", false, "X"}, Case{"X10", false, "X9"},
-                         Case{"1", false, ""}}) {
+                         Case{"X", false, "X"}, Case{"X10", false, "X9"}, Case{"1", false, ""}}) {
         EXPECT_EQ(CTerminal::StepTrailingNumber(QString::fromUtf8(c.pszText), c.bUp),
                   QString::fromUtf8(c.pszResult))
             << c.pszText << (c.bUp ? " up" : " down");
@@ -590,8 +589,8 @@ TEST_F(TerminalLayouts, NewClampNamesAndNumberGaps)
         {1, "K1"}, {2, "K2"}, {3, "K5"}, {4, "K6"}, {5, "K4"}, {5, "K9"}, {6, "K7"}, {7, "K3"}};
     EXPECT_EQ(got, expected);
     for (const CClamp* pClamp : pStrip->GetClampsSorted(true)) {
-        const bool bNew = pClamp->GetName() == "K5" || pClamp->GetName() == "K6" ||
-                          pClamp->GetName() == "K7";
+        const bool bNew =
+            pClamp->GetName() == "K5" || pClamp->GetName() == "K6" || pClamp->GetName() == "K7";
         EXPECT_EQ(pClamp->IsUserDefined(), bNew) << pClamp->GetName().toStdString();
         if (bNew) {
             EXPECT_EQ(pClamp->GetKind(), 1);

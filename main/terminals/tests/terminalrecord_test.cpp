@@ -130,10 +130,7 @@ protected:
         // The test's own use keeps the description while strips take and give back theirs.
         m_pType->AddRef();
     }
-    void AddSurface()
-    {
-        m_pSurface = AddTestSurface(m_project.GetEComponents(), 3, "Панель");
-    }
+    void AddSurface() { m_pSurface = AddTestSurface(m_project.GetEComponents(), 3, "Панель"); }
 
     // Reads one record as format v; fails the test unless it is taken whole.
     std::unique_ptr<CTerminal> Read(const QByteArray& bytes, std::uint32_t v)
@@ -198,10 +195,10 @@ TEST_F(TerminalRecord, CurrentRecordIsWrittenFieldByField)
         expected += Byte(1) + Text(QStringLiteral("Подпись %1").arg(i)) +
                     Text(Stored().values[std::size_t(i)]) + Text(".") + Text("<");
     expected += Le32(3) + Byte(1) + GuidBytes(kType) + Byte(1) + Le32(4) + Le32(11) + Le32(60) +
-                Le32(1) + Byte(1) + Text("Шина") + GuidBytes(kJumper) + Text("Лицо") +
-                Text("Тыл") + Byte(1) + Le32(0) + Le32(3) + Text("Питание") + Text("") +
-                Text("Сигнал") + Le32(0) + Text("Прибор") + Text("МЕ1") + Text("ПР2") + Byte(1) +
-                Le32(3) + Le32(1) + Le32(2) + Le32(1) + Byte(0);
+                Le32(1) + Byte(1) + Text("Шина") + GuidBytes(kJumper) + Text("Лицо") + Text("Тыл") +
+                Byte(1) + Le32(0) + Le32(3) + Text("Питание") + Text("") + Text("Сигнал") +
+                Le32(0) + Text("Прибор") + Text("МЕ1") + Text("ПР2") + Byte(1) + Le32(3) + Le32(1) +
+                Le32(2) + Le32(1) + Byte(0);
     omemstream out;
     strip.Save(out);
     EXPECT_EQ(out.bytes().toHex(), expected.toHex());
@@ -212,9 +209,9 @@ TEST_F(TerminalRecord, EveryVersionReadsItsOwnFields)
 {
     AddSurface();
     const Stored s;
-    for (std::uint32_t v : {110u, 112u, 113u, 115u, 132u, 140u, 144u, 150u, 153u, 160u, 174u,
-                            180u, 190u, 196u, 198u, 203u, 221u, 250u, 257u, 268u, 270u, 283u,
-                            284u, 287u, 290u, 297u, 300u, 311u, 312u, 313u}) {
+    for (std::uint32_t v : {110u, 112u, 113u, 115u, 132u, 140u, 144u, 150u, 153u, 160u,
+                            174u, 180u, 190u, 196u, 198u, 203u, 221u, 250u, 257u, 268u,
+                            270u, 283u, 284u, 287u, 290u, 297u, 300u, 311u, 312u, 313u}) {
         SCOPED_TRACE(v);
         const auto pStrip = Read(Record(v, s), v);
         const CTerminal& t = *pStrip;
@@ -256,9 +253,8 @@ TEST_F(TerminalRecord, EveryVersionReadsItsOwnFields)
         EXPECT_EQ(t.GetJumperView(), v >= 287 ? 2 : 0);
         EXPECT_EQ(t.GetConnector(), v >= 297 ? 1 : 0);
         EXPECT_EQ(t.IsMarkByPosition(), v < 313) << "older streams mark by position";
-        EXPECT_EQ(t.GetFullMarkCache(),
-                  v >= 268 ? "<A1.<G2.<P3.-XT5<F4.<C5."
-                           : (v >= 132 ? "<A1.<G2.<P3.-XT5<F4." : "XT5"));
+        EXPECT_EQ(t.GetFullMarkCache(), v >= 268 ? "<A1.<G2.<P3.-XT5<F4.<C5."
+                                                 : (v >= 132 ? "<A1.<G2.<P3.-XT5<F4." : "XT5"));
         pStrip->SetDescription(nullptr);
     }
     EXPECT_EQ(m_pType->GetUseCount(), 1) << "every strip gave its use back";
@@ -307,8 +303,8 @@ TEST_F(TerminalRecord, OldRecordIdsFindTheTypeThroughTheCatalogueMap)
 
 TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
 {
-    CTerminal* pStrip = Strips().Add(std::make_unique<CTerminal>(&Strips(), 7, nullptr, false,
-                                                                 "XT5"));
+    CTerminal* pStrip =
+        Strips().Add(std::make_unique<CTerminal>(&Strips(), 7, nullptr, false, "XT5"));
     pStrip->SetFZ("Питание");
     pStrip->SetClampMarkDesignation("Прибор");
     omemstream out;
@@ -331,9 +327,9 @@ TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
         EXPECT_THROW(project.GetTerminalContainer().Load(ls), CVXError) << "cut at " << n;
     }
     // A count of strips or circuits beyond the bytes left is refused before anything is read.
-    for (const QByteArray& bad : {Le32(0x10000000) + good.mid(4),
-                                  Le32(1) + Record(313, Stored()).replace(
-                                                Le32(3) + Text("Питание"), Le32(0x7FFFFFFF))}) {
+    for (const QByteArray& bad :
+         {Le32(0x10000000) + good.mid(4),
+          Le32(1) + Record(313, Stored()).replace(Le32(3) + Text("Питание"), Le32(0x7FFFFFFF))}) {
         CProject project;
         imemstream in(bad);
         CProjectLoadStruct ls(in, 313, &project);
@@ -360,7 +356,8 @@ TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath("state")));
     QDir().mkpath(m_dir.filePath("work"));
     WriteStringSetting(7, m_dir.filePath("work") + '/');
-    CTerminal* pFirst = Strips().Add(std::make_unique<CTerminal>(&Strips(), 12, nullptr, true, "XT1"));
+    CTerminal* pFirst =
+        Strips().Add(std::make_unique<CTerminal>(&Strips(), 12, nullptr, true, "XT1"));
     pFirst->Part(0).m_strValue = "A1";
     pFirst->SetFZ("Питание");
     pFirst->SetTierCount(2);

@@ -32,8 +32,7 @@ protected:
     {
         CTerminalContainer& strips = m_project.GetTerminalContainer();
         const std::uint32_t nID = m_project.GetNewID(CTerminal::kKind);
-        return strips.Add(
-            std::make_unique<CTerminal>(&strips, nID, pSurface, false, sDesignation));
+        return strips.Add(std::make_unique<CTerminal>(&strips, nID, pSurface, false, sDesignation));
     }
     CClamp* AddClamp(CTerminal* pStrip, std::int32_t nNumber, CPU* pNode)
     {
@@ -61,7 +60,8 @@ protected:
         c.SetPU(m_pNode);
         return m_project.GetRCContainer().AddAT(c);
     }
-    CRealConnectionTT Jumper(CClamp* pClamp, std::uint8_t nSide, CClamp* pFar, std::uint8_t nFarSide)
+    CRealConnectionTT Jumper(CClamp* pClamp, std::uint8_t nSide, CClamp* pFar,
+                             std::uint8_t nFarSide)
     {
         CRealConnectionTT c(&m_project.GetRCContainer());
         c.SetEnds({pClamp, nSide}, {pFar, nFarSide});
@@ -138,9 +138,9 @@ TEST_F(StripRedistribution, MixedModeSpreadsOnlyBeyondTwiceTheLimit)
     // Three wires on side 1: n = 4 keeps them (3 is not above 2n) on one clamp; n = 1
     // alternates sides, side 1 first, over two clamps; n = 2 is not above 2n either, and side 1
     // then needs two clamps.
-    for (const Case& c : {Case{4, {{1, 1}, {1, 1}, {1, 1}}, 1},
-                          Case{1, {{1, 1}, {1, 0}, {2, 1}}, 2},
-                          Case{2, {{1, 1}, {1, 1}, {2, 1}}, 2}}) {
+    for (const Case& c :
+         {Case{4, {{1, 1}, {1, 1}, {1, 1}}, 1}, Case{1, {{1, 1}, {1, 0}, {2, 1}}, 2},
+          Case{2, {{1, 1}, {1, 1}, {2, 1}}, 2}}) {
         SCOPED_TRACE(c.n);
         CTerminal* pStrip = AddStrip(QStringLiteral("XT%1").arg(10 + c.n), m_pOwn);
         pStrip->SetConnectionMode(2);
@@ -250,8 +250,8 @@ TEST_F(StripRedistribution, SideForANewConnection)
         std::int32_t nMode;
         bool bFarOnOther, bSide1;
     };
-    for (const Case c : {Case{0, false, true}, Case{0, true, false}, Case{1, false, false},
-                         Case{1, true, true}}) {
+    for (const Case c :
+         {Case{0, false, true}, Case{0, true, false}, Case{1, false, false}, Case{1, true, true}}) {
         m_pStrip->SetConnectionMode(c.nMode);
         EXPECT_EQ(m_pStrip->ChooseConnectionSide(pClamp, c.bFarOnOther), c.bSide1)
             << c.nMode << c.bFarOnOther;
