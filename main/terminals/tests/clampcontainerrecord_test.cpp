@@ -1,6 +1,7 @@
 #include "main/items/tests/recordbytes.h"
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/settings/settingstable.h"
 #include "main/terminals/tests/clampfixture.h"
 #include "platform/core/vxerror.h"
@@ -214,21 +215,8 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     pUsed->SetGroup(2);
     m_pStrip->SetFZ("Power");
 
-    m_project.SetName("Щит");
-    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Щит"));
-    m_project.GetProjectFile().SetPath(dir.filePath("Щит.vxp"));
-    omemstream model;
-    m_project.Save(model);
-    ASSERT_TRUE(m_project.GetProjectFile().Write(model.bytes(), false));
-    m_project.GetProjectFile().Clear();
-
     CProject reopened;
-    CProjectFile& file = reopened.GetProjectFile();
-    file.SetPath(dir.filePath("Щит.vxp"));
-    QByteArray block;
-    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened));
     const CClampContainer& clamps = reopened.GetClampContainer();
     ASSERT_EQ(clamps.GetCount(), 2u);
     EXPECT_EQ(clamps.GetClamps().front().GetID(), pFree->GetID()) << "the file order stays";
@@ -242,6 +230,6 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     omemstream again;
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
-    file.Clear();
+    reopened.GetProjectFile().Clear();
     qputenv("XDG_STATE_HOME", oldState);
 }

@@ -4,6 +4,7 @@
 #include "main/project/project.h"
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/settings/settingstable.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
@@ -358,21 +359,8 @@ TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
     }
     EXPECT_EQ(m_pType->GetUseCount(), 3) << "the project's own use and one per stored clamp";
 
-    m_project.SetName("Щит");
-    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Щит"));
-    m_project.GetProjectFile().SetPath(dir.filePath("Щит.vxp"));
-    omemstream model;
-    m_project.Save(model);
-    ASSERT_TRUE(m_project.GetProjectFile().Write(model.bytes(), false));
-    m_project.GetProjectFile().Clear();
-
     CProject reopened;
-    CProjectFile& file = reopened.GetProjectFile();
-    file.SetPath(dir.filePath("Щит.vxp"));
-    QByteArray block;
-    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened));
     const CClamp* pRead = reopened.GetClampContainer().FindClamp(41);
     ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(pRead->GetTerminal(), reopened.GetTerminalContainer().GetTerminalByID(30));
@@ -392,6 +380,6 @@ TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
     omemstream again;
     pRead->Save(again);
     EXPECT_EQ(again.bytes().toHex(), written.bytes().toHex());
-    file.Clear();
+    reopened.GetProjectFile().Clear();
     qputenv("XDG_STATE_HOME", oldState);
 }

@@ -5,6 +5,7 @@
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheetbase.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/settings/settingstable.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
@@ -618,21 +619,8 @@ TEST_F(TerminalLayouts, LayoutsSurviveTheProjectFile)
     pPart->m_strName = "Часть вида 1";
     pPart->m_nNumber = 2;
 
-    m_project.SetName("Щит");
-    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Щит"));
-    m_project.GetProjectFile().SetPath(dir.filePath("Щит.vxp"));
-    omemstream model;
-    m_project.Save(model);
-    ASSERT_TRUE(m_project.GetProjectFile().Write(model.bytes(), false));
-    m_project.GetProjectFile().Clear();
-
     CProject reopened;
-    CProjectFile& file = reopened.GetProjectFile();
-    file.SetPath(dir.filePath("Щит.vxp"));
-    QByteArray block;
-    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened));
     const CTerminal* pRead = reopened.GetTerminalContainer().GetTerminalByID(pStrip->GetID());
     ASSERT_NE(pRead, nullptr);
     const auto& graphs = pRead->GetGraphTerminals();
@@ -648,6 +636,6 @@ TEST_F(TerminalLayouts, LayoutsSurviveTheProjectFile)
     omemstream again;
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
-    file.Clear();
+    reopened.GetProjectFile().Clear();
     qputenv("XDG_STATE_HOME", oldState);
 }

@@ -6,6 +6,7 @@
 #include "main/project/project.h"
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/settings/settingstable.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
@@ -366,21 +367,8 @@ TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
     m_pType->ReleaseRef();
     Strips().Add(std::make_unique<CTerminal>(&Strips(), 4, nullptr, false, "X2"))->SetConnector(1);
 
-    m_project.SetName("Щит");
-    ASSERT_TRUE(m_project.GetProjectFile().CreateNew("Щит"));
-    m_project.GetProjectFile().SetPath(m_dir.filePath("Щит.vxp"));
-    omemstream model;
-    m_project.Save(model);
-    ASSERT_TRUE(m_project.GetProjectFile().Write(model.bytes(), false));
-    m_project.GetProjectFile().Clear();
-
     CProject reopened;
-    CProjectFile& file = reopened.GetProjectFile();
-    file.SetPath(m_dir.filePath("Щит.vxp"));
-    QByteArray block;
-    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, m_dir.filePath("Щит.vxp"), reopened));
     const CTerminalContainer& strips = reopened.GetTerminalContainer();
     ASSERT_EQ(strips.GetCount(), 2u);
     EXPECT_EQ(strips.GetTerminals()[0]->GetID(), 12u) << "the file order stays";
@@ -396,6 +384,6 @@ TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
     omemstream again;
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
-    file.Clear();
+    reopened.GetProjectFile().Clear();
     qputenv("XDG_STATE_HOME", oldState);
 }
