@@ -123,6 +123,8 @@ public:
     ClampList GetClampsOnSurface(const CESurface* pSurface) const;
     ClampList GetClampsOfOwner(std::uint32_t nStripID, bool bSorted) const;
     ClampList GetClampsOfOwnerInGroup(std::uint32_t nGroup, std::uint32_t nStripID) const;
+    // True when two or more clamps of the strip are in the group.
+    bool IsGroupShared(std::uint32_t nGroup, std::uint32_t nStripID) const;
     ClampList GetClampsOfSameGroup(const CClamp& clamp) const;
     int CollectClampsOfOwnerKind(std::uint32_t nStripID, std::int32_t nKind,
                                  ClampList& list) const;

@@ -110,9 +110,22 @@ CClampContainer::ClampList CClampContainer::GetClampsOfOwner(std::uint32_t nStri
 CClampContainer::ClampList CClampContainer::GetClampsOfOwnerInGroup(std::uint32_t nGroup,
                                                                     std::uint32_t nStripID) const
 {
-    ClampList list = GetClampsOfOwner(nStripID, true);
+    ClampList list = GetClampsOfOwner(nStripID, false);
     std::erase_if(list, [&](const CClamp* p) { return p->GetGroup() != nGroup; });
+    SortClampsByNumber(list);
     return list;
+}
+
+bool CClampContainer::IsGroupShared(std::uint32_t nGroup, std::uint32_t nStripID) const
+{
+    const Bucket* pBucket = BucketOf(m_byStrip, nStripID);
+    if (!pBucket)
+        return false;
+    int nFound = 0;
+    for (const CClamp* pClamp : *pBucket)
+        if (pClamp->GetGroup() == nGroup && ++nFound > 1)
+            return true;
+    return false;
 }
 
 CClampContainer::ClampList CClampContainer::GetClampsOfSameGroup(const CClamp& clamp) const

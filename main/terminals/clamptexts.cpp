@@ -189,11 +189,10 @@ void CClamp::FillTableRow(const CTerminal* pTerminal, bool bRespectShowNode)
     row[1] = GetWireTypesText(kInputSide);
     row[11] = GetWireTypesText(kOutputSide);
     row[12] = GetCableTypesText(kOutputSide);
-    const std::size_t nInGroup =
-        m_pContainer ? m_pContainer->GetClampsOfOwnerInGroup(m_nGroup, m_pTerminal->GetID()).size()
-                     : 0;
-    row[3] = nInGroup > 1 && m_nGroup != 0 ? QString::asprintf("%lu", (unsigned long)m_nGroup)
-                                           : QString();
+    // Every row of a drawn table asks this: no sorted copy of the strip per row.
+    const bool bShared = m_nGroup != 0 && m_pContainer &&
+                         m_pContainer->IsGroupShared(m_nGroup, m_pTerminal->GetID());
+    row[3] = bShared ? QString::asprintf("%lu", (unsigned long)m_nGroup) : QString();
     if ((m_nJumperType == 1 || m_nJumperType == 2) && !m_pJumperDescription)
         ClearJumper();
     row[4] = m_pJumperDescription ? m_pJumperDescription->GetName() : QString();
