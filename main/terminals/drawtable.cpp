@@ -208,8 +208,7 @@ double CDrawTable::GetClampRowHeight(const CTerminal::GraphTerminal& layout, std
     return layout.m_lstClamps[std::size_t(n)].m_dHeight;
 }
 
-void CDrawTable::SetClampRowHeight(CTerminal::GraphTerminal& layout, std::int32_t n,
-                                   double dHeight)
+void CDrawTable::SetClampRowHeight(CTerminal::GraphTerminal& layout, std::int32_t n, double dHeight)
 {
     if (n >= 0 && std::size_t(n) < layout.m_lstClamps.size())
         layout.m_lstClamps[std::size_t(n)].m_dHeight = dHeight;
@@ -233,8 +232,7 @@ double CDrawTable::GetClampRowCentre(const CTerminal::GraphTerminal& layout, std
     return dCentre;
 }
 
-std::pair<double, double> CDrawTable::MeasureCellText(std::int32_t nRow,
-                                                      std::int32_t nColumn) const
+std::pair<double, double> CDrawTable::MeasureCellText(std::int32_t nRow, std::int32_t nColumn) const
 {
     const QString sText = GetCellText(nRow, nColumn, true);
     IApplication* pApp = CDA::GetDraxonApplication();
@@ -289,7 +287,8 @@ void CDrawTable::DrawAsLines(std::uint32_t nTarget)
         pDocument->AddObject(d, pDocument->Object(group.Reference()))->Update();
     };
     for (std::int32_t j = 0; j <= n; ++j)
-        segment(CDPoint(origin.x, origin.y - j * f), CDPoint(origin.x + m_dWidth, origin.y - j * f));
+        segment(CDPoint(origin.x, origin.y - j * f),
+                CDPoint(origin.x + m_dWidth, origin.y - j * f));
     segment(origin, CDPoint(origin.x, origin.y - m_dHeight));
     double s = 0.0;
     for (double w : widths) {

@@ -90,8 +90,7 @@ public:
     double GetJumperColumnOffset() const;
     std::int32_t GetMeasuredColumnCount() const { return std::int32_t(m_columnWidths.size()); }
     static double GetClampRowHeight(const CTerminal::GraphTerminal& layout, std::int32_t n);
-    static void SetClampRowHeight(CTerminal::GraphTerminal& layout, std::int32_t n,
-                                  double dHeight);
+    static void SetClampRowHeight(CTerminal::GraphTerminal& layout, std::int32_t n, double dHeight);
     static double GetHeaderHeight(const CTerminal::GraphTerminal& layout, bool bShownOnly);
     static double GetClampRowCentre(const CTerminal::GraphTerminal& layout, std::int32_t n);
     const std::map<std::int32_t, JumperLane>& GetJumperLanes() const { return m_jumperLanes; }

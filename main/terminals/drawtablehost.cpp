@@ -203,9 +203,9 @@ void CDrawTable::CreateHostTable()
     CObjectData data;
     data.eType = EObjType::Table;
     data.points = {QPointF(0, 0)};
-    data.table = IsRotated() ? CTableData(C, R, kNewRotatedRowHeight, kNewRotatedColumnWidth,
-                                          m_nLayoutCode)
-                             : CTableData(R, C, kNewRowHeight, kNewColumnWidth, m_nLayoutCode);
+    data.table = IsRotated()
+                     ? CTableData(C, R, kNewRotatedRowHeight, kNewRotatedColumnWidth, m_nLayoutCode)
+                     : CTableData(R, C, kNewRowHeight, kNewColumnWidth, m_nLayoutCode);
     IDrawingObject* pParent = m_nTableParent ? pDocument->Object(m_nTableParent) : nullptr;
     IDrawingObject* pTable = pDocument->AddObject(data, pParent);
     pTable->Update();
@@ -260,10 +260,8 @@ void CDrawTable::FillHostTable()
             }
             WriteCellText(*pCell, sText, *pFont, s, nType, bHeaderCell);
         }
-    pTable->SetData(data);
-    pTable->Update();
-    data = pTable->Data();
-
+    // The host fits cells to their texts when the table is stored, so the cells get their
+    // options first.
     const std::int32_t nFirstData = H ? 1 : 0;
     for (std::int32_t c = 0; c < C; ++c)
         if (const auto* K = ShownFormat(c)) {

@@ -45,14 +45,15 @@ bool CUGOTerminal::RebuildTexts()
         }
     CProject* pProject = m_pTerminal->GetProject();
     for (const CTerminal::GraphTerminal::ClampEntry& entry : m_pGraph->m_lstClamps) {
-        CClamp* pClamp = pProject ? pProject->GetClampContainer().FindClamp(entry.m_nClampID)
-                                  : nullptr;
+        CClamp* pClamp =
+            pProject ? pProject->GetClampContainer().FindClamp(entry.m_nClampID) : nullptr;
         if (pClamp)
             pClamp->FillTableRow(m_pTerminal, true);
         const CClamp::TableRow* pRow = pClamp ? pClamp->GetTableRow() : nullptr;
         std::vector<QString>& row = rows.emplace_back();
         for (const auto* pColumn : shown) {
-            const auto it = pRow ? pRow->find(pColumn->m_nKind) : CClamp::TableRow::const_iterator();
+            const auto it =
+                pRow ? pRow->find(pColumn->m_nKind) : CClamp::TableRow::const_iterator();
             row.push_back(pRow && it != pRow->end() ? it->second : QString());
         }
     }
@@ -99,8 +100,8 @@ CFontSettings CUGOTerminal::GetTextStyle() const
     return CFontSettings();
 }
 
-void CUGOTerminal::DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x,
-                            double y, const QString& sText, std::int32_t nCode)
+void CUGOTerminal::DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x, double y,
+                            const QString& sText, std::int32_t nCode)
 {
     CTextFieldValuePoint value(sText, true);
     value.SetStyle(GetTextStyle());

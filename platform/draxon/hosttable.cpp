@@ -123,8 +123,7 @@ CTableData::CTableData(std::int32_t nRows, std::int32_t nColumns, double dRowHei
 
 CTableData CTableData::FromParts(std::int32_t nLayout, std::vector<double> columnWidths,
                                  std::vector<double> rowHeights, std::vector<CTableCell> cells,
-                                 std::vector<CTableRange> merges,
-                                 std::vector<CTableBorder> borders)
+                                 std::vector<CTableRange> merges, std::vector<CTableBorder> borders)
 {
     CTableData table;
     table.m_nLayout = nLayout;
@@ -179,8 +178,8 @@ void CTableData::SetFormat(CTableRange range, const CTableCellFormat& format)
 
 bool CTableData::Merge(CTableRange range)
 {
-    if (!Clip(range) || (range.nFirstRow == range.nLastRow &&
-                         range.nFirstColumn == range.nLastColumn))
+    if (!Clip(range) ||
+        (range.nFirstRow == range.nLastRow && range.nFirstColumn == range.nLastColumn))
         return false;
     for (const CTableRange& m : m_merges)
         if (m.nFirstRow <= range.nLastRow && range.nFirstRow <= m.nLastRow &&
@@ -226,11 +225,24 @@ QRectF CTableData::CellBox(std::int32_t r, std::int32_t c) const
     return QRectF(x, -y - h, w, h);
 }
 
+std::vector<std::int32_t> CTableData::MergeIndex() const
+{
+    std::vector<std::int32_t> index(m_cells.size(), -1);
+    for (std::size_t i = 0; i < m_merges.size(); ++i) {
+        const CTableRange& m = m_merges[i];
+        for (std::int32_t r = m.nFirstRow; r <= m.nLastRow; ++r)
+            for (std::int32_t c = m.nFirstColumn; c <= m.nLastColumn; ++c)
+                index[std::size_t(r) * m_columnWidths.size() + std::size_t(c)] = std::int32_t(i);
+    }
+    return index;
+}
+
 void CTableData::FitToText()
 {
+    const std::vector<std::int32_t> merged = MergeIndex();
     for (std::int32_t r = 0; r < RowCount(); ++r)
         for (std::int32_t c = 0; c < ColumnCount(); ++c) {
-            if (!(RangeOf(r, c) == CTableRange{r, c, r, c}))
+            if (merged[std::size_t(r) * m_columnWidths.size() + std::size_t(c)] != -1)
                 continue;
             const CTableCell& cell = *Cell(r, c);
             const QSizeF text = TextExtent(cell);
@@ -239,10 +251,10 @@ void CTableData::FitToText()
             const double dAlong = text.width() + 2 * kMargin;
             const double dAcross = text.height() + 2 * kVerticalMargin;
             // A turned text runs along the column.
-            double& dAlongSize = cell.IsTurned() ? m_rowHeights[std::size_t(r)]
-                                                 : m_columnWidths[std::size_t(c)];
-            double& dAcrossSize = cell.IsTurned() ? m_columnWidths[std::size_t(c)]
-                                                  : m_rowHeights[std::size_t(r)];
+            double& dAlongSize =
+                cell.IsTurned() ? m_rowHeights[std::size_t(r)] : m_columnWidths[std::size_t(c)];
+            double& dAcrossSize =
+                cell.IsTurned() ? m_columnWidths[std::size_t(c)] : m_rowHeights[std::size_t(r)];
             if (cell.format.nHorizontal == 0)
                 dAlongSize = std::max(dAlongSize, dAlong);
             if (cell.format.nVertical == 0)
@@ -360,16 +372,23 @@ void CTableData::Paint(QPainter& painter) const
                 painter.setPen(pen(edges.vertical[r][c].second));
                 painter.drawLine(QLineF(xs[c], ys[r], xs[c], ys[r + 1]));
             }
+    const std::vector<std::int32_t> merged = MergeIndex();
     for (std::int32_t r = 0; r < RowCount(); ++r)
         for (std::int32_t c = 0; c < ColumnCount(); ++c) {
-            const CTableRange range = RangeOf(r, c);
-            if (range.nFirstRow != r || range.nFirstColumn != c)
+            const std::int32_t nMerge =
+                merged[std::size_t(r) * m_columnWidths.size() + std::size_t(c)];
+            if (nMerge != -1 && (m_merges[std::size_t(nMerge)].nFirstRow != r ||
+                                 m_merges[std::size_t(nMerge)].nFirstColumn != c))
                 continue;
             const CTableCell& cell = *Cell(r, c);
             const QSizeF text = TextExtent(cell);
             if (text.width() <= 0)
                 continue;
-            const QRectF box = CellBox(r, c);
+            const CTableRange range =
+                nMerge == -1 ? CTableRange{r, c, r, c} : m_merges[std::size_t(nMerge)];
+            const QRectF box(
+                QPointF(xs[std::size_t(range.nFirstColumn)], ys[std::size_t(range.nLastRow) + 1]),
+                QPointF(xs[std::size_t(range.nLastColumn) + 1], ys[std::size_t(range.nFirstRow)]));
             painter.save();
             painter.translate(box.center());
             if (cell.IsTurned())
@@ -382,7 +401,7 @@ void CTableData::Paint(QPainter& painter) const
                 const QSizeF size = MeasureTableLine(line);
                 y -= size.height();
                 double x = line.nSetting == 0 && !cell.IsTurned() ? -dRoom / 2
-                                                                    : -size.width() * dSqueeze / 2;
+                                                                  : -size.width() * dSqueeze / 2;
                 for (const CTableTextItem& item : line.items) {
                     if (item.sText.isEmpty())
                         continue;

@@ -163,6 +163,8 @@ public:
 private:
     struct CEdges;
     CEdges ComputeEdges() const;
+    // Per cell (row by row) the index of the merged range that holds it, -1 for none.
+    std::vector<std::int32_t> MergeIndex() const;
 
     std::int32_t m_nLayout = 0;
     std::vector<double> m_columnWidths;

@@ -144,10 +144,10 @@ TEST_F(HostTableTest, TableSurvivesTheDocumentFileAndDamageIsRefused)
     ASSERT_GT(nAt, 0);
     data[nAt + 4] = 9;
     const QByteArray payload = data.mid(CDocumentFile::kHeaderSize);
-    VXBytes::storeLE(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(
-                                                              payload.constData()),
-                                                      uInt(payload.size()))),
-                     reinterpret_cast<unsigned char*>(data.data()) + 12);
+    VXBytes::storeLE(
+        static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(payload.constData()), uInt(payload.size()))),
+        reinterpret_cast<unsigned char*>(data.data()) + 12);
     QFile out(sPath);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(data);
@@ -200,8 +200,8 @@ TEST_F(HostTableTest, BordersHideAndShowTheLinesOfTheirRange)
     pDoc->RenderPng(sPng, 254);
     QImage image;
     ASSERT_TRUE(image.load(sPng));
-    EXPECT_LT(image.pixelColor(100, 150).lightness(), 128); // left edge x = 10
-    EXPECT_LT(image.pixelColor(500, 150).lightness(), 128); // right edge x = 50
+    EXPECT_LT(image.pixelColor(100, 150).lightness(), 128);   // left edge x = 10
+    EXPECT_LT(image.pixelColor(500, 150).lightness(), 128);   // right edge x = 50
     EXPECT_EQ(image.pixelColor(300, 150), QColor(Qt::white)); // inner line x = 30 hidden
     EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::white)); // inner line y = 30 hidden
 }
