@@ -102,7 +102,8 @@ void CDrawObject::SetData(const CObjectData& data)
     copy.eType = m_data.eType;
     if (m_pParent)
         copy.nView = m_pParent->m_data.nView;
-    if (copy.eType == EObjType::Table)
+    // Fitting only grows cells: a table stored unchanged is fitted already.
+    if (copy.eType == EObjType::Table && !(copy.table == m_data.table))
         copy.table.FitToText();
     ValidateObjectData(copy);
     const QRectF before = BoundingBox();

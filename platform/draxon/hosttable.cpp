@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 namespace Draxon {
 
@@ -31,13 +33,24 @@ QFont FontOf(const CTableFont& f)
     return font;
 }
 
+// Metrics of the fonts met so far: a table repeats a few fonts over thousands of cells. The host
+// works on one thread; each thread keeps its own.
+const QFontMetricsF& MetricsOf(const CTableFont& f)
+{
+    thread_local std::map<std::tuple<QString, bool, bool, bool>, QFontMetricsF> cache;
+    const auto key = std::make_tuple(f.sName, f.bBold, f.bItalic, f.bUnderline);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, QFontMetricsF(FontOf(f))).first;
+    return it->second;
+}
+
 double ItemWidth(const CTableTextItem& item)
 {
     if (item.sText.isEmpty())
         return 0.0;
     const double k = item.font.dHeight / kFontPixels;
-    return QFontMetricsF(FontOf(item.font)).horizontalAdvance(item.sText) * k *
-           item.font.dNarrowing;
+    return MetricsOf(item.font).horizontalAdvance(item.sText) * k * item.font.dNarrowing;
 }
 
 double LineHeight(const CTableTextLine& line)
