@@ -1,32 +1,31 @@
 #pragma once
 
 // A drawn terminal-strip table on a sheet: the strip and the table layout it shows, where it
-// stands and whether its drawing is out of date.
+// stands and whether its drawing is out of date. It draws itself as a host table.
 
 #include "main/nets/geometry/dpoint.h"
+#include "main/terminals/drawtable.h"
 #include "main/terminals/terminal.h"
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 class CSheetBase;
 
-class CUGOTerminal
+class CUGOTerminal : public CDrawTable
 {
 public:
     // The project's id kind of terminal-strip tables.
     static constexpr std::int32_t kKind = 26;
 
     CUGOTerminal(std::uint32_t nID, CSheetBase* pSheet, const CDPoint& origin);
-    CUGOTerminal(const CUGOTerminal&) = delete;
-    CUGOTerminal& operator=(const CUGOTerminal&) = delete;
-    virtual ~CUGOTerminal() = default;
 
-    std::uint32_t GetID() const noexcept { return m_nID; }
-    CSheetBase* GetSheet() const noexcept { return m_pSheet; }
-    // The stored insertion point of the table.
-    const CDPoint& GetOrigin() const noexcept { return m_origin; }
+    // The sheet the table stands on (any kind of sheet).
+    CSheetBase* GetSheet() const noexcept { return m_pSheetBase; }
+    // The stored insertion point of the table, on the sheet.
+    CDPoint GetOrigin() const override { return m_origin; }
 
     CTerminal* GetTerminal() const noexcept { return m_pTerminal; }
     void SetTerminal(CTerminal* pTerminal) noexcept { m_pTerminal = pTerminal; }
@@ -47,10 +46,30 @@ public:
 
     // The captions of the layout's visible columns, in column order.
     QStringList GetVisibleCaptions() const;
+    // Rebuilds the cell texts (captions, then one row per clamp row of the layout, from the
+    // clamps' table rows) and the title; true when either changed.
+    bool RebuildTexts();
+
+    // A host macro object at the origin holding the filled host table; its reference.
+    std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
+    void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
+    std::int32_t GetSymbolType() const override { return kTerminalTable; }
+    bool IsMarkingShown() const override { return false; }
+    const std::vector<CDPointID>& GetClampPoints() const override;
+    std::vector<CDPointID> GetMechanicalPoints() const override { return {}; }
+    std::unique_ptr<CUGOPointsBase> CreatePointCollector() override { return nullptr; }
+    bool IsSinglePotential() const override { return false; }
+    CDPoint GetClampPoint(std::int32_t /*nClamp*/) const override { return {}; }
+    std::vector<CPU*> CollectForClamp(std::int32_t /*nClamp*/) override { return {}; }
+
+    CFontSettings GetTextStyle() const override;
+    CDPoint TransformPoint(const CDPoint& point) const override { return point; }
+    // The text at the point, turned by 90 degrees in a rotated table.
+    void DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x, double y,
+                  const QString& sText, std::int32_t nCode) override;
 
 private:
-    std::uint32_t m_nID;
-    CSheetBase* m_pSheet;
+    CSheetBase* m_pSheetBase;
     CDPoint m_origin;
     CTerminal* m_pTerminal = nullptr;
     std::uint32_t m_nTerminalID = 0;

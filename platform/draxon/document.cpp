@@ -344,6 +344,8 @@ IDrawingObject* CDocument::AddObject(const CObjectData& data, IDrawingObject* pP
     copy.nView = pOwner ? pOwner->Data().nView : (data.nView < 0 ? m_nActiveView : data.nView);
     if (!pOwner && !HasView(copy.nView))
         throw CVXError(errHostArgument, QStringLiteral("Нет вида с номером %1").arg(copy.nView));
+    if (copy.eType == EObjType::Table)
+        copy.table.FitToText();
     ValidateObjectData(copy);
     CDrawObject* pObject = LoadObject(std::move(copy), pOwner);
     m_pApplication->RegisterObject(pObject);

@@ -114,7 +114,8 @@ enum EObjectFlag : std::uint16_t
     flProps = 1 << 8,
     flChildren = 1 << 9,
     flTextStyle = 1 << 10, // from version 3 on
-    flAll = (1 << 11) - 1,
+    flTable = 1 << 11,     // from version 4 on
+    flAll = (1 << 12) - 1,
 };
 
 // Polylines and hatches store their vertex count; other types have a fixed number of points.
@@ -199,6 +200,7 @@ public:
         return QPointF(x, GetDouble());
     }
     bool AtEnd() const { return m_nLeft == 0; }
+    std::size_t Left() const { return m_nLeft; }
 
 private:
     void Need(std::size_t n) const
@@ -309,6 +311,7 @@ private:
         nFlags |= d.props == std::array<std::int32_t, 4>{} ? 0 : flProps;
         nFlags |= object.ChildList().empty() ? 0 : flChildren;
         nFlags |= HasTextStyle(d) ? flTextStyle : 0;
+        nFlags |= d.eType == EObjType::Table ? flTable : 0;
         m_w.Put(static_cast<std::uint8_t>(d.eType));
         m_w.Put(nFlags);
         if (nFlags & flStyle) {
@@ -342,10 +345,62 @@ private:
             m_w.Put(static_cast<std::uint8_t>((d.bBold ? 1 : 0) | (d.bItalic ? 2 : 0) |
                                               (d.bUnderline ? 4 : 0)));
         }
+        if (nFlags & flTable)
+            WriteTable(d.table);
         if (nFlags & flChildren) {
             m_w.PutCount(object.ChildList().size());
             for (const auto& pChild : object.ChildList())
                 WriteObject(*pChild);
+        }
+    }
+
+    void WriteRange(const CTableRange& range)
+    {
+        m_w.Put(range.nFirstRow);
+        m_w.Put(range.nFirstColumn);
+        m_w.Put(range.nLastRow);
+        m_w.Put(range.nLastColumn);
+    }
+
+    void WriteTable(const CTableData& table)
+    {
+        m_w.Put(table.Layout());
+        m_w.PutCount(table.ColumnWidths().size());
+        for (double w : table.ColumnWidths())
+            m_w.Put(w);
+        m_w.PutCount(table.RowHeights().size());
+        for (double h : table.RowHeights())
+            m_w.Put(h);
+        for (const CTableCell& cell : table.Cells()) {
+            m_w.Put(cell.format.bSingleLine);
+            m_w.Put(cell.format.nHorizontal);
+            m_w.Put(cell.format.nVertical);
+            m_w.PutCount(cell.lines.size());
+            for (const CTableTextLine& line : cell.lines) {
+                m_w.Put(line.nKind);
+                m_w.Put(line.nSetting);
+                m_w.PutCount(line.items.size());
+                for (const CTableTextItem& item : line.items) {
+                    const CTableFont& f = item.font;
+                    m_w.PutText(item.sText);
+                    m_w.PutText(f.sName);
+                    m_w.Put(f.dHeight);
+                    m_w.Put(f.dNarrowing);
+                    m_w.Put(f.nColour);
+                    m_w.Put(static_cast<std::uint8_t>((f.bBold ? 1 : 0) | (f.bItalic ? 2 : 0) |
+                                                      (f.bUnderline ? 4 : 0)));
+                }
+            }
+        }
+        m_w.PutCount(table.Merges().size());
+        for (const CTableRange& range : table.Merges())
+            WriteRange(range);
+        m_w.PutCount(table.Borders().size());
+        for (const CTableBorder& border : table.Borders()) {
+            WriteRange(border.range);
+            m_w.Put(border.nSetting);
+            m_w.Put(border.nCode);
+            m_w.Put(border.nValue);
         }
     }
 
@@ -613,7 +668,9 @@ private:
             m_r.Fail(QStringLiteral("неизвестный тип объекта"));
         d.eType = static_cast<EObjType>(nType);
         const auto nFlags = m_r.Get<std::uint16_t>();
-        if ((nFlags & ~flAll) || (m_nVersion < 3 && (nFlags & flTextStyle)))
+        if ((nFlags & ~flAll) || (m_nVersion < 3 && (nFlags & flTextStyle)) ||
+            (m_nVersion < 4 && (nFlags & flTable)) ||
+            ((nFlags & flTable) != 0) != (d.eType == EObjType::Table))
             m_r.Fail(QStringLiteral("неизвестные признаки объекта"));
         if (nFlags & flStyle) {
             d.style.nLineStyle = m_r.Get<std::int32_t>();
@@ -646,6 +703,8 @@ private:
             d.bItalic = nStyle & 2;
             d.bUnderline = nStyle & 4;
         }
+        if (nFlags & flTable)
+            d.table = ReadTable();
         try {
             ValidateObjectData(d);
         } catch (const CVXError& e) {
@@ -663,6 +722,72 @@ private:
         const std::size_t nChildren = m_r.GetCount(kMinObjectSize);
         for (std::size_t i = 0; i < nChildren; ++i)
             ReadObject(pObject, nDepth + 1);
+    }
+
+    CTableRange ReadRange()
+    {
+        CTableRange range;
+        range.nFirstRow = m_r.Get<std::int32_t>();
+        range.nFirstColumn = m_r.Get<std::int32_t>();
+        range.nLastRow = m_r.Get<std::int32_t>();
+        range.nLastColumn = m_r.Get<std::int32_t>();
+        return range;
+    }
+
+    CTableData ReadTable()
+    {
+        const auto nLayout = m_r.Get<std::int32_t>();
+        std::vector<double> widths(m_r.GetCount(8));
+        for (double& w : widths)
+            w = m_r.GetDouble();
+        std::vector<double> heights(m_r.GetCount(8));
+        for (double& h : heights)
+            h = m_r.GetDouble();
+        // Every cell takes at least its format and its line count.
+        if (!widths.empty() && heights.size() > m_r.Left() / 16 / widths.size())
+            m_r.Fail(QStringLiteral("число ячеек больше, чем данных в файле"));
+        std::vector<CTableCell> cells(widths.size() * heights.size());
+        for (CTableCell& cell : cells) {
+            cell.format.bSingleLine = m_r.Get<std::int32_t>();
+            cell.format.nHorizontal = m_r.Get<std::int32_t>();
+            cell.format.nVertical = m_r.Get<std::int32_t>();
+            cell.lines.resize(m_r.GetCount(12));
+            for (CTableTextLine& line : cell.lines) {
+                line.nKind = m_r.Get<std::int32_t>();
+                line.nSetting = m_r.Get<std::int32_t>();
+                line.items.resize(m_r.GetCount(4 + 4 + 8 + 8 + 4 + 1));
+                for (CTableTextItem& item : line.items) {
+                    CTableFont& f = item.font;
+                    item.sText = m_r.GetText();
+                    f.sName = m_r.GetText();
+                    f.dHeight = m_r.GetDouble();
+                    f.dNarrowing = m_r.GetDouble();
+                    f.nColour = m_r.Get<std::uint32_t>();
+                    const auto nStyle = m_r.Get<std::uint8_t>();
+                    if (nStyle > 7)
+                        m_r.Fail(QStringLiteral("недопустимый шрифт таблицы"));
+                    f.bBold = nStyle & 1;
+                    f.bItalic = nStyle & 2;
+                    f.bUnderline = nStyle & 4;
+                }
+            }
+        }
+        std::vector<CTableRange> merges(m_r.GetCount(16));
+        for (CTableRange& range : merges)
+            range = ReadRange();
+        std::vector<CTableBorder> borders(m_r.GetCount(28));
+        for (CTableBorder& border : borders) {
+            border.range = ReadRange();
+            border.nSetting = m_r.Get<std::int32_t>();
+            border.nCode = m_r.Get<std::int32_t>();
+            border.nValue = m_r.Get<std::int32_t>();
+        }
+        try {
+            return CTableData::FromParts(nLayout, std::move(widths), std::move(heights),
+                                         std::move(cells), std::move(merges), std::move(borders));
+        } catch (const CVXError& e) {
+            m_r.Fail(e.Message());
+        }
     }
 
     // 0 is the document; a number that names no object is damage.

@@ -75,6 +75,10 @@ void ValidateObjectData(const CObjectData& data)
         throw CVXError(errHostArgument, QStringLiteral("Недопустимые параметры объекта"));
     if ((data.eType == EObjType::Circle || bCircleHatch) && !(data.dRadius > 0))
         throw CVXError(errHostArgument, QStringLiteral("Радиус окружности должен быть больше 0"));
+    if (data.eType == EObjType::Table)
+        data.table.Validate();
+    else if (!data.table.IsEmpty())
+        throw CVXError(errHostArgument, QStringLiteral("Таблица у объекта другого типа"));
     if (data.eType == EObjType::Arc) {
         const double r1 = QLineF(data.points[0], data.points[1]).length();
         const double r2 = QLineF(data.points[0], data.points[2]).length();
@@ -98,6 +102,9 @@ void CDrawObject::SetData(const CObjectData& data)
     copy.eType = m_data.eType;
     if (m_pParent)
         copy.nView = m_pParent->m_data.nView;
+    // Fitting only grows cells: a table stored unchanged is fitted already.
+    if (copy.eType == EObjType::Table && !(copy.table == m_data.table))
+        copy.table.FitToText();
     ValidateObjectData(copy);
     const QRectF before = BoundingBox();
     m_data = std::move(copy);
@@ -187,6 +194,9 @@ QRectF CDrawObject::LocalBox() const
         t.rotate(d.dAngle);
         return t.mapRect(QRectF(0, 0, w, d.dHeight));
     }
+    case EObjType::Table:
+        return QRectF(d.points[0].x(), d.points[0].y() - d.table.TotalHeight(),
+                      d.table.TotalWidth(), d.table.TotalHeight());
     case EObjType::Macro:
     case EObjType::Group: {
         std::optional<QRectF> box;

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "draxoncore_export.h"
+#include "platform/draxon/hosttable.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +40,7 @@ enum class EObjType : std::int32_t
     Hatch = 7,
     Macro = 27,
     Group = 28,
+    Table = 29,
 };
 
 bool IsKnownObjType(std::int32_t nType);
@@ -75,7 +77,8 @@ struct CHostStyle
 // Geometry and content of one drawing object. Points by type:
 //   point, text, circle (centre), macro and group (insertion point): one point;
 //   segment: two points; arc: centre, start, end (counter-clockwise from start to end);
-//   polyline and hatch: the vertices; a hatch bounded by a circle: its centre, with dRadius.
+//   polyline and hatch: the vertices; a hatch bounded by a circle: its centre, with dRadius;
+//   table: its top-left corner, its cells in `table`.
 // Children of a macro object or group are placed relative to its insertion point and angle.
 struct CObjectData
 {
@@ -99,6 +102,7 @@ struct CObjectData
     bool bBold = false;
     bool bItalic = false;
     bool bUnderline = false;
+    CTableData table; // tables only
     bool operator==(const CObjectData&) const = default;
 };
 

@@ -205,6 +205,13 @@ void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object, b
     case EObjType::Text:
         PaintText(painter, d);
         break;
+    case EObjType::Table:
+        painter.save();
+        painter.translate(d.points[0]);
+        painter.rotate(d.dAngle);
+        d.table.Paint(painter);
+        painter.restore();
+        break;
     case EObjType::Macro:
     case EObjType::Group:
         painter.save();

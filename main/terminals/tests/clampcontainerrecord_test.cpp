@@ -227,6 +227,8 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     EXPECT_EQ(pRead->GetGroup(), 2u);
     EXPECT_EQ(clamps.GetClampsOfOwner(30, true).size(), 2u);
     EXPECT_TRUE(clamps.FindClamp(pFree->GetID())->IsUserDefined());
+    omemstream model;
+    m_project.Save(model);
     omemstream again;
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());

@@ -633,6 +633,8 @@ TEST_F(TerminalLayouts, LayoutsSurviveTheProjectFile)
     EXPECT_EQ(graphs[1]->m_nKind, Graph::kViewPart);
     EXPECT_EQ(graphs[1]->m_nLast, 2);
     EXPECT_EQ(graphs[1]->m_nNumber, 2);
+    omemstream model;
+    m_project.Save(model);
     omemstream again;
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());

@@ -381,6 +381,8 @@ TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
     EXPECT_EQ(pRead->GetDescription()->GetGUID(), kType);
     EXPECT_EQ(strips.GetTerminalByID(4)->GetConnector(), 1);
     EXPECT_EQ(reopened.FindTerminalByMark("=a1-xt1"), pRead);
+    omemstream model;
+    m_project.Save(model);
     omemstream again;
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
