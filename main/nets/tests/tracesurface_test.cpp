@@ -154,6 +154,8 @@ TEST_F(TraceSurfaceTest, ProjectStreamKeepsHeldHopsAndDropsTheOthers)
     const std::uint32_t nHeld = pNode->GetOrAddTraceSurface(m_pS7, m_pS8, QStringLiteral("Ж5"));
     ASSERT_NE(nHeld, 0u);
     Hops().FindByID(nHeld)->SetLength(120.0f);
+    // A hop within one surface made without a second surface is stored with surface 0.
+    const std::uint32_t nWithin = pNode->GetOrAddTraceSurface(m_pS8, nullptr, QStringLiteral("Т"));
     AddHop(m_pS8, m_pS8, QStringLiteral("ничей"));
     omemstream out;
     WriteString(out, QStringLiteral("Проект"));
@@ -163,7 +165,9 @@ TEST_F(TraceSurfaceTest, ProjectStreamKeepsHeldHopsAndDropsTheOthers)
     imemstream in(out.bytes());
     ASSERT_EQ(loaded.Load(in, false), CProject::kLoadOk);
     CTraceSurfaceContainer& hops = loaded.GetTraceSurfaceContainer();
-    ASSERT_EQ(hops.GetCount(), 1u);
+    ASSERT_EQ(hops.GetCount(), 2u);
+    ASSERT_NE(hops.FindByID(nWithin), nullptr);
+    EXPECT_EQ(hops.FindByID(nWithin)->GetKind(), 0);
     const CTraceSurface* pHop = hops.FindByID(nHeld);
     ASSERT_NE(pHop, nullptr);
     EXPECT_EQ(pHop->GetName(), "Ж5");
@@ -171,7 +175,7 @@ TEST_F(TraceSurfaceTest, ProjectStreamKeepsHeldHopsAndDropsTheOthers)
     EXPECT_EQ(pHop->GetSurface1()->GetID(), 7u);
     EXPECT_NE(pHop->ResolveItem(), nullptr);
     // The unheld hop went with its sheath.
-    EXPECT_EQ(loaded.GetSheathContainer().GetCount(), 1u);
+    EXPECT_EQ(loaded.GetSheathContainer().GetCount(), 2u);
     EXPECT_TRUE(loaded.GetPUContainer().FindPU(pNode->GetID())->HoldsTraceSurface(nHeld));
     EXPECT_TRUE(loaded.GetLoadMessages().isEmpty());
 }
