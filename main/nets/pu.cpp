@@ -251,12 +251,12 @@ void CPU::ReadValues(CProjectLoadStruct& ls)
         ReadValue(ls.m_stream, nShow);
 }
 
-void CPU::SkipOldHopRecord(CProjectLoadStruct& ls)
+void CPU::ReadOldHopRecord(CProjectLoadStruct& ls)
 {
     imemstream& in = ls.m_stream;
     const std::uint32_t v = ls.m_nVersion;
-    std::int32_t nSurface1 = 0;
-    std::int32_t nSurface2 = 0;
+    std::uint32_t nSurface1 = 0;
+    std::uint32_t nSurface2 = 0;
     ReadValue(in, nSurface1);
     ReadValue(in, nSurface2);
     QString sMark;
@@ -268,26 +268,30 @@ void CPU::SkipOldHopRecord(CProjectLoadStruct& ls)
     float fLength = 0;
     if (v >= 182)
         ReadValue(in, fLength);
-    std::uint32_t nValue = 0;
+    std::uint32_t nValueA = 0;
+    std::uint32_t nValueB = 0;
     if (v >= 197) {
-        ReadValue(in, nValue);
-        ReadValue(in, nValue);
+        ReadValue(in, nValueA);
+        ReadValue(in, nValueB);
     }
-    if (in.fail())
-        return;
-    // Hops of this old form are not rebuilt here: the record is passed over and the user told,
-    // so that one stale surface does not keep the whole project shut.
     CProject* pProject = ls.m_pProject;
-    const bool bResolved = pProject && pProject->GetEComponents().GetSurfaceByID(nSurface1) &&
-                           pProject->GetEComponents().GetSurfaceByID(nSurface2);
-    ls.m_messages.append(
-        (bResolved ? QStringLiteral("Потенциальный узел %1: переход между поверхностями %2 и %3 "
-                                    "старого формата не загружен.")
-                   : QStringLiteral("Потенциальный узел %1: переход между поверхностями %2 и %3 "
-                                    "не загружен: поверхность не найдена."))
-            .arg(GetFullMarking().isEmpty() ? QString::number(m_nID) : GetFullMarking())
-            .arg(nSurface1)
-            .arg(nSurface2));
+    if (in.fail() || !pProject)
+        return;
+    CESurface* pSurface1 = pProject->GetEComponents().GetSurfaceByID(nSurface1);
+    CESurface* pSurface2 = pProject->GetEComponents().GetSurfaceByID(nSurface2);
+    // One stale surface drops its hop, not the whole project.
+    if (!pSurface1 || !pSurface2) {
+        ls.m_messages.append(
+            QStringLiteral("Потенциальный узел %1: переход между поверхностями %2 и %3 "
+                           "не загружен: поверхность не найдена.")
+                .arg(GetFullMarking().isEmpty() ? QString::number(m_nID) : GetFullMarking())
+                .arg(nSurface1)
+                .arg(nSurface2));
+        return;
+    }
+    if (v < 137)
+        sMark = pProject->GetTraceSurfaceContainer().GetNameForSurfaces(pSurface1, pSurface2);
+    AddTraceSurfaceRecord(pSurface1, pSurface2, sMark, nFlag != 0, fLength, nValueA, nValueB);
 }
 
 bool CPU::Load(CProjectLoadStruct& ls)
@@ -316,7 +320,7 @@ bool CPU::Load(CProjectLoadStruct& ls)
                 ReadValue(in, nHop);
                 m_traceSurfaces.push_back(nHop);
             } else {
-                SkipOldHopRecord(ls);
+                ReadOldHopRecord(ls);
             }
         }
     }

@@ -10,10 +10,27 @@
 #include <memory>
 #include <vector>
 
+class CCable;
+class CESurface;
 class CPUContainer;
 class CProject;
+class CTraceSurface;
 class omemstream;
 struct CProjectLoadStruct;
+
+class CPU;
+
+// What re-forming a net's hops reads of its typed points: the net, whether the points are on a
+// connector, and the surfaces of the clamps in order.
+struct CHopPoints
+{
+    CPU* m_pNode = nullptr;
+    bool m_bConnector = false;
+    std::vector<CESurface*> m_surfaces;
+
+    // Same net, flag and surfaces (by id).
+    bool operator==(const CHopPoints& other) const;
+};
 
 // The marking attributes whose order the user chooses, by name.
 int GetMarkingAttributeCode(const QString& sName);
@@ -104,12 +121,73 @@ public:
 
     bool SortsBefore(const CPU& other) const;
 
+    // Trace-surface hops. Every lookup drops the ids of hops that are gone. Within one surface
+    // when pSurface2 is null or has pSurface1's id, else between the two.
+    static constexpr std::uint32_t kHopHeld = 0xFFFFFFFFu;
+    CTraceSurface* FindTraceSurface(const CESurface* pSurface1, const CESurface* pSurface2);
+    CTraceSurface* FindTraceSurfaceOf(const CESurface* pSurface1, const CESurface* pSurface2);
+    bool HasTraceSurface(const CESurface* pSurface1, const CESurface* pSurface2);
+    std::uint32_t GetTraceSurfaceID(const CESurface* pSurface1, const CESurface* pSurface2);
+    // Equal surfaces give a name only with bWithin.
+    QString GetTraceSurfaceMark(const CESurface* pSurface1, const CESurface* pSurface2,
+                                bool bWithin);
+    bool HoldsTraceSurface(std::uint32_t nID) const;
+    bool HasSurfaceToSurfaceHop();
+    bool HasTerminatedEnd();
+    bool IsEndConnected(const CESurface* pSurface1, const CESurface* pSurface2);
+    void GetLinkedSurfaces(const CESurface& surface, std::vector<CESurface*>& list);
+    void CollectHopSurfaces(std::vector<CESurface*>& list, const QString& sName);
+    int CollectStaleHopIDs(const std::vector<std::uint32_t>& reported,
+                           std::vector<std::uint32_t>& out);
+    // kHopHeld when the net has a matching hop already; 0 when none could be registered.
+    std::uint32_t GetOrAddTraceSurface(CESurface* pSurface1, CESurface* pSurface2,
+                                       const QString& sName);
+    std::uint32_t AddTraceSurfaceRecord(CESurface* pSurface1, CESurface* pSurface2,
+                                        const QString& sName, bool bNameFlag, float fLength,
+                                        std::uint32_t nValueA, std::uint32_t nValueB);
+    int RemoveTraceSurfaceID(std::uint32_t nID, bool bKeep);
+    int RemoveAllTraceSurfaces();
+    int RemoveTraceSurfaces(const CESurface* pSurface1, const CESurface* pSurface2,
+                            const QString& sName);
+    void RemoveTraceSurfaceBetween(CESurface* pSurface1, CESurface* pSurface2, bool bKeep1,
+                                   bool bKeep2);
+    // End states of hops between surfaces on the side of a surface.
+    void MarkSurfaceEnds(const CESurface& surface);
+    bool MarkHopEnd(const CESurface& surface1, const CESurface& surface2);
+    void FixSurfaceEnds(const CESurface& surface);
+    void FixHopEnd(const CESurface& surface1, const CESurface& surface2);
+    void FixAllHopEnds();
+    void PromoteHopEnds();
+    bool CheckHopEndsAgainstClamps();
+    // Makes the hops of the nets of the groups again from their points; the ids made are added
+    // to reported, sorted and once each.
+    bool ReformTraceSurfaces(const std::vector<CHopPoints>& groups,
+                             std::vector<std::uint32_t>& reported);
+    bool FindSurfaceLoop(std::vector<CESurface*>& chain, CESurface* pStart);
+    // The current hop id for nNewID 0; otherwise 1 once the lines follow the new hop (or stay
+    // with the old one while a wire still passes it).
+    std::uint32_t ReplaceTraceSurfaceOnLines(std::uint32_t nNewID, const CESurface* pSurface1,
+                                             const CESurface* pSurface2);
+    bool UsesCable(std::int32_t nCableID);
+    bool PassesTraceSurface(std::uint32_t nID);
+    void CollectCables(std::vector<CCable*>& list);
+    // The net's hops in list order, dropping ids without a hop on the way.
+    std::vector<CTraceSurface*> CollectHops();
+
 private:
+    // The net's lines showing the hop show none.
+    void ClearHopOnLines(std::uint32_t nID) const;
+    bool WalkSurfaces(CESurface* pSurface, const CESurface* pFrom, std::vector<CESurface*>& path);
+    // Registers the hop and lists it; its id, or 0 when it could not be registered.
+    std::uint32_t AddHop(const CTraceSurface& hop);
+    // Removes every occurrence of the id; the lines follow, and the hop goes unless bKeep.
+    int DropHopID(std::uint32_t nID, bool bKeep);
+    void ReadOldHopRecord(CProjectLoadStruct& ls);
+
     QString GetPart(EAttribute a) const;
     QString GetDesignationParts(bool bHonourFlags) const;
     void ResetShowFlags();
     void ReadValues(CProjectLoadStruct& ls);
-    void SkipOldHopRecord(CProjectLoadStruct& ls);
 
     CPUContainer* m_pOwner;
     std::uint32_t m_nID;

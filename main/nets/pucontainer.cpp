@@ -107,7 +107,7 @@ void CPUContainer::DeletePU(std::uint32_t nID)
     if (pos == m_nodes.end())
         return;
     // The node's hops leave with it.
-    pos->TraceSurfaces().clear();
+    pos->RemoveAllTraceSurfaces();
     if (entry != m_index.end() && entry->second == pos)
         m_index.erase(entry);
     m_nodes.erase(pos);
@@ -307,9 +307,10 @@ void CPUContainer::ApplyFunctionalCircuitSettings(bool bApplyClampTypes)
             const QString sCircuit = node.GetFunctionalCircuit();
             if (const CFunctionalCircuit* pCircuit = settings.FindPotentialNodeSettings(sCircuit)) {
                 // Only a clamp type the project holds is given to the node's clamps.
-                CAppDescription* pType = pCircuit->m_terminalGUID.isNull()
-                                             ? nullptr
-                                             : m_pOwner->GetADContainer().Find(pCircuit->m_terminalGUID);
+                CAppDescription* pType =
+                    pCircuit->m_terminalGUID.isNull()
+                        ? nullptr
+                        : m_pOwner->GetADContainer().Find(pCircuit->m_terminalGUID);
                 if (bApplyClampTypes && pType)
                     m_pOwner->GetClampContainer().SetPUClampType(&node, pType);
                 break;

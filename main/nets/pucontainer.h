@@ -5,6 +5,7 @@
 
 #include "main/nets/pu.h"
 
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -57,6 +58,24 @@ public:
     // new name once (its wires follow the new circuit's cable). Giving the nodes' clamps the
     // circuits' clamp types, and refreshing the strips after, come with the terminal strips.
     void ApplyFunctionalCircuitSettings(bool bApplyClampTypes);
+
+    // Trace-surface hops over all nets. Every walk drops the ids of hops that are gone.
+    // End states of every hop between surfaces from the nets' clamps on strips.
+    void RefreshTraceSurfaceStatesAll();
+    // Re-forms the hops of each group whose first net's typed points changed since previous
+    // (previous typed points by net id), then removes the hops between surfaces that no
+    // re-forming reported. The result of the last re-forming; false when none ran.
+    bool
+    UpdatePUsFromTypedPoints(const std::vector<std::vector<CHopPoints>>& groups,
+                             const std::multimap<std::uint32_t, std::vector<CHopPoints>>& previous);
+    // The number of nets that held the id.
+    int RemoveTraceSurfaceFromPUs(std::uint32_t nID, bool bKeep);
+    // The hops between the surface and another leave every net.
+    void RemoveTraceSurfacesOfSurface(const CESurface& surface);
+    // The name of a matching hop the user named, else one the system named, else a new "W" name.
+    QString GetTraceSurfaceName(const CESurface* pSurface1, const CESurface* pSurface2);
+    CTraceSurface* FindTraceSurfaceBySurfaceIds(std::uint32_t nSurface1, std::uint32_t nSurface2,
+                                                std::uint32_t nNode);
 
 private:
     using NodeList = std::list<CPU>;

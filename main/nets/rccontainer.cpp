@@ -62,12 +62,16 @@ void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
 {
     if (&other == this)
         return;
-    // The lists are emptied in place below.
+    // All lists go before any is filled: a wire added may look its net's wires up, and the
+    // lookups must not meet a list that is still to be emptied.
+    m_AA.clear();
+    m_AT.clear();
+    m_TT.clear();
+    m_User.clear();
     InvalidateLookups();
     if (!m_bProjectOwned)
         m_bBulkCopy = true;
-    const auto fill = [&](auto& mine, const auto& theirs, auto add) {
-        mine.clear();
+    const auto fill = [&](const auto& theirs, auto add) {
         for (const auto& c : theirs) {
             auto* pAdded = (this->*add)(c);
             // A refused wire is missing from the result.
@@ -75,10 +79,10 @@ void CRCContainer::FillFrom(const CRCContainer& other, bool bKeepIDs)
                 pAdded->SetID(c.GetID());
         }
     };
-    fill(m_AA, other.m_AA, &CRCContainer::AddAA);
-    fill(m_AT, other.m_AT, &CRCContainer::AddAT);
-    fill(m_TT, other.m_TT, &CRCContainer::AddTT);
-    fill(m_User, other.m_User, &CRCContainer::AddUser);
+    fill(other.m_AA, &CRCContainer::AddAA);
+    fill(other.m_AT, &CRCContainer::AddAT);
+    fill(other.m_TT, &CRCContainer::AddTT);
+    fill(other.m_User, &CRCContainer::AddUser);
 }
 
 CRCContainer& CRCContainer::CopyFrom(const CRCContainer& other)

@@ -22,6 +22,7 @@
 
 class CApparatus;
 class CCable;
+class CESurface;
 class CPart;
 class CProject;
 struct CFunctionalCircuit;
@@ -116,6 +117,42 @@ public:
     // Called after a terminal clamp changed its node: the wires at it that take their node from
     // the clamp are filed under the new one.
     void ReindexClampWires(std::uint32_t nClampID);
+
+    // Wires whose two end surfaces are A and B in either order (A may be B), AA, then AT, then
+    // TT, each in list order; of a net when given (a TT wire by the net of its first clamp).
+    int CollectPUConnectionsBetweenSurfaces(const CESurface* pA, const CESurface* pB,
+                                            const CPU* pNode,
+                                            std::vector<CRealConnectionBase*>& list);
+    int CollectAAConnectionsBetweenSurfaces(const CESurface* pA, const CESurface* pB,
+                                            const CPU* pNode,
+                                            std::vector<CRealConnectionBase*>& list);
+    int CollectATConnectionsBetweenSurfaces(const CESurface* pA, const CESurface* pB,
+                                            const CPU* pNode,
+                                            std::vector<CRealConnectionBase*>& list);
+    int CollectTTConnectionsBetweenSurfaces(const CESurface* pA, const CESurface* pB,
+                                            const CPU* pNode,
+                                            std::vector<CRealConnectionBase*>& list);
+    int CollectPUConnectionsOnSurface(const CESurface* pSurface, const CPU* pNode,
+                                      std::vector<CRealConnectionBase*>& list);
+
+    // Removals. Each releases the cable cores and lugs of what it removes.
+    // Every AA wire between the two clamps, either way round; copies go to pRemoved first.
+    void DeleteAABetween(const CApparatus& a1, const QString& sClamp1, const CApparatus& a2,
+                         const QString& sClamp2,
+                         std::vector<CRealConnectionAA>* pRemoved = nullptr);
+    // Every AA and AT wire at the apparatus clamp, of any net.
+    void DeleteWiresAtApparatusClamp(const CApparatus& apparatus, const QString& sClamp);
+    // The net's wires at its apparatus clamps on the surface, and every wire at the clamp sides of
+    // its terminal ends on the surface.
+    void DeleteNodeWiresOnSurface(const CESurface& surface, const CPU& node);
+
+    // Takes over the wires of a dialog's working copy. When a wire of the copy names what the
+    // project no longer holds, says so and changes nothing (false).
+    bool SyncWith(CRCContainer& copy);
+    // Gives each wire the new id of the first pair naming its id; the number renumbered.
+    int RenumberConnections(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs);
+    // Removes the wires at the apparatus's clamps, joining a clamp's former neighbours.
+    void UnwireApparatus(const CApparatus& apparatus);
 
 private:
     enum EList

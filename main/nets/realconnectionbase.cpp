@@ -1,6 +1,7 @@
 #include "main/nets/realconnectionbase.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/linecontainer.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
@@ -141,8 +142,10 @@ CCable* CRealConnectionBase::GetCable() const
                : nullptr;
 }
 
-void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t /*nOldCable*/)
+void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t nOldCable)
 {
+    if (nOldCable == 0)
+        nOldCable = m_nCableID;
     // A wire holds a core only while its cable counts it in use: the core goes back to the cable
     // the wire leaves, and the wire keeps it only when the new cable has that core free.
     if (nNewCable != m_nCableID && m_nCoreID != 0) {
@@ -162,6 +165,19 @@ void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t /*nOldCa
             m_nCoreID = 0;
     }
     m_nCableID = nNewCable;
+    if (nNewCable != 0)
+        MoveCableLines(nOldCable, nNewCable);
+}
+
+void CRealConnectionBase::MoveCableLines(std::int32_t nOld, std::int32_t nNew) const
+{
+    // The lines keep showing the old cable while another wire of the net still has it.
+    CPU* pNode = GetPU();
+    CProject* pProject = GetProject();
+    if (!pNode || !pProject || (nOld != 0 && pNode->UsesCable(nOld)))
+        return;
+    for (CLineBaseContainer* pLines : pProject->GetLineContainers().GetContainers())
+        pLines->ReplaceCableOfPU(pNode->GetID(), std::uint32_t(nOld), std::uint32_t(nNew));
 }
 
 void CRealConnectionBase::ReleaseCable()
@@ -173,8 +189,10 @@ void CRealConnectionBase::ReleaseCable()
         if (pCable->GetUsedCores().empty())
             GetProject()->GetCableContainer().RemoveByID(pCable->GetID());
     }
+    const std::int32_t nReleased = m_nCableID;
     m_nCoreID = 0;
     m_nCableID = 0;
+    MoveCableLines(nReleased, 0);
 }
 
 void CRealConnectionBase::AssignCableFromFunctionalCircuit(CPU* pNode)

@@ -146,6 +146,19 @@ public:
 
     QString GetPUFullMarking() const;
 
+    // The surfaces of the logical ends: the from-end is end 2 when reversed, else end 1.
+    CESurface* GetFromSurface() const;
+    CESurface* GetToSurface() const;
+    // The net's hop between the from- and to-surfaces; 0, empty or false when the net, a surface
+    // or the hop is missing.
+    std::uint32_t GetTraceSurfaceID() const;
+    float GetTraceSurfaceLength() const;
+    bool SetTraceSurfaceLength(double dLength);
+    QString GetTraceSurfaceMark(bool bWithin) const;
+    // Moves the net's lines from hop nOld (0: the current one) to nNew once no wire of the net
+    // passes nOld; the wire stores no hop of its own.
+    void ReplaceTraceSurface(std::uint32_t nNew, std::uint32_t nOld = 0);
+
 protected:
     // Every field but owner and id.
     void AssignCommon(const CRealConnectionBase& other);
@@ -155,6 +168,8 @@ protected:
 
 private:
     void ReleaseLug(std::int32_t& nLug);
+    // The net's lines follow the wire from cable nOld to nNew.
+    void MoveCableLines(std::int32_t nOld, std::int32_t nNew) const;
     QString GetLugName(std::int32_t nLug) const;
 
     friend class CRCContainer;
@@ -175,4 +190,7 @@ private:
 // End 1 with both texts, " - ", end 2 with both texts.
 QString GetConnectionText(const CRealConnectionBase& connection);
 QString GetTextBeforeColon(const QString& s);
+// The length and mark of the net's hop between two surfaces; 0 or empty when any is missing.
+double GetTraceSurfaceLengthOf(CPU* pNode, const CESurface* pSurface1, const CESurface* pSurface2);
+QString GetTraceSurfaceMarkOf(CPU* pNode, const CESurface* pSurface1, const CESurface* pSurface2);
 QString GetTextAfterColon(const QString& s);

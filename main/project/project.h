@@ -244,6 +244,8 @@ private:
     void InitContainers();
     void InitItemContainers();
     void SavePLCBlock(omemstream& out);
+    // Removes the hops that no net holds.
+    void RemoveUnheldTraceSurfaces();
     int LoadPLCBlock(imemstream& in);
 
     std::int32_t m_nCounterCount = 0;

@@ -10,6 +10,8 @@
 #include "main/project/projectloadstruct.h"
 #include "platform/core/vxerror.h"
 
+#include <unordered_set>
+
 namespace {
 
 constexpr std::uint32_t kFlavour = 3;
@@ -272,10 +274,11 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Coaxial);
         section(m_Planka);
     }
-    // Hops that no node lists are to be removed here, once the hop container holds hops; it
-    // holds none yet, so there is nothing to remove.
     if (v >= 255)
-        section(m_TraceSurfaces);
+        itemSection(m_TraceSurfaces, "CTraceSurfaceContainer");
+    if (v < 282)
+        m_TraceSurfaces.CreateSurfaceHops();
+    RemoveUnheldTraceSurfaces();
     ResolveItemOwners();
     // Product items that older formats lost or shared are repaired once the owners are known,
     // so that an enclosure's item made here keeps owning itself.
@@ -328,4 +331,17 @@ int CProject::LoadPLCBlock(imemstream& in)
         return kLoadPLCFailed;
     archive.Close();
     return kLoadOk;
+}
+
+void CProject::RemoveUnheldTraceSurfaces()
+{
+    std::unordered_set<std::uint32_t> held;
+    for (const CPU* pNode : m_PU.GetAllPUs())
+        held.insert(pNode->TraceSurfaces().begin(), pNode->TraceSurfaces().end());
+    std::vector<std::uint32_t> unheld;
+    for (const CTraceSurface& hop : m_TraceSurfaces)
+        if (!held.contains(hop.GetID()))
+            unheld.push_back(hop.GetID());
+    for (std::uint32_t nID : unheld)
+        m_TraceSurfaces.RemoveByID(nID);
 }

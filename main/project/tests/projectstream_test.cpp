@@ -180,9 +180,9 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
                                              : "неверное число клеммников (1073741824)";
     }
     static const QStringList kItemSections = {
-        "CCDContainer",     "CLDContainer",      "CSDContainer",    "CFDContainer",
-        "COIDContainer",    "COIContainer",      "CCableContainer", "CLugContainer",
-        "CSheathContainer", "CFastenerContainer"};
+        "CCDContainer",     "CLDContainer",       "CSDContainer",          "CFDContainer",
+        "COIDContainer",    "COIContainer",       "CCableContainer",       "CLugContainer",
+        "CSheathContainer", "CFastenerContainer", "CTraceSurfaceContainer"};
     if (kItemSections.contains(sSection)) {
         WriteValue(out, std::uint32_t(bDamaged ? 0xFFFFFFF0 : 0));
         return "раздел " + sSection;
