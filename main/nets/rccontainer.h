@@ -200,13 +200,11 @@ public:
                                          std::vector<CRealConnectionAT>& list);
     int CopyATConnectionsAtTerminalClampSide(const CClamp* pClamp, std::uint8_t nSide,
                                              std::vector<CRealConnectionAT>& list);
-    int CopyATConnectionsOnStripSurface(const CClamp* pClamp,
-                                        std::vector<CRealConnectionAT>& list);
+    int CopyATConnectionsOnStripSurface(const CClamp* pClamp, std::vector<CRealConnectionAT>& list);
     int CopyTTConnectionsAtTerminalClampSide(const CClamp* pClamp, std::uint8_t nSide,
                                              std::vector<CRealConnectionTT>& list);
     std::vector<CCOA> GetApparatusEndsAtTerminalClamp(const CClamp& clamp);
-    std::vector<CCOA> GetApparatusEndsAtTerminalClampSide(const CClamp& clamp,
-                                                          std::uint8_t nSide);
+    std::vector<CCOA> GetApparatusEndsAtTerminalClampSide(const CClamp& clamp, std::uint8_t nSide);
     ApparatusRecords GetATConnectionsAtTerminalClampSide(const CClamp& clamp, std::uint8_t nSide);
     std::vector<CCOT> GetTTConnectionsAtTerminalClamp(const CClamp& clamp, std::uint8_t nSide);
     TerminalRecords GetTTConnectionsAtTerminalClampSide(const CClamp& clamp, std::uint8_t nSide);
@@ -226,10 +224,10 @@ public:
 
     CRealConnectionBase* FindConnection(std::uint32_t nID);
     // pDirection: with bDirected, 0 asks for (a, b), 1 for (b, a), other values for nothing.
-    CRealConnectionAA* FindAABetween(const CCOA& a, const CCOA& b,
-                                     const std::uint8_t* pDirection, bool bDirected);
-    CRealConnectionTT* FindTTBetween(const CCOT& a, const CCOT& b,
-                                     const std::uint8_t* pDirection, bool bDirected);
+    CRealConnectionAA* FindAABetween(const CCOA& a, const CCOA& b, const std::uint8_t* pDirection,
+                                     bool bDirected);
+    CRealConnectionTT* FindTTBetween(const CCOT& a, const CCOT& b, const std::uint8_t* pDirection,
+                                     bool bDirected);
     CRealConnectionAT* FindATBetween(const CCOA& a, const CCOT& t, const std::uint8_t* pReversed);
     CRealConnectionBase* FindConnectionBetween(const CRealConnectionBase::CCOBase& p,
                                                const CRealConnectionBase::CCOBase& q,
@@ -258,15 +256,14 @@ public:
     static const CTraceEnd* FindTraceEnd(const CTracePath& path, const CTraceEnd& end);
     static CRealConnectionBase* FindConnectionInList(std::vector<CRealConnectionBase*>&& list,
                                                      std::uint32_t nID);
-    int GetATApparatusEndsOfPU(std::vector<CCOA>& list, const CPU& node,
-                               const CESurface* pSurface, bool bSort);
+    int GetATApparatusEndsOfPU(std::vector<CCOA>& list, const CPU& node, const CESurface* pSurface,
+                               bool bSort);
     int GetPUApparatusEndPointers(std::vector<const CCOA*>& list, const CPU& node,
                                   const CESurface* pSurface);
     int GetPUTerminalEndPointers(std::vector<const CCOT*>& list, const CPU& node,
                                  const CESurface* pSurface);
     // Every apparatus clamp reachable from the clamp through AA wires alone, depth first.
-    void CollectAAReachableEnds(const CPart& part, const QString& sClamp,
-                                std::vector<CCOA>& list);
+    void CollectAAReachableEnds(const CPart& part, const QString& sClamp, std::vector<CCOA>& list);
     static std::vector<CSymbolClampRef> GetSymbolClampsOfEnds(std::vector<CCOA>&& ends);
     static CTracePath ApparatusTraceEnds(std::vector<CCOA>&& ends);
     static CTracePath TerminalTraceEnds(std::vector<CCOT>&& ends);
@@ -278,9 +275,9 @@ public:
     // whichever is given, the apparatus first.
     bool GetTracePath(const CPU& node, const CESurface* pSurface, CTracePath& path, int nMode,
                       CPart* pPart, QString& sClamp, CClamp* pClamp, std::uint8_t nSide);
-    int CheckTraceComplete(const CPU& node, const CESurface* pSurface, CTracePath& path,
-                           int nMode, CPart* pPart, QString& sClamp, CClamp* pClamp,
-                           std::uint8_t nSide, const CEBox* pBox, bool bUnique);
+    int CheckTraceComplete(const CPU& node, const CESurface* pSurface, CTracePath& path, int nMode,
+                           CPart* pPart, QString& sClamp, CClamp* pClamp, std::uint8_t nSide,
+                           const CEBox* pBox, bool bUnique);
     static QString FormatTracePath(const CTracePath& path, const QString& sSeparator);
     void CollectConnectionsOfEnds(std::vector<CCOA> ends,
                                   std::vector<CRealConnectionBase*>& connections);
@@ -303,8 +300,7 @@ public:
                                bool bAll);
     void GetPeersOfApparatusClamps(const CPart& part, QStringList names, std::vector<CCOA>& peers,
                                    std::vector<CCOT>& ends);
-    bool GetPUFreeEnds(std::vector<CCOA>& apparatus, std::vector<CCOT>& terminal,
-                       const CPU& node);
+    bool GetPUFreeEnds(std::vector<CCOA>& apparatus, std::vector<CCOT>& terminal, const CPU& node);
     std::vector<CESurface*> GetPUFreeEndSurfaces(const CPU& node);
 
     // Saved takes-terminal-strips flags of surfaces, while a wire is routed without transit

@@ -82,9 +82,9 @@ inline ApparatusKey KeyOf(const CRealConnectionBase::CCOA& end)
     const CPart* pPart = end.GetPart();
     const CApparatus* pApparatus = pPart ? pPart->GetApparatus() : nullptr;
     // Without an apparatus only the same missing apparatus is the same.
-    return {pPart ? pPart->GetGUID() : QUuid(), pApparatus ? std::int64_t(pApparatus->GetKind()) : -1,
-            pApparatus ? pApparatus->GetID() : 0, pApparatus ? nullptr : pPart,
-            end.GetClampName()};
+    return {pPart ? pPart->GetGUID() : QUuid(),
+            pApparatus ? std::int64_t(pApparatus->GetKind()) : -1,
+            pApparatus ? pApparatus->GetID() : 0, pApparatus ? nullptr : pPart, end.GetClampName()};
 }
 
 inline std::pair<std::uint32_t, std::uint8_t> KeyOf(const CRealConnectionBase::CCOT& end)
