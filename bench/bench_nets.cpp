@@ -165,7 +165,8 @@ void BM_LookupByNode(benchmark::State& state)
 }
 BENCHMARK(BM_LookupByNode);
 
-// Every node's trace walked and its ends counted.
+// Every node's trace walked and its ends counted. From its first end, the wire of the node
+// before it adds one apparatus clamp: six ends are reached.
 void BM_CheckTraceCompletePerNode(benchmark::State& state)
 {
     CModel& model = Shared();
@@ -176,15 +177,16 @@ void BM_CheckTraceCompletePerNode(benchmark::State& state)
         QString sClamp;
         if (wires.CheckTraceComplete(*model.nodes[nNode], nullptr, path, -1, nullptr, sClamp,
                                      nullptr, 0, nullptr, true) != 1 ||
-            path.size() != 5)
+            path.size() != 6)
             state.SkipWithError("a node's trace is not complete");
         nNode = (nNode + 1) % kNodes;
     }
 }
 BENCHMARK(BM_CheckTraceCompletePerNode);
 
-// The reference: the same five ends of a node reached by a breadth-first walk over an adjacency
-// list of every wire, with a visited flag per vertex.
+// The reference: the same six ends reached from a node's first end by a breadth-first walk over
+// an adjacency list of every wire, with a visited flag per vertex. Like the trace walk, it
+// follows apparatus wires of any node and terminal-terminal wires of the node only.
 void BM_PlainBreadthFirstPerNode(benchmark::State& state)
 {
     // Vertices: clamps "1" and "2" of apparatus i are 2i and 2i + 1, terminal clamp i is 2N + i.
@@ -204,7 +206,6 @@ void BM_PlainBreadthFirstPerNode(benchmark::State& state)
         join(2 * i + 1, 2 * kNodes + i, i);
         join(2 * kNodes + i, 2 * kNodes + j, i);
     }
-    // Apparatus-terminal wires join whatever their node, as the trace walk does.
     std::vector<std::uint8_t> visited(adjacency.size(), 0);
     std::vector<std::uint32_t> reached;
     std::deque<std::uint32_t> queue;
@@ -227,7 +228,7 @@ void BM_PlainBreadthFirstPerNode(benchmark::State& state)
         }
         for (std::uint32_t v : reached)
             visited[v] = 0;
-        if (reached.size() != 5)
+        if (reached.size() != 6)
             state.SkipWithError("the walk reached another number of ends");
         nNode = (nNode + 1) % kNodes;
     }
@@ -245,7 +246,8 @@ void BM_PerClampLookups(benchmark::State& state)
         const std::uint32_t i = pick(random);
         const CClamp& clamp = *model.clamps[i];
         const CPart& part = *model.parts[i];
-        const bool bRoom = wires.HasFreeTerminalPlaces(clamp, 1, 1) &&
+        // The clamps stand on no strip and take no wire; the apparatus clamp takes one more.
+        const bool bRoom = !wires.HasFreeTerminalPlaces(clamp, 1, 1) &&
                            wires.HasFreePlaces(part, QStringLiteral("1"), 1);
         const std::size_t nEnds =
             wires.GetApparatusEndsAtTerminalClampSide(clamp, 0).size() +
