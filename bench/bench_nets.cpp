@@ -1,5 +1,7 @@
 // Nets and wires at project scale: 100,000 nodes with 300,000 wires built, saved and loaded,
-// wires looked up by clamp and by node, and the table editor's add-then-find.
+// wires looked up by clamp and by node, and the table editor's add-then-find; each node's trace
+// checked and the per-clamp questions asked, beside a plain breadth-first walk over an adjacency
+// list of the same wires.
 
 #include "main/entry/streams/omemstream.h"
 #include "main/items/tests/testapparatus.h"
@@ -10,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <memory>
 #include <random>
 
@@ -161,6 +164,100 @@ void BM_LookupByNode(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LookupByNode);
+
+// Every node's trace walked and its ends counted. From its first end, the wire of the node
+// before it adds one apparatus clamp: six ends are reached.
+void BM_CheckTraceCompletePerNode(benchmark::State& state)
+{
+    CModel& model = Shared();
+    CRCContainer& wires = model.project.GetRCContainer();
+    std::size_t nNode = 0;
+    for (auto _ : state) {
+        CTracePath path;
+        QString sClamp;
+        if (wires.CheckTraceComplete(*model.nodes[nNode], nullptr, path, -1, nullptr, sClamp,
+                                     nullptr, 0, nullptr, true) != 1 ||
+            path.size() != 6)
+            state.SkipWithError("a node's trace is not complete");
+        nNode = (nNode + 1) % kNodes;
+    }
+}
+BENCHMARK(BM_CheckTraceCompletePerNode);
+
+// The reference: the same six ends reached from a node's first end by a breadth-first walk over
+// an adjacency list of every wire, with a visited flag per vertex. Like the trace walk, it
+// follows apparatus wires of any node and terminal-terminal wires of the node only.
+void BM_PlainBreadthFirstPerNode(benchmark::State& state)
+{
+    // Vertices: clamps "1" and "2" of apparatus i are 2i and 2i + 1, terminal clamp i is 2N + i.
+    struct CEdge
+    {
+        std::uint32_t nTo;
+        std::uint32_t nNode;
+    };
+    std::vector<std::vector<CEdge>> adjacency(3 * std::size_t(kNodes));
+    const auto join = [&](std::uint32_t a, std::uint32_t b, std::uint32_t nNode) {
+        adjacency[a].push_back({b, nNode});
+        adjacency[b].push_back({a, nNode});
+    };
+    for (std::uint32_t i = 0; i < kNodes; ++i) {
+        const std::uint32_t j = (i + 1) % kNodes;
+        join(2 * i, 2 * j + 1, i);
+        join(2 * i + 1, 2 * kNodes + i, i);
+        join(2 * kNodes + i, 2 * kNodes + j, i);
+    }
+    std::vector<std::uint8_t> visited(adjacency.size(), 0);
+    std::vector<std::uint32_t> reached;
+    std::deque<std::uint32_t> queue;
+    std::uint32_t nNode = 0;
+    for (auto _ : state) {
+        reached.clear();
+        queue.push_back(2 * nNode + 1);
+        visited[2 * nNode + 1] = 1;
+        while (!queue.empty()) {
+            const std::uint32_t v = queue.front();
+            queue.pop_front();
+            reached.push_back(v);
+            for (const CEdge& e : adjacency[v]) {
+                const bool bTerminalPair = v >= 2 * kNodes && e.nTo >= 2 * kNodes;
+                if (!visited[e.nTo] && (!bTerminalPair || e.nNode == nNode)) {
+                    visited[e.nTo] = 1;
+                    queue.push_back(e.nTo);
+                }
+            }
+        }
+        for (std::uint32_t v : reached)
+            visited[v] = 0;
+        if (reached.size() != 6)
+            state.SkipWithError("the walk reached another number of ends");
+        nNode = (nNode + 1) % kNodes;
+    }
+}
+BENCHMARK(BM_PlainBreadthFirstPerNode);
+
+// The questions of the forming and the table at one clamp: room, wires and far ends.
+void BM_PerClampLookups(benchmark::State& state)
+{
+    CModel& model = Shared();
+    CRCContainer& wires = model.project.GetRCContainer();
+    std::mt19937 random(19);
+    std::uniform_int_distribution<std::uint32_t> pick(0, kNodes - 1);
+    for (auto _ : state) {
+        const std::uint32_t i = pick(random);
+        const CClamp& clamp = *model.clamps[i];
+        const CPart& part = *model.parts[i];
+        // The clamps stand on no strip and take no wire; the apparatus clamp takes one more.
+        const bool bRoom = !wires.HasFreeTerminalPlaces(clamp, 1, 1) &&
+                           wires.HasFreePlaces(part, QStringLiteral("1"), 1);
+        const std::size_t nEnds =
+            wires.GetApparatusEndsAtTerminalClampSide(clamp, 0).size() +
+            wires.GetTTConnectionsAtTerminalClamp(clamp, 1).size() +
+            wires.GetAAPeersOfEnd({model.parts[i], QStringLiteral("1")}).size();
+        if (!bRoom || nEnds != 3)
+            state.SkipWithError("wrong answer at a clamp");
+    }
+}
+BENCHMARK(BM_PerClampLookups);
 
 constexpr int kSteps = 10000;
 

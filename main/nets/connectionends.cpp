@@ -3,6 +3,7 @@
 #include "main/nets/realconnectionbase.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/symbols/ugoe3.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/terminal.h"
 
@@ -28,12 +29,17 @@ bool CCOA::Load(CProjectLoadStruct& ls)
         m_pPart = pApparatus->FindPartByGUID(partGUID);
         return m_pPart != nullptr;
     }
-    // Old records name only the apparatus: the part is the one that has the clamp.
-    for (CPart& part : pApparatus->GetParts())
-        if (part.GetDescription() && part.GetDescription()->FindClamp(m_sClamp)) {
-            m_pPart = &part;
-            return true;
-        }
+    // Old records name only the apparatus: the part is the first that has the clamp, searched in
+    // the nested apparatus before the apparatus itself.
+    std::vector<CApparatus*> candidates;
+    pApparatus->AppendNestedApparatus(candidates);
+    candidates.push_back(pApparatus);
+    for (CApparatus* pCandidate : candidates)
+        for (CPart& part : pCandidate->GetParts())
+            if (part.GetDescription() && part.GetDescription()->FindClamp(m_sClamp)) {
+                m_pPart = &part;
+                return true;
+            }
     if (!pApparatus->GetParts().empty())
         m_pPart = &pApparatus->GetParts().front();
     return true;
@@ -47,11 +53,22 @@ void CCOA::Save(omemstream& out) const
     WriteString(out, m_sClamp);
 }
 
-QString CCOA::GetText(bool /*bDesignation*/, bool bClamp) const
+QString CCOA::GetText(bool bDesignation, bool bClamp) const
 {
-    if (!m_pPart || !m_pPart->GetApparatus())
+    const CApparatus* pApparatus = m_pPart ? m_pPart->GetApparatus() : nullptr;
+    if (!pApparatus)
         return QString();
-    QString s = m_pPart->GetApparatus()->GetDisplayBCOText();
+    QString s;
+    if (!bDesignation) {
+        s = pApparatus->GetRootApparatus()->m_strDeviceDesignation;
+    } else if (pApparatus->GetAttachment()) {
+        // A nested apparatus is known by the symbol that shows the clamp.
+        const QUuid clamp = m_pPart->GetGUIDByName(m_sClamp);
+        const CUGOE3* pSymbol = clamp.isNull() ? nullptr : m_pPart->FindE3UGO(clamp);
+        s = pSymbol ? pSymbol->GetDesignation().GetIndexedText() : QString();
+    } else {
+        s = pApparatus->GetFullBCOText(m_pPart->GetDescription());
+    }
     if (bClamp)
         s += QLatin1Char(':') + m_sClamp;
     return s;
@@ -95,11 +112,16 @@ void CCOT::Save(omemstream& out) const
     WriteValue(out, m_nSide);
 }
 
-QString CCOT::GetText(bool /*bDesignation*/, bool bClamp) const
+QString CCOT::GetText(bool bDesignation, bool bClamp) const
 {
+    const CTerminal* pStrip = m_pClamp ? m_pClamp->GetTerminal() : nullptr;
     if (!m_pClamp)
         return QString();
-    return m_pClamp->GetStripMark(true, bClamp);
+    QString s = pStrip ? (bDesignation ? pStrip->GetViewFullMark(true) : pStrip->GetDesignation())
+                       : QString();
+    if (bClamp)
+        s += QLatin1Char(':') + m_pClamp->GetDisplayName();
+    return s;
 }
 
 CESurface* CCOT::GetSurface() const

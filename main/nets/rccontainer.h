@@ -11,21 +11,46 @@
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
 #include "main/nets/realconnectionuser.h"
+#include "main/nets/traceend.h"
+#include "main/symbols/clampends.h"
 
+#include <QStringList>
 #include <QUuid>
 
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <tuple>
 #include <vector>
 
 class CApparatus;
 class CCable;
 class CESurface;
+class CEBox;
+class CLineConnection;
+class CUGOE3;
 class CPart;
 class CProject;
 struct CFunctionalCircuit;
+
+// A wire at a clamp with its far end: a pointer into the wire and a copy.
+template <class E>
+struct CRCConnectionRecord
+{
+    std::uint32_t nID = 0;
+    CRealConnectionBase* pConnection = nullptr;
+    const E* pFarEnd = nullptr;
+    E farEnd;
+};
+
+// A wire to re-route through a surface, with the surfaces of its two ends.
+struct CRerouteEntry
+{
+    std::uint32_t nConnectionID = 0;
+    CESurface* pSurface1 = nullptr;
+    CESurface* pSurface2 = nullptr;
+};
 
 class CRCContainer
 {
@@ -117,6 +142,173 @@ public:
     // Called after a terminal clamp changed its node: the wires at it that take their node from
     // the clamp are filed under the new one.
     void ReindexClampWires(std::uint32_t nClampID);
+    // Destroys every wire of the four lists without giving back cores or lugs.
+    void Clear();
+
+    // Lookups by end. Lists are appended to in list order (AA, AT, TT) and the count appended is
+    // returned; a unique flag sorts the whole list by end text and drops repeated texts.
+    using CCOA = CRealConnectionBase::CCOA;
+    using CCOT = CRealConnectionBase::CCOT;
+    using ApparatusRecords = std::vector<CRCConnectionRecord<CCOA>>;
+    using TerminalRecords = std::vector<CRCConnectionRecord<CCOT>>;
+
+    int CollectAllConnections(std::vector<CRealConnectionBase*>& list);
+    int CollectPUAAConnections(const CPU& node, std::vector<CRealConnectionBase*>& list);
+    int CollectPUATConnections(const CPU& node, std::vector<CRealConnectionBase*>& list);
+    int CollectPUTTConnections(const CPU& node, std::vector<CRealConnectionBase*>& list);
+    int CopyPUAAConnections(const CPU& node, std::vector<CRealConnectionAA>& list);
+    int CopyPUATConnections(const CPU& node, std::vector<CRealConnectionAT>& list);
+    int CopyPUTTConnections(const CPU& node, std::vector<CRealConnectionTT>& list);
+    int CollectUserConnections(std::vector<CRealConnectionUser*>& list);
+    bool IsPUWired(const CPU& node);
+    bool HasPlugInAAConnection(const CPU& node);
+    bool IsCableUsed(std::int32_t nCableID) const;
+    float GetCableMaxLength(std::int32_t nCableID) const;
+
+    int GetPUTerminalEnds(std::vector<CCOT>& list, const CPU& node, const CESurface* pSurface,
+                          bool bUnique);
+    int GetPUApparatusEndsInBox(std::vector<CCOA>& list, const CPU& node, const CEBox& box,
+                                bool bUnique);
+    int GetPUTerminalEndsInBox(std::vector<CCOT>& list, const CPU& node, const CEBox& box,
+                               bool bUnique);
+    int GetPUGroupClamps(const CPU& node, const std::vector<CCOT>& ends,
+                         std::vector<CClamp*>& clamps, const CESurface* pSurface, bool bUnique);
+    int GetPUGroupClampsInBox(const CPU& node, const std::vector<CCOT>& ends,
+                              std::vector<CClamp*>& clamps, const CEBox& box, bool bUnique);
+    std::vector<CCOA> GetPUAAEnds(const CPU& node);
+    std::vector<CCOA> GetPUATApparatusEnds(const CPU& node);
+    std::vector<CCOT> GetPUATTerminalEnds(const CPU& node);
+    std::vector<CCOT> GetPUTTEnds(const CPU& node);
+
+    std::vector<CCOA> GetAAPeersOfEnd(CCOA end);
+    int GetAAPeersOfEndOnSurface(const CCOA& end, std::vector<CCOA>& list,
+                                 const CESurface* pSurface);
+    std::vector<CCOA> GetPUAAPeersOfApparatusClamp(const CPU* pNode, const CPart* pPart,
+                                                   const QString& sClamp);
+    std::vector<CCOA> GetAAPeersOfApparatus(const CApparatus& apparatus) const;
+    ApparatusRecords GetAAConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp);
+    std::vector<CCOT> GetPUTerminalEndsOfApparatusClamp(const CPart& part, const QString& sClamp,
+                                                        const CPU& node);
+    TerminalRecords GetATConnectionsAtApparatusClamp(const CPart& part, const QString& sClamp);
+    std::vector<CCOA> GetATEndsAtApparatusEnd(const CCOA& end);
+    int GetTerminalEndsOfEnd(const CCOA& end, std::vector<CCOT>& list, const CESurface* pSurface);
+
+    int CollectATConnectionsAtTerminalClamp(const CClamp& clamp,
+                                            std::vector<CRealConnectionBase*>& list);
+    int CollectTTConnectionsAtClamp(const CClamp& clamp, std::vector<CRealConnectionBase*>& list);
+    int CopyATConnectionsAtTerminalClamp(const CClamp* pClamp,
+                                         std::vector<CRealConnectionAT>& list);
+    int CopyATConnectionsAtTerminalClampSide(const CClamp* pClamp, std::uint8_t nSide,
+                                             std::vector<CRealConnectionAT>& list);
+    int CopyATConnectionsOnStripSurface(const CClamp* pClamp, std::vector<CRealConnectionAT>& list);
+    int CopyTTConnectionsAtTerminalClampSide(const CClamp* pClamp, std::uint8_t nSide,
+                                             std::vector<CRealConnectionTT>& list);
+    std::vector<CCOA> GetApparatusEndsAtTerminalClamp(const CClamp& clamp);
+    std::vector<CCOA> GetApparatusEndsAtTerminalClampSide(const CClamp& clamp, std::uint8_t nSide);
+    ApparatusRecords GetATConnectionsAtTerminalClampSide(const CClamp& clamp, std::uint8_t nSide);
+    std::vector<CCOT> GetTTConnectionsAtTerminalClamp(const CClamp& clamp, std::uint8_t nSide);
+    TerminalRecords GetTTConnectionsAtTerminalClampSide(const CClamp& clamp, std::uint8_t nSide);
+    int GetApparatusEndsOfTerminalEnd(const CCOT& end, std::vector<CCOA>& list,
+                                      const CESurface* pSurface);
+    int GetPUTTPeersOfTerminalEnd(const CCOT& end, const CPU& node, std::vector<CCOT>& list,
+                                  const CESurface* pSurface);
+    bool IsGroupConnected(const CClamp& clamp);
+
+    // The first end of the node with room for n more wires (n of 0 or less asks for none).
+    CCOA* FindFirstApparatusEnd(const CPU& node, const CESurface* pSurface, int n);
+    CCOA* FindFirstApparatusEndByPlacement(const CPU& node, const CESurface* pSurface, int n);
+    CCOT* FindFirstTerminalEnd(const CPU& node, const CESurface* pSurface, int n);
+    CCOT* FindFirstTerminalEndByPlacement(const CPU& node, const CESurface* pSurface, int n);
+    const CRealConnectionBase::CCOBase* FindFirstFreeEnd(const CESurface* pSurface,
+                                                         const CPU& node);
+
+    CRealConnectionBase* FindConnection(std::uint32_t nID);
+    // pDirection: with bDirected, 0 asks for (a, b), 1 for (b, a), other values for nothing.
+    CRealConnectionAA* FindAABetween(const CCOA& a, const CCOA& b, const std::uint8_t* pDirection,
+                                     bool bDirected);
+    CRealConnectionTT* FindTTBetween(const CCOT& a, const CCOT& b, const std::uint8_t* pDirection,
+                                     bool bDirected);
+    CRealConnectionAT* FindATBetween(const CCOA& a, const CCOT& t, const std::uint8_t* pReversed);
+    CRealConnectionBase* FindConnectionBetween(const CRealConnectionBase::CCOBase& p,
+                                               const CRealConnectionBase::CCOBase& q,
+                                               const std::uint8_t* pByte, bool bDirected);
+    // Tries the other sides of terminal ends too, turning them in place.
+    CRealConnectionBase* FindConnectionBetweenTraceEnds(CTraceEnd& x, CTraceEnd& y);
+
+    // Capacity and lookups by clamp.
+    bool HasFreePlaces(const CPart& part, const QString& sClamp, int n);
+    bool HasFreeTerminalPlaces(const CClamp& clamp, std::uint8_t nSide, int n);
+    bool HasFreePlacesEitherSide(const CClamp& clamp, int n);
+    bool HasAAConnection(const CPU& node, const CPart& part1, const QString& sClamp1,
+                         const CPart& part2, const QString& sClamp2);
+    bool HasNodeAAAtApparatusClamp(const CPU& node, const CPart& part, const QString& sClamp);
+    CRealConnectionAT* FindATConnection(const CPU& node, const CPart& part, const QString& sClamp,
+                                        const CClamp& clamp);
+    bool HasTTConnection(const CPU& node, const CClamp& clamp1, const CClamp& clamp2);
+    bool SetTTSides(const CPU& node, const CClamp& clamp1, std::uint8_t nSide1,
+                    const CClamp& clamp2, std::uint8_t nSide2);
+    bool HasTTConnectionAtClamp(const CPU& node, const CClamp& clamp);
+    std::vector<CRealConnectionAT> CopyNodeATAtApparatusClamp(const CPU& node, const CPart& part,
+                                                              const QString& sClamp);
+    CClamp* FindPartnerTerminalClamp(const CPU& node, const CPart& part, const QString& sClamp,
+                                     const CClamp& clamp);
+    CClamp* FindTTPeerOfKind(const CPU& node, const CClamp& clamp, std::int32_t nKind);
+    static const CTraceEnd* FindTraceEnd(const CTracePath& path, const CTraceEnd& end);
+    static CRealConnectionBase* FindConnectionInList(std::vector<CRealConnectionBase*>&& list,
+                                                     std::uint32_t nID);
+    int GetATApparatusEndsOfPU(std::vector<CCOA>& list, const CPU& node, const CESurface* pSurface,
+                               bool bSort);
+    int GetPUApparatusEndPointers(std::vector<const CCOA*>& list, const CPU& node,
+                                  const CESurface* pSurface);
+    int GetPUTerminalEndPointers(std::vector<const CCOT*>& list, const CPU& node,
+                                 const CESurface* pSurface);
+    // Every apparatus clamp reachable from the clamp through AA wires alone, depth first.
+    void CollectAAReachableEnds(const CPart& part, const QString& sClamp, std::vector<CCOA>& list);
+    static std::vector<CSymbolClampRef> GetSymbolClampsOfEnds(std::vector<CCOA>&& ends);
+    static CTracePath ApparatusTraceEnds(std::vector<CCOA>&& ends);
+    static CTracePath TerminalTraceEnds(std::vector<CCOT>&& ends);
+
+    // Trace walk and paths.
+    bool WalkTrace(const CPU& node, CTracePath& visited, const CTraceEnd& current,
+                   const CTraceEnd* pFrom, const CESurface* pSurface);
+    // nMode 1: apparatus start (the node's first when pPart is null), 0: terminal start, -1:
+    // whichever is given, the apparatus first.
+    bool GetTracePath(const CPU& node, const CESurface* pSurface, CTracePath& path, int nMode,
+                      CPart* pPart, QString& sClamp, CClamp* pClamp, std::uint8_t nSide);
+    int CheckTraceComplete(const CPU& node, const CESurface* pSurface, CTracePath& path, int nMode,
+                           CPart* pPart, QString& sClamp, CClamp* pClamp, std::uint8_t nSide,
+                           const CEBox* pBox, bool bUnique);
+    static QString FormatTracePath(const CTracePath& path, const QString& sSeparator);
+    void CollectConnectionsOfEnds(std::vector<CCOA> ends,
+                                  std::vector<CRealConnectionBase*>& connections);
+    static void GroupApparatusEndsByPart(std::vector<CSchemeApparatusEnd>& records,
+                                         std::vector<CApparatusEndGroup>& groups);
+    // The node's ends that lack a wire of the node, from the connection points of its lines;
+    // returns how many apparatus and terminal ends were appended.
+    int CollectPUEndsFromScheme(const std::vector<CLineConnection*>& points, const CPU& node,
+                                std::vector<CSchemeApparatusEnd>& apparatus,
+                                std::vector<CCOT>& terminal,
+                                std::vector<CTerminalTableRef>* pTableRefs);
+
+    // Free ends: what the schematic says the node reaches and no wire reaches yet.
+    int GetPUApparatusEndsFromScheme(std::vector<CCOA>& list, const CPU& node, bool bAll,
+                                     bool bSkipPlugIns);
+    int GetPUTerminalEndsFromClamps(std::vector<CCOT>& list, const CPU& node, bool bAll);
+    std::vector<CCOA> GetSymbolClampEnds(CUGOE3* pSymbol, std::int32_t nClamp, const CPU* pNode,
+                                         bool bPlacedOnly, bool bAll);
+    bool AppendSymbolClampEnds(std::vector<CCOA>& list, CUGOE3* pSymbol, std::int32_t nClamp,
+                               bool bAll);
+    void GetPeersOfApparatusClamps(const CPart& part, QStringList names, std::vector<CCOA>& peers,
+                                   std::vector<CCOT>& ends);
+    bool GetPUFreeEnds(std::vector<CCOA>& apparatus, std::vector<CCOT>& terminal, const CPU& node);
+    std::vector<CESurface*> GetPUFreeEndSurfaces(const CPU& node);
+
+    // Saved takes-terminal-strips flags of surfaces, while a wire is routed without transit
+    // strips.
+    void SaveSurfaceFlags(std::vector<CESurface*>& surfaces);
+    void ClearSurfaceFlags();
+    void RestoreSurfaceFlags();
+    std::vector<CRerouteEntry>& GetRerouteList() noexcept { return m_reroute; }
 
     // Wires whose two end surfaces are A and B in either order (A may be B), AA, then AT, then
     // TT, each in list order; of a net when given (a TT wire by the net of its first clamp).
@@ -171,7 +363,6 @@ private:
     template <class T>
     using IDIndex = CRCIndex<std::uint32_t, T>;
 
-    void Clear();
     void FillFrom(const CRCContainer& other, bool bKeepIDs);
     void RemoveDuplicates();
     void RemoveWiresAt(const std::function<bool(const CPart&)>& isGoing);
@@ -217,4 +408,19 @@ private:
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byPU;
     CRCIndex<ClampKey, CRealConnectionBase, CRCClampKeyHash> m_byApparatusClamp;
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byTerminalClamp;
+
+    // Scratch of re-routing and of routing without transit strips; never saved or copied.
+    std::vector<CRerouteEntry> m_reroute;
+    std::multimap<std::uint8_t, CESurface*> m_savedSurfaceFlags;
+
+    template <class F>
+    void ForEachAAAt(const CPart& part, const QString& sClamp, F f);
+    template <class F>
+    void ForEachATAtApparatus(const CPart& part, const QString& sClamp, F f);
+    template <class F>
+    void ForEachTTAt(std::uint32_t nClampID, F f);
+    template <class F>
+    void ForEachATAtTerminal(std::uint32_t nClampID, F f);
+    template <class T, class F>
+    void ForEachOfPU(const CPU& node, EList eList, F f);
 };

@@ -22,6 +22,11 @@ public:
     // Both ends on one clamp of one apparatus.
     bool IsSelfLoop() const;
 
+    // The wire type of a single-core cable: its first three names; empty for a multi-core one.
+    QString GetWireFullName() const;
+    // Both ends are clamps of one symbol whose clamps are all one node.
+    bool CheckEndSymbols() const;
+
 protected:
     CPU* ResolvePU() const override;
 };

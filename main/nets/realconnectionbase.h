@@ -12,6 +12,7 @@
 
 class CCable;
 class CESurface;
+class CLug;
 class CClamp;
 class CPart;
 class CPU;
@@ -47,6 +48,8 @@ public:
         QString GetText(bool bDesignation, bool bClamp) const override;
         CESurface* GetSurface() const override;
         bool Equals(const CCOA& other) const;
+        // The schematic symbol that shows the clamp says all its clamps are one node.
+        bool CheckSymbol() const;
 
         CPart* GetPart() const noexcept { return m_pPart; }
         const QString& GetClampName() const noexcept { return m_sClamp; }
@@ -158,6 +161,14 @@ public:
     // Moves the net's lines from hop nOld (0: the current one) to nNew once no wire of the net
     // passes nOld; the wire stores no hop of its own.
     void ReplaceTraceSurface(std::uint32_t nNew, std::uint32_t nOld = 0);
+    // The lug at an end (0 end 1, 1 end 2) and its description's GUID; null for another index or
+    // an end without lug.
+    struct CLugInfo
+    {
+        QUuid descriptionGUID;
+        CLug* pLug = nullptr;
+    };
+    CLugInfo GetLugInfo(int nEnd) const;
 
 protected:
     // Every field but owner and id.

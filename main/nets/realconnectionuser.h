@@ -4,6 +4,7 @@
 // lengths and the cable, wire and lug types chosen for it.
 
 #include "main/nets/rcindex.h"
+#include "main/nets/realconnectionbase.h"
 
 #include <QString>
 #include <QUuid>
@@ -51,6 +52,8 @@ public:
     void SetLugToGuid(const QUuid& guid) { m_lugToGUID = guid; }
     const QUuid& GetLugFromGuid() const noexcept { return m_lugFromGUID; }
     const QUuid& GetLugToGuid() const noexcept { return m_lugToGUID; }
+    // The lug type at an end (0 from, else to). A row names lug types only, never a lug item.
+    CRealConnectionBase::CLugInfo GetLugInfo(int nEnd) const;
     void AddDescriptionRef(const QUuid& guid);
     void ReleaseDescriptionRef(const QUuid& guid);
 
