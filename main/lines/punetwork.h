@@ -1,0 +1,58 @@
+#pragma once
+
+// What one potential node reaches over the connection points: the symbol clamps, lines and
+// jumpers on it, and its symbol clamps grouped per mounting surface. The node refresh compares
+// the record before and after a change.
+
+#include <cstdint>
+#include <vector>
+
+class CESurface;
+class CMacroObject;
+class CPU;
+class CUGOBase;
+
+class CPUNetwork
+{
+public:
+    // One clamp of a circuit-diagram symbol on the node.
+    struct CSymbolClamp
+    {
+        const CUGOBase* pSymbol = nullptr;
+        std::int32_t nClamp = 0;
+        bool operator==(const CSymbolClamp&) const = default;
+    };
+    using SymbolClamps = std::vector<CSymbolClamp>;
+
+    // The node's symbol clamps on one mounting surface.
+    struct CPUSurfaceGroup
+    {
+        CPU* pNode = nullptr;
+        const CESurface* pSurface = nullptr;
+        SymbolClamps symbolClamps;
+    };
+
+    // Comparison answers: the node differs, its reach differs, or nothing differs.
+    static constexpr int kOtherNode = 0;
+    static constexpr int kChanged = 1;
+    static constexpr int kSame = 2;
+
+    int CmpStruct(const CPUNetwork& other) const;
+    // Same size, and each entry of the first has an equal entry in the second.
+    static bool CmpUGOs(const SymbolClamps& first, const SymbolClamps& second);
+    static int CmpSurfaceGroups(const std::vector<CPUSurfaceGroup>& first,
+                                const std::vector<CPUSurfaceGroup>& second);
+
+    bool HasLine(std::uint32_t nID) const;
+    bool HasJumper(std::uint32_t nID) const;
+    bool HasSymbolClamp(std::int32_t nClamp, std::uint32_t nSymbolID) const;
+    void AddNextPU(CPU* pNode) { m_nextNodes.push_back(pNode); }
+
+    CPU* m_pNode = nullptr;
+    SymbolClamps m_symbolClamps;
+    std::vector<const CMacroObject*> m_lines;
+    std::vector<const CMacroObject*> m_jumpers;
+    std::int32_t m_nKind1Flag = 0;
+    std::vector<CPUSurfaceGroup> m_surfaceGroups;
+    std::vector<CPU*> m_nextNodes;
+};
