@@ -2,7 +2,6 @@
 
 #include "main/lines/macroobject.h"
 #include "main/nets/pu.h"
-#include "main/symbols/ugobase.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -84,6 +83,11 @@ bool CPUNetwork::HasJumper(std::uint32_t nID) const
 bool CPUNetwork::HasSymbolClamp(std::int32_t nClamp, std::uint32_t nSymbolID) const
 {
     return std::any_of(m_symbolClamps.begin(), m_symbolClamps.end(), [&](const CSymbolClamp& e) {
-        return e.nClamp == nClamp && e.pSymbol && e.pSymbol->GetID() == nSymbolID;
+        return e.nClamp == nClamp && e.pSymbol && e.nSymbolID == nSymbolID;
     });
+}
+
+bool CPUNetwork::RemoveClampSymbol(std::uint32_t nID)
+{
+    return std::erase(m_clampSymbols, nID) > 0;
 }

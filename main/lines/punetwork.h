@@ -15,12 +15,18 @@ class CUGOBase;
 class CPUNetwork
 {
 public:
-    // One clamp of a circuit-diagram symbol on the node.
+    // One clamp of a circuit-diagram symbol on the node. The symbol's kind and id let a record
+    // that outlived its symbol find that out without touching the symbol.
     struct CSymbolClamp
     {
         const CUGOBase* pSymbol = nullptr;
         std::int32_t nClamp = 0;
-        bool operator==(const CSymbolClamp&) const = default;
+        std::int32_t nSymbolKind = 0;
+        std::uint32_t nSymbolID = 0;
+        bool operator==(const CSymbolClamp& other) const
+        {
+            return pSymbol == other.pSymbol && nClamp == other.nClamp;
+        }
     };
     using SymbolClamps = std::vector<CSymbolClamp>;
 
@@ -46,12 +52,16 @@ public:
     bool HasLine(std::uint32_t nID) const;
     bool HasJumper(std::uint32_t nID) const;
     bool HasSymbolClamp(std::int32_t nClamp, std::uint32_t nSymbolID) const;
+    // Drops the clamp symbol; true when the record named it.
+    bool RemoveClampSymbol(std::uint32_t nID);
     void AddNextPU(CPU* pNode) { m_nextNodes.push_back(pNode); }
 
     CPU* m_pNode = nullptr;
     SymbolClamps m_symbolClamps;
     std::vector<const CMacroObject*> m_lines;
     std::vector<const CMacroObject*> m_jumpers;
+    // Ids of the clamp symbols on the node.
+    std::vector<std::uint32_t> m_clampSymbols;
     std::int32_t m_nKind1Flag = 0;
     std::vector<CPUSurfaceGroup> m_surfaceGroups;
     std::vector<CPU*> m_nextNodes;

@@ -637,7 +637,7 @@ void CConPoint::ReleaseLine(Draxon::IDocument* pDocument, CLineBase* pLine)
             Coincide(pLine->GetCommittedStart(), GetPoint(0)) ? pLine->GetStart() : pLine->GetEnd();
         if (m_pClampObject && !m_pClampObject->m_bEditing) {
             if (pLine->m_bEditing)
-                m_pClampObject->SetPosition(target);
+                m_pClampObject->SetConnectionPoint(target);
             ClearAttachments(pDocument);
         }
         if (m_pSpecSymbol && !m_pSpecSymbol->m_bEditing) {

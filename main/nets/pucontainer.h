@@ -58,6 +58,11 @@ public:
     // circuits' clamp types, and refreshing the strips after, come with the terminal strips.
     void ApplyFunctionalCircuitSettings(bool bApplyClampTypes);
 
+    // The clamp records of the nodes flagged for refresh are checked for deleted symbols.
+    void CheckClampRecordsOfFlaggedPUs();
+    // A deleted clamp symbol leaves every node's records.
+    void RemoveClampSymbolFromPUs(std::uint32_t nID);
+
 private:
     using NodeList = std::list<CPU>;
 

@@ -10,6 +10,7 @@
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
@@ -176,6 +177,8 @@ bool CUGOClampContainer::DeleteUGOClamp(Draxon::IDocument* pDocument, std::uint3
     if (bReleaseClamps)
         if (CPU* pNode = NodeOf(symbol); pNode && GetUGOClampsOfPU(pNode).size() == 1)
             ReleaseClampsOfNode(pNode);
+    if (m_pOwner && bReleaseClamps)
+        m_pOwner->GetPUContainer().RemoveClampSymbolFromPUs(nID);
     if (m_pOwner && (bDetachPoints || bReleaseClamps))
         for (CConPoint* pPoint : m_pOwner->GetPContainer().GetPointsOfClampSymbol(&symbol)) {
             pPoint->SetClampObject(nullptr);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -71,8 +72,8 @@ TEST_F(UGOClampTest, FiguresFollowClassKindAndDirection)
         std::vector<Segment> segments = Segments(pMacro);
         std::vector<Segment> expected = c.segments;
         const auto byPoints = [](const Segment& a, const Segment& b) {
-            return std::tie(a.first.rx(), a.first.ry(), a.second.rx(), a.second.ry()) <
-                   std::tie(b.first.rx(), b.first.ry(), b.second.rx(), b.second.ry());
+            return std::make_tuple(a.first.x(), a.first.y(), a.second.x(), a.second.y()) <
+                   std::make_tuple(b.first.x(), b.first.y(), b.second.x(), b.second.y());
         };
         std::sort(segments.begin(), segments.end(), byPoints);
         std::sort(expected.begin(), expected.end(), byPoints);

@@ -9,6 +9,8 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
+#include "main/settings/gdsettings.h"
+#include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/terminals/tests/clampfixture.h"
