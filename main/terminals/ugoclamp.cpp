@@ -270,24 +270,22 @@ void CUGOClamp::BuildLabelText()
 {
     m_pView->Rebuild();
     QString sText;
-    bool bPrevAppended = false;
-    bool bFirst = true;
     for (const auto& pItem : m_pView->GetItems()) {
-        if (!bFirst && bPrevAppended && !sText.isEmpty())
-            sText += QChar(10);
-        bFirst = false;
-        bool bAppended = false;
-        if (pItem->m_bShowMark) {
-            sText += pItem->m_strMark;
-            bAppended = true;
-        }
+        QString sItem;
+        // An empty designation (a clamp without a strip) adds nothing to separate.
+        if (pItem->m_bShowMark)
+            sItem += pItem->m_strMark;
         if (pItem->m_bShowClamps) {
-            if (bAppended && !pItem->m_strClamps.isEmpty())
-                sText += ':';
-            sText += pItem->m_strClamps;
-            bAppended = true;
+            if (!sItem.isEmpty() && !pItem->m_strClamps.isEmpty())
+                sItem += ':';
+            sItem += pItem->m_strClamps;
         }
-        bPrevAppended = bAppended;
+        // Items that show nothing leave no empty line.
+        if (sItem.isEmpty())
+            continue;
+        if (!sText.isEmpty())
+            sText += QChar(10);
+        sText += sItem;
     }
     m_Label.SetVisible(!sText.isEmpty());
     m_Label.SetText(sText);
@@ -484,8 +482,10 @@ bool CUGOClamp::Load(CProjectLoadStruct& ls)
                 ReadValue(in, b);
         }
     }
-    if (v == kDroppedIDsVersion)
-        in.seekg(in.tellg() + ReadCount(in, 4) * 4);
+    if (v == kDroppedIDsVersion) {
+        const std::uint32_t nDropped = ReadCount(in, 4);
+        in.seekg(in.tellg() + nDropped * 4);
+    }
     m_pView->SetUGOClamp(this);
     if (v > kDroppedIDsVersion)
         m_pView->Load(in, v);

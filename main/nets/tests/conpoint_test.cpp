@@ -679,7 +679,7 @@ TEST_F(ConPointTest, ReleasedLineTakesTheClampObjectAlong)
     pLine->m_bEditing = true;
     pLine->SetEnd(CDPoint(12, 3));
     pPoint->ReleaseLine(nullptr, pLine);
-    EXPECT_TRUE(SamePoint(clamp.GetPosition(), CDPoint(12, 3)));
+    EXPECT_TRUE(SamePoint(clamp.GetConnectionPoint(), CDPoint(12, 3)));
     EXPECT_FALSE(pPoint->HasClampObject());
     EXPECT_TRUE(pPoint->GetLines().empty());
     EXPECT_TRUE(pPoint->NeedsNoJunctionMark());

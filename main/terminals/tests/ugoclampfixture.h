@@ -9,10 +9,10 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
-#include "main/settings/gdsettings.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/settings/gdsettings.h"
 #include "main/terminals/tests/clampfixture.h"
 #include "main/terminals/ugoclamp.h"
 #include "main/terminals/ugoclampcontainer.h"
@@ -32,6 +32,12 @@ protected:
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
         ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
         CProjectContainer::Instance().SetActiveSheet(m_pSheet);
+        // "Отображать БЦО" and "Отображать номер клеммы" as the system's defaults have them.
+        CGDSettings* pSettings = m_pSheet->GetDocument()->GetSettings();
+        for (std::int32_t nID : {69, 70}) {
+            ASSERT_GE(pSettings->FindIntSlot(nID), 0);
+            pSettings->SetIntValue(pSettings->FindIntSlot(nID), 1);
+        }
     }
     void TearDown() override
     {

@@ -3,10 +3,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/project/projectloadstruct.h"
-#include "main/project/tests/projectfileroundtrip.h"
 #include "platform/core/vxerror.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -267,9 +264,12 @@ TEST_F(UGOClampRecordTest, ClampSymbolsSurviveSaveAndReopen)
     AddClamp(pStrip, 3, pNode);
     CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode, 0, 2);
     ASSERT_TRUE(pSymbol);
-    QTemporaryDir dir;
+    omemstream model;
+    WriteString(model, QStringLiteral("Щит"));
+    ASSERT_EQ(m_project.Save(model), 0);
     CProject reopened;
-    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("shield.vxp"), reopened));
+    imemstream in(model.bytes());
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty())
         << reopened.GetLoadMessages().join('\n').toStdString();
     CUGOClamp* pBack = reopened.GetUGOClampContainer().FindUGOClamp(pSymbol->GetID());

@@ -21,26 +21,25 @@ protected:
 TEST_F(UGOClampViewTest, OnlyTheFirstItemAndClampAreShownByDefault)
 {
     CPU* pNode = AddNode();
-    CTerminal* pXT2 = AddStrip(2);
     CTerminal* pXT1 = AddStrip(1);
-    AddClamp(pXT2, 8, pNode);
-    AddClamp(pXT2, 9, pNode);
+    CTerminal* pXT2 = AddStrip(2);
     AddClamp(pXT1, 1, pNode);
+    AddClamp(pXT1, 2, pNode);
+    AddClamp(pXT2, 8, pNode);
     CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode);
     ASSERT_TRUE(pSymbol);
     const CUGOClampView& view = pSymbol->GetView();
     ASSERT_EQ(view.GetItemCount(), 2u);
-    // Sorted by designation; the item made first (strip 2) is the shown one.
     const CUGOClampViewItem& first = *view.GetItems()[0];
     const CUGOClampViewItem& second = *view.GetItems()[1];
     EXPECT_EQ(first.m_strMark, pXT1->GetClampMark(false));
-    EXPECT_FALSE(first.m_bShowMark);
-    EXPECT_EQ(second.m_strClamps, "(9,8)");
-    EXPECT_TRUE(second.m_bShowMark && second.m_bShowClamps);
-    ASSERT_EQ(second.m_lstEntries.size(), 2u);
-    EXPECT_TRUE(second.m_lstEntries[0].m_bShowName);
-    EXPECT_FALSE(second.m_lstEntries[1].m_bShowName) << "only the first clamp keeps its flags";
-    EXPECT_EQ(pSymbol->GetLabel().GetText(), pXT2->GetClampMark(false) + ":(9,8)");
+    EXPECT_TRUE(first.m_bShowMark && first.m_bShowClamps);
+    EXPECT_EQ(first.m_strClamps, "(2,1)");
+    ASSERT_EQ(first.m_lstEntries.size(), 2u);
+    EXPECT_TRUE(first.m_lstEntries[0].m_bShowName);
+    EXPECT_FALSE(first.m_lstEntries[1].m_bShowName) << "only the first clamp keeps its flags";
+    EXPECT_FALSE(second.m_bShowMark || second.m_bShowClamps);
+    EXPECT_EQ(pSymbol->GetLabel().GetText(), pXT1->GetClampMark(false) + ":(2,1)");
     EXPECT_TRUE(view.ContainsClamp(second.m_lstClampIDs.front()));
 }
 
@@ -60,6 +59,8 @@ TEST_F(UGOClampViewTest, RebuildTellsChangesAndKeepsTheUsersChoice)
     SetVisibility(1);
     CPU* pNode = AddNode();
     CTerminal* pStrip = AddStrip(1);
+    // Clamps are named by their names, not their positions.
+    pStrip->SetMarkByPosition(false);
     CClamp* pClamp = AddClamp(pStrip, 1, pNode);
     CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode);
     ASSERT_TRUE(pSymbol);
