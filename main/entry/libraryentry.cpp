@@ -13,6 +13,7 @@
 #include "main/entry/specpoint.h"
 #include "main/entry/vxapilib.h"
 #include "main/entry/vxapp.h"
+#include "main/items/apparatusmarking.h"
 #include "main/project/projectcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/iapplication.h"
@@ -270,6 +271,8 @@ std::int32_t LibraryBmpBeginID(std::int32_t nKind)
 void LIBRARYENTRY(std::int32_t nCommand)
 {
     // Nothing may escape into the host: a failure ends the command and the user is told why.
+    // Each command may re-create the host's current object once.
+    ResetMacroObjectUpdateGuard();
     try {
         Dispatch(nCommand);
     } catch (const CVXError& error) {
@@ -303,6 +306,8 @@ void LibObjInterfaceEntry(std::int32_t /*nReference*/, std::int32_t nType, void*
             *ppObject = nullptr;
         return;
     }
+    // An object handed out may re-create the host's current object once more.
+    ResetMacroObjectUpdateGuard();
     // The run-time objects of hot-point editing are not part of the library yet.
     if (ppObject)
         *ppObject = nullptr;

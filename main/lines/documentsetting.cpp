@@ -20,3 +20,17 @@ const CFontSettings* DocumentFont(const CGraphSheet* pSheet, int nRecord)
     const CGDSettings* pSettings = pDocument ? pDocument->GetSettings() : nullptr;
     return pSettings ? &pSettings->GetFontValue(nRecord) : nullptr;
 }
+
+CFontSettings GetSettingsTextStyle(const CSavableSettings& settings, int nPosition)
+{
+    if (nPosition < 0 || nPosition >= settings.GetFontCount())
+        return CFontSettings();
+    return settings.GetFontValue(nPosition);
+}
+
+CFontSettings GetSheetTextStyle(const CGraphSheet* pSheet, int nPosition)
+{
+    CDocumentBase* pDocument = pSheet ? pSheet->GetDocument() : nullptr;
+    const CGDSettings* pSettings = pDocument ? pDocument->GetSettings() : nullptr;
+    return pSettings ? GetSettingsTextStyle(*pSettings, nPosition) : CFontSettings();
+}

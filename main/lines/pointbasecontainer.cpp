@@ -17,7 +17,7 @@
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/symbols/ugobase.h"
-#include "main/symbols/ugoclamp.h"
+#include "main/terminals/ugoclamp.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -223,7 +223,7 @@ bool CPointBaseContainer::CanLinkClampSymbol(CLineBase* pLine, CUGOClamp* pClamp
     auto* pIndex = dynamic_cast<CPContainer*>(this);
     if (!pLine || pLine->GetLineKind() != CLineBase::kSimple || !pClamp || !pIndex)
         return false;
-    CDPoint at = pClamp->GetPosition();
+    CDPoint at = pClamp->GetConnectionPoint();
     CPointQuery query;
     InitPointQuery(query, pLine->GetSheet(), &at, false, nullptr, false, false, false, false,
                    false);

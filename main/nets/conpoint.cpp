@@ -15,9 +15,9 @@
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
 #include "main/symbols/ugobase.h"
-#include "main/symbols/ugoclamp.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/terminals/ugoclamp.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -148,15 +148,23 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     if (in.fail())
         Refuse(QStringLiteral("поток обрывается"));
     // The records name what this project holds: a point whose sheet, symbol, clamp object or
-    // special symbol is gone is dropped by the container. Clamp objects and special symbols are
-    // not kept by any container yet, so a point naming one of them is always dropped.
+    // special symbol is gone is dropped by the container. Special symbols are not kept by any
+    // container yet, so a point naming one is always dropped.
     CUGOBase* pSymbol = nullptr;
     if (nSymbolKindIndex != 0 && nSymbol != 0) {
         pSymbol = FindSymbol(ls.m_pProject, nSymbolKindIndex, nSymbol);
         if (!pSymbol)
             return false;
     }
-    if (!bGraphic || nClampObject != 0 || nSpecSymbol != 0)
+    CUGOClamp* pClampObject = nullptr;
+    if (nClampObject != 0) {
+        pClampObject = ls.m_pProject
+                           ? ls.m_pProject->GetUGOClampContainer().FindUGOClamp(nClampObject)
+                           : nullptr;
+        if (!pClampObject)
+            return false;
+    }
+    if (!bGraphic || nSpecSymbol != 0)
         return false;
     // Lines of the point's sheet are taken by id; lines not found are skipped.
     for (std::uint32_t nLineID : lineIDs)
@@ -171,6 +179,8 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
         SetSymbol(pSymbol, m_nClamp);
     else if (CPContainer* pPoints = PointIndex())
         pPoints->AddToPointIndex(this);
+    if (pClampObject)
+        SetClampObject(pClampObject);
     return true;
 }
 
@@ -627,7 +637,7 @@ void CConPoint::ReleaseLine(Draxon::IDocument* pDocument, CLineBase* pLine)
             Coincide(pLine->GetCommittedStart(), GetPoint(0)) ? pLine->GetStart() : pLine->GetEnd();
         if (m_pClampObject && !m_pClampObject->m_bEditing) {
             if (pLine->m_bEditing)
-                m_pClampObject->SetPosition(target);
+                m_pClampObject->SetConnectionPoint(target);
             ClearAttachments(pDocument);
         }
         if (m_pSpecSymbol && !m_pSpecSymbol->m_bEditing) {

@@ -8,7 +8,7 @@
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
 #include "main/symbols/ugobase.h"
-#include "main/symbols/ugoclamp.h"
+#include "main/terminals/ugoclamp.h"
 
 #include <algorithm>
 

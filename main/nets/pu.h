@@ -3,6 +3,8 @@
 // A potential node: one electrical net of the project with its marking attributes, its
 // functional circuit and the ids of its trace-surface hops.
 
+#include "main/lines/punetwork.h"
+
 #include <QString>
 
 #include <array>
@@ -92,6 +94,14 @@ public:
     void SetNeedsRefresh(bool b) noexcept { m_bNeedsRefresh = b; }
     bool AreSymbolsLost() const noexcept { return m_bSymbolsLost; }
     void SetSymbolsLost(bool b) noexcept { m_bSymbolsLost = b; }
+
+    // Clamp-connection records of the node before and after a change.
+    std::vector<CPUNetwork>& PrevClampRecords() noexcept { return m_prevClampRecords; }
+    std::vector<CPUNetwork>& ClampRecords() noexcept { return m_clampRecords; }
+    // Whether this node's records in the two lists differ; records without symbol clamps on
+    // either side count as none.
+    bool ClampRecordsDiffer(std::vector<CPUNetwork> records1,
+                            std::vector<CPUNetwork> records2) const;
     // Working flags of the connectivity rebuild.
     std::array<bool, 2>& LineFlags() noexcept { return m_arrLineFlags; }
 
@@ -195,6 +205,8 @@ private:
     std::array<bool, 2> m_arrLineFlags{};
     bool m_bNeedsRefresh = false;
     bool m_bSymbolsLost = false;
+    std::vector<CPUNetwork> m_prevClampRecords;
+    std::vector<CPUNetwork> m_clampRecords;
     QString m_sBusName;
     std::vector<std::uint32_t> m_traceSurfaces;
     std::array<QString, kAttributeCount> m_arrValues;
@@ -203,3 +215,7 @@ private:
     std::array<QString, kAttributeCount> m_arrSuffixes;
     std::array<std::uint32_t, kAttributeCount> m_arrShow{};
 };
+
+// Sets the node's symbols-lost flag when one of the records names a symbol the project no
+// longer holds.
+void RefreshOldPU(CPU* pNode, std::vector<CPUNetwork> records);

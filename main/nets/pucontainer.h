@@ -76,6 +76,10 @@ public:
     QString GetTraceSurfaceName(const CESurface* pSurface1, const CESurface* pSurface2);
     CTraceSurface* FindTraceSurfaceBySurfaceIds(std::uint32_t nSurface1, std::uint32_t nSurface2,
                                                 std::uint32_t nNode);
+    // The clamp records of the nodes flagged for refresh are checked for deleted symbols.
+    void CheckClampRecordsOfFlaggedPUs();
+    // A deleted clamp symbol leaves every node's records.
+    void RemoveClampSymbolFromPUs(std::uint32_t nID);
 
 private:
     using NodeList = std::list<CPU>;

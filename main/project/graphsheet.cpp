@@ -12,6 +12,7 @@
 #include "main/project/undorecorder.h"
 #include "main/settings/settingstable.h"
 #include "main/settings/simpleprogress.h"
+#include "main/terminals/ugoclampcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/newfile.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr std::int32_t kNoDrawingKind = 3;
 constexpr int kRecoverySetting = 61;
 constexpr int kGridSetting = 64;
+// The first stream version that stores the zone and view texts of clamp symbols.
+constexpr std::uint32_t kZoneTextVersion = 289;
 constexpr int kSheetNumberCell = 7;
 // The cells that follow the number in a stamp record.
 constexpr int kTextCells[] = {8, 9, 40, 10, 110, 111, 112, 113, 114, 115, 130};
@@ -188,6 +191,10 @@ bool CGraphSheet::OpenSheet()
     }
     OnDocumentOpened(pDoc);
     UpdateFormats();
+    // Older streams kept no zone and view texts with their clamp symbols.
+    if (CProject* pProject = GetProject();
+        pProject && pProject->GetLoadedVersion() < kZoneTextVersion)
+        pProject->GetUGOClampContainer().RefreshSheetTexts(pDoc, this);
     if (bHidden) {
         SaveSheet();
         CloseSheet();

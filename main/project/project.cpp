@@ -39,12 +39,13 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_UGOE7, &m_Jumpers, &m_UGOClamps, &m_Terminals, &m_UGOTerminals,
-             &m_Fragments, &m_GC, &m_Bobushka, &m_Coaxial, &m_Planka})
+             &m_UGOE4, &m_UGOE7, &m_Jumpers, &m_Terminals, &m_UGOTerminals, &m_Fragments, &m_GC,
+             &m_Bobushka, &m_Coaxial, &m_Planka})
         pContainer->SetOwner(this);
     m_TraceSurfaces.SetOwner(this);
     InitItemContainers();
     m_EComponents.SetOwner(this);
+    m_UGOClamps.SetOwner(this);
     m_UGOE3.SetOwner(this);
     m_CrossRef.SetOwner(this);
     m_E3Descriptions.SetOwner(this);

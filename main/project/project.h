@@ -186,6 +186,7 @@ public:
     COIContainer& GetOIContainer() { return m_OI; }
     COIDContainer& GetOIDContainer() { return m_OID; }
     CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
+    CUGOClampContainer& GetUGOClampContainer() { return m_UGOClamps; }
     CUGOTerminalContainer& GetUGOTerminalContainer() { return m_UGOTerminals; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
     CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }

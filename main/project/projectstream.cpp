@@ -236,7 +236,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         itemSection(m_Fasteners, "CFastenerContainer");
     }
     if (v >= 136) {
-        section(m_UGOClamps);
+        if (!section(m_UGOClamps))
+            return kLoadSectionFailed;
         section(m_Jumpers);
         section(m_Clamps);
     } else {

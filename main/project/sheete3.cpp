@@ -1,9 +1,14 @@
 #include "main/project/sheete3.h"
 
+#include "main/project/project.h"
+#include "main/terminals/ugoclampcontainer.h"
+
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documente3.h"
+#include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheetrequests.h"
+#include "main/terminals/ugoclampcontainer.h"
 
 CSheetE3::CSheetE3(CDocumentE3* pDocument, std::uint32_t nID, QString sName, bool /*bOpen*/)
     : CSchemeSheet(pDocument, nID, std::move(sName), false)
@@ -39,12 +44,23 @@ void CSheetE3::OnDocumentOpened(Draxon::IDocument* pDocument)
     RefreshSheet(pDocument);
 }
 
-void CSheetE3::RefreshSheet(Draxon::IDocument* /*pDocument*/)
+void CSheetE3::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    // Clamp symbols whose node lost its clamps go; the others follow their nodes' clamps.
+    if (CProject* pProject = GetProject(); pProject && pDocument) {
+        CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
+        clamps.DeleteOrphanUGOClamps(pDocument, this);
+        clamps.RedrawOnSheet(pDocument, this, {});
+    }
 }
 
-void CSheetE3::RedrawSheet(Draxon::IDocument* /*pDocument*/)
+void CSheetE3::RedrawSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    if (CProject* pProject = GetProject(); pProject && pDocument) {
+        CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
+        clamps.DeleteOrphanUGOClamps(pDocument, this);
+        clamps.ApplyLabelStyle(pDocument, this);
+    }
 }

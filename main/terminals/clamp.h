@@ -146,7 +146,8 @@ public:
     static QString IntToText(std::int64_t n);
 
     // Connections at a side.
-    void GetSideConnections(std::uint8_t nSide, std::vector<CRealConnectionBase::CCOA>& apparatusEnds,
+    void GetSideConnections(std::uint8_t nSide,
+                            std::vector<CRealConnectionBase::CCOA>& apparatusEnds,
                             std::vector<CRealConnectionTT*>& ttConnections) const;
     int GetFreeConnectionCount(std::uint8_t nSide, CRCContainer* pRC = nullptr) const;
     void CollectSideEnds(std::uint8_t nSide, std::vector<CRealConnectionTT*>& connections,
@@ -178,6 +179,8 @@ private:
     template <class Piece>
     QString JoinSidePieces(std::uint8_t nSide, Piece piece) const;
     void LoadJumper(CProjectLoadStruct& ls, std::int32_t nType);
+    // Streams before 136 kept clamps in their strips: the record holds clamp symbols only.
+    bool LoadOldRecord(CProjectLoadStruct& ls);
     void GiveBackDescription(CAppDescription* pDescription);
 
     CClampContainer* m_pContainer = nullptr;

@@ -10,12 +10,25 @@
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
+#include "main/terminals/ugoclamp.h"
+#include "main/terminals/ugoclampcontainer.h"
+#include "main/terminals/ugoclampview.h"
 #include "platform/core/vxerror.h"
 
 namespace {
 
 // Stream versions of the clamp record.
+constexpr std::uint32_t kFirstLegacyRecord = 102;
+constexpr std::uint32_t kLegacyTwoBytesVersion = 120;
+constexpr std::uint32_t kLegacyValue1Version = 129;
+constexpr std::uint32_t kLegacyValue2Version = 131;
+constexpr std::uint32_t kLegacyNumberVersion = 110;
+constexpr std::uint32_t kSymbolListVersion = 112;
+constexpr std::uint32_t kLegacyValue3Version = 113;
+constexpr std::uint32_t kLegacyByteVersion = 118;
 constexpr std::uint32_t kFirstOwnRecord = 136;
+// The identifier kind that clamps of the oldest streams take anew.
+constexpr int kOldClampIDKind = 29;
 constexpr std::uint32_t kNumberVersion = 139;
 constexpr std::uint32_t kMarkVersion = 144;
 constexpr std::uint32_t kValueVersion = 145;
@@ -67,6 +80,24 @@ void DropString(imemstream& in)
     ReadString(in, s);
 }
 
+void DropStrings(imemstream& in)
+{
+    std::uint32_t n = 0;
+    ReadValue(in, n);
+    if (in.fail() || n > in.remaining())
+        ThrowDamaged(QStringLiteral("число строк %1").arg(n));
+    for (std::uint32_t i = 0; i < n; ++i)
+        DropString(in);
+}
+
+void DropJumper(imemstream& in)
+{
+    std::int32_t nType = 0;
+    ReadValue(in, nType);
+    if (HasJumperDescription(nType))
+        DropValue(in);
+}
+
 // Values and pairs of values that the clamp no longer keeps.
 void DropOldLists(imemstream& in)
 {
@@ -89,7 +120,103 @@ QUuid ReadDescriptionGUID(imemstream& in, std::uint32_t v)
     return guid;
 }
 
+// The per-clamp record of the streams that kept clamps inside their strips.
+void SkipLegacyRecord(imemstream& in, std::uint32_t v)
+{
+    DropValue(in);
+    if (v >= kLegacyTwoBytesVersion)
+        in.seekg(in.tellg() + 2);
+    std::uint32_t n = 0;
+    ReadValue(in, n);
+    // An entry takes at least three values.
+    if (in.fail() || n > in.remaining() / 12)
+        ThrowDamaged(QStringLiteral("число записей %1").arg(n));
+    for (std::uint32_t i = 0; i < n; ++i) {
+        if (v >= kLegacyValue2Version)
+            DropValue(in);
+        if (v >= kLegacyValue1Version)
+            DropValue(in);
+        DropValue(in);
+        if (v < kLegacyNumberVersion) {
+            DropString(in);
+        } else {
+            DropValue(in);
+            if (v >= kSymbolListVersion) {
+                if (v == kSymbolListVersion)
+                    DropString(in);
+                else
+                    DropOldLists(in);
+                DropString(in);
+                DropValue(in);
+            }
+            DropJumper(in);
+        }
+        DropValue(in);
+        DropString(in);
+        if (v < kSymbolListVersion) {
+            DropString(in);
+        } else {
+            if (v == kSymbolListVersion)
+                DropStrings(in);
+            DropValue(in);
+            if (v >= kLegacyValue3Version)
+                DropValue(in);
+            DropString(in);
+            if (v == kSymbolListVersion)
+                DropString(in);
+            else
+                DropOldLists(in);
+            if (v >= kLegacyByteVersion)
+                in.seekg(in.tellg() + 1);
+            in.seekg(in.tellg() + 2);
+        }
+        if (in.fail())
+            ThrowDamaged(QStringLiteral("старая запись"));
+    }
+}
+
+// A clamp-symbol record inside an old clamp record; null when its sheet is gone, which is
+// reported.
+std::unique_ptr<CUGOClamp> ReadSymbolRecord(CProjectLoadStruct& ls)
+{
+    CProject* pProject = ls.m_pProject;
+    auto pSymbol =
+        std::make_unique<CUGOClamp>(pProject ? &pProject->GetUGOClampContainer() : nullptr, 0,
+                                    nullptr, std::make_unique<CUGOClampView>(pProject, nullptr));
+    if (pSymbol->Load(ls))
+        return pSymbol;
+    ls.m_messages << QStringLiteral("Символ клеммы %1 ссылается на отсутствующий лист и удалён.")
+                         .arg(pSymbol->GetID());
+    return nullptr;
+}
+
 } // namespace
+
+bool CClamp::LoadOldRecord(CProjectLoadStruct& ls)
+{
+    imemstream& in = ls.m_stream;
+    const std::uint32_t v = ls.m_nVersion;
+    if (v >= kFirstLegacyRecord)
+        SkipLegacyRecord(in, v);
+    m_bShowNode = true;
+    if (v >= kSymbolListVersion) {
+        DropValue(in);
+        std::uint32_t n = 0;
+        ReadValue(in, n);
+        // A symbol record takes at least its base record of 32 bytes.
+        if (in.fail() || n > in.remaining() / 32)
+            ThrowDamaged(QStringLiteral("число символов клемм %1").arg(n));
+        for (std::uint32_t i = 0; i < n; ++i)
+            ReadSymbolRecord(ls);
+    } else {
+        if (ls.m_pProject)
+            SetID(ls.m_pProject->GetNewID(kOldClampIDKind));
+        if (std::unique_ptr<CUGOClamp> pSymbol = ReadSymbolRecord(ls); pSymbol && ls.m_pProject)
+            ls.m_pProject->GetUGOClampContainer().AddUGOClamp(std::move(pSymbol));
+    }
+    m_strName = QString::asprintf("%d", m_nNumber);
+    return !in.fail();
+}
 
 void CClamp::Save(omemstream& out) const
 {
@@ -143,10 +270,7 @@ bool CClamp::Load(CProjectLoadStruct& ls)
     const std::uint32_t v = ls.m_nVersion;
     CProject* pProject = ls.m_pProject;
     if (v < kFirstOwnRecord)
-        throw CVXError(1, QStringLiteral("Проект записан в формате версии %1: клеммы этого формата "
-                                         "содержат символы клемм, которые эта версия Voltrix "
-                                         "не читает.")
-                              .arg(v));
+        return LoadOldRecord(ls);
 
     std::uint32_t nID = 0;
     ReadValue(in, nID);

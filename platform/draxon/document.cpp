@@ -92,6 +92,7 @@ bool CDocument::Close()
     m_objects.clear();
     m_deleted.clear();
     m_selection.clear();
+    m_nCurrentObject = 0;
     m_highlighted.clear();
     m_attributes.Clear();
     m_storages.Clear();
@@ -458,6 +459,8 @@ void CDocument::Unregister(CDrawObject* pObject)
     m_attributes.RemoveOwner(nRef);
     m_storages.RemoveOwner(nRef);
     m_selection.erase(nRef);
+    if (m_nCurrentObject == nRef)
+        m_nCurrentObject = 0;
     m_highlighted.erase(nRef);
     m_pApplication->UnregisterObject(nRef);
     pObject->MarkGone();
@@ -497,8 +500,17 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
         throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
     const bool bChanged = bSelect ? m_selection.insert(pObject->Reference()).second
                                   : m_selection.erase(pObject->Reference()) > 0;
+    if (bSelect)
+        m_nCurrentObject = pObject->Reference();
     if (bChanged)
         ReportRedraw(pObject->BoundingBox());
+}
+
+void CDocument::SetCurrentObject(std::uint32_t nReference)
+{
+    if (nReference != 0 && !FindObject(nReference))
+        throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
+    m_nCurrentObject = nReference;
 }
 
 void CDocument::ClearSelection()

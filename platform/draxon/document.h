@@ -82,6 +82,8 @@ public:
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;
     void ClearSelection() override;
+    std::uint32_t CurrentObject() const override { return m_nCurrentObject; }
+    void SetCurrentObject(std::uint32_t nReference) override;
     void Highlight(IDrawingObject* pObject, bool bOn) override;
     bool IsHighlighted(std::uint32_t nReference) const override
     {
@@ -191,6 +193,7 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    std::uint32_t m_nCurrentObject = 0;
     std::set<std::uint32_t> m_highlighted;
     CAttributeTable m_attributes;
     CStorageCollection m_storages;

@@ -95,6 +95,10 @@ public:
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
     virtual void ClearSelection() = 0;
+    // The object the host works on (the last one selected, or the one the host set while it
+    // re-creates an object); 0 when none or once it is deleted.
+    virtual std::uint32_t CurrentObject() const = 0;
+    virtual void SetCurrentObject(std::uint32_t nReference) = 0;
 
     // Highlighting marks objects for the user (drawn in the highlight colour); it is a state of
     // the open document and not saved.

@@ -19,7 +19,8 @@
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
 #include "main/symbols/ugobase.h"
-#include "main/symbols/ugoclamp.h"
+#include "main/terminals/ugoclamp.h"
+#include "main/terminals/ugoclampview.h"
 #include "platform/core/vxerror.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,16 @@ public:
     std::vector<std::int32_t> GetDescriptionClamps() const override { return {1, 2, 2, 3}; }
 };
 
+// A clamp symbol of the figure kind outside any container.
 class CTestClamp : public CUGOClamp
 {
 public:
-    using CUGOClamp::CUGOClamp;
-    std::uint32_t Draw(Draxon::IDocument*, bool) override { return 0; }
-    void SyncFromHost(Draxon::IDocument*, std::uint32_t) override {}
-    void UpdatePlacement(Draxon::IDocument*, std::uint32_t) override {}
+    CTestClamp(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& at, std::int32_t nKind)
+        : CUGOClamp(nullptr, nID, pSheet, at, std::make_unique<CUGOClampView>(nullptr, nullptr),
+                    false)
+    {
+        SetTypeCode(nKind);
+    }
 };
 
 class ConPointTest : public ::testing::Test
@@ -675,7 +679,7 @@ TEST_F(ConPointTest, ReleasedLineTakesTheClampObjectAlong)
     pLine->m_bEditing = true;
     pLine->SetEnd(CDPoint(12, 3));
     pPoint->ReleaseLine(nullptr, pLine);
-    EXPECT_TRUE(SamePoint(clamp.GetPosition(), CDPoint(12, 3)));
+    EXPECT_TRUE(SamePoint(clamp.GetConnectionPoint(), CDPoint(12, 3)));
     EXPECT_FALSE(pPoint->HasClampObject());
     EXPECT_TRUE(pPoint->GetLines().empty());
     EXPECT_TRUE(pPoint->NeedsNoJunctionMark());

@@ -174,6 +174,16 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteEmptySections(out, 3);
         return "соединений";
     }
+    if (sSection == "CUGOClampContainer") {
+        // A symbol count beyond the bytes left; from 270 on the container's trailer follows.
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        if (v >= 270) {
+            WriteValue(out, std::uint8_t(0));
+            WriteString(out, QString());
+            WriteString(out, QString());
+        }
+        return "число символов клемм 1073741824";
+    }
     if (sSection == "CTerminalContainer" || sSection == "CClampContainer") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
         return sSection == "CClampContainer" ? "неверное число клемм (1073741824)"

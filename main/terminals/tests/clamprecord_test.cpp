@@ -280,17 +280,13 @@ TEST_F(ClampRecord, ReadsTheRecordOfEveryVersionGate)
     }
 }
 
-TEST_F(ClampRecord, RefusesRecordsThatEmbedClampSymbols)
+// Records before 136 carry clamp symbols; cut short, they are damage.
+TEST_F(ClampRecord, OldRecordsCutShortAreRefused)
 {
     const QByteArray bytes = Le32(1) + Le32(0) + Le32(0);
     for (const std::uint32_t v : {101u, 112u, 135u}) {
         CClamp clamp = NewClamp();
-        try {
-            Load(clamp, bytes, v);
-            ADD_FAILURE() << v << " was read";
-        } catch (const CVXError& e) {
-            EXPECT_TRUE(e.Message().contains(QString::number(v))) << e.Message().toStdString();
-        }
+        EXPECT_THROW(Load(clamp, bytes, v), CVXError) << v;
     }
 }
 
