@@ -236,7 +236,10 @@ bool CUGOClampView::Rebuild()
             for (CClamp* pClamp : m_pProject->GetClampContainer().GetClampsOfPU(pNode, -1))
                 AddClamp(*pClamp);
     }
-    std::int32_t nVisibility = 0;
+    // Read before the items: when every item takes its flags from a previous one, a new clamp's
+    // entry must still follow the sheet's setting, not an unset value.
+    std::int32_t nVisibility =
+        DocumentSetting(m_pUGOClamp ? m_pUGOClamp->GetSheet() : nullptr, kVisibilitySetting);
     for (std::size_t i = 0; i < m_lstItems.size(); ++i)
         RebuildItem(*m_lstItems[i], i == 0, nVisibility);
     const auto byItems = [](const auto& a, const auto& b) { return CompareViewItems(*a, *b); };

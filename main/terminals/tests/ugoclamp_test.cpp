@@ -126,6 +126,13 @@ TEST_F(UGOClampTest, LabelNamesTheStripsAndClampsOfTheNode)
     AddClamp(pXT1, 6, pNode);
     Symbols().RedrawOnSheet(m_pDoc, m_pSheet, {pSymbol->GetID()});
     EXPECT_EQ(LabelOf(Macro(*pSymbol)), sExpected);
+
+    // Redrawn, the label takes the new clamp in, shown as the sheet's setting asks.
+    Symbols().RedrawOnSheet(m_pDoc, m_pSheet, {});
+    const QString sWithNew =
+        pXT1->GetClampMark(false) + ":(6,3,2,1)\n" + pXT2->GetClampMark(false) + ":5";
+    EXPECT_EQ(pSymbol->GetLabel().GetText(), sWithNew);
+    EXPECT_EQ(LabelOf(Macro(*pSymbol)), sWithNew);
 }
 
 TEST_F(UGOClampTest, AClampWithoutAStripStandsUnderAnEmptyDesignation)
