@@ -2,8 +2,8 @@
 
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/enclosurestream.h"
-#include "main/enclosures/uniquename.h"
 #include "main/enclosures/productitem.h"
+#include "main/enclosures/uniquename.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"

@@ -41,8 +41,8 @@ public:
     // The surface last chosen in the symbol series insertion; 0 none.
     std::int32_t m_nRememberedSurface = 0;
 
-    CEBox* AddBox(const QString& sName, const QString& sPLMDesignation,
-                  const QString& sDesignation, const QString& sSpecName, const QString& sFormat);
+    CEBox* AddBox(const QString& sName, const QString& sPLMDesignation, const QString& sDesignation,
+                  const QString& sSpecName, const QString& sFormat);
     void RemoveBox(CEBox* pBox);
     QString GetUniqueBoxName(const QString& sBase) const;
     CEBox* GetBoxByName(const QString& sName) const;

@@ -1,8 +1,8 @@
 // Repair of the product items and accessories of enclosures and surfaces on opening a project
 // older than format 297, with its log.
 
-#include "main/enclosures/ecomponents.h"
 #include "main/enclosures/erepair.h"
+#include "main/enclosures/ecomponents.h"
 #include "main/enclosures/productitem.h"
 #include "main/project/project.h"
 #include "platform/core/cp1251.h"
@@ -59,10 +59,10 @@ QString LogBody(const CERepairRecord& record)
                                         "удалены: "),
                          record.m_damagedHolders);
     if (!record.m_removedFromHolders.isEmpty())
-        sText += kSeparator +
-                 Section(QStringLiteral("\n// У оболочек и/или поверхностей были удалены "
-                                        "следующие сопутствующие:"),
-                         record.m_removedFromHolders);
+        sText +=
+            kSeparator + Section(QStringLiteral("\n// У оболочек и/или поверхностей были удалены "
+                                                "следующие сопутствующие:"),
+                                 record.m_removedFromHolders);
     if (!record.m_removedOutside.isEmpty())
         sText += kSeparator +
                  Section(QStringLiteral("\n// Удалены следующие сопутствующие находящие вне "
@@ -91,9 +91,10 @@ QString WriteLogFile(const QString& sFolder, const QByteArray& bytes)
     if (!sFolder.isEmpty()) {
         VXWin::CNewFile file(QDir(sFolder).filePath(kLogName));
         return file.Open() && file.Write(bytes) && file.Commit() ? QDir(sFolder).filePath(kLogName)
-                                                                : QString();
+                                                                 : QString();
     }
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("vx_ecomponents_log_XXXXXX.txt")));
+    QTemporaryFile file(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("vx_ecomponents_log_XXXXXX.txt")));
     file.setAutoRemove(false);
     if (!file.open())
         return {};
@@ -205,8 +206,7 @@ void CEComponents::WriteRepairLog()
     if (!m_pProject || !m_pRepair)
         return;
     const QByteArray bytes = LogBytes(LogHeader(*m_pProject, *m_pRepair) + LogBody(*m_pRepair));
-    const QString sPath =
-        WriteLogFile(m_pProject->GetProjectFile().GetWorkingFolder(), bytes);
+    const QString sPath = WriteLogFile(m_pProject->GetProjectFile().GetWorkingFolder(), bytes);
     if (!sPath.isEmpty())
         VXWin::CProcess::OpenDocument(sPath);
 }

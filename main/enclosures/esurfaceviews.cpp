@@ -182,8 +182,7 @@ void CEComponents::DeletePartition(Draxon::IDocument* pDocument, std::uint32_t n
     pView->TakeZonePartition();
 }
 
-void CEComponents::DeleteAxis(Draxon::IDocument* pDocument, std::uint32_t nID,
-                              bool bDeleteDrawing)
+void CEComponents::DeleteAxis(Draxon::IDocument* pDocument, std::uint32_t nID, bool bDeleteDrawing)
 {
     CZonePartition* pHolder = nullptr;
     ForEachView(m_boxes, [&](CESurfView& view) {

@@ -221,8 +221,7 @@ std::vector<CUGOBase*> CApparatus::GetUGOs(int nKind, bool bWithAttached, bool b
         for (const CApparatus* pApparatus : apparatus) {
             if (!seen.insert(pApparatus->GetID()).second)
                 continue;
-            pProject->GetUGOE3Container().GetSymbolsOfApparatus(pApparatus->GetID(), shown,
-                                                                false);
+            pProject->GetUGOE3Container().GetSymbolsOfApparatus(pApparatus->GetID(), shown, false);
             for (CUGOE3* pSymbol : shown)
                 if (nKind != 1 || pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
                     symbols.push_back(pSymbol);
@@ -270,7 +269,7 @@ bool CApparatus::CanBeDeletedWithLastUGO() const
 bool CApparatus::WarnIfHasUGOs(const QString& sHead, int nKinds, bool bWithAttached) const
 {
     std::vector<CUGOBase*> symbols;
-    for (const auto [nFlag, nKind] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}})
+    for (const auto& [nFlag, nKind] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}})
         if (nKinds & nFlag) {
             const auto found = GetUGOs(nKind, bWithAttached, true);
             symbols.insert(symbols.end(), found.begin(), found.end());

@@ -45,7 +45,8 @@ void CProject::CollectDescriptionUsers(const QUuid& guid, QStringList& users)
     for (const CClamp& clamp : m_Clamps.GetClamps())
         if (uses(clamp.GetDescription()))
             users << QStringLiteral("%1:%2")
-                         .arg(clamp.GetTerminal() ? clamp.GetTerminal()->GetDesignation() : QString())
+                         .arg(clamp.GetTerminal() ? clamp.GetTerminal()->GetDesignation()
+                                                  : QString())
                          .arg(clamp.GetNumber());
 }
 

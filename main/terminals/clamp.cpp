@@ -26,15 +26,15 @@ CClamp::CClamp(CClampContainer* pContainer, std::uint32_t nID)
 
 CClamp::CClamp(const CClamp& other)
     : m_pContainer(other.m_pContainer), m_nID(other.m_nID), m_bInTransfer(other.m_bInTransfer),
-      m_bUserDefined(other.m_bUserDefined), m_bExtra1(other.m_bExtra1),
-      m_nExtra2(other.m_nExtra2), m_bShowNode(other.m_bShowNode), m_nKind(other.m_nKind),
-      m_nWork(other.m_nWork), m_pTerminal(other.m_pTerminal), m_nGroup(other.m_nGroup),
-      m_nJumperType(other.m_nJumperType), m_pJumperDescription(other.m_pJumperDescription),
-      m_nExtra3(other.m_nExtra3), m_bTraceMark(other.m_bTraceMark), m_nNumber(other.m_nNumber),
-      m_strMark(other.m_strMark), m_pDescription(other.m_pDescription),
-      m_nExtra4(other.m_nExtra4), m_nTierBlock(other.m_nTierBlock), m_nTier(other.m_nTier),
-      m_strName(other.m_strName), m_pPU(other.m_pPU), m_strCircuit(other.m_strCircuit),
-      m_strNote(other.m_strNote), m_strJumperSymbol(other.m_strJumperSymbol),
+      m_bUserDefined(other.m_bUserDefined), m_bExtra1(other.m_bExtra1), m_nExtra2(other.m_nExtra2),
+      m_bShowNode(other.m_bShowNode), m_nKind(other.m_nKind), m_nWork(other.m_nWork),
+      m_pTerminal(other.m_pTerminal), m_nGroup(other.m_nGroup), m_nJumperType(other.m_nJumperType),
+      m_pJumperDescription(other.m_pJumperDescription), m_nExtra3(other.m_nExtra3),
+      m_bTraceMark(other.m_bTraceMark), m_nNumber(other.m_nNumber), m_strMark(other.m_strMark),
+      m_pDescription(other.m_pDescription), m_nExtra4(other.m_nExtra4),
+      m_nTierBlock(other.m_nTierBlock), m_nTier(other.m_nTier), m_strName(other.m_strName),
+      m_pPU(other.m_pPU), m_strCircuit(other.m_strCircuit), m_strNote(other.m_strNote),
+      m_strJumperSymbol(other.m_strJumperSymbol),
       m_pTableRow(other.m_pTableRow ? std::make_unique<TableRow>(*other.m_pTableRow) : nullptr)
 {
     // Every clamp gives its use back when destroyed, so every copy takes one.
@@ -119,9 +119,9 @@ void CClamp::CopyAttributes(const CClamp& other)
 {
     m_nKind = other.m_nKind;
     m_nGroup = other.m_nGroup;
-    const bool bJumper = (other.m_nJumperType == kCableJumper ||
-                          other.m_nJumperType == kItemJumper) &&
-                         other.m_pJumperDescription;
+    const bool bJumper =
+        (other.m_nJumperType == kCableJumper || other.m_nJumperType == kItemJumper) &&
+        other.m_pJumperDescription;
     m_nJumperType = bJumper ? other.m_nJumperType : 0;
     m_pJumperDescription = bJumper ? other.m_pJumperDescription : nullptr;
     // The previous type is given back here: a clamp holds one use of the type it shows.
@@ -247,9 +247,8 @@ bool CClamp::IsInList(std::vector<CClamp*>&& clamps) const
 int CClamp::CountSameGroup(std::vector<CClamp*>&& clamps) const
 {
     const std::vector<CClamp*> list = std::move(clamps);
-    return int(std::ranges::count_if(list, [this](const CClamp* p) {
-        return p->m_nGroup == m_nGroup;
-    }));
+    return int(
+        std::ranges::count_if(list, [this](const CClamp* p) { return p->m_nGroup == m_nGroup; }));
 }
 
 void CClamp::RedistributeIfPaired(bool bFlag)

@@ -37,7 +37,8 @@ std::uint32_t NodeKey(const CClamp& clamp)
 
 [[noreturn]] void ThrowDamaged(const QString& sWhat)
 {
-    throw CVXError(1, QStringLiteral("Данные проекта повреждены: %1 (CClampContainer).").arg(sWhat));
+    throw CVXError(1,
+                   QStringLiteral("Данные проекта повреждены: %1 (CClampContainer).").arg(sWhat));
 }
 
 } // namespace
@@ -68,8 +69,7 @@ CClamp* CClampContainer::InsertAfter(const CClamp* pAfter, const CClamp& clamp)
 CClamp* CClampContainer::InsertBefore(Iterator pos, const CClamp& clamp)
 {
     const std::uint64_t nBefore = pos == m_Clamps.begin() ? 0 : OrderOf(&*std::prev(pos));
-    const std::uint64_t nAfter =
-        pos == m_Clamps.end() ? nBefore + 2 * kOrderStep : OrderOf(&*pos);
+    const std::uint64_t nAfter = pos == m_Clamps.end() ? nBefore + 2 * kOrderStep : OrderOf(&*pos);
     if (nAfter - nBefore < 2) {
         Renumber();
         return InsertBefore(pos, clamp);
@@ -262,7 +262,8 @@ void CClampContainer::RepairStripsAfterLoad(std::uint32_t nVersion)
             // A node without a circuit is served by the blank one.
             const QString sCircuit = pNode && pNode->GetFunctionalCircuit().isEmpty()
                                          ? ProjectSettings::kBlankCircuit
-                                         : pNode ? pNode->GetFunctionalCircuit() : QString();
+                                     : pNode ? pNode->GetFunctionalCircuit()
+                                             : QString();
             if (pNode && !pStrip->HasFZ(sCircuit))
                 pStrip->SetFZ(sCircuit);
         }
@@ -281,7 +282,7 @@ void CClampContainer::AssignGroupsPerNode()
     for (CClamp& clamp : m_Clamps) {
         clamp.SetGroup(0);
         if (const CPU* pNode = clamp.GetPU())
-            clamp.SetGroup(groups.try_emplace(pNode->GetID(), std::uint32_t(groups.size() + 1))
-                               .first->second);
+            clamp.SetGroup(
+                groups.try_emplace(pNode->GetID(), std::uint32_t(groups.size() + 1)).first->second);
     }
 }

@@ -104,8 +104,7 @@ public:
     void RemoveIdleClampsOfPU(CPU* pNode, CTerminal* pStrip);
 
     // Relocation.
-    ClampList SwapClampAttributes(CTerminal* pStrip, CClamp* pA, CClamp* pB,
-                                  bool bSwapDescription);
+    ClampList SwapClampAttributes(CTerminal* pStrip, CClamp* pA, CClamp* pB, bool bSwapDescription);
     bool IsRemovableClamp(const CClamp& clamp, CRCContainer* pConnections);
     // Not yet: the clamp stays where it is and null is returned.
     CClamp* MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin);
@@ -126,8 +125,7 @@ public:
     // True when two or more clamps of the strip are in the group.
     bool IsGroupShared(std::uint32_t nGroup, std::uint32_t nStripID) const;
     ClampList GetClampsOfSameGroup(const CClamp& clamp) const;
-    int CollectClampsOfOwnerKind(std::uint32_t nStripID, std::int32_t nKind,
-                                 ClampList& list) const;
+    int CollectClampsOfOwnerKind(std::uint32_t nStripID, std::int32_t nKind, ClampList& list) const;
     ClampList GetClampsOfPUName(const CPU* pNode) const;
     ClampList GetClampsOfPUNameText(const QString& sCircuit) const;
     ClampList GetClampsOfPUNameOnSurface(const CESurface* pSurface, const CPU* pNode) const;
@@ -162,8 +160,8 @@ public:
     void SetDescriptionForPU(const CPU* pNode, CCommonItemDescription* pDescription);
     void ReorderStripClamps(const ClampList& order, CTerminal* pStrip);
     CClamp* InsertClampAfter(const CClamp& clamp, std::uint32_t nStripID, std::int32_t nPosition);
-    CClamp* InsertClampsAt(std::uint32_t nStripID, const ClampList& clamps,
-                           std::int32_t nPosition, std::int32_t nCount);
+    CClamp* InsertClampsAt(std::uint32_t nStripID, const ClampList& clamps, std::int32_t nPosition,
+                           std::int32_t nCount);
     bool IsInnerPosition(std::uint32_t nStripID, std::int32_t nPosition) const;
 
     // Strips that the user chose for a functional circuit.

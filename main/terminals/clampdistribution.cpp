@@ -233,8 +233,8 @@ void CClampContainer::TrimStrip(CTerminal* pStrip)
     const std::int32_t nLimit = pStrip->GetClampLimit();
     if (nLimit == -1 || std::int32_t(clamps.size()) < nLimit)
         return;
-    const auto it = std::find_if(clamps.rbegin(), clamps.rend(),
-                                 [](const CClamp* p) { return !p->GetPU(); });
+    const auto it =
+        std::find_if(clamps.rbegin(), clamps.rend(), [](const CClamp* p) { return !p->GetPU(); });
     if (it != clamps.rend())
         Erase(*it);
 }
@@ -249,7 +249,8 @@ void CClampContainer::RefreshStripsOfPU(CPU* pNode)
 {
     std::set<std::uint32_t> done;
     for (CClamp* pClamp : GetClampsOfPU(pNode))
-        if (CTerminal* pStrip = pClamp->GetTerminal(); pStrip && done.insert(pStrip->GetID()).second)
+        if (CTerminal* pStrip = pClamp->GetTerminal();
+            pStrip && done.insert(pStrip->GetID()).second)
             pStrip->RedistributeConnections(true);
     if (!m_pProject)
         return;
@@ -345,8 +346,8 @@ CESurface* CClampContainer::SetTTConnectionEnd(CRealConnectionTT& connection, bo
     if (!pClamp)
         return nullptr;
     const int nFree = GetFreeSideStrict(*pClamp);
-    const CRealConnectionBase::CCOT end(pClamp, nFree == 2 ? CClamp::kInputSide
-                                                           : CClamp::kOutputSide);
+    const CRealConnectionBase::CCOT end(pClamp,
+                                        nFree == 2 ? CClamp::kInputSide : CClamp::kOutputSide);
     if (bFirstEnd)
         connection.SetEnds(end, connection.GetEnd2());
     else

@@ -25,8 +25,7 @@ bool OnSurface(const CClamp& clamp, const CESurface* pSurface)
            pStrip->GetSurface()->GetID() == pSurface->GetID();
 }
 
-CClampContainer::ClampList OnSurfaceOnly(CClampContainer::ClampList list,
-                                         const CESurface* pSurface)
+CClampContainer::ClampList OnSurfaceOnly(CClampContainer::ClampList list, const CESurface* pSurface)
 {
     std::erase_if(list, [&](const CClamp* p) { return !OnSurface(*p, pSurface); });
     return list;
@@ -319,7 +318,8 @@ bool CClampContainer::HasFreeClamp(CTerminal* pStrip)
     const ClampList clamps = GetClampsOfOwner(pStrip->GetID(), true);
     const auto nCount = std::int32_t(clamps.size());
     const std::int32_t nLimit = pStrip->GetClampLimit();
-    if (std::any_of(clamps.begin(), clamps.end(), [](const CClamp* p) { return p->IsInTransfer(); }))
+    if (std::any_of(clamps.begin(), clamps.end(),
+                    [](const CClamp* p) { return p->IsInTransfer(); }))
         return nCount < nLimit;
     if (nLimit == kUnlimited)
         return true;
@@ -333,7 +333,8 @@ bool CClampContainer::HasFreeClamp(CTerminal* pStrip)
             pReserve->SetNumber(nFirst + i);
             // Such clamps have no wire to take a marking from.
             if (bMarked)
-                pReserve->SetMark(kReserveMark + QString::number(nBase + pReserve->GetNumber() + 1));
+                pReserve->SetMark(kReserveMark +
+                                  QString::number(nBase + pReserve->GetNumber() + 1));
         }
     }
     const ClampList now = GetClampsOfOwner(pStrip->GetID(), false);

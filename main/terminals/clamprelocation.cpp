@@ -36,9 +36,9 @@ CClampContainer::ClampList CClampContainer::SwapClampAttributes(CTerminal* pStri
     // A node's clamp that changes places with a free one takes its wires along.
     std::vector<std::uint32_t> atIDs;
     std::vector<std::uint32_t> ttIDs;
-    const bool bRelink = ((IsFreeClamp(*pA) && pB->GetKind() == 0) ||
-                          (IsFreeClamp(*pB) && pA->GetKind() == 0)) &&
-                         pWires;
+    const bool bRelink =
+        ((IsFreeClamp(*pA) && pB->GetKind() == 0) || (IsFreeClamp(*pB) && pA->GetKind() == 0)) &&
+        pWires;
     if (bRelink) {
         const CClamp& used = pA->GetKind() == 0 ? *pA : *pB;
         for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide}) {

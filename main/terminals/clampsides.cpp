@@ -82,7 +82,8 @@ int CClamp::GetSideCapacity(bool bInput) const
 const CRealConnectionBase::CCOT& CClamp::PeerEnd(const CRealConnectionTT& wire,
                                                  std::uint8_t nSide) const
 {
-    const bool bFirstHere = wire.GetEnd1().GetClampID() == GetID() && wire.GetEnd1().GetSide() == nSide;
+    const bool bFirstHere =
+        wire.GetEnd1().GetClampID() == GetID() && wire.GetEnd1().GetSide() == nSide;
     return bFirstHere ? wire.GetEnd2() : wire.GetEnd1();
 }
 

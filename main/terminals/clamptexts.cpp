@@ -157,7 +157,8 @@ QString CClamp::GetAddressText(std::uint8_t nSide) const
         QString sStrip;
         if (pStrip)
             sStrip = bDeviceForm ? pStrip->GetClampMark(true) : pStrip->GetFullMark(true);
-        entries.push_back(sStrip + QLatin1Char(':') + (pOther ? pOther->GetDisplayName() : QString()));
+        entries.push_back(sStrip + QLatin1Char(':') +
+                          (pOther ? pOther->GetDisplayName() : QString()));
     }
     return entries.join(kSeparator);
 }

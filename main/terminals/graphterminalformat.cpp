@@ -26,24 +26,35 @@ struct SKind
 };
 
 constexpr SKind kKinds[CGraphTerminalFormat::kColumnCount] = {
-    {u"Тип кабеля (входной)", false},   {u"Тип провода (входной)", false},
-    {u"Адрес входа", true},             {u"Перемычка", false},
-    {u"Тип перемычки", false},          {u"№ п/п", true},
-    {u"Тип клеммы", false},             {u"Потенциальный узел", true},
-    {u"Цепь", false},                   {u"Функциональная цепь", false},
-    {u"Адрес выхода", true},            {u"Тип провода (выходной)", false},
-    {u"Тип кабеля (выходной)", false},  {u"Номер яруса", false},
-    {u"№ п/п (копия)", false},          {u"Примечание", false},
-    {u"УГО перемычки", false},          {u"Номер жгута (вход)", false},
-    {u"Номер кабеля (вход)", false},    {u"Номер кабеля (выход)", false},
-    {u"Номер жгута (выход)", false},    {u"Контакт", true},
+    {u"Тип кабеля (входной)", false},
+    {u"Тип провода (входной)", false},
+    {u"Адрес входа", true},
+    {u"Перемычка", false},
+    {u"Тип перемычки", false},
+    {u"№ п/п", true},
+    {u"Тип клеммы", false},
+    {u"Потенциальный узел", true},
+    {u"Цепь", false},
+    {u"Функциональная цепь", false},
+    {u"Адрес выхода", true},
+    {u"Тип провода (выходной)", false},
+    {u"Тип кабеля (выходной)", false},
+    {u"Номер яруса", false},
+    {u"№ п/п (копия)", false},
+    {u"Примечание", false},
+    {u"УГО перемычки", false},
+    {u"Номер жгута (вход)", false},
+    {u"Номер кабеля (вход)", false},
+    {u"Номер кабеля (выход)", false},
+    {u"Номер жгута (выход)", false},
+    {u"Контакт", true},
     {u"Контакт (копия)", false},
 };
 
 [[noreturn]] void ThrowDamaged(const QString& sWhat)
 {
-    throw CVXError(1, QStringLiteral("Данные проекта повреждены: формат таблицы клеммника (%1).")
-                          .arg(sWhat));
+    throw CVXError(
+        1, QStringLiteral("Данные проекта повреждены: формат таблицы клеммника (%1).").arg(sWhat));
 }
 
 // Splits at single blanks into at most nMax fields, the last taking the rest of the text.

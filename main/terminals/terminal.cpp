@@ -95,9 +95,9 @@ void CTerminal::Init()
     m_bGridReset = false;
     m_bChangedByDialog = false;
     for (std::size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i] = DesignationPart{QString::fromUtf16(kPartDefaults[i].m_pszPrefix), QString(),
-                                     QString(), false,
-                                     QString::fromUtf16(kPartDefaults[i].m_pszCaption)};
+        m_parts[i] =
+            DesignationPart{QString::fromUtf16(kPartDefaults[i].m_pszPrefix), QString(), QString(),
+                            false, QString::fromUtf16(kPartDefaults[i].m_pszCaption)};
     m_nMultiTierView = 0;
     m_nConnector = 0;
     m_nTierCount = 1;

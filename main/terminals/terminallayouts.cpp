@@ -9,9 +9,9 @@
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
-#include "main/project/sheete3.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/sheete3.h"
 #include "main/terminals/ugoterminalcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
@@ -300,8 +300,8 @@ QString CTerminal::GetDrawBCO(const GraphTerminal* pGraph) const
         return sMark;
     QString sDrawn = sMark;
     for (const auto& p : m_lstGraph) {
-        if (p->m_nFirst == pGraph->m_nFirst && p->m_nLast == pGraph->m_nLast &&
-            p->m_nNumber != 0 && p->m_nNumber != -1)
+        if (p->m_nFirst == pGraph->m_nFirst && p->m_nLast == pGraph->m_nLast && p->m_nNumber != 0 &&
+            p->m_nNumber != -1)
             sDrawn = QStringLiteral("%1.%2").arg(sMark).arg(p->m_nNumber);
     }
     return sDrawn;
@@ -466,9 +466,8 @@ namespace {
 
 // A new part layout copied from a template with one new table on the sheet; the table is flagged
 // modified on a document of kind 0.
-CUGOTerminal* AddPart(CTerminal& strip, const GraphTerminal& copy,
-                      std::uint8_t nKind, const QString& sName,
-                      const CTerminal::PartTableRequest& request)
+CUGOTerminal* AddPart(CTerminal& strip, const GraphTerminal& copy, std::uint8_t nKind,
+                      const QString& sName, const CTerminal::PartTableRequest& request)
 {
     CUGOTerminalContainer* pTables = Tables(strip);
     if (!pTables)
@@ -477,8 +476,7 @@ CUGOTerminal* AddPart(CTerminal& strip, const GraphTerminal& copy,
     pGraph->Copy(copy);
     pGraph->m_nKind = nKind;
     pGraph->m_strName = sName;
-    CUGOTerminal* pTable =
-        pTables->CreateTable(request.m_pSheet, request.m_point, request.m_flags);
+    CUGOTerminal* pTable = pTables->CreateTable(request.m_pSheet, request.m_point, request.m_flags);
     pGraph->m_lstTables = {pTable->GetID()};
     GraphTerminal* pAdded = strip.AddGraphTerminal(std::move(pGraph));
     pTable->SetTerminal(&strip);
@@ -507,10 +505,9 @@ CUGOTerminal* CTerminal::AddViewPartTable(const GraphTerminal& defaultGraph, CSh
             break;
         }
     }
-    const int nPart = FreePartNumber(m_lstGraph, GraphTerminal::kViewPart, kViewPart,
-                                     int(m_lstGraph.size()) + 1);
-    return AddPart(*this, *pTemplate, GraphTerminal::kViewPart,
-                   kViewPart + QString::number(nPart),
+    const int nPart =
+        FreePartNumber(m_lstGraph, GraphTerminal::kViewPart, kViewPart, int(m_lstGraph.size()) + 1);
+    return AddPart(*this, *pTemplate, GraphTerminal::kViewPart, kViewPart + QString::number(nPart),
                    {nullptr, pSheet, point, {nMode == 2, false, true, true}});
 }
 

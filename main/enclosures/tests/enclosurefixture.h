@@ -36,8 +36,8 @@ protected:
     // An other item of the description, attached to the owner when one is given.
     COtherItem* Item(const QUuid& description, CCommonItemBase* pOwner = nullptr)
     {
-        COtherItem* pItem = m_project.GetOIContainer().CreateItem(
-            m_project.GetOIDContainer().Find(description));
+        COtherItem* pItem =
+            m_project.GetOIContainer().CreateItem(m_project.GetOIDContainer().Find(description));
         pItem->SetOwner(pOwner);
         return pItem;
     }

@@ -123,7 +123,8 @@ TEST_F(ProductRepair, TheSecondPassSplitsSharedProductsAndSweepsStrayAccessories
     EXPECT_FALSE(HasItemID(nStrayScrew));
     EXPECT_FALSE(HasItemID(nSilent));
     EXPECT_TRUE(HasItemID(pOwn->GetID()) && HasItemID(pOwnScrew->GetID()));
-    EXPECT_TRUE(HasItemID(pOnApparatus->GetID())) << "an accessory of an apparatus is never touched";
+    EXPECT_TRUE(HasItemID(pOnApparatus->GetID()))
+        << "an accessory of an apparatus is never touched";
     ASSERT_NE(pFirst->m_nProductItemID, 0u);
     EXPECT_NE(pFirst->m_nProductItemID, nShared);
     EXPECT_TRUE(HasItemID(pFirst->m_nProductItemID));

@@ -108,8 +108,8 @@ protected:
 TEST_F(EnclosureStream, EveryFormatIsReadByItsGates)
 {
     CUGODBSave::Instance().AddGuidMapEntry("RECORDS", std::int32_t(kOldRecordNumber), kOldRecord);
-    const std::uint32_t formats[] = {106, 109, 110, 115, 135, 136, 144, 149, 150, 163, 164,
-                                     200, 202, 203, 213, 214, 231, 232, 290, 291, 293, 294, 313};
+    const std::uint32_t formats[] = {106, 109, 110, 115, 135, 136, 144, 149, 150, 163, 164, 200,
+                                     202, 203, 213, 214, 231, 232, 290, 291, 293, 294, 313};
     for (const std::uint32_t v : formats) {
         SCOPED_TRACE(v);
         m_project.GetEComponents().GetBoxes().clear();
@@ -139,8 +139,9 @@ TEST_F(EnclosureStream, EveryFormatIsReadByItsGates)
         EXPECT_EQ(box.m_nProductItemID, v >= 164 ? 66u : 0u);
         EXPECT_EQ(surface.m_nProductItemID, v >= 214 ? 77u : 0u);
         ASSERT_EQ(surface.m_linksA.size(), v >= 232 ? 1u : 0u);
-        if (v >= 232)
+        if (v >= 232) {
             EXPECT_EQ(surface.m_linksA.front().m_texts[4], "a5");
+        }
         EXPECT_EQ(box.m_sPLMDesignation, v >= 291 ? "ПЛМ-Ш" : "Ш");
         EXPECT_EQ(surface.m_sPLMDesignation, v >= 291 ? "ПЛМ-П" : "П");
         EXPECT_EQ(box.m_nProductKind, v >= 294 ? 2 : -1);
@@ -202,8 +203,8 @@ TEST_F(EnclosureStream, AProjectKeepsItsEnclosuresViewsPartitionsAndAxes)
     ASSERT_TRUE(pSurface->AddView(m_pDoc, View(m_pSheet), 3));
     CESurfView* pView = pSurface->GetView(3);
     auto pPartition = std::make_unique<CZonePartition>(m_project.GetNewID(20), m_pSheet);
-    pPartition->SetAxis(std::make_unique<CZPAxis>(m_project.GetNewID(41), m_pSheet,
-                                                  pPartition.get()));
+    pPartition->SetAxis(
+        std::make_unique<CZPAxis>(m_project.GetNewID(41), m_pSheet, pPartition.get()));
     const std::uint32_t nPartition = pPartition->GetID();
     const std::uint32_t nAxis = pPartition->GetAxis()->GetID();
     pView->SetZonePartition(std::move(pPartition));

@@ -19,10 +19,10 @@ protected:
     // A zone partition with axes on the view's sheet, drawn when the sheet is the active one.
     void AddPartition(CESurfView& view)
     {
-        auto pPartition = std::make_unique<CZonePartition>(m_project.GetNewID(CZonePartition::kKind),
-                                                           view.GetSheet());
-        auto pAxis = std::make_unique<CZPAxis>(m_project.GetNewID(CZPAxis::kKind),
-                                               view.GetSheet(), pPartition.get());
+        auto pPartition = std::make_unique<CZonePartition>(
+            m_project.GetNewID(CZonePartition::kKind), view.GetSheet());
+        auto pAxis = std::make_unique<CZPAxis>(m_project.GetNewID(CZPAxis::kKind), view.GetSheet(),
+                                               pPartition.get());
         if (view.GetSheet() == m_pSheet) {
             pPartition->Draw(m_pDoc, true);
             pAxis->Draw(m_pDoc, true);
@@ -71,8 +71,7 @@ TEST_F(SurfaceViews, ViewsAreFoundAtAPointOnTheirOwnSheetOnly)
     EXPECT_EQ(m_pSurface->FindViewAtPoint(CDPoint(50, 50), m_pSheet), nullptr);
     ASSERT_TRUE(m_pSurface->AddView(m_pDoc, View(m_pSheet), 4));
     EXPECT_EQ(m_pSurface->FindViewAtPoint(CDPoint(50, 50), m_pSheet), m_pSurface->GetView(4));
-    EXPECT_EQ(m_pSurface->FindViewAtPoint(CDPoint(50, 50), m_pOtherSheet),
-              m_pSurface->GetView(1));
+    EXPECT_EQ(m_pSurface->FindViewAtPoint(CDPoint(50, 50), m_pOtherSheet), m_pSurface->GetView(1));
     EXPECT_EQ(m_pSurface->FindViewAtPoint(CDPoint(150, 50), m_pSheet), nullptr);
     EXPECT_EQ(Enclosures().GetViewsOnSheet(m_pOtherSheet),
               std::vector<CESurfView*>{m_pSurface->GetView(1)});

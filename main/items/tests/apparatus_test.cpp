@@ -237,8 +237,9 @@ TEST_F(ApparatusTest, StreamGates)
         SCOPED_TRACE(v);
         CProject project;
         // Before 109 the apparatus fetch their descriptions themselves.
-        if (v > 108)
+        if (v > 108) {
             ASSERT_EQ(project.GetADContainer().AddFromDB(kRecord), 0);
+        }
         bool bRead = false;
         const QStringList messages = LoadSection(project, Le32(1) + OldRecord(v, 5), v, &bRead);
         EXPECT_TRUE(bRead);

@@ -101,10 +101,12 @@ TEST(ViewDescriptions, ViewsByNumber)
     } const kinds[] = {{false, false, 0}, {true, false, 1}, {false, true, 2}, {true, true, 3}};
     for (const auto& c : kinds) {
         CAppE7Description fastened;
-        if (c.bRear)
+        if (c.bRear) {
             ASSERT_EQ(fastened.AddFasteningView(CObjectParserE7(), 7), 1);
-        if (c.bFront)
+        }
+        if (c.bFront) {
             ASSERT_EQ(fastened.AddFasteningView(CObjectParserE7(), 8), 1);
+        }
         EXPECT_EQ(fastened.GetViewKind(), c.nKind);
     }
     // A template without an index takes the one it is added under.

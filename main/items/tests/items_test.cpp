@@ -207,7 +207,8 @@ TEST_F(Items, WireOnOneSurface)
     CApparatus* pA2 = &AddTestApparatus(m_project, 2, "A2");
     CPart& part1 = pA1->GetParts().front();
     CPart& part2 = pA2->GetParts().front();
-    CTerminal* pStrip = m_project.GetTerminalContainer().Add(std::make_unique<CTerminal>(&m_project.GetTerminalContainer(), 30, nullptr, false, "X1"));
+    CTerminal* pStrip = m_project.GetTerminalContainer().Add(
+        std::make_unique<CTerminal>(&m_project.GetTerminalContainer(), 30, nullptr, false, "X1"));
     CClamp* pClamp =
         m_project.GetClampContainer().Append(CClamp(&m_project.GetClampContainer(), 100));
     pClamp->SetTerminal(pStrip);

@@ -45,8 +45,8 @@ protected:
     // A stored clamp of the strip; kind 1 without a node, else kind 0.
     CClamp* AddClamp(CTerminal* pStrip, std::int32_t nNumber, CPU* pNode = nullptr)
     {
-        CClamp* pClamp = Clamps().Append(
-            CClamp(&Clamps(), m_project.GetNewID(CClampContainer::kIDKind)));
+        CClamp* pClamp =
+            Clamps().Append(CClamp(&Clamps(), m_project.GetNewID(CClampContainer::kIDKind)));
         pClamp->SetNumber(nNumber);
         pClamp->SetName(QString::number(nNumber));
         pClamp->SetKind(pNode ? 0 : 1);
@@ -57,8 +57,9 @@ protected:
     // An apparatus-terminal wire from a fresh apparatus clamp to the clamp's side.
     CRealConnectionAT* Wire(CClamp* pClamp, std::uint8_t nSide)
     {
-        CApparatus& apparatus = AddTestApparatus(m_project, ++m_nApparatus,
-                                                 QStringLiteral("A%1").arg(m_nApparatus));
+        ++m_nApparatus;
+        CApparatus& apparatus =
+            AddTestApparatus(m_project, m_nApparatus, QStringLiteral("A%1").arg(m_nApparatus));
         CRealConnectionAT c(&Wires(), 0);
         c.SetEnds({&apparatus.GetParts().front(), QStringLiteral("1")}, {pClamp, nSide});
         return Wires().AddAT(c);

@@ -67,8 +67,9 @@ TEST_F(UGOClampTest, FiguresFollowClassKindAndDirection)
         ASSERT_TRUE(pMacro);
         const auto circles = Inside(pMacro, Draxon::EObjType::Circle);
         ASSERT_EQ(circles.size(), c.nCircles);
-        if (!circles.empty())
+        if (!circles.empty()) {
             EXPECT_EQ(circles.front()->Data().dRadius, 1.0);
+        }
         std::vector<Segment> segments = Segments(pMacro);
         std::vector<Segment> expected = c.segments;
         const auto byPoints = [](const Segment& a, const Segment& b) {

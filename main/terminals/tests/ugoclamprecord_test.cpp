@@ -135,8 +135,9 @@ TEST_F(UGOClampRecordTest, RecordsOfEachVersionGateAreReadWhole)
             const CUGOClampViewItem& item = *view.GetItems().front();
             EXPECT_EQ(item.m_lstClampIDs, std::vector<std::uint32_t>{77});
             ASSERT_EQ(item.m_lstEntries.size(), v >= 250 ? 1u : 0u);
-            if (v >= 250)
+            if (v >= 250) {
                 EXPECT_EQ(item.m_lstEntries[0].m_nClampID, v >= 299 ? 77u : 0u);
+            }
         }
         EXPECT_EQ(s.GetLabelAngle(), v >= 284 ? 90.0 : 0.0);
         EXPECT_EQ(s.GetZone(), v >= 289 ? "B3" : "");
