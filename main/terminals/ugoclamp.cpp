@@ -1,4 +1,5 @@
 #include "main/terminals/ugoclamp.h"
+#include "main/terminals/ugoclampstream.h"
 
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
@@ -37,20 +38,8 @@ constexpr std::int32_t kLabelTurnedSetting = 95;
 constexpr double kCircleRadius = 1.0;
 constexpr std::int32_t kHotPointCode = 8037;
 
-[[noreturn]] void ThrowDamaged()
-{
-    throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись символа клеммы "
-                                     "обрывается."));
-}
-
-std::uint32_t ReadCount(imemstream& in, std::size_t nMinSize)
-{
-    std::uint32_t n = 0;
-    ReadValue(in, n);
-    if (in.fail() || n > in.remaining() / nMinSize)
-        ThrowDamaged();
-    return n;
-}
+using UGOClampStream::ReadCount;
+using UGOClampStream::ThrowDamaged;
 
 using Segment = std::pair<CDPoint, CDPoint>;
 

@@ -1,4 +1,5 @@
 #include "main/terminals/ugoclampview.h"
+#include "main/terminals/ugoclampstream.h"
 
 #include "libs/shared/sorting.h"
 #include "main/entry/streams/streamvalues.h"
@@ -27,21 +28,8 @@ constexpr std::int32_t kVisibilitySetting = 25;
 constexpr std::int32_t kShowMarkSetting = 69;
 constexpr std::int32_t kShowNumberSetting = 70;
 
-[[noreturn]] void ThrowDamaged()
-{
-    throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись символа клеммы "
-                                     "обрывается."));
-}
-
-// A count of records of at least nMinSize bytes each that the stream can still hold.
-std::uint32_t ReadCount(imemstream& in, std::size_t nMinSize)
-{
-    std::uint32_t n = 0;
-    ReadValue(in, n);
-    if (in.fail() || n > in.remaining() / nMinSize)
-        ThrowDamaged();
-    return n;
-}
+using UGOClampStream::ReadCount;
+using UGOClampStream::ThrowDamaged;
 
 // A clamp without a strip stands under an empty designation.
 QString StripMark(const CClamp& clamp)
