@@ -86,6 +86,10 @@ CClamp* CClampContainer::InsertBefore(Iterator pos, const CClamp& clamp)
 void CClampContainer::Adopt(Iterator first, Iterator last)
 {
     std::uint64_t nOrder = first == m_Clamps.begin() ? 0 : OrderOf(&*std::prev(first));
+    // A loaded section arrives whole: size the indexes once instead of rehashing as they grow.
+    const auto nAdded = std::size_t(std::distance(first, last));
+    m_slots.reserve(m_slots.size() + nAdded);
+    m_byID.reserve(m_byID.size() + nAdded);
     for (Iterator it = first; it != last; ++it) {
         CSlot& slot = m_slots[&*it];
         slot.it = it;

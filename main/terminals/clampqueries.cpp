@@ -53,9 +53,17 @@ int ReserveIndex(const QString& sMark)
 
 void SortClampsByNumber(CClampContainer::ClampList& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const CClamp* a, const CClamp* b) {
+    const auto byNumber = [](const CClamp* a, const CClamp* b) {
         return a->GetNumber() < b->GetNumber();
-    });
+    };
+    // Nodes and groups hold a few clamps: an insertion sort spares stable_sort's buffer.
+    constexpr std::size_t kSmall = 16;
+    if (list.size() > kSmall) {
+        std::stable_sort(list.begin(), list.end(), byNumber);
+        return;
+    }
+    for (auto it = list.begin(); it != list.end(); ++it)
+        std::rotate(std::upper_bound(list.begin(), it, *it, byNumber), it, std::next(it));
 }
 
 CClampContainer::ClampList CClampContainer::GetAllClamps() const
@@ -74,6 +82,7 @@ CClampContainer::ClampList CClampContainer::GetClampsOfPU(const CPU* pNode,
     const Bucket* pBucket = pNode ? BucketOf(m_byPU, pNode->GetID()) : nullptr;
     if (!pBucket)
         return list;
+    list.reserve(pBucket->size());
     for (CClamp* pClamp : *pBucket)
         if (nKind == -1 || pClamp->GetKind() == nKind)
             list.push_back(pClamp);

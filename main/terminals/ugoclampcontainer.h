@@ -70,6 +70,9 @@ public:
     // Labels take the document's label style again when the style asks it.
     void ApplyLabelStyle(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
     void RefreshSheetTexts(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
+    // The clamp-parameters command: the one selected symbol of the document is edited in the
+    // properties dialog; the user is told when the selection is not one symbol.
+    void EditParameters(Draxon::IDocument* pDocument);
 
     void Save(omemstream& out) const;
     // Throws CVXError on a damaged record; a symbol whose sheet is gone is dropped and reported.

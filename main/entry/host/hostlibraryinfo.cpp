@@ -17,11 +17,21 @@ QString CHostLibraryInfo::GetLibraryFileName()
     return s_sLibraryPath.isEmpty() ? QString() : QFileInfo(s_sLibraryPath).fileName();
 }
 
-QString CHostLibraryInfo::GetAttributeLibraryPath()
+QString CHostLibraryInfo::FileBesideLibrary(const QString& sName)
 {
     if (s_sLibraryPath.isEmpty())
         return {};
-    return QFileInfo(s_sLibraryPath).absoluteDir().filePath(QStringLiteral("VX.nxq"));
+    return QFileInfo(s_sLibraryPath).absoluteDir().filePath(sName);
+}
+
+QString CHostLibraryInfo::GetAttributeLibraryPath()
+{
+    return FileBesideLibrary(QStringLiteral("VX.nxq"));
+}
+
+QString CHostLibraryInfo::GetHelpFilePath()
+{
+    return FileBesideLibrary(QStringLiteral("VX.chm"));
 }
 
 QString CHostLibraryInfo::LibraryName()

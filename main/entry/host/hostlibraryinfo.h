@@ -15,6 +15,8 @@ public:
     static QString GetLibraryFileName();
     // Full path of "VX.nxq" in the library's folder.
     static QString GetAttributeLibraryPath();
+    // Full path of the help file "VX.chm" in the library's folder; help topics are addresses in it.
+    static QString GetHelpFilePath();
     // The library's name in the host ("Voltrix").
     static QString LibraryName();
     // The password of the library's attributes: the string value "AttributePassword" of the
@@ -22,5 +24,7 @@ public:
     static QString AttributePassword();
 
 private:
+    static QString FileBesideLibrary(const QString& sName);
+
     static QString s_sLibraryPath;
 };

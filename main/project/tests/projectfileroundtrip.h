@@ -9,12 +9,18 @@
 
 #include <gtest/gtest.h>
 
-// Use through ASSERT_NO_FATAL_FAILURE: a failed step ends the test.
-inline void WriteAndReopen(CProject& project, const QString& sPath, CProject& reopened)
+#include <functional>
+
+// Use through ASSERT_NO_FATAL_FAILURE: a failed step ends the test. prepare runs once the new
+// file has its working folder, e.g. to write the sheets' documents there.
+inline void WriteAndReopen(CProject& project, const QString& sPath, CProject& reopened,
+                           const std::function<void()>& prepare = {})
 {
     project.SetName("Щит");
     ASSERT_TRUE(project.GetProjectFile().CreateNew("Щит"));
     project.GetProjectFile().SetPath(sPath);
+    if (prepare)
+        prepare();
     omemstream model;
     project.Save(model);
     ASSERT_TRUE(project.GetProjectFile().Write(model.bytes(), false));

@@ -3,7 +3,13 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/tests/projectfileroundtrip.h"
+#include "main/settings/settingstable.h"
 #include "platform/core/vxerror.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -265,12 +271,21 @@ TEST_F(UGOClampRecordTest, ClampSymbolsSurviveSaveAndReopen)
     AddClamp(pStrip, 3, pNode);
     CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode, 0, 2);
     ASSERT_TRUE(pSymbol);
-    omemstream model;
-    WriteString(model, QStringLiteral("Щит"));
-    ASSERT_EQ(m_project.Save(model), 0);
+    QTemporaryDir dir;
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
+    QDir().mkpath(dir.filePath("work"));
+    WriteStringSetting(7, dir.filePath("work") + '/');
     CProject reopened;
-    imemstream in(model.bytes());
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    // The sheet's host document is written where the project file takes it from.
+    WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened, [&] {
+        const QString sSheetFile = m_project.GetProjectFile().GetSheetFilePath(*m_pSheet);
+        QDir().mkpath(QFileInfo(sSheetFile).absolutePath());
+        m_pDoc->SaveAs(sSheetFile);
+    });
+    reopened.GetProjectFile().Clear();
+    qputenv("XDG_STATE_HOME", oldState);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty())
         << reopened.GetLoadMessages().join('\n').toStdString();
     CUGOClamp* pBack = reopened.GetUGOClampContainer().FindUGOClamp(pSymbol->GetID());
