@@ -118,8 +118,11 @@ CClampContainer::ClampList CClampContainer::GetClampsOfOwner(std::uint32_t nStri
 CClampContainer::ClampList CClampContainer::GetClampsOfOwnerInGroup(std::uint32_t nGroup,
                                                                     std::uint32_t nStripID) const
 {
-    ClampList list = GetClampsOfOwner(nStripID, false);
-    std::erase_if(list, [&](const CClamp* p) { return p->GetGroup() != nGroup; });
+    ClampList list;
+    if (const Bucket* pBucket = BucketOf(m_byStrip, nStripID))
+        for (CClamp* pClamp : *pBucket)
+            if (pClamp->GetGroup() == nGroup)
+                list.push_back(pClamp);
     SortClampsByNumber(list);
     return list;
 }
