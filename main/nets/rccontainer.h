@@ -21,6 +21,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -345,6 +346,43 @@ public:
     int RenumberConnections(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs);
     // Removes the wires at the apparatus's clamps, joining a clamp's former neighbours.
     void UnwireApparatus(const CApparatus& apparatus);
+
+    // Texts of ends (designation and clamp) that an end search passes over.
+    using EndTexts = std::set<QString>;
+    // The newest end of the net with room for n more wires (none asked for with n <= 0), on the
+    // surface when one is given: an apparatus-terminal wire's end, unless a pair wire not older
+    // than that wire has one.
+    const CCOA* FindPUApparatusEndWithRoom(const CPU& node, const CESurface* pSurface, int n,
+                                           const EndTexts& excluded);
+    // bOtherSurface: the wire comes from another surface than the clamp's.
+    const CCOT* FindPUTerminalEndWithRoom(const CPU& node, const CESurface* pSurface,
+                                          bool bOtherSurface, int n, const EndTexts& excluded);
+    // A terminal end of the net whose strip can take another clamp or be extended.
+    const CCOT* FindPUTerminalEndOnExtensibleStrip(const CPU& node, const CESurface* pSurface,
+                                                   const EndTexts& excluded);
+    // Room on the side of the clamp that the strip's side mode gives for a wire from the clamp's
+    // own surface or another one; either side when the strip takes wires on both.
+    bool HasFreePlacesBySide(const CClamp& clamp, bool bOtherSurface, int n);
+
+    // Wires across surfaces and enclosures.
+    // The surfaces one wire of the net away from the surface, in wire order, each once.
+    std::vector<CESurface*> GetAdjacentSurfaces(const CPU& node, const CESurface& surface);
+    // Designations of what inside is wired to outside, each once.
+    QStringList GetNamesConnectedOutsideBox(const CEBox& box);
+    QStringList GetNamesConnectedOutsideSurface(const CESurface& surface);
+    bool HasAAConnectionToOtherSurface(const CApparatus& apparatus);
+    bool HasATConnectionToOtherSurface(const CApparatus& apparatus);
+    bool IsClampConnectedOffSurface(const CPart& part, const QString& sClamp);
+    // The end through which the net enters the enclosure; its surface gets the entry mark. An
+    // output no step chooses keeps what the caller put in it.
+    void ChooseBoxEntryEnd(const CEBox& box, const CPU& node, const std::vector<CCOA>& apparatus,
+                           const std::vector<CCOT>& terminal, CCOA& apparatusOut,
+                           CCOT& terminalOut);
+    // The end of the net to join a given end to with a new wire: on the end's surface first,
+    // then elsewhere in its enclosure, then in other enclosures (marked entries first).
+    const CRealConnectionBase::CCOBase*
+    FindJoinEnd(const CPU* pNode, const CRealConnectionBase::CCOBase* pEnd, int n,
+                const std::vector<const CRealConnectionBase::CCOBase*>* pAvoid);
 
 private:
     enum EList
