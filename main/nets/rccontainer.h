@@ -33,6 +33,7 @@ class CLineConnection;
 class CUGOE3;
 class CPart;
 class CProject;
+class CTraceSurface;
 struct CFunctionalCircuit;
 
 // A wire at a clamp with its far end: a pointer into the wire and a copy.
@@ -363,6 +364,25 @@ public:
     // Room on the side of the clamp that the strip's side mode gives for a wire from the clamp's
     // own surface or another one; either side when the strip takes wires on both.
     bool HasFreePlacesBySide(const CClamp& clamp, bool bOtherSurface, int n);
+
+    // Multi-core cables (id, number) under the hop mark of their wires; each cable once a group.
+    struct CCableGroup
+    {
+        QString sMark;
+        std::vector<std::pair<std::int32_t, QString>> cables;
+    };
+    using CCableGroups = std::vector<CCableGroup>;
+    using CNodeHops = std::vector<std::pair<CPU*, CTraceSurface*>>;
+    // n: free cores the cable must still have (0 asks for none).
+    void GroupCablesByTraceSurfaceMark(CCableGroups& groups, int n);
+    void GroupCablesByHopMark(CCableGroups& groups, const CRealConnectionBase& c, int n);
+    // The nets (apart from the skipped) that run the cable through a hop of that name, with the
+    // hop; each pair once.
+    void CollectNodesOfCableOnHop(const std::vector<const CPU*>& skipped, CNodeHops& pairs,
+                                  std::int32_t nCableID, const QString sHopName);
+    void CollectHopOfConnection(const std::vector<const CPU*>& skipped, CNodeHops& pairs,
+                                const CRealConnectionBase& c, std::int32_t nCableID,
+                                const QString& sMark);
 
     // Wires across surfaces and enclosures.
     // The surfaces one wire of the net away from the surface, in wire order, each once.
