@@ -1,5 +1,6 @@
 // What a net holds beyond its wires: its clamps and its lines on a sheet.
 
+#include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/linecontainer.h"
@@ -8,11 +9,6 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/terminals/clampcontainer.h"
-
-namespace {
-// The container of the circuit lines.
-constexpr std::uint32_t kCircuitLines = 1;
-} // namespace
 
 std::vector<CClamp*> CPU::GetClamps() const
 {
@@ -30,7 +26,7 @@ int CPU::CountLinesOnSheet(const CSheetBase& sheet) const
 {
     CProject* pProject = GetProject();
     const CLineBaseContainer* pLines =
-        pProject ? pProject->GetLineContainers().Find(kCircuitLines) : nullptr;
+        pProject ? pProject->GetLineContainers().Find(CLContainer::kContainerKind) : nullptr;
     if (!pLines)
         return 0;
     int nCount = 0;
