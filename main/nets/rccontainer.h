@@ -348,6 +348,15 @@ public:
     // Removes the wires at the apparatus's clamps, joining a clamp's former neighbours.
     void UnwireApparatus(const CApparatus& apparatus);
 
+    // Both ends of the first wire of the list with the id; false when there is none. The
+    // lookups follow the new ends.
+    bool SetAAEnds(std::uint32_t nID, CPart* pPart1, const QString& sClamp1, CPart* pPart2,
+                   const QString& sClamp2);
+    bool SetATEnds(std::uint32_t nID, CPart* pPart, const QString& sClamp, CClamp* pClamp,
+                   std::uint8_t nSide);
+    bool SetTTEnds(std::uint32_t nID, CClamp* pClamp1, std::uint8_t nSide1, CClamp* pClamp2,
+                   std::uint8_t nSide2);
+
     // Texts of ends (designation and clamp) that an end search passes over.
     using EndTexts = std::set<QString>;
     // The newest end of the net with room for n more wires (none asked for with n <= 0), on the

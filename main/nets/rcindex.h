@@ -109,9 +109,8 @@ public:
 
     // Appends the wires of the key whose end has a rank from first to last, in list order alone
     // (a wire with two such ends once); returns how many.
-    template <class Out>
-    int CollectInListOrder(const K& key, int nFirstRank, int nLastRank,
-                           std::vector<Out>& list) const
+    template <class List>
+    int CollectInListOrder(const K& key, int nFirstRank, int nLastRank, List& list) const
     {
         const Bucket* pBucket = Find(key);
         if (!pBucket)

@@ -107,3 +107,42 @@ TEST_F(EndSearchTest, TerminalEndsWithRoomAndOnStripsThatGrow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndSearchTest, EndsChangedByIDAreFoundAtTheirNewClamps)
+{
+    CRealConnectionAA* pAA = AddAA(A(m_pA1, "1"), A(m_pA2, "1"), m_pNode);
+    CRealConnectionAT* pAT = AddAT(A(m_pA1, "2"), T(m_pT1, 0), m_pNode);
+    CRealConnectionTT* pTT = AddTT(T(m_pT1, 1), T(m_pT2, 0), m_pNode);
+    EXPECT_TRUE(Wires().SetAAEnds(pAA->GetID(), &Part(m_pA3), "1", &Part(m_pA2), "2"));
+    EXPECT_TRUE(Wires().SetATEnds(pAT->GetID(), &Part(m_pA3), "2", m_pT3, 1));
+    EXPECT_TRUE(Wires().SetTTEnds(pTT->GetID(), m_pT2, 1, m_pT3, 0));
+    // Each list is searched for its own kind of wire only.
+    EXPECT_FALSE(Wires().SetAAEnds(pAT->GetID(), &Part(m_pA1), "1", &Part(m_pA2), "1"));
+    EXPECT_FALSE(Wires().SetATEnds(pTT->GetID(), &Part(m_pA1), "1", m_pT1, 0));
+    EXPECT_FALSE(Wires().SetTTEnds(pAA->GetID(), m_pT1, 0, m_pT2, 0));
+
+    struct Case
+    {
+        CApparatus* pApparatus;
+        const char* pszClamp;
+        std::size_t nAA;
+        std::size_t nAT;
+    };
+    for (const Case& c : {Case{m_pA1, "1", 0, 0}, Case{m_pA1, "2", 0, 0}, Case{m_pA2, "1", 0, 0},
+                          Case{m_pA3, "1", 1, 0}, Case{m_pA2, "2", 1, 0}, Case{m_pA3, "2", 0, 1}}) {
+        const QString sClamp = QString::fromLatin1(c.pszClamp);
+        EXPECT_EQ(Wires().GetAAPeersOfApparatusClamp(Part(c.pApparatus), sClamp).size(), c.nAA)
+            << c.pApparatus->GetID() << c.pszClamp;
+        EXPECT_EQ(Wires().GetTerminalEndsOfApparatusClamp(Part(c.pApparatus), sClamp).size(), c.nAT)
+            << c.pApparatus->GetID() << c.pszClamp;
+    }
+    EXPECT_TRUE(Wires().GetATConnectionsAtClampSide(*m_pT1, 0).empty());
+    EXPECT_EQ(Wires().GetATConnectionsAtClampSide(*m_pT3, 1).size(), 1u);
+    EXPECT_TRUE(Wires().GetTTConnectionsAtClampSide(*m_pT1, 1).empty());
+    EXPECT_EQ(Wires().GetTTConnectionsAtClampSide(*m_pT2, 1).size(), 1u);
+    EXPECT_EQ(Wires().GetTTConnectionsAtClampSide(*m_pT3, 0).size(), 1u);
+}
+
+} // namespace
