@@ -357,6 +357,12 @@ public:
     bool SetTTEnds(std::uint32_t nID, CClamp* pClamp1, std::uint8_t nSide1, CClamp* pClamp2,
                    std::uint8_t nSide2);
 
+    // Drops the clamp's apparatus wires to ends that are no candidates; a clamp left with fewer
+    // than two of them is wired to the candidate on its surface with the fewest, not reachable
+    // from it already.
+    void ConnectClampToNearestCandidate(CPart& part, const QString& sClamp,
+                                        const std::vector<CCOA>& candidates);
+
     // Texts of ends (designation and clamp) that an end search passes over.
     using EndTexts = std::set<QString>;
     // The newest end of the net with room for n more wires (none asked for with n <= 0), on the

@@ -236,3 +236,44 @@ TEST_F(BoxesTest, JoinEndPrefersItsSurfaceThenItsEnclosureThenMarkedEntries)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoxesTest, ClampWiredToTheNearestCandidate)
+{
+    // A5 and A6 stand beside A1 on surface 7; A6:1 has an apparatus wire and a terminal wire.
+    CApparatus* pA5 = &AddApparatus(m_project, 5, QStringLiteral("A5"));
+    CApparatus* pA6 = &AddApparatus(m_project, 6, QStringLiteral("A6"));
+    Place(pA5, m_pS7);
+    Place(pA6, m_pS7);
+    struct Case
+    {
+        const char* pszCase;
+        std::vector<CCOA> candidates;
+        bool bWiredToA5;
+        QStringList peers;
+    };
+    const QString sA5 = A(pA5, "1").GetText(true, true);
+    const QString sA6 = A(pA6, "1").GetText(true, true);
+    const std::vector<Case> cases = {
+        {"fewer apparatus wires", {A(pA5, "1"), A(pA6, "1"), A(m_pA2, "2")}, false, {sA5}},
+        {"a terminal wire is kept", {A(pA6, "1"), A(pA5, "1")}, false, {sA6}},
+        {"reachable already", {A(pA5, "1"), A(pA6, "1")}, true, {sA5, sA6}},
+        {"other surfaces only", {A(m_pA2, "2"), A(m_pA3, "1")}, false, {}},
+    };
+    for (const Case& c : cases) {
+        Wires().Clear();
+        AddAA(A(pA6, "1"), A(m_pA3, "1"), m_pNode);
+        AddAT(A(pA6, "1"), T(m_pT1, 0), m_pNode);
+        // A wire to an end that is no candidate goes.
+        AddAA(A(m_pA1, "1"), A(m_pA2, "1"), m_pNode);
+        if (c.bWiredToA5)
+            AddAA(A(m_pA1, "1"), A(pA5, "1"), m_pNode);
+        Wires().ConnectClampToNearestCandidate(Part(m_pA1), QStringLiteral("1"), c.candidates);
+        EXPECT_EQ(Texts(Wires().GetAAPeersOfApparatusClamp(Part(m_pA1), QStringLiteral("1"))),
+                  c.peers)
+            << c.pszCase;
+    }
+}
+
+} // namespace
