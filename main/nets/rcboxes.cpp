@@ -281,21 +281,36 @@ const CCOBase* CRCContainer::FindJoinEnd(const CPU* pNode, const CCOBase* pEnd, 
                 avoid.insert(p->GetText(true, true));
 
     const CPU& node = *pNode;
-    const auto byApparatus = [&](const CESurface* p) -> const CCOBase* {
-        return FindPUApparatusEndWithRoom(node, p, n, avoid);
+    enum class ESearch
+    {
+        kApparatus,
+        kSide,
+        kStrip
     };
-    const auto bySide = [&](const CESurface* p, bool bOther) -> const CCOBase* {
-        return FindPUTerminalEndWithRoom(node, p, bOther, n, avoid);
+    // The first end a search finds over the surfaces in order; bOther: the end is joined from
+    // another surface than its own.
+    const auto search = [&](ESearch eSearch, const std::vector<const CESurface*>& surfaces,
+                            bool bOther, bool bMarkedOnly, bool bStripsOnly) -> const CCOBase* {
+        for (const CESurface* p : surfaces) {
+            if ((bMarkedOnly && p->m_nEntryMark == 0) || (bStripsOnly && !p->m_bTerminals))
+                continue;
+            const CCOBase* pFound = nullptr;
+            switch (eSearch) {
+            case ESearch::kApparatus:
+                pFound = FindPUApparatusEndWithRoom(node, p, n, avoid);
+                break;
+            case ESearch::kSide:
+                pFound = FindPUTerminalEndWithRoom(node, p, bOther, n, avoid);
+                break;
+            case ESearch::kStrip:
+                pFound = FindPUTerminalEndOnExtensibleStrip(node, p, avoid);
+                break;
+            }
+            if (pFound)
+                return pFound;
+        }
+        return nullptr;
     };
-    const auto byStrip = [&](const CESurface* p) -> const CCOBase* {
-        return FindPUTerminalEndOnExtensibleStrip(node, p, avoid);
-    };
-    if (const CCOBase* p = byApparatus(pSurface))
-        return p;
-    if (const CCOBase* p = bySide(pSurface, false))
-        return p;
-    if (const CCOBase* p = byStrip(pSurface))
-        return p;
 
     // Later surfaces first.
     const auto backwards = [](const CEBox& b, std::vector<const CESurface*>& out) {
@@ -303,45 +318,42 @@ const CCOBase* CRCContainer::FindJoinEnd(const CPU* pNode, const CCOBase* pEnd, 
         b.GetSurfaces(surfaces);
         out.insert(out.end(), surfaces.rbegin(), surfaces.rend());
     };
+    const std::vector<const CESurface*> own = {pSurface};
     std::vector<const CESurface*> inBox;
     backwards(box, inBox);
     std::erase_if(inBox, [&](const CESurface* p) { return p->GetID() == pSurface->GetID(); });
-    for (const CESurface* p : inBox)
-        if (const CCOBase* pFound = bySide(p, true))
-            return pFound;
-    for (const CESurface* p : inBox)
-        if (const CCOBase* pFound = byStrip(p))
-            return pFound;
-    for (const CESurface* p : inBox)
-        if (const CCOBase* pFound = byApparatus(p))
-            return pFound;
-
     std::vector<const CESurface*> elsewhere;
     const std::list<CEBox>& boxes = enclosures.GetBoxes();
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
         if (it->GetID() != box.GetID())
             backwards(*it, elsewhere);
-    const auto isMarked = [](const CESurface* p) { return p->m_nEntryMark != 0; };
-    for (const CESurface* p : elsewhere)
-        if (isMarked(p))
-            if (const CCOBase* pFound = bySide(p, true))
-                return pFound;
-    for (const CESurface* p : elsewhere)
-        if (isMarked(p))
-            if (const CCOBase* pFound = byStrip(p))
-                return pFound;
-    for (const CESurface* p : elsewhere)
-        if (isMarked(p) && p->m_bTerminals)
-            if (const CCOBase* pFound = byApparatus(p))
-                return pFound;
-    for (const CESurface* p : elsewhere)
-        if (const CCOBase* pFound = bySide(p, true))
-            return pFound;
-    for (const CESurface* p : elsewhere)
-        if (const CCOBase* pFound = byStrip(p))
-            return pFound;
-    for (const CESurface* p : elsewhere)
-        if (const CCOBase* pFound = byApparatus(p))
+
+    struct CPass
+    {
+        ESearch eSearch;
+        const std::vector<const CESurface*>* pSurfaces;
+        bool bOther;
+        bool bMarkedOnly;
+        bool bStripsOnly;
+    };
+    // Entries marked in other enclosures come before the rest of them.
+    const CPass passes[] = {
+        {ESearch::kApparatus, &own, false, false, false},
+        {ESearch::kSide, &own, false, false, false},
+        {ESearch::kStrip, &own, false, false, false},
+        {ESearch::kSide, &inBox, true, false, false},
+        {ESearch::kStrip, &inBox, true, false, false},
+        {ESearch::kApparatus, &inBox, true, false, false},
+        {ESearch::kSide, &elsewhere, true, true, false},
+        {ESearch::kStrip, &elsewhere, true, true, false},
+        {ESearch::kApparatus, &elsewhere, true, true, true},
+        {ESearch::kSide, &elsewhere, true, false, false},
+        {ESearch::kStrip, &elsewhere, true, false, false},
+        {ESearch::kApparatus, &elsewhere, true, false, false},
+    };
+    for (const CPass& pass : passes)
+        if (const CCOBase* pFound = search(pass.eSearch, *pass.pSurfaces, pass.bOther,
+                                           pass.bMarkedOnly, pass.bStripsOnly))
             return pFound;
     return nullptr;
 }
