@@ -97,6 +97,8 @@ public:
     void Save(omemstream& out) const;
 
     bool m_bTerminals = true;
+    // Set on the surface through which a net enters its enclosure; never stored.
+    std::uint8_t m_nEntryMark = 0;
     bool m_bExternalLink = true;
     QString m_sName;
     QString m_sPLMDesignation;

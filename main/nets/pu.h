@@ -13,9 +13,11 @@
 #include <vector>
 
 class CCable;
+class CClamp;
 class CESurface;
 class CPUContainer;
 class CProject;
+class CSheetBase;
 class CTraceSurface;
 class omemstream;
 struct CProjectLoadStruct;
@@ -183,6 +185,10 @@ public:
     void CollectCables(std::vector<CCable*>& list);
     // The net's hops in list order, dropping ids without a hop on the way.
     std::vector<CTraceSurface*> CollectHops();
+    // The project's clamps of this net, apart from clamps being moved to another strip.
+    std::vector<CClamp*> GetClamps() const;
+    // Lines of circuit sheets whose first wire carries this net, on the sheet with that id.
+    int CountLinesOnSheet(const CSheetBase& sheet) const;
 
 private:
     // The net's lines showing the hop show none.

@@ -6,6 +6,7 @@
 #include "main/nets/tracesurfacecontainer.h"
 #include "main/project/project.h"
 #include "main/terminals/clampcontainer.h"
+#include "main/terminals/ugoclampcontainer.h"
 
 #include <algorithm>
 
@@ -37,16 +38,26 @@ void CPUContainer::RefreshTraceSurfaceStatesAll()
     if (!m_pOwner)
         return;
     const CClampContainer& clamps = m_pOwner->GetClampContainer();
-    // Clamp symbols are not part of the model, so a net with clamps on a strip is state 1.
-    const auto stateOn = [&](const CESurface* pSurface, const CPU& node) -> std::uint32_t {
-        return pSurface && !clamps.GetPUClampsOnSurface(pSurface, &node).empty() ? 1 : 0;
+    const CUGOClampContainer& symbols = m_pOwner->GetUGOClampContainer();
+    // 0: no clamp of the net on the surface's strips; 3 with a clamp symbol of the net on any
+    // sheet, else 1.
+    const auto stateOn = [&](const CESurface* pSurface, const CPU& node,
+                             bool bSymbol) -> std::uint32_t {
+        if (!pSurface || clamps.GetPUClampsOnSurface(pSurface, &node).empty())
+            return 0;
+        return bSymbol ? 3 : 1;
     };
-    for (CPU& node : m_nodes)
-        for (CTraceSurface* pHop : node.CollectHops())
+    for (CPU& node : m_nodes) {
+        std::vector<CTraceSurface*> hops = node.CollectHops();
+        if (hops.empty())
+            continue;
+        const bool bSymbol = !symbols.GetUGOClampsOfPU(&node).empty();
+        for (CTraceSurface* pHop : hops)
             if (pHop->IsBetween()) {
-                pHop->SetValueA(stateOn(pHop->GetSurface1(), node));
-                pHop->SetValueB(stateOn(pHop->GetSurface2(), node));
+                pHop->SetValueA(stateOn(pHop->GetSurface1(), node, bSymbol));
+                pHop->SetValueB(stateOn(pHop->GetSurface2(), node, bSymbol));
             }
+    }
 }
 
 bool CPUContainer::UpdatePUsFromTypedPoints(

@@ -21,6 +21,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +33,7 @@ class CLineConnection;
 class CUGOE3;
 class CPart;
 class CProject;
+class CTraceSurface;
 struct CFunctionalCircuit;
 
 // A wire at a clamp with its far end: a pointer into the wire and a copy.
@@ -345,6 +347,77 @@ public:
     int RenumberConnections(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs);
     // Removes the wires at the apparatus's clamps, joining a clamp's former neighbours.
     void UnwireApparatus(const CApparatus& apparatus);
+
+    // Both ends of the first wire of the list with the id; false when there is none. The
+    // lookups follow the new ends.
+    bool SetAAEnds(std::uint32_t nID, CPart* pPart1, const QString& sClamp1, CPart* pPart2,
+                   const QString& sClamp2);
+    bool SetATEnds(std::uint32_t nID, CPart* pPart, const QString& sClamp, CClamp* pClamp,
+                   std::uint8_t nSide);
+    bool SetTTEnds(std::uint32_t nID, CClamp* pClamp1, std::uint8_t nSide1, CClamp* pClamp2,
+                   std::uint8_t nSide2);
+
+    // Drops the clamp's apparatus wires to ends that are no candidates; a clamp left with fewer
+    // than two of them is wired to the candidate on its surface with the fewest, not reachable
+    // from it already.
+    void ConnectClampToNearestCandidate(CPart& part, const QString& sClamp,
+                                        const std::vector<CCOA>& candidates);
+
+    // Texts of ends (designation and clamp) that an end search passes over.
+    using EndTexts = std::set<QString>;
+    // The newest end of the net with room for n more wires (none asked for with n <= 0), on the
+    // surface when one is given: an apparatus-terminal wire's end, unless a pair wire not older
+    // than that wire has one.
+    const CCOA* FindPUApparatusEndWithRoom(const CPU& node, const CESurface* pSurface, int n,
+                                           const EndTexts& excluded);
+    // bOtherSurface: the wire comes from another surface than the clamp's.
+    const CCOT* FindPUTerminalEndWithRoom(const CPU& node, const CESurface* pSurface,
+                                          bool bOtherSurface, int n, const EndTexts& excluded);
+    // A terminal end of the net whose strip can take another clamp or be extended.
+    const CCOT* FindPUTerminalEndOnExtensibleStrip(const CPU& node, const CESurface* pSurface,
+                                                   const EndTexts& excluded);
+    // Room on the side of the clamp that the strip's side mode gives for a wire from the clamp's
+    // own surface or another one; either side when the strip takes wires on both.
+    bool HasFreePlacesBySide(const CClamp& clamp, bool bOtherSurface, int n);
+
+    // Multi-core cables (id, number) under the hop mark of their wires; each cable once a group.
+    struct CCableGroup
+    {
+        QString sMark;
+        std::vector<std::pair<std::int32_t, QString>> cables;
+    };
+    using CCableGroups = std::vector<CCableGroup>;
+    using CNodeHops = std::vector<std::pair<CPU*, CTraceSurface*>>;
+    // n: free cores the cable must still have (0 asks for none).
+    void GroupCablesByTraceSurfaceMark(CCableGroups& groups, int n);
+    void GroupCablesByHopMark(CCableGroups& groups, const CRealConnectionBase& c, int n);
+    // The nets (apart from the skipped) that run the cable through a hop of that name, with the
+    // hop; each pair once.
+    void CollectNodesOfCableOnHop(const std::vector<const CPU*>& skipped, CNodeHops& pairs,
+                                  std::int32_t nCableID, const QString sHopName);
+    void CollectHopOfConnection(const std::vector<const CPU*>& skipped, CNodeHops& pairs,
+                                const CRealConnectionBase& c, std::int32_t nCableID,
+                                const QString& sMark);
+
+    // Wires across surfaces and enclosures.
+    // The surfaces one wire of the net away from the surface, in wire order, each once.
+    std::vector<CESurface*> GetAdjacentSurfaces(const CPU& node, const CESurface& surface);
+    // Designations of what inside is wired to outside, each once.
+    QStringList GetNamesConnectedOutsideBox(const CEBox& box);
+    QStringList GetNamesConnectedOutsideSurface(const CESurface& surface);
+    bool HasAAConnectionToOtherSurface(const CApparatus& apparatus);
+    bool HasATConnectionToOtherSurface(const CApparatus& apparatus);
+    bool IsClampConnectedOffSurface(const CPart& part, const QString& sClamp);
+    // The end through which the net enters the enclosure; its surface gets the entry mark. An
+    // output no step chooses keeps what the caller put in it.
+    void ChooseBoxEntryEnd(const CEBox& box, const CPU& node, const std::vector<CCOA>& apparatus,
+                           const std::vector<CCOT>& terminal, CCOA& apparatusOut,
+                           CCOT& terminalOut);
+    // The end of the net to join a given end to with a new wire: on the end's surface first,
+    // then elsewhere in its enclosure, then in other enclosures (marked entries first).
+    const CRealConnectionBase::CCOBase*
+    FindJoinEnd(const CPU* pNode, const CRealConnectionBase::CCOBase* pEnd, int n,
+                const std::vector<const CRealConnectionBase::CCOBase*>* pAvoid);
 
 private:
     enum EList

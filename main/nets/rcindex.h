@@ -59,38 +59,49 @@ public:
     void Clear() { m_map.clear(); }
     void Reserve(std::size_t n) { m_map.reserve(n); }
 
+    // Each key's entries stay in sequence order, so a lookup sorts nothing.
     void Add(const K& key, int nRank, std::uint64_t nSeq, P* p)
     {
-        m_map.emplace(key, CSlot{nRank, nSeq, p});
+        Bucket& bucket = m_map[key];
+        const CSlot slot{nRank, nSeq, p};
+        bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), slot, BySeq), slot);
     }
     void Remove(const K& key, int nRank, std::uint64_t nSeq)
     {
-        const auto [first, last] = m_map.equal_range(key);
-        for (auto it = first; it != last; ++it)
-            if (it->second.nRank == nRank && it->second.nSeq == nSeq) {
-                m_map.erase(it);
-                return;
-            }
+        const auto found = m_map.find(key);
+        if (found == m_map.end())
+            return;
+        Bucket& bucket = found->second;
+        const auto it = std::find_if(bucket.begin(), bucket.end(), [&](const CSlot& slot) {
+            return slot.nRank == nRank && slot.nSeq == nSeq;
+        });
+        if (it != bucket.end())
+            bucket.erase(it);
+        if (bucket.empty())
+            m_map.erase(found);
     }
     // The first wire of the key in list order, or null.
     P* First(const K& key) const
     {
-        const auto [first, last] = m_map.equal_range(key);
-        const auto it = std::min_element(first, last, [](const auto& a, const auto& b) {
-            return a.second.Order() < b.second.Order();
-        });
-        return it == last ? nullptr : it->second.p;
+        const Bucket* pBucket = Find(key);
+        if (!pBucket)
+            return nullptr;
+        const auto it =
+            std::min_element(pBucket->begin(), pBucket->end(),
+                             [](const CSlot& a, const CSlot& b) { return a.Order() < b.Order(); });
+        return it == pBucket->end() ? nullptr : it->p;
     }
     // Appends the wires of the key in list order; returns how many.
     template <class Out>
     int Collect(const K& key, std::vector<Out>& list) const
     {
-        const auto [first, last] = m_map.equal_range(key);
-        std::vector<CSlot> entries;
-        for (auto it = first; it != last; ++it)
-            entries.push_back(it->second);
-        std::sort(entries.begin(), entries.end(),
-                  [](const CSlot& a, const CSlot& b) { return a.Order() < b.Order(); });
+        const Bucket* pBucket = Find(key);
+        if (!pBucket)
+            return 0;
+        // Rank first: the entries are in sequence order already.
+        Bucket entries = *pBucket;
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const CSlot& a, const CSlot& b) { return a.nRank < b.nRank; });
         for (const CSlot& entry : entries)
             list.push_back(entry.p);
         return int(entries.size());
@@ -98,22 +109,23 @@ public:
 
     // Appends the wires of the key whose end has a rank from first to last, in list order alone
     // (a wire with two such ends once); returns how many.
-    template <class Out>
-    int CollectInListOrder(const K& key, int nFirstRank, int nLastRank,
-                           std::vector<Out>& list) const
+    template <class List>
+    int CollectInListOrder(const K& key, int nFirstRank, int nLastRank, List& list) const
     {
-        const auto [first, last] = m_map.equal_range(key);
-        std::vector<CSlot> entries;
-        for (auto it = first; it != last; ++it)
-            if (it->second.nRank >= nFirstRank && it->second.nRank <= nLastRank)
-                entries.push_back(it->second);
-        std::sort(entries.begin(), entries.end(),
-                  [](const CSlot& a, const CSlot& b) { return a.nSeq < b.nSeq; });
-        const auto end = std::unique(entries.begin(), entries.end(),
-                                     [](const CSlot& a, const CSlot& b) { return a.p == b.p; });
-        for (auto it = entries.begin(); it != end; ++it)
-            list.push_back(it->p);
-        return int(end - entries.begin());
+        const Bucket* pBucket = Find(key);
+        if (!pBucket)
+            return 0;
+        int nAdded = 0;
+        const P* pLast = nullptr;
+        for (const CSlot& entry : *pBucket) {
+            // The two ends of one wire share its sequence number and stand side by side.
+            if (entry.nRank < nFirstRank || entry.nRank > nLastRank || entry.p == pLast)
+                continue;
+            list.push_back(entry.p);
+            pLast = entry.p;
+            ++nAdded;
+        }
+        return nAdded;
     }
 
 private:
@@ -125,6 +137,18 @@ private:
 
         std::pair<int, std::uint64_t> Order() const { return {nRank, nSeq}; }
     };
+    using Bucket = std::vector<CSlot>;
 
-    std::unordered_multimap<K, CSlot, Hash> m_map;
+    static bool BySeq(const CSlot& a, const CSlot& b)
+    {
+        return std::pair(a.nSeq, a.nRank) < std::pair(b.nSeq, b.nRank);
+    }
+
+    const Bucket* Find(const K& key) const
+    {
+        const auto it = m_map.find(key);
+        return it == m_map.end() ? nullptr : &it->second;
+    }
+
+    std::unordered_map<K, Bucket, Hash> m_map;
 };

@@ -21,11 +21,13 @@ struct CCandidate
     bool bJumper = false;
 };
 
+// The candidates of every frame stand on one stack: a frame's are those from its first index to
+// the next frame's.
 struct CFrame
 {
     CTraceEnd current;
     std::optional<CTraceEnd> from;
-    std::vector<CCandidate> candidates;
+    std::size_t nFirst = 0;
     std::size_t nNext = 0;
 };
 
@@ -53,10 +55,11 @@ private:
 };
 
 template <class E>
-void AddAll(std::vector<CCandidate>& candidates, const std::vector<E>& ends)
+void AddAll(std::vector<CCandidate>& candidates, std::vector<E>& ends)
 {
     for (const E& end : ends)
         candidates.push_back({CTraceEnd(end), false});
+    ends.clear();
 }
 
 } // namespace
@@ -69,48 +72,48 @@ bool CRCContainer::WalkTrace(const CPU& node, CTracePath& visited, const CTraceE
         seen.Add(end);
 
     // The candidates of an end are taken when it is entered, in the order the walk tries them.
-    const auto candidatesOf = [&](const CTraceEnd& end) {
-        std::vector<CCandidate> candidates;
+    std::vector<CCandidate> candidates;
+    std::vector<CCOA> apparatus;
+    std::vector<CCOT> terminal;
+    const auto addCandidatesOf = [&](const CTraceEnd& end) {
         if (end.GetKind() == CTraceEnd::kApparatus) {
-            std::vector<CCOA> apparatus;
             GetAAPeersOfEndOnSurface(end.GetApparatusEnd(), apparatus, pSurface);
             AddAll(candidates, apparatus);
-            std::vector<CCOT> terminal;
             GetTerminalEndsOfEnd(end.GetApparatusEnd(), terminal, pSurface);
             AddAll(candidates, terminal);
         } else if (end.GetKind() == CTraceEnd::kTerminal) {
             const CCOT& here = end.GetTerminalEnd();
             CClamp* pClamp = here.GetClamp();
-            if (pClamp && m_pProject)
+            if (pClamp && pClamp->GetGroup() != 0 && m_pProject)
                 for (CClamp* pOther : m_pProject->GetClampContainer().GetClampsOfSameGroup(*pClamp))
                     candidates.push_back({CTraceEnd(CCOT(pOther, 0)), true});
             const CCOT there(pClamp, std::uint8_t(here.GetSide() == 0 ? 1 : 0));
-            std::vector<CCOA> apparatus;
             GetApparatusEndsOfTerminalEnd(here, apparatus, pSurface);
             GetApparatusEndsOfTerminalEnd(there, apparatus, pSurface);
             AddAll(candidates, apparatus);
-            std::vector<CCOT> terminal;
             GetPUTTPeersOfTerminalEnd(here, node, terminal, pSurface);
             GetPUTTPeersOfTerminalEnd(there, node, terminal, pSurface);
             AddAll(candidates, terminal);
         }
-        return candidates;
     };
 
     std::vector<CFrame> stack;
     const auto enter = [&](const CTraceEnd& end, std::optional<CTraceEnd> from) {
         visited.push_back(end);
         seen.Add(end);
-        stack.push_back({end, std::move(from), candidatesOf(end), 0});
+        const std::size_t nFirst = candidates.size();
+        addCandidatesOf(end);
+        stack.push_back({end, std::move(from), nFirst, nFirst});
     };
     enter(current, pFrom ? std::optional<CTraceEnd>(*pFrom) : std::nullopt);
     while (!stack.empty()) {
         CFrame& top = stack.back();
-        if (top.nNext == top.candidates.size()) {
+        if (top.nNext == candidates.size()) {
+            candidates.resize(top.nFirst);
             stack.pop_back();
             continue;
         }
-        const CCandidate candidate = top.candidates[top.nNext++];
+        const CCandidate candidate = candidates[top.nNext++];
         if (top.from && candidate.end == *top.from)
             continue;
         if (seen.Has(candidate.end)) {

@@ -125,6 +125,8 @@ public:
     // True when two or more clamps of the strip are in the group.
     bool IsGroupShared(std::uint32_t nGroup, std::uint32_t nStripID) const;
     ClampList GetClampsOfSameGroup(const CClamp& clamp) const;
+    // The strip has no clamp limit or is below it.
+    bool CanExtendStrip(const CTerminal& strip) const;
     int CollectClampsOfOwnerKind(std::uint32_t nStripID, std::int32_t nKind, ClampList& list) const;
     ClampList GetClampsOfPUName(const CPU* pNode) const;
     ClampList GetClampsOfPUNameText(const QString& sCircuit) const;

@@ -1,7 +1,12 @@
 #include "main/terminals/tests/ugoclampfixture.h"
 
+#include "main/enclosures/ebox.h"
+#include "main/enclosures/ecomponents.h"
+#include "main/enclosures/esurface.h"
 #include "main/items/apparatusmarking.h"
 #include "main/nets/geometry/geometry.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/tracesurface.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -259,3 +264,42 @@ TEST_F(UGOClampTest, TheHostsCurrentObjectIsRecreatedOnceBetweenResets)
     UpdateMacroObjectFromHost(m_pDoc);
     EXPECT_EQ(pSymbol->GetReference(), nNew);
 }
+
+namespace {
+
+TEST_F(UGOClampTest, HopEndsTellWhetherTheNetHasAClampSymbol)
+{
+    CPU* pNode = AddNode();
+    CEBox* pBox = m_project.GetEComponents().AddBox(QStringLiteral("Ш"), {}, {}, {}, {});
+    CESurface* pPlate = pBox->AddSurface(QStringLiteral("П"), {}, {}, {}, {});
+    pPlate->SetID(71);
+    CESurface* pDoor = pBox->AddSurface(QStringLiteral("Д"), {}, {}, {}, {});
+    pDoor->SetID(72);
+    CTerminal* pStrip = AddStrip(1);
+    pStrip->SetSurface(pDoor);
+    AddClamp(pStrip, 1, pNode);
+    pNode->GetOrAddTraceSurface(pPlate, pDoor, QStringLiteral("Ж1"));
+    const CTraceSurface* pHop = pNode->FindTraceSurface(pPlate, pDoor);
+    ASSERT_NE(pHop, nullptr);
+    // The end states on the plate (no clamp there) and on the door.
+    const auto states = [&] {
+        m_project.GetPUContainer().RefreshTraceSurfaceStatesAll();
+        const bool bPlateFirst = pHop->GetSurface1() == pPlate;
+        return std::pair(bPlateFirst ? pHop->GetValueA() : pHop->GetValueB(),
+                         bPlateFirst ? pHop->GetValueB() : pHop->GetValueA());
+    };
+    EXPECT_EQ(states(), std::pair(0u, 1u));
+    // A symbol of the net on any sheet.
+    ASSERT_TRUE(AddSymbol(CDPoint(10, 10), pNode));
+    EXPECT_EQ(states(), std::pair(0u, 3u));
+    // Another net's symbol says nothing of this one.
+    CPU* pOther = AddNode();
+    AddClamp(pStrip, 2, pOther);
+    pOther->GetOrAddTraceSurface(pPlate, pDoor, QStringLiteral("Ж2"));
+    const CTraceSurface* pOtherHop = pOther->FindTraceSurface(pPlate, pDoor);
+    ASSERT_NE(pOtherHop, nullptr);
+    m_project.GetPUContainer().RefreshTraceSurfaceStatesAll();
+    EXPECT_EQ(std::max(pOtherHop->GetValueA(), pOtherHop->GetValueB()), 1u);
+}
+
+} // namespace
