@@ -111,13 +111,12 @@ TEST_F(BobushkaTest, APointThatRefusesTheBossLeavesNothing)
 {
     // A group line ends at the point: the connection point there takes no symbol.
     CLContainer& lines = m_project.GetLContainer();
-    CLineBase* pGroup = lines.AddLine(std::make_unique<CGroupLine>(
-        CLineBase::kLineKindIndex, m_project.GetNewID(1), m_pSheet, CDPoint(20, 20),
-        CDPoint(20, 40), &lines));
+    CLineBase* pGroup = lines.AddLine(
+        std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, m_project.GetNewID(1), m_pSheet,
+                                     CDPoint(20, 20), CDPoint(20, 40), &lines));
     CPContainer& points = m_project.GetPContainer();
-    auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex,
-                                                    m_project.GetNewID(CPContainer::kPointKind),
-                                                    m_pSheet);
+    auto pGraphic = std::make_unique<CLCPUGOSimple>(
+        CLCPUGOSimple::kKindIndex, m_project.GetNewID(CPContainer::kPointKind), m_pSheet);
     pGraphic->SetPosition(CDPoint(20, 20));
     auto pOwned = std::make_unique<CConPoint>(&points, std::move(pGraphic));
     points.AddToPointIndex(pOwned.get());

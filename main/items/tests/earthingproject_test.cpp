@@ -36,15 +36,16 @@ protected:
 
 TEST_F(EarthingProjectTest, BarsBossesAndCoaxialMarksSurviveTheProjectFile)
 {
-    CPlanka* pBar = m_project.GetPlankaContainer().Create(m_pDoc, m_pSheet, CDPoint(100, 50),
-                                                          CDPoint(120, 50));
+    CPlanka* pBar =
+        m_project.GetPlankaContainer().Create(m_pDoc, m_pSheet, CDPoint(100, 50), CDPoint(120, 50));
     CBobushka* pBoss = m_project.GetBobushkaContainer().Create(m_pDoc, m_pSheet, CDPoint(60, 60));
     m_project.GetCoaxialContainer().Create(m_pDoc, m_pCircuit, CDPoint(10.004, 20.006));
     ASSERT_NE(pBoss, nullptr);
 
     CProject reopened;
     ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, m_dir.filePath("Щит.vxp"), reopened));
-    EXPECT_TRUE(reopened.GetLoadMessages().isEmpty()) << reopened.GetLoadMessages().join('\n').toStdString();
+    EXPECT_TRUE(reopened.GetLoadMessages().isEmpty())
+        << reopened.GetLoadMessages().join('\n').toStdString();
 
     CUGOBase* pBarRead = reopened.GetUGOContainer().FindSymbol(CPlanka::kKindIndex, pBar->GetID());
     ASSERT_NE(pBarRead, nullptr);

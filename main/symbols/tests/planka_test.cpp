@@ -63,11 +63,8 @@ TEST_F(PlankaTest, ConnectionPointsFollowTheLength)
         double dLength;
         std::vector<double> xs;
     };
-    const Case cases[] = {{9.5, {}},
-                          {9.7, {}},
-                          {10, {105}},
-                          {15, {105, 110}},
-                          {20, {105, 110, 115}}};
+    const Case cases[] = {
+        {9.5, {}}, {9.7, {}}, {10, {105}}, {15, {105, 110}}, {20, {105, 110, 115}}};
     for (const Case& c : cases) {
         CPlanka bar(1, m_pSheet, CDPoint(100, 50), CDPoint(100 + c.dLength, 50), &Bars());
         bool bChanged = false;
@@ -124,8 +121,7 @@ TEST_F(PlankaTest, StretchedBarHasThreePointsNumberedUpward)
 
     EXPECT_EQ(pBar->GetReference(), nReference) << "the host object is refilled, not replaced";
     EXPECT_EQ(Xs(pBar->GetConnectionPoints()), (std::vector<double>{105, 110, 115}));
-    EXPECT_EQ(Numbers(pBar->GetClampPoints()),
-              (std::vector<std::uint32_t>{10001, 10002, 10003}));
+    EXPECT_EQ(Numbers(pBar->GetClampPoints()), (std::vector<std::uint32_t>{10001, 10002, 10003}));
     EXPECT_EQ(GroupObjects(HostDrawingObject(nReference), EObjType::Segment).size(), 6u);
     EXPECT_TRUE(pBar->GetClampPoint(10002).Coincides(CDPoint(110, 50)));
     EXPECT_TRUE(pBar->GetClampPoint(10009).Coincides(CDPoint(0, 0)));
@@ -157,9 +153,7 @@ TEST_F(PlankaTest, PlacingJoinsALineThroughAPointAndASecondDrawJoinsNone)
     EXPECT_EQ(m_project.GetLContainer().GetItems().size(), nAfterPlacing + 1)
         << "unchanged points join nothing";
     EXPECT_EQ(std::count_if(m_pDoc->Objects().begin(), m_pDoc->Objects().end(),
-                            [](Draxon::IDrawingObject* p) {
-                                return p->Data().props[0] == 8210;
-                            }),
+                            [](Draxon::IDrawingObject* p) { return p->Data().props[0] == 8210; }),
               1)
         << "a second drawing refills the bar's one host object";
 }
@@ -186,10 +180,10 @@ TEST_F(PlankaTest, SymbolsInRectLeaveOutABarHoldingACorner)
         bool bListed;
     };
     const Case cases[] = {
-        {CDPoint(90, 50), CDPoint(120, 50), true},    // crosses the bar
-        {CDPoint(105, 50), CDPoint(130, 50), false},  // starts inside it
-        {CDPoint(80, 60), CDPoint(105, 50), false},   // ends inside it
-        {CDPoint(80, 70), CDPoint(130, 90), false},   // passes apart
+        {CDPoint(90, 50), CDPoint(120, 50), true},        // crosses the bar
+        {CDPoint(105, 50), CDPoint(130, 50), false},      // starts inside it
+        {CDPoint(80, 60), CDPoint(105, 50), false},       // ends inside it
+        {CDPoint(80, 70), CDPoint(130, 90), false},       // passes apart
         {CDPoint(110.0001, 60), CDPoint(130, 40), false}, // a corner on the edge counts inside
     };
     for (const Case& c : cases)
