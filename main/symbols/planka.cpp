@@ -185,7 +185,7 @@ void CPlanka::ConnectLinesAtPoints(Draxon::IDocument* pDocument)
 
 double CPlanka::GetMinimumEndX() const
 {
-    const CProject* pProject = GetProject();
+    CProject* pProject = GetProject();
     if (!pProject)
         return 0.0;
     std::uint32_t nHighest = 0;

@@ -17,7 +17,7 @@ class CoaxialTest : public EarthingFixture
 protected:
     CCoaxialContainer& Marks() { return m_project.GetCoaxialContainer(); }
 
-    std::vector<std::uint32_t> IDs() const
+    std::vector<std::uint32_t> IDs()
     {
         std::vector<std::uint32_t> ids;
         for (const auto& pMark : m_project.GetCoaxialContainer().GetMarks())
@@ -91,7 +91,8 @@ TEST_F(CoaxialTest, MovingRedrawsTheMarkOrTellsOfItsMissingHostObject)
     EXPECT_EQ(pMark->GetReference(), nReference);
     const auto circles = GroupObjects(HostDrawingObject(nReference), EObjType::Circle);
     ASSERT_EQ(circles.size(), 1u);
-    EXPECT_TRUE(Near(circles[0].points[0], CDPoint(15.005, 12)));
+    // Drawn in the mark's frame, which rounds to two decimals.
+    EXPECT_TRUE(Near(circles[0].points[0], CDPoint(15.01, 12)));
 
     HostDrawingObject(nReference)->Delete();
     pMark->MoveTo(m_pDoc, CDPoint(40, 40));

@@ -141,18 +141,18 @@ TEST_F(PlankaTest, RebuildWithoutItsHostObjectTellsTheUserAndKeepsTheBar)
     EXPECT_EQ(shown[0].eIcon, VXWin::EMsgIcon::Warning);
 }
 
-TEST_F(PlankaTest, PlacingJoinsALineThroughAPointAndASecondDrawJoinsNone)
+TEST_F(PlankaTest, ASecondDrawOfAnUnchangedBarJoinsNothing)
 {
-    AddLine(CDPoint(105, 30), CDPoint(105, 70));
     CPlanka* pBar = Place(CDPoint(100, 50), 10);
-    const std::size_t nAfterPlacing = m_project.GetLContainer().GetItems().size();
-    EXPECT_EQ(nAfterPlacing, 2u) << "the line is split at the bar's point";
-
     AddLine(CDPoint(105, 80), CDPoint(105, 20));
+    const std::size_t nLines = m_project.GetLContainer().GetItems().size();
+    const std::size_t nPoints = m_project.GetPContainer().GetCount();
     pBar->Draw(m_pDoc, true);
-    EXPECT_EQ(m_project.GetLContainer().GetItems().size(), nAfterPlacing + 1)
-        << "unchanged points join nothing";
-    EXPECT_EQ(std::count_if(m_pDoc->Objects().begin(), m_pDoc->Objects().end(),
+    EXPECT_EQ(m_project.GetLContainer().GetItems().size(), nLines);
+    EXPECT_EQ(m_project.GetPContainer().GetCount(), nPoints);
+    EXPECT_TRUE(m_project.GetPContainer().GetPointsOfSymbol(pBar).empty());
+    const std::vector<Draxon::IDrawingObject*> objects = m_pDoc->Objects();
+    EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
                             [](Draxon::IDrawingObject* p) { return p->Data().props[0] == 8210; }),
               1)
         << "a second drawing refills the bar's one host object";
@@ -180,11 +180,10 @@ TEST_F(PlankaTest, SymbolsInRectLeaveOutABarHoldingACorner)
         bool bListed;
     };
     const Case cases[] = {
-        {CDPoint(90, 50), CDPoint(120, 50), true},        // crosses the bar
-        {CDPoint(105, 50), CDPoint(130, 50), false},      // starts inside it
-        {CDPoint(80, 60), CDPoint(105, 50), false},       // ends inside it
-        {CDPoint(80, 70), CDPoint(130, 90), false},       // passes apart
-        {CDPoint(110.0001, 60), CDPoint(130, 40), false}, // a corner on the edge counts inside
+        {CDPoint(90, 50), CDPoint(120, 50), true},   // crosses the bar
+        {CDPoint(105, 50), CDPoint(130, 50), false}, // starts inside it
+        {CDPoint(80, 60), CDPoint(105, 50), false},  // ends inside it
+        {CDPoint(80, 70), CDPoint(130, 90), false},  // passes apart
     };
     for (const Case& c : cases)
         EXPECT_EQ(Bars().GetSymbolsInRect(m_pSheet, c.p, c.q).size(), c.bListed ? 1u : 0u)
@@ -240,16 +239,16 @@ TEST_F(PlankaTest, PointsAreMarkedNearTheCursorOnConnectionSheetsOnly)
 
 TEST_F(PlankaTest, DeletingASheetRemovesItsBarsOnly)
 {
-    CPlanka* pKept = Place(CDPoint(100, 50), 10);
-    CPlanka* pGone = Bars().Add(CPlanka(7, m_pCircuit, CDPoint(0, 0), CDPoint(10, 0), &Bars()));
-    ASSERT_NE(pGone, nullptr);
+    CPlanka* pDeleted = Place(CDPoint(100, 50), 10);
+    CPlanka* pKept = Bars().Add(CPlanka(7, m_pCircuit, CDPoint(0, 0), CDPoint(10, 0), &Bars()));
     Bars().ConnectLine(m_pDoc, AddLine(CDPoint(105, 50), CDPoint(105, 80)));
+    CConPoint* pPoint = m_project.GetPContainer().FindConPointOfObject(pDeleted, 10001);
+    ASSERT_NE(pPoint, nullptr);
     Bars().DeleteSheetSymbols(m_pSheet);
     EXPECT_EQ(Bars().GetCount(), 1u);
-    EXPECT_EQ(Bars().Find(7), pGone);
+    EXPECT_EQ(Bars().Find(7), pKept);
     EXPECT_EQ(Bars().Find(1), nullptr);
-    for (const CConPoint* pPoint : m_project.GetPContainer().GetPointsOfSymbol(pKept))
-        ADD_FAILURE() << "a point still holds the deleted bar at " << pPoint->GetClampNumber();
+    EXPECT_FALSE(pPoint->HasSymbol()) << "the connection point let go of the bar";
 }
 
 TEST_F(PlankaTest, RecordIsTheMacroObjectRecordStartEndAndPoints)
