@@ -65,9 +65,8 @@ void CProject::RemoveSheetObjects(CGraphSheet* pSheet)
 {
     if (!pSheet)
         return;
-    // Cyclogram fragments, clamp symbols, cross references, location-diagram symbols, coaxial
-    // connections leave with their packages; the refresh of the nets that
-    // closes the removal comes with the net refresh.
+    // Cyclogram fragments, clamp symbols, cross references, location-diagram symbols leave with
+    // their packages; the refresh of the nets that closes the removal comes with the net refresh.
     for (CPointBaseContainer* pPoints : m_PointContainers)
         if (auto* pConnections = dynamic_cast<CPContainer*>(pPoints))
             pConnections->RemoveSheetConnections(pSheet);
@@ -75,5 +74,6 @@ void CProject::RemoveSheetObjects(CGraphSheet* pSheet)
         pSymbols->DeleteSheetSymbols(pSheet);
     for (CLineBaseContainer* pLines : m_LineContainers.GetContainers())
         pLines->DeleteLinesOfSheet(pSheet);
+    m_Coaxial.DeleteSheetMarks(pSheet);
     m_EComponents.RemoveViewsOfSheet(pSheet);
 }

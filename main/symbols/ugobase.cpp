@@ -60,6 +60,13 @@ void ThrowIfShortSymbolRecord(const imemstream& in, std::uint32_t nID)
                               .arg(nID));
 }
 
+void ReportDroppedSymbol(CProjectLoadStruct& ls, const CMacroObject& object)
+{
+    ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующий лист и удален.")
+                         .arg(object.GetID())
+                         .arg(object.GetKind());
+}
+
 CUGOBase::CUGOBase(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
                    const CDPoint& basePoint)
     : CMacroObject(nKind, nID, pSheet)
@@ -101,10 +108,7 @@ bool CUGOBase::Load(CProjectLoadStruct& ls)
     ThrowIfShortSymbolRecord(ls.m_stream, GetID());
     SetBasePoint(base);
     if (!bPlaced)
-        ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующий лист и "
-                                        "удален.")
-                             .arg(GetID())
-                             .arg(GetKind());
+        ReportDroppedSymbol(ls, *this);
     return bPlaced;
 }
 

@@ -7,6 +7,7 @@
 
 #include "main/lines/macroobject.h"
 #include "main/nets/geometry/dpointid.h"
+#include "main/placement/collectors/markers.h"
 #include "main/placement/collectors/ugopointsbase.h"
 
 #include <cfloat>
@@ -70,6 +71,8 @@ public:
     const CDPoint& GetBoxHigh() const { return m_BoxHigh; }
     bool IsBoxComputed() const { return m_BoxLow.x != kNotComputed; }
     std::vector<std::uint32_t>& AuxiliaryObjects() { return m_AuxObjects; }
+    // The markers the point collectors drew for the symbol; only they write the list.
+    CMarkerList& Markers() { return m_Markers; }
 
     void CopyPlacementFrom(const CUGOBase& other);
     void Save(omemstream& out) const;
@@ -108,7 +111,10 @@ private:
     CDPoint m_BoxLow{kNotComputed, kNotComputed};
     CDPoint m_BoxHigh{kNotComputed, kNotComputed};
     std::vector<std::uint32_t> m_AuxObjects;
+    CMarkerList m_Markers;
 };
 
 // Reads a value and throws CVXError naming the symbol when the record ends before it.
 void ThrowIfShortSymbolRecord(const imemstream& in, std::uint32_t nID);
+// Names the object in the load messages as dropped for its missing sheet.
+void ReportDroppedSymbol(CProjectLoadStruct& ls, const CMacroObject& object);

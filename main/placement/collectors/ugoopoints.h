@@ -11,8 +11,11 @@ class CUGOOPoints : public CUGOPointsBase
 public:
     explicit CUGOOPoints(CUGOBase* pSymbol) : CUGOPointsBase(pSymbol) {}
 
+    // One marker per point of the selected list, each its own host macro, recorded in the
+    // symbol's marker list; nothing while that list holds markers.
     void DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, bool bCheckConnections,
                      const CPU* pNet) override;
+    // Deletes every recorded marker; the list ends empty.
     void EraseMarkers(Draxon::IDocument* pDocument, std::int32_t nMode, const CPU* pNet) override;
 
     // The smallest distance from the point to the points of the selected list; the largest
@@ -20,8 +23,12 @@ public:
     double DistanceToNearestPoint(std::int32_t nMode, const CDPoint& point) const;
 
 private:
+    // The marker kind of a point: plain, or with bCheckConnections by the nets at the symbol's
+    // connection point there (green on the net, orange without nets); not drawn when only a
+    // net is given.
+    std::int32_t MarkerKind(std::uint32_t nID, bool bCheckConnections, const CPU* pNet) const;
     // The list as the symbol hands it out, in its own coordinates: its connection points, or
-    // its second point list. The symbol kinds that hand them out are not built yet.
+    // its second point list.
     std::vector<CDPointID> SymbolPoints(EPointList list) const override;
     CDPoint ToSheetPoint(const CDPoint& point) const override;
 };

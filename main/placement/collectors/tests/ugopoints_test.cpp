@@ -1,6 +1,7 @@
 #include "main/placement/collectors/ugoopoints.h"
 #include "main/placement/collectors/ugopoints.h"
 
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
@@ -10,9 +11,11 @@
 #include "main/project/project.h"
 #include "main/symbols/ugobase.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/idocument.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace {
@@ -151,22 +154,82 @@ TEST_F(UGOPointsTest, ClampAndMechanicalPointsAreOffsetsFromTheBasePointTurnedWi
     EXPECT_FALSE(points.GetPoint(1, 7, point));
 }
 
-TEST_F(UGOPointsTest, OutlinePointsAndMarkersOfTheSymbolKindsAreNotYetThere)
+TEST_F(UGOPointsTest, MarkersOfConnectionPointsAreNotYetThere)
 {
     m_symbol.SetSheet(m_pSheet);
     CUGOPoints points(&m_symbol);
-    CUGOOPoints outline(&m_symbol);
-    std::vector<CDPointID> list;
-    CDPoint point;
-    for (const std::int32_t nMode : {1, 2, 3, 4}) {
-        EXPECT_THROW(outline.CollectPoints(nMode, list), CVXError) << nMode;
-        EXPECT_THROW(outline.DistanceToNearestPoint(nMode, point), CVXError) << nMode;
-    }
     EXPECT_THROW(points.DrawMarkers(nullptr, 3, true, nullptr), CVXError);
     EXPECT_THROW(points.EraseMarkers(nullptr, 3, nullptr), CVXError);
     EXPECT_THROW(points.IsPointConnected(1, nullptr), CVXError);
-    EXPECT_THROW(outline.DrawMarkers(nullptr, 3, false, nullptr), CVXError);
-    EXPECT_THROW(outline.EraseMarkers(nullptr, 3, nullptr), CVXError);
+}
+
+TEST_F(UGOPointsTest, OutlinePointsLieInTheSymbolsOwnFrame)
+{
+    m_symbol.SetSheet(m_pSheet);
+    m_symbol.SetAngle(90);
+    m_symbol.m_clamps = {CDPointID(CDPoint(5, 0), 10001), CDPointID(CDPoint(0, -5), 10002)};
+    m_symbol.m_mechanical = {CDPointID(CDPoint(2, 0), 7)};
+    CUGOOPoints outline(&m_symbol);
+    std::vector<CDPointID> list;
+    outline.GetPoints(list, 3);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list[0].point.Coincides(CDPoint(100, 55)));
+    EXPECT_TRUE(list[1].point.Coincides(CDPoint(105, 50)));
+    EXPECT_EQ(list[1].id, 10002u);
+    CDPoint point;
+    ASSERT_TRUE(outline.GetPoint(2, 7, point));
+    EXPECT_TRUE(point.Coincides(CDPoint(100, 52)));
+    EXPECT_DOUBLE_EQ(outline.DistanceToNearestPoint(1, CDPoint(100, 58)), 3.0);
+}
+
+TEST_F(UGOPointsTest, OutlineMarkersAreOneMacroPerPointOfItsKind)
+{
+    CloseTestHostDocuments();
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    m_symbol.SetSheet(m_pSheet);
+    m_symbol.m_clamps = {CDPointID(CDPoint(0, 0), 10001), CDPointID(CDPoint(0, -10), 10002)};
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    CPU* pOther = m_project.GetPUContainer().AddPU();
+    CSimpleLine* pWired = AddLine(1, CDPoint(80, 50), CDPoint(100, 50));
+    pWired->AddWire()->MarkPUChange(pNet, false);
+    AttachAt(CDPoint(100, 50), 10001, {pWired});
+    AttachAt(CDPoint(100, 40), 10002, {AddLine(2, CDPoint(80, 40), CDPoint(100, 40))});
+
+    struct Case
+    {
+        bool bCheck;
+        const CPU* pNet;
+        std::vector<std::int32_t> kinds;
+    };
+    const Case cases[] = {
+        {false, nullptr, {kMarkerPlain, kMarkerPlain}},
+        {false, pNet, {kMarkerNotDrawn, kMarkerNotDrawn}},
+        {true, nullptr, {kMarkerConnected, kMarkerPlain}},
+        {true, pNet, {kMarkerConnected, kMarkerOpen}},
+        {true, pOther, {kMarkerPlain, kMarkerOpen}},
+    };
+    CUGOOPoints outline(&m_symbol);
+    for (const Case& c : cases) {
+        const std::size_t nBefore = pDoc->ObjectCount();
+        outline.DrawMarkers(pDoc, 3, c.bCheck, c.pNet);
+        std::vector<std::int32_t> kinds;
+        std::size_t nDrawn = 0;
+        for (const CMarkerEntry& entry : m_symbol.Markers()) {
+            kinds.push_back(entry.nKind);
+            nDrawn += entry.nReference != 0 && pDoc->Object(entry.nReference) ? 1 : 0;
+        }
+        EXPECT_EQ(kinds, c.kinds) << c.bCheck;
+        const auto nExpected = std::size_t(
+            std::count_if(c.kinds.begin(), c.kinds.end(), [](auto k) { return k >= 0; }));
+        EXPECT_EQ(nDrawn, nExpected);
+        EXPECT_EQ(pDoc->ObjectCount(), nBefore + nExpected);
+        outline.DrawMarkers(pDoc, 3, c.bCheck, c.pNet);
+        EXPECT_EQ(pDoc->ObjectCount(), nBefore + nExpected) << "shown markers stay as they are";
+        outline.EraseMarkers(pDoc, 3, nullptr);
+        EXPECT_TRUE(m_symbol.Markers().empty());
+        EXPECT_EQ(pDoc->ObjectCount(), nBefore);
+    }
+    CloseTestHostDocuments();
 }
 
 TEST_F(UGOPointsTest, NetsAtAPointAreThoseOfTheFirstLinesWires)
