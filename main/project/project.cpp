@@ -39,9 +39,11 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_UGOE7, &m_Jumpers, &m_Terminals, &m_UGOTerminals, &m_Fragments, &m_GC,
-             &m_Bobushka, &m_Coaxial, &m_Planka})
+             &m_UGOE4, &m_UGOE7, &m_Terminals, &m_UGOTerminals, &m_Fragments, &m_Bobushka,
+             &m_Coaxial, &m_Planka})
         pContainer->SetOwner(this);
+    m_Jumpers.SetOwner(this);
+    m_GC.SetOwner(this);
     m_TraceSurfaces.SetOwner(this);
     InitItemContainers();
     m_EComponents.SetOwner(this);
@@ -58,9 +60,11 @@ void CProject::InitContainers()
     m_LineContainers.Clear();
     m_LineContainers.Register(&m_L);
     m_PointContainers = {&m_P};
-    // Connection-diagram symbols, jumpers, earthing bars and bosses, terminal-strip tables and
-    // group-cable marks join the registry as their containers come.
+    // Connection-diagram symbols, earthing bars and bosses and terminal-strip tables join the
+    // registry as their containers come.
     m_UGOs.Register(&m_UGOE3);
+    m_UGOs.Register(&m_Jumpers);
+    m_UGOs.Register(&m_GC);
     m_Clamps.SetOwner(this);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);

@@ -190,6 +190,8 @@ public:
     CUGOTerminalContainer& GetUGOTerminalContainer() { return m_UGOTerminals; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
     CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }
+    CJumperContainer& GetJumperContainer() { return m_Jumpers; }
+    CGCContainer& GetGCContainer() { return m_GC; }
     // The description caches of circuit symbols (kind 5) and connection-diagram symbols (kind 32).
     CUE3DContainer& GetUE3DContainer() { return m_E3Descriptions; }
     CUE3DContainer& GetUE4DContainer() { return m_E4Descriptions; }

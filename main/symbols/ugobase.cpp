@@ -101,11 +101,15 @@ bool CUGOBase::Load(CProjectLoadStruct& ls)
     ThrowIfShortSymbolRecord(ls.m_stream, GetID());
     SetBasePoint(base);
     if (!bPlaced)
-        ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующий лист и "
-                                        "удален.")
-                             .arg(GetID())
-                             .arg(GetKind());
+        ReportMissingSheet(ls);
     return bPlaced;
+}
+
+void CUGOBase::ReportMissingSheet(CProjectLoadStruct& ls) const
+{
+    ls.m_messages << QStringLiteral("Символ %1 (вид %2) ссылается на отсутствующий лист и удален.")
+                         .arg(GetID())
+                         .arg(GetKind());
 }
 
 void CUGOBase::UpdatePlacement(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
@@ -206,8 +210,8 @@ void CUGOBase::ConnectClampsToLines(Draxon::IDocument* pDocument)
     }
 }
 
-bool CUGOBase::JoinClampToLine(Draxon::IDocument* pDocument, CPContainer& points,
-                               CLineBase* pLine, std::int32_t nClamp, const CDPoint& clamp)
+bool CUGOBase::JoinClampToLine(Draxon::IDocument* pDocument, CPContainer& points, CLineBase* pLine,
+                               std::int32_t nClamp, const CDPoint& clamp)
 {
     CDPoint at = clamp;
     CPointQuery query;
@@ -230,7 +234,8 @@ void CUGOBase::AddClampPoint(CPContainer& points, CLineBase* pLine, std::int32_t
     auto pGraphic = std::make_unique<CLCPUGOSimple>(
         CLCPUGOSimple::kKindIndex, pProject->GetNewID(CPContainer::kPointKind), GetSheet());
     pGraphic->SetPosition(at);
-    points.ReindexConnection(points.CreatePointAtSymbolClamp(std::move(pGraphic), pLine, this, nClamp));
+    points.ReindexConnection(
+        points.CreatePointAtSymbolClamp(std::move(pGraphic), pLine, this, nClamp));
 }
 
 void CUGOBase::UpdateLineConnections()

@@ -96,6 +96,8 @@ public:
 protected:
     // The tracker of the project that owns the sheet; null without one.
     CLineEndTracker* LineEndTracker() const;
+    // Names the symbol in the load messages as dropped for want of its sheet.
+    void ReportMissingSheet(CProjectLoadStruct& ls) const;
     // Whether this kind records its line ends (the apparatus view and the table point do not).
     virtual bool TracksLineEnds() const { return GetSymbolType() != kApparatusView; }
 

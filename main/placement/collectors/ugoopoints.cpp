@@ -29,9 +29,12 @@ double CUGOOPoints::DistanceToNearestPoint(std::int32_t nMode, const CDPoint& po
     return dNearest;
 }
 
-std::vector<CDPointID> CUGOOPoints::SymbolPoints(EPointList /*list*/) const
+std::vector<CDPointID> CUGOOPoints::SymbolPoints(EPointList list) const
 {
-    ThrowNotYet("CUGOOPoints::GetPoints");
+    if (list == EPointList::kFirst)
+        return m_pSymbol->GetClampPoints();
+    return list == EPointList::kSecond ? m_pSymbol->GetMechanicalPoints()
+                                       : std::vector<CDPointID>();
 }
 
 CDPoint CUGOOPoints::ToSheetPoint(const CDPoint& point) const

@@ -21,7 +21,7 @@ public:
 
 private:
     // The list as the symbol hands it out, in its own coordinates: its connection points, or
-    // its second point list. The symbol kinds that hand them out are not built yet.
+    // its second point list.
     std::vector<CDPointID> SymbolPoints(EPointList list) const override;
     CDPoint ToSheetPoint(const CDPoint& point) const override;
 };

@@ -151,17 +151,34 @@ TEST_F(UGOPointsTest, ClampAndMechanicalPointsAreOffsetsFromTheBasePointTurnedWi
     EXPECT_FALSE(points.GetPoint(1, 7, point));
 }
 
-TEST_F(UGOPointsTest, OutlinePointsAndMarkersOfTheSymbolKindsAreNotYetThere)
+TEST_F(UGOPointsTest, OutlinePointsLieInTheSymbolsOwnFrameTurnedWithItsPlacement)
+{
+    m_symbol.SetSheet(m_pSheet);
+    m_symbol.SetBasePoint(CDPoint(110, 60));
+    m_symbol.SetPoint(CDPoint(100, 50));
+    m_symbol.SetAngle(90);
+    m_symbol.m_clamps = {CDPointID(CDPoint(5, 0), 10001)};
+    m_symbol.m_mechanical = {CDPointID(CDPoint(0, 2), 10002)};
+    CUGOOPoints outline(&m_symbol);
+    std::vector<CDPointID> list;
+    outline.GetPoints(list, 3);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, 10001u);
+    EXPECT_DOUBLE_EQ(list[0].point.x, 100.0);
+    EXPECT_DOUBLE_EQ(list[0].point.y, 55.0);
+    CDPoint point;
+    ASSERT_TRUE(outline.GetPoint(2, 10002, point));
+    EXPECT_DOUBLE_EQ(point.x, 98.0);
+    EXPECT_DOUBLE_EQ(point.y, 50.0);
+    EXPECT_FALSE(outline.GetPoint(1, 10002, point));
+    EXPECT_DOUBLE_EQ(outline.DistanceToNearestPoint(1, CDPoint(103, 59)), 5.0);
+}
+
+TEST_F(UGOPointsTest, MarkersOfTheSymbolKindsAreNotYetThere)
 {
     m_symbol.SetSheet(m_pSheet);
     CUGOPoints points(&m_symbol);
     CUGOOPoints outline(&m_symbol);
-    std::vector<CDPointID> list;
-    CDPoint point;
-    for (const std::int32_t nMode : {1, 2, 3, 4}) {
-        EXPECT_THROW(outline.CollectPoints(nMode, list), CVXError) << nMode;
-        EXPECT_THROW(outline.DistanceToNearestPoint(nMode, point), CVXError) << nMode;
-    }
     EXPECT_THROW(points.DrawMarkers(nullptr, 3, true, nullptr), CVXError);
     EXPECT_THROW(points.EraseMarkers(nullptr, 3, nullptr), CVXError);
     EXPECT_THROW(points.IsPointConnected(1, nullptr), CVXError);
