@@ -8,6 +8,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/gccontainer.h"
 #include "main/symbols/layoutmacro.h"
+#include "main/symbols/outlinesymbols.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/idrawingobject.h"
 
@@ -86,7 +87,7 @@ void CGroupCabel::SetID(std::uint32_t nID)
 
 CDPoint CGroupCabel::Turned(double x, double y) const
 {
-    return CDPoint::RotateAbout(CDPoint(x, y), m_nAngle, m_Start);
+    return outlinesymbols::TurnedBy(CDPoint(x, y), m_nAngle, m_Start);
 }
 
 void CGroupCabel::SetHandleFromEnd()

@@ -11,6 +11,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/layoutmacro.h"
+#include "main/symbols/outlinesymbols.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "platform/core/vxerror.h"
@@ -58,8 +59,8 @@ void CJumper::SetID(std::uint32_t nID)
 
 CDPoint CJumper::Along(double d) const
 {
-    return CDPoint::RotateAbout(CDPoint(m_Start.x + d, m_Start.y), m_nAngle + kDirectionOffset,
-                                m_Start);
+    return outlinesymbols::TurnedBy(CDPoint(m_Start.x + d, m_Start.y), m_nAngle + kDirectionOffset,
+                                    m_Start);
 }
 
 void CJumper::UpdateGeometry()
@@ -98,7 +99,7 @@ const std::vector<CDPointID>& CJumper::GetClampPoints() const
     m_ClampPoints.clear();
     m_ClampPoints.emplace_back(ToLocal(base), kStartPointID);
     m_ClampPoints.emplace_back(
-        ToLocal(CDPoint::RotateAbout(CDPoint(base.x, base.y - kLength), m_nAngle, base)),
+        ToLocal(outlinesymbols::TurnedBy(CDPoint(base.x, base.y - kLength), m_nAngle, base)),
         kEndPointID);
     return m_ClampPoints;
 }

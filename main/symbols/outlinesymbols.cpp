@@ -4,6 +4,7 @@
 #include "main/project/sheete3.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace outlinesymbols {
 
@@ -22,6 +23,11 @@ bool InsideBox(const CDPoint& point, const CDPoint& low, const CDPoint& high)
 }
 
 } // namespace
+
+CDPoint TurnedBy(const CDPoint& point, double dDegrees, const CDPoint& centre)
+{
+    return CDPoint::RotateAbout(point, dDegrees * std::numbers::pi / 180.0, centre);
+}
 
 bool CrossesBox(const CUGOBase& symbol, const CDPoint& corner1, const CDPoint& corner2)
 {

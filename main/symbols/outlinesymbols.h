@@ -42,6 +42,9 @@ void EraseStored(Container& container, const typename Container::Item* pSymbol)
         }
 }
 
+// The point turned about the centre counter-clockwise by the degrees, rounded to 2 decimals.
+CDPoint TurnedBy(const CDPoint& point, double dDegrees, const CDPoint& centre);
+
 // The box of the corners meets the symbol's box while neither corner lies inside it.
 bool CrossesBox(const CUGOBase& symbol, const CDPoint& corner1, const CDPoint& corner2);
 

@@ -189,6 +189,10 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         return sSection == "CClampContainer" ? "неверное число клемм (1073741824)"
                                              : "неверное число клеммников (1073741824)";
     }
+    if (sSection == "CGCContainer" || sSection == "CJumperContainer") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return "раздел " + sSection;
+    }
     static const QStringList kItemSections = {
         "CCDContainer",     "CLDContainer",       "CSDContainer",          "CFDContainer",
         "COIDContainer",    "COIContainer",       "CCableContainer",       "CLugContainer",
