@@ -486,6 +486,12 @@ std::vector<CConPoint*> CPointBaseContainer::GetPointsOfSymbol(const CUGOBase* p
     return points;
 }
 
+void CPointBaseContainer::DetachPointsFromSymbol(const CUGOBase* pSymbol)
+{
+    for (CConPoint* pPoint : GetPointsOfSymbol(pSymbol))
+        pPoint->DetachFromSymbol(pSymbol, 0);
+}
+
 std::vector<CConPoint*>
 CPointBaseContainer::GetPointsOfSpecSymbol(const CSpecSymbWithPoint* pSymbol) const
 {

@@ -118,6 +118,8 @@ public:
     CLineConnection* FindConnectionBySymbolId(std::uint32_t nID) const;
     std::vector<CConPoint*> GetPointsOfLine(const CLineBase* pLine) const;
     std::vector<CConPoint*> GetPointsOfSymbol(const CUGOBase* pSymbol) const;
+    // Every point of the symbol lets go of it, at any clamp (the symbol is going).
+    void DetachPointsFromSymbol(const CUGOBase* pSymbol);
     std::vector<CConPoint*> GetPointsOfSpecSymbol(const CSpecSymbWithPoint* pSymbol) const;
     std::vector<CConPoint*> GetPointsOfClampSymbol(const CUGOClamp* pClamp) const;
     std::vector<CConPoint*> GetPointsWithRepeatedClamp() const;

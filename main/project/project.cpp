@@ -39,8 +39,10 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_UGOE7, &m_Jumpers, &m_Terminals, &m_UGOTerminals, &m_Fragments, &m_GC})
+             &m_UGOE4, &m_UGOE7, &m_Terminals, &m_UGOTerminals, &m_Fragments})
         pContainer->SetOwner(this);
+    m_Jumpers.SetOwner(this);
+    m_GC.SetOwner(this);
     m_Bobushka.SetOwner(this);
     m_Coaxial.SetOwner(this);
     m_Planka.SetOwner(this);
@@ -60,11 +62,13 @@ void CProject::InitContainers()
     m_LineContainers.Clear();
     m_LineContainers.Register(&m_L);
     m_PointContainers = {&m_P};
-    // Connection-diagram symbols, jumpers, terminal-strip tables and group-cable marks join the
-    // registry as their containers come.
+    // Connection-diagram symbols and terminal-strip tables join the registry as their
+    // containers come.
     m_UGOs.Register(&m_UGOE3);
+    m_UGOs.Register(&m_Jumpers);
     m_UGOs.Register(&m_Planka);
     m_UGOs.Register(&m_Bobushka);
+    m_UGOs.Register(&m_GC);
     m_Clamps.SetOwner(this);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);

@@ -193,6 +193,8 @@ public:
     CPlankaContainer& GetPlankaContainer() { return m_Planka; }
     CBobushkaContainer& GetBobushkaContainer() { return m_Bobushka; }
     CCoaxialContainer& GetCoaxialContainer() { return m_Coaxial; }
+    CJumperContainer& GetJumperContainer() { return m_Jumpers; }
+    CGCContainer& GetGCContainer() { return m_GC; }
     // The description caches of circuit symbols (kind 5) and connection-diagram symbols (kind 32).
     CUE3DContainer& GetUE3DContainer() { return m_E3Descriptions; }
     CUE3DContainer& GetUE4DContainer() { return m_E4Descriptions; }

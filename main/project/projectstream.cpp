@@ -281,6 +281,8 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         m_TraceSurfaces.CreateSurfaceHops();
     RemoveUnheldTraceSurfaces();
     ResolveItemOwners();
+    // Formats from 136 on store the clamps after the jumpers.
+    m_Jumpers.ResolveClamps(m_Clamps);
     // Product items that older formats lost or shared are repaired once the owners are known,
     // so that an enclosure's item made here keeps owning itself.
     if (v < kRepairedFormat) {

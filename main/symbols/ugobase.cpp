@@ -210,8 +210,8 @@ void CUGOBase::ConnectClampsToLines(Draxon::IDocument* pDocument)
     }
 }
 
-bool CUGOBase::JoinClampToLine(Draxon::IDocument* pDocument, CPContainer& points,
-                               CLineBase* pLine, std::int32_t nClamp, const CDPoint& clamp)
+bool CUGOBase::JoinClampToLine(Draxon::IDocument* pDocument, CPContainer& points, CLineBase* pLine,
+                               std::int32_t nClamp, const CDPoint& clamp)
 {
     CDPoint at = clamp;
     CPointQuery query;
@@ -234,7 +234,8 @@ void CUGOBase::AddClampPoint(CPContainer& points, CLineBase* pLine, std::int32_t
     auto pGraphic = std::make_unique<CLCPUGOSimple>(
         CLCPUGOSimple::kKindIndex, pProject->GetNewID(CPContainer::kPointKind), GetSheet());
     pGraphic->SetPosition(at);
-    points.ReindexConnection(points.CreatePointAtSymbolClamp(std::move(pGraphic), pLine, this, nClamp));
+    points.ReindexConnection(
+        points.CreatePointAtSymbolClamp(std::move(pGraphic), pLine, this, nClamp));
 }
 
 void CUGOBase::UpdateLineConnections()

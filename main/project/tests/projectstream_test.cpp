@@ -190,7 +190,8 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
                                              : "неверное число клеммников (1073741824)";
     }
     if (sSection == "CPlankaContainer" || sSection == "CBobushkaContainer" ||
-        sSection == "CCoaxialContainer") {
+        sSection == "CCoaxialContainer" || sSection == "CGCContainer" ||
+        sSection == "CJumperContainer") {
         // More symbols than bytes left.
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
         return "раздел " + sSection;

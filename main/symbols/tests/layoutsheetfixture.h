@@ -23,9 +23,10 @@ class LayoutSheetFixture : public ::testing::Test
 protected:
     static constexpr std::uint32_t kCurrentVersion = CProject::kFormatVersion;
 
-    LayoutSheetFixture()
+    // A sheet of a layout document, or of the document kind given.
+    explicit LayoutSheetFixture(std::int32_t nDocumentKind = 4)
     {
-        m_pDocument = m_project.GetDocuments().CreateDocument(4);
+        m_pDocument = m_project.GetDocuments().CreateDocument(nDocumentKind);
         m_pSheet = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 1")));
     }
     void SetUp() override

@@ -154,6 +154,29 @@ TEST_F(UGOPointsTest, ClampAndMechanicalPointsAreOffsetsFromTheBasePointTurnedWi
     EXPECT_FALSE(points.GetPoint(1, 7, point));
 }
 
+TEST_F(UGOPointsTest, OutlinePointsLieInTheSymbolsOwnFrameTurnedWithItsPlacement)
+{
+    m_symbol.SetSheet(m_pSheet);
+    m_symbol.SetBasePoint(CDPoint(110, 60));
+    m_symbol.SetPoint(CDPoint(100, 50));
+    m_symbol.SetAngle(90);
+    m_symbol.m_clamps = {CDPointID(CDPoint(5, 0), 10001)};
+    m_symbol.m_mechanical = {CDPointID(CDPoint(0, 2), 10002)};
+    CUGOOPoints outline(&m_symbol);
+    std::vector<CDPointID> list;
+    outline.GetPoints(list, 3);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, 10001u);
+    EXPECT_DOUBLE_EQ(list[0].point.x, 100.0);
+    EXPECT_DOUBLE_EQ(list[0].point.y, 55.0);
+    CDPoint point;
+    ASSERT_TRUE(outline.GetPoint(2, 10002, point));
+    EXPECT_DOUBLE_EQ(point.x, 98.0);
+    EXPECT_DOUBLE_EQ(point.y, 50.0);
+    EXPECT_FALSE(outline.GetPoint(1, 10002, point));
+    EXPECT_DOUBLE_EQ(outline.DistanceToNearestPoint(1, CDPoint(103, 59)), 5.0);
+}
+
 TEST_F(UGOPointsTest, MarkersOfConnectionPointsAreNotYetThere)
 {
     m_symbol.SetSheet(m_pSheet);
