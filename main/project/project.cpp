@@ -39,7 +39,7 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_UGOE7, &m_Jumpers, &m_Terminals, &m_UGOTerminals, &m_Fragments, &m_GC,
+             &m_UGOE7, &m_Jumpers, &m_Terminals, &m_UGOTerminals, &m_Fragments, &m_GC,
              &m_Bobushka, &m_Coaxial, &m_Planka})
         pContainer->SetOwner(this);
     m_TraceSurfaces.SetOwner(this);
@@ -47,6 +47,7 @@ void CProject::InitContainers()
     m_EComponents.SetOwner(this);
     m_UGOClamps.SetOwner(this);
     m_UGOE3.SetOwner(this);
+    m_UGOE4.SetOwner(this);
     m_CrossRef.SetOwner(this);
     m_E3Descriptions.SetOwner(this);
     m_E4Descriptions.SetOwner(this);
@@ -61,6 +62,7 @@ void CProject::InitContainers()
     // Connection-diagram symbols, jumpers, earthing bars and bosses, terminal-strip tables and
     // group-cable marks join the registry as their containers come.
     m_UGOs.Register(&m_UGOE3);
+    m_UGOs.Register(&m_UGOE4);
     m_Clamps.SetOwner(this);
     m_RC.SetOwner(this);
     m_RC.SetProjectOwned(true);

@@ -530,7 +530,8 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
     } const cases[] = {
         {"newer format", patched(nVersionAt, 314), "более новой версией"},
         {"counter table longer than 48", patched(nCountAt, 49), "счетчиков"},
-        {"objects of an unreadable container", patched(nUGOE4At, 1), "CUGOE4Container: 1"},
+        {"connection-diagram symbols beyond the stream", patched(nUGOE4At, 0x10000000),
+         "раздел CUGOE4Container"},
         {"unknown document type", patched(nDocTypeAt, 11), "неизвестный тип документа 11"},
         {"sheets of a document", patched(nSheetCountAt, 1), "содержит листы"},
         {"sheet count beyond the stream",
