@@ -352,8 +352,10 @@ void CUGOE4Container::ApplyDescriptionUpdates(Draxon::IDocument* pDocument, CGra
         if (!pDescription)
             continue;
         for (CUGOE4* pSymbol : GetUGOsByDescription(guid)) {
-            if (pDescription->IsRefreshed())
+            if (pDescription->IsRefreshed()) {
+                pSymbol->RebuildPointsFromDescription();
                 pSymbol->RebuildTextPoints();
+            }
             pSymbol->SetNeedsRedraw(true);
             pSymbol->SetApparatus(pSymbol->GetApparatus());
             if (pSheet && pDocument && pSymbol->GetSheet() &&

@@ -597,3 +597,19 @@ TEST(ProjectStream, TruncatedAndRandomStreamsNeverLoad)
         EXPECT_TRUE(container.GetProjects().empty());
     }
 }
+
+TEST(ProjectStream, AContainerWhoseRecordsAreNotReadableRefusesObjects)
+{
+    CProject project;
+    omemstream out;
+    WriteValue(out, std::uint32_t(1));
+    WriteValue(out, std::uint32_t(0));
+    imemstream in(out.bytes());
+    CProjectLoadStruct ls(in, CProject::kFormatVersion, &project);
+    try {
+        project.GetUGOE7Container().Load(ls);
+        ADD_FAILURE() << "objects of an unreadable container were accepted";
+    } catch (const CVXError& e) {
+        EXPECT_TRUE(e.Message().contains("CUGOE7Container: 1")) << e.what();
+    }
+}

@@ -96,6 +96,13 @@ protected:
         return pSymbol;
     }
 
+    // Takes the symbols out of the container, leaving their apparatus.
+    void RemoveAll()
+    {
+        while (!Symbols().IsEmpty())
+            Symbols().Erase(Symbols().begin());
+    }
+
     // A net of the marking (none for an empty one), optionally of a functional circuit.
     CPU* AddNet(const QString& sMarking, const QString& sCircuit = QString())
     {
