@@ -79,9 +79,7 @@ bool CUGOE4Container::DeleteUGO(std::uint32_t nID, bool bDeleteDrawing)
             pos->DeleteFromSheet(pDocument, false);
     }
     Erase(pos);
-    // The apparatus index answers only while the apparatus exists: ask before it goes.
-    std::vector<CUGOE4*> rest;
-    if (pRoot && GetUGOsOfApparatus(pRoot->GetID(), rest) == 0 && pRoot->CanBeDeletedWithLastUGO())
+    if (pRoot && pRoot->CanBeDeletedWithLastUGO())
         if (CProject* pProject = GetOwner())
             pProject->DeleteItem(std::int32_t(CAppContainer::kIDKind), pRoot->GetID());
     return true;
@@ -90,14 +88,7 @@ bool CUGOE4Container::DeleteUGO(std::uint32_t nID, bool bDeleteDrawing)
 bool CUGOE4Container::LoadItem(CProjectLoadStruct& ls)
 {
     CUGOE4* pSymbol = Add(CUGOE4(0, nullptr, CDPoint(), this));
-    bool bRead = false;
-    try {
-        bRead = pSymbol->Load(ls);
-    } catch (...) {
-        Erase(std::prev(end()));
-        throw;
-    }
-    if (!bRead) {
+    if (!pSymbol->Load(ls)) {
         Erase(std::prev(end()));
         return false;
     }
@@ -108,7 +99,17 @@ bool CUGOE4Container::LoadItem(CProjectLoadStruct& ls)
 
 bool CUGOE4Container::Load(CProjectLoadStruct& ls)
 {
-    if (!CCommonContainer::Load(ls))
+    // A record that does not read refuses the whole section: nothing of it stays.
+    const std::size_t nBefore = GetCount();
+    bool bRead = false;
+    try {
+        bRead = CCommonContainer::Load(ls);
+    } catch (...) {
+        while (GetCount() > nBefore)
+            Erase(std::prev(end()));
+        throw;
+    }
+    if (!bRead)
         throw CVXError(
             1,
             QStringLiteral("Данные проекта повреждены: раздел %1.").arg(QLatin1String(GetName())));

@@ -458,9 +458,10 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
                     : nullptr;
             const CESurface* pFarSurface = components.FindApparatusSurface(pFar);
             const bool bSkip =
-                bSurfaceRule && (SamePlace(pFarSurface, pOwn) ||
-                                 (nKind == kGeneralDiagram &&
-                                  (!pFar || !m_pOwner->FindApparatusOnSheet(pSheet, *pFar))));
+                bSurfaceRule &&
+                (SamePlace(pFarSurface, pOwn) ||
+                 (nKind == kGeneralDiagram &&
+                  (!pFar || !m_pOwner || !m_pOwner->FindApparatusOnSheet(pSheet, *pFar))));
             if (!bSkip)
                 appendEnd(wire, record.pFarEnd->GetText(bDesignation, bClampNames));
         }

@@ -104,6 +104,7 @@ TEST_F(UGOE4ContainerTest, DeletingOnAClosedSheetWaitsForItsOpeningAndTakesAnOrp
     // On the active sheet the drawing goes at once.
     const std::uint32_t nReference = Symbols().Find(1)->GetReference();
     ASSERT_NE(nReference, 0u);
+    m_pA1->m_nRelated = 1;
     m_pA1->m_nRemovalAllowed = 0;
     EXPECT_TRUE(Symbols().DeleteUGO(1, true));
     EXPECT_FALSE(m_pDoc->Object(nReference));
@@ -111,6 +112,11 @@ TEST_F(UGOE4ContainerTest, DeletingOnAClosedSheetWaitsForItsOpeningAndTakesAnOrp
     EXPECT_TRUE(m_project.GetAppContainer().Find(1)) << "removal not allowed";
 
     EXPECT_FALSE(Symbols().DeleteUGO(1, true)) << "already gone";
+
+    // An apparatus that goes takes its symbols along.
+    AddSymbol(4, m_pA2, CDPoint(0, 0), pClosed);
+    EXPECT_TRUE(m_project.DeleteItem(std::int32_t(CAppContainer::kIDKind), 2));
+    EXPECT_FALSE(Symbols().Find(4));
 }
 
 TEST_F(UGOE4ContainerTest, ALineJoinsWhenAnySymbolOfItsSheetTookIt)
