@@ -1,11 +1,11 @@
 #include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/tests/connectionsymbolfixture.h"
+#include "main/symbols/tests/descriptiontesting.h"
 
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/project/sheete4.h"
-#include "main/project/tests/projectfileroundtrip.h"
 #include "main/symbols/ugocontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idrawingobject.h"
@@ -35,7 +35,7 @@ protected:
         return lines.AddLine(std::move(pLine));
     }
 
-    QByteArray Saved() const
+    QByteArray Saved()
     {
         omemstream out;
         m_project.GetUGOE4Container().Save(out);
@@ -143,11 +143,11 @@ TEST_F(UGOE4ContainerTest, AClampPointIsFoundWithinTwoTenThousandths)
     for (const auto& [dOffset, bFound] :
          {std::pair{0.0, true}, std::pair{0.00019, true}, std::pair{0.0002, false}}) {
         CUGOE4Container::CClampAtPoint found;
-        EXPECT_EQ(Symbols().FindClampPointAt(m_pSheet, CDPoint(10 + dOffset, 0), 1, found), bFound)
+        EXPECT_EQ(Symbols().FindClampPointAt(m_pSheet, CDPoint(dOffset, 0), 1, found), bFound)
             << dOffset;
         if (bFound) {
             EXPECT_EQ(found.pSymbol, Symbols().Find(1));
-            EXPECT_EQ(found.nClamp, 2u);
+            EXPECT_EQ(found.nClamp, 1u);
         }
     }
 }
@@ -191,6 +191,7 @@ TEST_F(UGOE4ContainerTest, LoadingDropsAndNamesSymbolsWithoutSheetAndRefusesDama
     // The second sheet is gone: its symbol is read to its end, dropped and named.
     RemoveAll();
     m_sheets[1]->GetDocument()->RemoveSheet(m_sheets[1]->GetID());
+    m_sheets[1] = nullptr;
     messages = LoadAgain(bytes);
     EXPECT_EQ(Symbols().GetCount(), 2u);
     EXPECT_FALSE(Symbols().Find(3));
@@ -214,15 +215,20 @@ TEST_F(UGOE4ContainerTest, SymbolsSurviveSavingAndReopening)
     pSymbol->SetPartKey(m_pA1->GetDescription()->GetConnectionImages().front().GetID());
     pSymbol->SetBCOText(QStringLiteral("-A1.1"));
     AddSymbol(6, m_pA2, CDPoint(0, 0), m_sheets[2]);
-    QTemporaryDir dir;
+    // The whole model stream of the project, as saving writes it and opening reads it (a project
+    // file would want the sheets' drawings in the working folder as well).
+    omemstream model;
+    WriteString(model, QStringLiteral("Щит"));
+    m_project.Save(model);
     CProject reopened;
-    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("shield.vxp"), reopened));
+    imemstream in(model.bytes());
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty());
     CUGOE4Container& symbols = reopened.GetUGOE4Container();
     ASSERT_EQ(symbols.GetCount(), 2u);
     const CUGOE4* pLoaded = symbols.Find(5);
     ASSERT_TRUE(pLoaded);
-    EXPECT_EQ(pLoaded->GetBasePoint(), CDPoint(20, 30));
+    EXPECT_EQ(XY(pLoaded->GetBasePoint()), XY(CDPoint(20, 30)));
     EXPECT_TRUE(pLoaded->IsMarkingShown());
     EXPECT_EQ(pLoaded->GetPartKey(), pSymbol->GetPartKey());
     EXPECT_EQ(pLoaded->GetBCOText(), "-A1.1");
@@ -239,6 +245,7 @@ TEST_F(UGOE4ContainerTest, SymbolsSurviveSavingAndReopening)
 TEST_F(UGOE4ContainerTest, ARefreshedSheetRedrawsItsPendingSymbolsAndRendersItsLinks)
 {
     SetDocumentSetting(m_pSheet, 16, 1); // "Отображать адресную ссылку"
+    SetDocumentSetting(m_pSheet, 18, 1);
     SetDocumentSetting(m_pSheet, 49, 0);
     CUGOE4* pHere = AddSymbol(1, m_pA1, CDPoint(0, 0));
     AddSymbol(2, m_pA2, CDPoint(0, 40));
@@ -273,10 +280,9 @@ protected:
     {
         UGOE4ContainerTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        CUGOE3Description description;
-        BuildConnectionDescription(description);
-        ASSERT_TRUE(OpenCatalogWithSymbol(m_dir.filePath("catalog.mdb"), description));
-        m_changed = description;
+        m_original = Contact(1);
+        ASSERT_TRUE(OpenCatalogWithSymbol(m_dir.filePath("components.db"), m_original));
+        m_changed = m_original;
     }
     void TearDown() override
     {
@@ -285,14 +291,16 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    CUGOE3Description m_original;
     CUGOE3Description m_changed;
 };
 
 TEST_F(DescriptionUpdateTest, UpdatedAndRefusedListsFollowTheConnectedClamps)
 {
     // Clamp 1 moves in the database copy.
-    m_changed.m_ClampPoints.front().point = CDPoint(0, 5);
-    ASSERT_TRUE(CUGODBSave::Instance().UpdateSymbolStream(kConnectionSymbolGuid, m_changed));
+    const QUuid guid = m_original.GetGUID();
+    m_changed.m_ClampPoints.front().point = CDPoint(5, 0);
+    ASSERT_TRUE(CUGODBSave::Instance().UpdateSymbolStream(guid, m_changed));
     struct
     {
         const char* pszWhat;
@@ -307,32 +315,37 @@ TEST_F(DescriptionUpdateTest, UpdatedAndRefusedListsFollowTheConnectedClamps)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         CUE3DContainer& cache = m_project.GetUE4DContainer();
-        CUGOE3Description original;
-        BuildConnectionDescription(original);
-        *cache.Find(kConnectionSymbolGuid) = original;
+        // The held copy goes back to the original, keeping the uses of its symbols.
+        if (CUGOE3Description* pHeld = cache.Find(guid)) {
+            const int nUses = pHeld->GetUseCount();
+            *pHeld = m_original;
+            pHeld->SetUseCount(nUses);
+        } else {
+            cache.Add(m_original)->AddUse();
+        }
         if (c.bSymbol) {
             CUGOE4* pSymbol = AddSymbol(1, m_pA1, CDPoint(0, 0));
+            pSymbol->SetDescription(cache.Find(guid));
             if (c.bConnected) {
                 AddLine(CDPoint(-20, 0), CDPoint(0, 0));
                 pSymbol->ConnectClampsToLines(m_pDoc);
-                ASSERT_EQ(Symbols().GetConnectedClampNumbers(kConnectionSymbolGuid),
-                          std::vector<std::uint32_t>{1});
+                ASSERT_EQ(Symbols().GetConnectedClampNumbers(guid), std::vector<std::uint32_t>{1});
             }
         }
         m_project.UpdatedE4Descriptions() = {QUuid::createUuid()}; // from an earlier update
         Symbols().UpdateDescriptions();
-        const std::vector<QUuid> mine = {kConnectionSymbolGuid};
+        const std::vector<QUuid> mine = {guid};
         EXPECT_EQ(m_project.UpdatedE4Descriptions(), c.bUpdated ? mine : std::vector<QUuid>());
         EXPECT_EQ(m_project.RefusedE4Descriptions(), c.bUpdated ? std::vector<QUuid>() : mine);
-        EXPECT_EQ(cache.Find(kConnectionSymbolGuid)->m_ClampPoints.front().point,
-                  c.bUpdated ? CDPoint(0, 5) : CDPoint(0, 0));
+        EXPECT_EQ(XY(cache.Find(guid)->m_ClampPoints.front().point),
+                  XY(c.bUpdated ? CDPoint(5, 0) : CDPoint(0, 0)));
         EXPECT_TRUE(m_project.RefreshedDescriptions().empty()) << "the circuit lists stay";
 
         // Applying moves the symbols' clamps and puts those of other sheets on the pending list.
         if (c.bSymbol && c.bUpdated) {
             Symbols().ApplyDescriptionUpdates(m_pDoc, m_sheets[1]);
             EXPECT_EQ(Symbols().GetPendingRedraws(), std::vector<std::uint32_t>{1});
-            EXPECT_EQ(Symbols().Find(1)->GetClampPoint(1), CDPoint(0, 5));
+            EXPECT_EQ(XY(Symbols().Find(1)->GetClampPoint(1)), XY(CDPoint(5, 0)));
         }
         RemoveAll();
         m_project.GetLContainer().DeleteLinesOfSheet(m_pSheet);

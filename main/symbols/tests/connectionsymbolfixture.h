@@ -20,6 +20,12 @@
 #include "main/symbols/ue3dcontainer.h"
 #include "platform/draxon/idocument.h"
 
+// Points compared and printed by their coordinates.
+inline std::pair<double, double> XY(const CDPoint& p)
+{
+    return {p.x, p.y};
+}
+
 inline const QUuid kConnectionSymbolGuid =
     QUuid::fromString(QStringLiteral("{1c2d3e4f-0000-4000-8000-00000000e4e4}"));
 
@@ -64,7 +70,8 @@ protected:
 
         CUGOE3Description description;
         BuildConnectionDescription(description);
-        m_project.GetUE4DContainer().Add(description);
+        // The fixture keeps a use, so the cache keeps the description between symbols.
+        m_project.GetUE4DContainer().Add(description)->AddUse();
         CAppDescription* pApparatusDescription = m_pA1->GetDescription();
         const CPartDescription& part = pApparatusDescription->GetParts().front();
         CUGOInAppDescription& image = pApparatusDescription->AddImage(2);
@@ -76,6 +83,12 @@ protected:
     }
     void TearDown() override
     {
+        // Document settings outlive the project: the defaults go back.
+        for (CGraphSheet* pSheet : m_sheets)
+            if (pSheet)
+                for (const auto& [nID, nDefault] :
+                     {std::pair{16, 0}, std::pair{18, 1}, std::pair{49, 1}})
+                    SetDocumentSetting(pSheet, nID, nDefault);
         CProjectContainer::Instance().SetActiveSheet(nullptr);
         CloseTestHostDocuments();
     }

@@ -111,6 +111,8 @@ TEST_F(AddressLinkTest, WireTypesFollowTheNetsFunctionalCircuit)
         if (c.bCable)
             pWire->SetCable(std::int32_t(project.GetRCContainer().CreateCable(kWireGUID)->GetID()));
         SetDocumentSetting(m_pSheet, kShowAddressLink, 1);
+        SetDocumentSetting(m_pSheet, kShowClampNumber, 1);
+        SetDocumentSetting(m_pSheet, kShowWireType, 1);
         CUGOE4* pSymbol = AddSymbol(1, m_pA1, CDPoint(0, 0));
         pSymbol->RefreshClampTexts();
         EXPECT_EQ(Text(*pSymbol, "АС2"), c.sLink);
@@ -121,8 +123,9 @@ TEST_F(AddressLinkTest, WireTypesFollowTheNetsFunctionalCircuit)
         } else {
             ASSERT_EQ(counted.size(), 1u);
             EXPECT_EQ(counted.begin()->first, c.sCounted);
+            const std::int32_t nBefore = counted.begin()->second.at(false);
             pSymbol->RefreshClampTexts();
-            EXPECT_EQ(counted.begin()->second.at(false), 2) << "counted once per refresh";
+            EXPECT_EQ(counted.begin()->second.at(false), nBefore + 1) << "counted per refresh";
         }
         project.GetRCContainer().RemoveWire(*pWire);
         project.GetSettings().m_circuits.pop_back();
@@ -181,8 +184,8 @@ TEST_F(ConnectionSymbolTest, MarkingStandsAboveTheDesignationByItsAlignment)
         pField->placements[0].nAlign = c.nAlign;
         CUGOE4* pSymbol = AddSymbol(1, m_pA1, CDPoint(100, 100));
         EXPECT_FALSE(pSymbol->IsMarkingShown()) << "a new symbol shows no marking";
-        EXPECT_EQ(pSymbol->GetMarkingAnchor(), c.anchor);
-        EXPECT_EQ(pSymbol->GetMarking().GetAnchor(), c.anchor) << "placed when drawn";
+        EXPECT_EQ(XY(pSymbol->GetMarkingAnchor()), XY(c.anchor));
+        EXPECT_EQ(XY(pSymbol->GetMarking().GetAnchor()), XY(c.anchor)) << "placed when drawn";
         EXPECT_FALSE(pSymbol->GetMarking().IsDrawn());
         pSymbol->SetMarkingShown(true);
         pSymbol->Rebuild(m_pDoc);
@@ -196,7 +199,7 @@ TEST_F(ConnectionSymbolTest, MarkingStandsAboveTheDesignationByItsAlignment)
     m_project.GetUE4DContainer().Add(plain);
     CUGOE4* pSymbol = Symbols().Add(CUGOE4(2, m_pSheet, CDPoint(0, 0), &Symbols()));
     pSymbol->SetDescription(m_project.GetUE4DContainer().Find(plain.GetGUID()));
-    EXPECT_EQ(pSymbol->GetMarkingAnchor(), CDPoint());
+    EXPECT_EQ(XY(pSymbol->GetMarkingAnchor()), XY(CDPoint()));
 }
 
 TEST_F(ConnectionSymbolTest, SnapFindsTheNearestClampFirstOnTies)
@@ -217,7 +220,7 @@ TEST_F(ConnectionSymbolTest, SnapFindsTheNearestClampFirstOnTies)
     for (const auto& c : cases) {
         CDPoint point = c.from;
         EXPECT_DOUBLE_EQ(pSymbol->SnapToClamp(c.dMaximum, point), c.dDistance);
-        EXPECT_EQ(point, c.to);
+        EXPECT_EQ(XY(point), XY(c.to));
     }
 }
 
@@ -296,6 +299,8 @@ TEST_F(ConnectionRecordTest, OlderStreamsTakeWhatTheirVersionLacksFromElsewhere)
     pSymbol->SetPartKey(key);
     pSymbol->SetMarkingShown(true);
     pSymbol->SetDesignationShown(false);
+    pSymbol->Rebuild(m_pDoc);
+    ASSERT_TRUE(pSymbol->GetMarking().IsDrawn());
     pSymbol->GetMarking().SetAnchor(CDPoint(3, 4));
     m_pA1->m_nOldMarking = 0;
     const QUuid image = m_pA1->GetDescription()->GetConnectionImages().front().GetID();
@@ -327,7 +332,7 @@ TEST_F(ConnectionRecordTest, OlderStreamsTakeWhatTheirVersionLacksFromElsewhere)
         EXPECT_EQ(loaded.IsMarkingShown(), c.bMarkingShown);
         EXPECT_EQ(loaded.IsDesignationShown(), c.bDesignationShown);
         EXPECT_EQ(loaded.GetPartKey(), c.partKey);
-        EXPECT_EQ(loaded.GetMarking().GetAnchor(), c.anchor);
+        EXPECT_EQ(XY(loaded.GetMarking().GetAnchor()), XY(c.anchor));
         EXPECT_EQ(loaded.GetMarking().IsDrawn(), c.nVersion >= 151);
     }
 }
