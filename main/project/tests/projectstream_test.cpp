@@ -164,9 +164,9 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteValue(out, std::int32_t(1));
         return "«Заземление» (вид 1)";
     }
-    if (sSection == "CUGOE3Container") {
+    if (sSection == "CUGOE3Container" || sSection == "CUGOE4Container") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
-        return "раздел CUGOE3Container";
+        return "раздел " + sSection;
     }
     if (sSection == "CRCContainer") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x7FFFFFFF : 0));
