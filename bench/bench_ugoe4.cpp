@@ -7,6 +7,8 @@
 #include "main/items/appcontainer.h"
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoinappdescription.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
@@ -90,6 +92,10 @@ struct CConnectionSheetProject
             CRealConnectionAA wire(&wires, 0);
             wire.SetEnds({&apparatuses.Find(k + 1)->GetParts().front(), sClamp},
                          {&apparatuses.Find((k + 1) % kSymbols + 1)->GetParts().front(), sClamp});
+            // Each wire carries its own net, as the net refresh leaves them.
+            CPU* pNet = project.GetPUContainer().AddPU();
+            pNet->SetValue(CPU::kMarking, QString::number(i));
+            wire.SetPU(pNet);
             wires.AddAA(wire);
         }
         CProjectContainer::Instance().SetActiveSheet(pSheet);

@@ -85,6 +85,11 @@ QString CableText(const CRealConnectionBase& wire)
            pDescription->m_strGost;
 }
 
+const CApparatus* ApparatusOf(const CRealConnectionBase::CCOA& end)
+{
+    return end.GetPart() ? end.GetPart()->GetApparatus() : nullptr;
+}
+
 void AddOnce(std::vector<CPU*>& nets, CPU* pNet)
 {
     if (pNet && std::ranges::find(nets, pNet) == nets.end())
@@ -449,7 +454,9 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
     CRCContainer& wires = pProject->GetRCContainer();
     for (const auto& record : wires.GetAAConnectionsAtApparatusClamp(part, sClamp)) {
         const auto& wire = static_cast<const CRealConnectionAA&>(*record.pConnection);
-        if (wire.CheckEndSymbols())
+        // Only a wire between two clamps of one apparatus can have both ends on one symbol; the
+        // symbol check itself walks the apparatus.
+        if (ApparatusOf(wire.GetEnd1()) == ApparatusOf(wire.GetEnd2()) && wire.CheckEndSymbols())
             continue;
         if (bAddress) {
             const CApparatus* pFar =
