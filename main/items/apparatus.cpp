@@ -226,8 +226,18 @@ std::vector<CUGOBase*> CApparatus::GetUGOs(int nKind, bool bWithAttached, bool b
                 if (nKind != 1 || pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
                     symbols.push_back(pSymbol);
         }
-    // Connection-diagram symbols (kinds 0 and 2) and layout views (kinds 0 and 3) have no
-    // container in the project yet, so none shows an apparatus.
+    if (nKind == 0 || nKind == 2) {
+        std::vector<CUGOE4*> diagram;
+        seen.clear();
+        for (const CApparatus* pApparatus : apparatus) {
+            if (!seen.insert(pApparatus->GetID()).second)
+                continue;
+            pProject->GetUGOE4Container().GetUGOsOfApparatus(pApparatus->GetID(), diagram);
+            symbols.insert(symbols.end(), diagram.begin(), diagram.end());
+        }
+    }
+    // Layout views (kinds 0 and 3) have no container in the project yet, so none shows an
+    // apparatus.
     return symbols;
 }
 

@@ -39,7 +39,7 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE4, &m_UGOE7, &m_Terminals, &m_UGOTerminals, &m_Fragments})
+             &m_UGOE7, &m_Terminals, &m_UGOTerminals, &m_Fragments})
         pContainer->SetOwner(this);
     m_Jumpers.SetOwner(this);
     m_GC.SetOwner(this);
@@ -51,6 +51,7 @@ void CProject::InitContainers()
     m_EComponents.SetOwner(this);
     m_UGOClamps.SetOwner(this);
     m_UGOE3.SetOwner(this);
+    m_UGOE4.SetOwner(this);
     m_CrossRef.SetOwner(this);
     m_E3Descriptions.SetOwner(this);
     m_E4Descriptions.SetOwner(this);
@@ -62,9 +63,9 @@ void CProject::InitContainers()
     m_LineContainers.Clear();
     m_LineContainers.Register(&m_L);
     m_PointContainers = {&m_P};
-    // Connection-diagram symbols and terminal-strip tables join the registry as their
-    // containers come.
+    // Terminal-strip tables join the registry when their container comes.
     m_UGOs.Register(&m_UGOE3);
+    m_UGOs.Register(&m_UGOE4);
     m_UGOs.Register(&m_Jumpers);
     m_UGOs.Register(&m_Planka);
     m_UGOs.Register(&m_Bobushka);

@@ -189,6 +189,7 @@ public:
     CUGOClampContainer& GetUGOClampContainer() { return m_UGOClamps; }
     CUGOTerminalContainer& GetUGOTerminalContainer() { return m_UGOTerminals; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
+    CUGOE4Container& GetUGOE4Container() { return m_UGOE4; }
     CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }
     CPlankaContainer& GetPlankaContainer() { return m_Planka; }
     CBobushkaContainer& GetBobushkaContainer() { return m_Bobushka; }
@@ -202,6 +203,9 @@ public:
     // it kept because their symbols would not fit the new copy.
     std::vector<QUuid>& RefreshedDescriptions() { return m_refreshedDescriptions; }
     std::vector<QUuid>& NotRefreshedDescriptions() { return m_notRefreshedDescriptions; }
+    // The same two lists of the connection-diagram symbol descriptions.
+    std::vector<QUuid>& UpdatedE4Descriptions() { return m_updatedE4Descriptions; }
+    std::vector<QUuid>& RefusedE4Descriptions() { return m_refusedE4Descriptions; }
 
     // The item of a kind code (11 apparatus, 16, 22, 23, 24, 25) with the id, or null.
     CCommonItemBase* GetItem(std::int32_t nKind, std::uint32_t nID);
@@ -330,4 +334,6 @@ private:
     std::vector<std::uint32_t> m_highlightedClampSymbols;
     std::vector<QUuid> m_refreshedDescriptions;
     std::vector<QUuid> m_notRefreshedDescriptions;
+    std::vector<QUuid> m_updatedE4Descriptions;
+    std::vector<QUuid> m_refusedE4Descriptions;
 };

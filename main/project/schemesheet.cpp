@@ -2,6 +2,7 @@
 
 #include "main/project/documentbase.h"
 #include "main/project/documentstamp.h"
+#include "main/project/project.h"
 
 #include <QDateTime>
 
@@ -21,4 +22,14 @@ CSchemeSheet::CSchemeSheet(const CSchemeSheet& other) : CGraphSheet(other)
 void CSchemeSheet::StampFromDocument()
 {
     ::StampFromDocument(*this, GetCreated());
+}
+
+void CSchemeSheet::RefreshConnectionSymbols(Draxon::IDocument* pDocument)
+{
+    CProject* pProject = GetProject();
+    if (!pProject)
+        return;
+    CUGOE4Container& symbols = pProject->GetUGOE4Container();
+    symbols.RedrawPendingOnSheet(pDocument, this);
+    symbols.RefreshAll();
 }

@@ -16,4 +16,7 @@ public:
 protected:
     // Stamps the sheet from its document, with the sheet's creation time as the date.
     void StampFromDocument();
+    // The connection-diagram symbols of this sheet waiting for a redraw are redrawn into the
+    // document, then every connection-diagram symbol of the active sheet is refreshed.
+    void RefreshConnectionSymbols(Draxon::IDocument* pDocument);
 };

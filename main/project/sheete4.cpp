@@ -19,9 +19,10 @@ void CSheetE4::OnDocumentOpened(Draxon::IDocument* pDocument)
     ResetHostObjectCache();
 }
 
-void CSheetE4::RefreshSheet(Draxon::IDocument* /*pDocument*/)
+void CSheetE4::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    RefreshConnectionSymbols(pDocument);
 }
 
 void CSheetE4::RedrawSheet(Draxon::IDocument* /*pDocument*/)

@@ -15,7 +15,8 @@ void CSheetE5::OnDocumentOpened(Draxon::IDocument* pDocument)
     RefreshSheet(pDocument);
 }
 
-void CSheetE5::RefreshSheet(Draxon::IDocument* /*pDocument*/)
+void CSheetE5::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    RefreshConnectionSymbols(pDocument);
 }

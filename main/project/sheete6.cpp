@@ -15,7 +15,8 @@ void CSheetE6::OnDocumentOpened(Draxon::IDocument* pDocument)
     RefreshSheet(pDocument);
 }
 
-void CSheetE6::RefreshSheet(Draxon::IDocument* /*pDocument*/)
+void CSheetE6::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    RefreshConnectionSymbols(pDocument);
 }

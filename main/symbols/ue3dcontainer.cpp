@@ -23,9 +23,11 @@ int CUE3DContainer::LoadDescription(const QUuid& guid)
     return nCode;
 }
 
-void CUE3DContainer::RefreshFromDatabase(const std::function<SDescriptionUse(const QUuid&)>& use)
+void CUE3DContainer::RefreshFromDatabase(const std::function<SDescriptionUse(const QUuid&)>& use,
+                                         std::vector<QUuid>& refreshed, std::vector<QUuid>& kept)
 {
-    std::vector<QUuid> refreshed, kept;
+    refreshed.clear();
+    kept.clear();
     for (CUGOE3Description& stored : *this) {
         CUGOE3Description fresh;
         if (CUGODBSave::Instance().LoadUGO(stored.GetGUID(), fresh) != 0 ||
@@ -45,10 +47,6 @@ void CUE3DContainer::RefreshFromDatabase(const std::function<SDescriptionUse(con
         fresh.SetUseCount(stored.GetUseCount());
         stored = fresh;
         stored.SetRefreshed(true);
-    }
-    if (CProject* pProject = GetOwner()) {
-        pProject->RefreshedDescriptions() = std::move(refreshed);
-        pProject->NotRefreshedDescriptions() = std::move(kept);
     }
 }
 

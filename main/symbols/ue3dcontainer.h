@@ -33,9 +33,10 @@ public:
     // Reads every description afresh from the component database. One that differs is replaced
     // (keeping its GUID and uses, marked refreshed) when no symbol uses it, or when the new copy
     // has the same fields, no coinciding clamps and, where lines are connected, the same places
-    // of those clamps and the same potential rule. The GUIDs go to the owner project's refreshed
-    // and not-refreshed lists, emptied first; a description that cannot be read is skipped.
-    void RefreshFromDatabase(const std::function<SDescriptionUse(const QUuid&)>& use);
+    // of those clamps and the same potential rule. The GUIDs go to the two lists, emptied
+    // first; a description that cannot be read is skipped.
+    void RefreshFromDatabase(const std::function<SDescriptionUse(const QUuid&)>& use,
+                             std::vector<QUuid>& refreshed, std::vector<QUuid>& kept);
 
     // The count (32-bit), then every description's name (NUL-terminated) and record.
     void Save(omemstream& out) const override;

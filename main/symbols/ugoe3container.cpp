@@ -202,13 +202,15 @@ std::vector<std::uint32_t> CUGOE3Container::ClampNumbersInUse(const QUuid& guid)
 void CUGOE3Container::RefreshDescriptions()
 {
     if (CProject* pProject = GetOwner())
-        pProject->GetUE3DContainer().RefreshFromDatabase([this](const QUuid& guid) {
-            SDescriptionUse use;
-            use.bUsed = !GetSymbolsByDescription(guid).empty();
-            if (use.bUsed)
-                use.clampNumbers = ClampNumbersInUse(guid);
-            return use;
-        });
+        pProject->GetUE3DContainer().RefreshFromDatabase(
+            [this](const QUuid& guid) {
+                SDescriptionUse use;
+                use.bUsed = !GetSymbolsByDescription(guid).empty();
+                if (use.bUsed)
+                    use.clampNumbers = ClampNumbersInUse(guid);
+                return use;
+            },
+            pProject->RefreshedDescriptions(), pProject->NotRefreshedDescriptions());
 }
 
 void CUGOE3Container::ApplyRefreshedDescriptions(Draxon::IDocument* pDocument, CGraphSheet* pSheet)

@@ -126,3 +126,15 @@ std::vector<CUGOTerminal*> CUGOTerminalContainer::GetTables() const
         tables.push_back(pTable.get());
     return tables;
 }
+
+CUGOTerminal* CUGOTerminalContainer::FindOnSheet(const CSheetBase* pSheet,
+                                                 const CTerminal* pStrip) const
+{
+    if (!pSheet || !pStrip)
+        return nullptr;
+    for (const auto& [nID, pTable] : GetHeld())
+        if (pTable->GetTerminal() == pStrip && pTable->GetSheet() &&
+            pTable->GetSheet()->IsSameSheet(*pSheet))
+            return pTable.get();
+    return nullptr;
+}

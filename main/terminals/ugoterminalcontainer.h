@@ -24,6 +24,8 @@ public:
     bool DeleteTable(std::uint32_t nID) { return RemoveByID(nID); }
     // The tables in container order.
     std::vector<CUGOTerminal*> GetTables() const;
+    // The first table of the strip on the sheet, or null.
+    CUGOTerminal* FindOnSheet(const CSheetBase* pSheet, const CTerminal* pStrip) const;
 
     void Save(omemstream& out) const
     {

@@ -164,9 +164,9 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteValue(out, std::int32_t(1));
         return "«Заземление» (вид 1)";
     }
-    if (sSection == "CUGOE3Container") {
+    if (sSection == "CUGOE3Container" || sSection == "CUGOE4Container") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
-        return "раздел CUGOE3Container";
+        return "раздел " + sSection;
     }
     if (sSection == "CRCContainer") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x7FFFFFFF : 0));
@@ -537,7 +537,8 @@ TEST(ProjectStream, DamagedStreamsAreRefusedWithAClearError)
     } const cases[] = {
         {"newer format", patched(nVersionAt, 314), "более новой версией"},
         {"counter table longer than 48", patched(nCountAt, 49), "счетчиков"},
-        {"objects of an unreadable container", patched(nUGOE4At, 1), "CUGOE4Container: 1"},
+        {"connection-diagram symbols beyond the stream", patched(nUGOE4At, 0x10000000),
+         "раздел CUGOE4Container"},
         {"unknown document type", patched(nDocTypeAt, 11), "неизвестный тип документа 11"},
         {"sheets of a document", patched(nSheetCountAt, 1), "содержит листы"},
         {"sheet count beyond the stream",
@@ -601,5 +602,21 @@ TEST(ProjectStream, TruncatedAndRandomStreamsNeverLoad)
             EXPECT_FALSE(e.Message().isEmpty());
         }
         EXPECT_TRUE(container.GetProjects().empty());
+    }
+}
+
+TEST(ProjectStream, AContainerWhoseRecordsAreNotReadableRefusesObjects)
+{
+    CProject project;
+    omemstream out;
+    WriteValue(out, std::uint32_t(1));
+    WriteValue(out, std::uint32_t(0));
+    imemstream in(out.bytes());
+    CProjectLoadStruct ls(in, CProject::kFormatVersion, &project);
+    try {
+        project.GetUGOE7Container().Load(ls);
+        ADD_FAILURE() << "objects of an unreadable container were accepted";
+    } catch (const CVXError& e) {
+        EXPECT_TRUE(e.Message().contains("CUGOE7Container: 1")) << e.what();
     }
 }

@@ -312,10 +312,12 @@ TEST_F(UE3DContainerDB, RefreshReplacesOnlyWhatItsSymbolsStillFit)
         pStored->AddUse();
         cache.Add(Contact(5)); // not in the database: skipped
         std::vector<QUuid> asked;
-        cache.RefreshFromDatabase([&](const QUuid& guid) {
-            asked.push_back(guid);
-            return c.use;
-        });
+        cache.RefreshFromDatabase(
+            [&](const QUuid& guid) {
+                asked.push_back(guid);
+                return c.use;
+            },
+            project.RefreshedDescriptions(), project.NotRefreshedDescriptions());
 
         const std::vector<QUuid> mine = {m_symbol.GetGUID()};
         EXPECT_EQ(project.RefreshedDescriptions(), c.nExpected == 1 ? mine : std::vector<QUuid>());
