@@ -17,13 +17,12 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectfile.h"
-#include "main/settings/settingstable.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
 
-#include <QDir>
 #include <QScopeGuard>
 
 namespace {
@@ -473,10 +472,7 @@ TEST_F(ApparatusTest, DeletionTakesTheAttachedApparatusAlong)
 
 TEST_F(ApparatusTest, ApparatusSurviveTheProjectFile)
 {
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath("state")));
-    QDir().mkpath(m_dir.filePath("work"));
-    WriteStringSetting(7, m_dir.filePath("work") + '/');
+    const CProjectFileFolders folders(m_dir.path());
     CApparatus* pOwner = Make(1, "K1");
     CApparatus* pNested = Make(2, "K2");
     ASSERT_TRUE(pNested->SetAttachment(PartOf(pOwner, kCoil)));
@@ -518,7 +514,6 @@ TEST_F(ApparatusTest, ApparatusSurviveTheProjectFile)
     EXPECT_EQ(withoutDescription.GetAppContainer().GetCount(), 1u);
     ASSERT_EQ(withoutDescription.GetLoadMessages().size(), 1);
     EXPECT_TRUE(withoutDescription.GetLoadMessages()[0].contains("идентификатор 2"));
-    qputenv("XDG_STATE_HOME", oldState);
 }
 
 // A drawn symbol of the apparatus on a host sheet with a line at its clamp 1: the clamp's node is

@@ -1,3 +1,4 @@
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/bobushkacontainer.h"
 #include "main/items/coaxialcontainer.h"
@@ -5,13 +6,15 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/symbols/plankacontainer.h"
+#include "platform/draxon/idocument.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(EarthingProject, BarsBossesAndCoaxialMarksSurviveTheModelStream)
+TEST(EarthingProject, BarsBossesAndCoaxialMarksSurviveSavingAndReopening)
 {
     CProject project;
     auto* pSheet = dynamic_cast<CGraphSheet*>(
@@ -32,14 +35,18 @@ TEST(EarthingProject, BarsBossesAndCoaxialMarksSurviveTheModelStream)
     CProjectLoadStruct ls(in, CProject::kFormatVersion, &project);
     project.GetCoaxialContainer().Load(ls);
 
-    // The whole model stream, as the project file holds it, read into another project.
-    omemstream saved;
-    WriteString(saved, QStringLiteral("Щит"));
-    project.Save(saved);
-    const QByteArray savedBytes = saved.bytes();
-    imemstream model(savedBytes.constData(), std::size_t(savedBytes.size()));
+    // Saved into a project file, the sheet's drawing beside the model, and opened again.
+    ResetTestHost();
+    const CProjectFileFolders dir;
     CProject reopened;
-    ASSERT_EQ(reopened.Load(model, false), CProject::kLoadOk);
+    WriteAndReopen(project, dir.filePath("Щит.vxp"), reopened, [&] {
+        TestHost()
+            .AddDocument(Draxon::EDocKind::Sheet)
+            ->SaveAs(project.GetProjectFile().GetSheetFilePath(*pSheet));
+    });
+    reopened.GetProjectFile().Clear();
+    CloseTestHostDocuments();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty());
 
     CUGOBase* pBarRead = reopened.GetUGOContainer().FindSymbol(CPlanka::kKindIndex, 3);

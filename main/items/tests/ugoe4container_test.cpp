@@ -6,6 +6,8 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/project/sheete4.h"
+#include "main/project/tests/projectfileroundtrip.h"
+#include "main/settings/settingstable.h"
 #include "main/symbols/ugocontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idrawingobject.h"
@@ -215,14 +217,18 @@ TEST_F(UGOE4ContainerTest, SymbolsSurviveSavingAndReopening)
     pSymbol->SetPartKey(m_pA1->GetDescription()->GetConnectionImages().front().GetID());
     pSymbol->SetBCOText(QStringLiteral("-A1.1"));
     AddSymbol(6, m_pA2, CDPoint(0, 0), m_sheets[2]);
-    // The whole model stream of the project, as saving writes it and opening reads it (a project
-    // file would want the sheets' drawings in the working folder as well).
-    omemstream model;
-    WriteString(model, QStringLiteral("Щит"));
-    m_project.Save(model);
+    const CProjectFileFolders dir;
+    // Every sheet's drawing goes into the new file's working folder, where saving takes it from.
     CProject reopened;
-    imemstream in(model.bytes());
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened, [&] {
+        for (CGraphSheet* pSheet : m_sheets) {
+            Draxon::IDocument* pDoc =
+                pSheet == m_pSheet ? m_pDoc : TestHost().AddDocument(Draxon::EDocKind::Sheet);
+            pDoc->SaveAs(m_project.GetProjectFile().GetSheetFilePath(*pSheet));
+        }
+    });
+    reopened.GetProjectFile().Clear();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty());
     CUGOE4Container& symbols = reopened.GetUGOE4Container();
     ASSERT_EQ(symbols.GetCount(), 2u);

@@ -2,13 +2,10 @@
 
 #include "main/enclosures/tests/testsurface.h"
 #include "main/project/projectfile.h"
-#include "main/settings/settingstable.h"
+#include "main/project/tests/projectfileroundtrip.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -83,11 +80,7 @@ TEST_F(OutlineSymbolsFile, RecordsOfMissingSheetsAreDroppedAndDamagedSectionsRef
 // its surface and its clamp, which the file stores after the jumpers.
 TEST_F(OutlineSymbolsFile, MarksAndJumpersSurviveTheProjectFile)
 {
-    QTemporaryDir dir;
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
-    QDir().mkpath(dir.filePath("work"));
-    WriteStringSetting(7, dir.filePath("work") + '/');
+    const CProjectFileFolders dir;
 
     AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П"));
     CTerminalContainer& strips = m_project.GetTerminalContainer();
@@ -132,23 +125,10 @@ TEST_F(OutlineSymbolsFile, MarksAndJumpersSurviveTheProjectFile)
     }
 
     // Written as saving does, the sheet's drawing taken from its file in the working folder.
-    const QString sPath = dir.filePath("Щит.vxp");
-    m_project.SetName("Щит");
-    CProjectFile& file = m_project.GetProjectFile();
-    ASSERT_TRUE(file.CreateNew("Щит"));
-    m_pDoc->SaveAs(file.GetSheetFilePath(*m_pSheet));
-    file.SetPath(sPath);
-    omemstream model;
-    m_project.Save(model);
-    ASSERT_TRUE(file.Write(model.bytes(), false));
-    file.Clear();
-
     CProject reopened;
-    reopened.GetProjectFile().SetPath(sPath);
-    QByteArray block;
-    ASSERT_EQ(reopened.GetProjectFile().Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened, [&] {
+        m_pDoc->SaveAs(m_project.GetProjectFile().GetSheetFilePath(*m_pSheet));
+    }));
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty())
         << reopened.GetLoadMessages().join('\n').toStdString();
     CGroupCabel* pScreen = reopened.GetGCContainer().Find(nScreen);
@@ -171,5 +151,4 @@ TEST_F(OutlineSymbolsFile, MarksAndJumpersSurviveTheProjectFile)
     EXPECT_EQ(read.GetClamps()[0], reopened.GetClampContainer().FindClamp(100));
     EXPECT_EQ(reopened.GetUGOContainer().FindSymbol(CJumper::kKindIndex, read.GetID()), &read);
     reopened.GetProjectFile().Clear();
-    qputenv("XDG_STATE_HOME", oldState);
 }

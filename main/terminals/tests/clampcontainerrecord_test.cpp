@@ -2,14 +2,10 @@
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/tests/projectfileroundtrip.h"
-#include "main/settings/settingstable.h"
 #include "main/terminals/tests/clampfixture.h"
 #include "platform/core/vxerror.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -204,11 +200,7 @@ TEST_F(ClampContainerRecord, TruncatedAndDamagedStreamsAreRefusedAndAddNothing)
 
 TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
 {
-    QTemporaryDir dir;
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
-    QDir().mkpath(dir.filePath("work"));
-    WriteStringSetting(7, dir.filePath("work") + '/');
+    const CProjectFileFolders dir;
     CClamp* pFree = AddClamp(m_pStrip, 3);
     pFree->SetUserDefined(true);
     CClamp* pUsed = AddClamp(m_pStrip, 1, m_pFirst);
@@ -233,5 +225,4 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
     reopened.GetProjectFile().Clear();
-    qputenv("XDG_STATE_HOME", oldState);
 }

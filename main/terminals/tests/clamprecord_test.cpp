@@ -5,7 +5,6 @@
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/tests/projectfileroundtrip.h"
-#include "main/settings/settingstable.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
@@ -13,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -336,11 +333,7 @@ TEST_F(ClampRecord, RefusesTruncatedAndRandomRecords)
 // holds one use of its type after the file is read.
 TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
 {
-    QTemporaryDir dir;
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
-    QDir().mkpath(dir.filePath("work"));
-    WriteStringSetting(7, dir.filePath("work") + '/');
+    const CProjectFileFolders dir;
     CClampContainer& clamps = m_project.GetClampContainer();
     for (const std::uint32_t nID : {40u, 41u}) {
         CClamp clamp(&clamps, nID);
@@ -377,5 +370,4 @@ TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
     pRead->Save(again);
     EXPECT_EQ(again.bytes().toHex(), written.bytes().toHex());
     reopened.GetProjectFile().Clear();
-    qputenv("XDG_STATE_HOME", oldState);
 }

@@ -6,7 +6,6 @@
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheetbase.h"
 #include "main/project/tests/projectfileroundtrip.h"
-#include "main/settings/settingstable.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
@@ -14,10 +13,6 @@
 #include "main/terminals/ugoterminalcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -602,12 +597,7 @@ TEST_F(TerminalLayouts, NewClampNamesAndNumberGaps)
 
 TEST_F(TerminalLayouts, LayoutsSurviveTheProjectFile)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
-    QDir().mkpath(dir.filePath("work"));
-    WriteStringSetting(7, dir.filePath("work") + '/');
+    const CProjectFileFolders dir;
 
     CTerminal* pStrip = AddStrip("XT1");
     Graph* pWhole = AddGraph(pStrip, Graph::kSchemeWhole, {}, 0, 0);
@@ -639,5 +629,4 @@ TEST_F(TerminalLayouts, LayoutsSurviveTheProjectFile)
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
     reopened.GetProjectFile().Clear();
-    qputenv("XDG_STATE_HOME", oldState);
 }

@@ -7,12 +7,10 @@
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/tests/projectfileroundtrip.h"
-#include "main/settings/settingstable.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
 #include "platform/core/vxerror.h"
 
-#include <QDir>
 #include <QRandomGenerator>
 
 namespace {
@@ -353,10 +351,7 @@ TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
 
 TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
 {
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath("state")));
-    QDir().mkpath(m_dir.filePath("work"));
-    WriteStringSetting(7, m_dir.filePath("work") + '/');
+    const CProjectFileFolders folders(m_dir.path());
     CTerminal* pFirst =
         Strips().Add(std::make_unique<CTerminal>(&Strips(), 12, nullptr, true, "XT1"));
     pFirst->Part(0).m_strValue = "A1";
@@ -387,5 +382,4 @@ TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
     reopened.GetProjectFile().Clear();
-    qputenv("XDG_STATE_HOME", oldState);
 }

@@ -4,12 +4,10 @@
 #include "main/nets/geometry/pointstream.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/tests/projectfileroundtrip.h"
-#include "main/settings/settingstable.h"
 #include "platform/core/vxerror.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -271,11 +269,7 @@ TEST_F(UGOClampRecordTest, ClampSymbolsSurviveSaveAndReopen)
     AddClamp(pStrip, 3, pNode);
     CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode, 0, 2);
     ASSERT_TRUE(pSymbol);
-    QTemporaryDir dir;
-    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
-    QDir().mkpath(dir.filePath("work"));
-    WriteStringSetting(7, dir.filePath("work") + '/');
+    const CProjectFileFolders dir;
     CProject reopened;
     // The sheet's host document is written where the project file takes it from.
     WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened, [&] {
@@ -284,7 +278,6 @@ TEST_F(UGOClampRecordTest, ClampSymbolsSurviveSaveAndReopen)
         m_pDoc->SaveAs(sSheetFile);
     });
     reopened.GetProjectFile().Clear();
-    qputenv("XDG_STATE_HOME", oldState);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(reopened.GetLoadMessages().isEmpty())
         << reopened.GetLoadMessages().join('\n').toStdString();
