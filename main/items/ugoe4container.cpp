@@ -12,6 +12,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
 #include "main/project/sheetkinds.h"
+#include "main/symbols/hovermarks.h"
 #include "main/symbols/ue3dcontainer.h"
 #include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr std::int32_t kClampMode = 3;
 constexpr std::int32_t kMechanicalMode = 4;
-// The host object nearest the cursor within this distance is the one under it.
-constexpr double kCursorDistance = 25.0;
 // Points closer than this are one point.
 constexpr double kSamePoint = 0.0002;
 
@@ -189,28 +188,9 @@ void CUGOE4Container::TrackCursor(Draxon::IDocument* pDocument, CGraphSheet* pSh
 {
     if (!pDocument || !pSheet || dynamic_cast<CSheetE3*>(pSheet))
         return;
-    std::int32_t nKind = 0;
-    std::uint32_t nID = 0;
-    if (Draxon::IDrawingObject* pNearest =
-            pDocument->NearestObject(QPointF(point.x, point.y), kCursorDistance))
-        nID = GetLibraryAttribute(pNearest->Reference(), &nKind);
-    CUGOE4* pMark = nullptr;
-    CUGOE4* pUnmark = nullptr;
-    if (nKind == kIDKind) {
-        if (m_nMarked == 0 || nID != m_nMarked)
-            if ((pMark = Find(nID)))
-                pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
-        m_nMarked = nID;
-    } else {
-        pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
-        m_nMarked = 0;
-    }
-    if (pMark)
-        if (const auto pCollector = pMark->CreatePointCollector())
-            pCollector->DrawMarkers(pDocument, nMode, true, pNet);
-    if (pUnmark)
-        if (const auto pCollector = pUnmark->CreatePointCollector())
-            pCollector->EraseMarkers(pDocument, nMode, pNet);
+    TrackHoveredSymbol(
+        pDocument, point, kIDKind, m_nMarked, [this](std::uint32_t nID) { return Find(nID); },
+        nMode, pNet);
 }
 
 std::vector<CUGOBase*> CUGOE4Container::GetSymbolsInRect(CGraphSheet* pSheet,

@@ -15,6 +15,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
 #include "main/project/sheetkinds.h"
+#include "main/symbols/hovermarks.h"
 #include "main/symbols/ue3dcontainer.h"
 #include "main/symbols/ugoe3description.h"
 #include "platform/core/vxerror.h"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr std::int32_t kClampMode = 3;
 constexpr std::int32_t kMechanicalMode = 4;
-// The host object nearest the cursor within this distance is the one under it.
-constexpr double kCursorDistance = 25.0;
 // The library attribute kind of the clamp points drawn inside a symbol.
 constexpr std::int32_t kClampPointKind = 3;
 // Kinds of the library attribute of host objects a selection may hold.
@@ -295,29 +294,9 @@ void CUGOE3Container::TrackCursor(Draxon::IDocument* pDocument, CGraphSheet* pSh
 {
     if (!pDocument || !dynamic_cast<CSheetE3*>(pSheet))
         return;
-    std::int32_t nKind = 0;
-    std::uint32_t nID = 0;
-    if (Draxon::IDrawingObject* pNearest =
-            pDocument->NearestObject(QPointF(point.x, point.y), kCursorDistance))
-        nID = GetLibraryAttribute(pNearest->Reference(), &nKind);
-    CUGOE3* pMark = nullptr;
-    CUGOE3* pUnmark = nullptr;
-    if (nKind == kIDKind) {
-        if (m_nMarked == 0 || nID != m_nMarked)
-            if ((pMark = Find(nID)))
-                pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
-        m_nMarked = nID;
-    } else {
-        pUnmark = m_nMarked != 0 ? Find(m_nMarked) : nullptr;
-        m_nMarked = 0;
-    }
-    // The marked id is settled before the host is touched, so a failing marker leaves it right.
-    if (pMark)
-        if (const auto pCollector = pMark->CreatePointCollector())
-            pCollector->DrawMarkers(pDocument, nMode, true, pNet);
-    if (pUnmark)
-        if (const auto pCollector = pUnmark->CreatePointCollector())
-            pCollector->EraseMarkers(pDocument, nMode, pNet);
+    TrackHoveredSymbol(
+        pDocument, point, kIDKind, m_nMarked, [this](std::uint32_t nID) { return Find(nID); },
+        nMode, pNet);
 }
 
 std::vector<CUGOBase*> CUGOE3Container::GetSymbolsInRect(CGraphSheet* pSheet,
