@@ -105,10 +105,11 @@ struct CConnectionSheetProject
     CGraphSheet* pSheet = nullptr;
 };
 
+// Never destroyed: the project must not outlive the process-wide project list it registers with.
 CConnectionSheetProject& Project()
 {
-    static CConnectionSheetProject project;
-    return project;
+    static auto* pProject = new CConnectionSheetProject;
+    return *pProject;
 }
 
 void BM_RefreshAll(benchmark::State& state)

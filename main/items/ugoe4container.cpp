@@ -1,4 +1,5 @@
 #include "main/items/ugoe4container.h"
+#include "main/symbols/ugoe4refreshscope.h"
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
@@ -357,6 +358,7 @@ void CUGOE4Container::RefreshAll()
         return;
     pSheet->ClearTextEntries();
     Draxon::IDocument* pDocument = ActiveHostDocument();
+    const CUGOE4RefreshScope scope(*pSheet);
     for (CUGOE4* pSymbol : SymbolsOnSheet(pSheet))
         pSymbol->Refresh(pDocument);
 }

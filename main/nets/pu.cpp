@@ -34,6 +34,16 @@ int CompareOrdinal(const QString& a, const QString& b)
     return VXText::toCp1251(a).compare(VXText::toCp1251(b));
 }
 
+// Appends a marking part; an empty value leaves out its prefix and suffix too.
+void AppendPart(QString& s, const QString& sPrefix, const QString& sValue, const QString& sSuffix)
+{
+    if (sValue.isEmpty())
+        return;
+    s += sPrefix;
+    s += sValue;
+    s += sSuffix;
+}
+
 } // namespace
 
 int GetMarkingAttributeCode(const QString& sName)
@@ -148,7 +158,7 @@ QString CPU::GetDesignationParts(bool bHonourFlags) const
             continue;
         const auto a = EAttribute(nCode - 1);
         if (!bHonourFlags || m_arrShow[a] != 0)
-            s += GetPart(a);
+            AppendPart(s, m_arrPrefixes[a], m_arrValues[a], m_arrSuffixes[a]);
     }
     return s;
 }
@@ -163,13 +173,15 @@ QString CPU::GetNetMarking() const
     QString s;
     for (EAttribute a : {kPhase, kMarking, kAuxiliary})
         if (m_arrShow[a] != 0)
-            s += GetPart(a);
+            AppendPart(s, m_arrPrefixes[a], m_arrValues[a], m_arrSuffixes[a]);
     return s;
 }
 
 QString CPU::GetMarking() const
 {
-    return GetDesignationMarking() + GetNetMarking();
+    QString s = GetDesignationParts(true);
+    s += GetNetMarking();
+    return s;
 }
 
 QString CPU::GetFullMarking() const

@@ -26,6 +26,7 @@
 #include "main/symbols/descriptionuses.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3description.h"
+#include "main/symbols/ugoe4refreshscope.h"
 #include "main/tables/clampfieldkinds.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/ugoterminalcontainer.h"
@@ -33,12 +34,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr std::int32_t kShowAddressLink = 16;
-constexpr std::int32_t kShowClampNumber = 18;
-constexpr std::int32_t kShowWireType = 49;
 constexpr std::int32_t kClampMode = 3;
 constexpr std::int32_t kWiringDiagram = 2;
 constexpr std::int32_t kGeneralDiagram = 3;
@@ -433,13 +432,17 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
     CProject* pProject = GetProject();
     if (!pProject || !pSheet)
         return QString();
-    const bool bAddress = DocumentSetting(pSheet, kShowAddressLink) == 1;
-    const bool bClampNames = DocumentSetting(pSheet, kShowClampNumber) == 1;
-    const bool bDesignation = pProject->GetSettings().m_nDesignationForm == 0;
-    const std::int32_t nKind = pSheet->GetDocument() ? pSheet->GetDocument()->GetType() : 0;
+    std::optional<CUGOE4RefreshScope> local;
+    CUGOE4RefreshScope* pScope = CUGOE4RefreshScope::Of(pSheet);
+    if (!pScope)
+        pScope = &local.emplace(*pSheet);
+    const bool bAddress = pScope->GetSettings().bAddress;
+    const std::int32_t nKind = pScope->GetSettings().nDocumentKind;
     const CEComponents& components = pProject->GetEComponents();
-    const CESurface* pOwn = components.FindApparatusSurface(GetApparatus());
     const bool bSurfaceRule = nKind == kWiringDiagram || nKind == kGeneralDiagram;
+    // Surfaces matter only where far ends on the symbol's own surface are left out.
+    const CESurface* pOwn =
+        bAddress && bSurfaceRule ? components.FindApparatusSurface(GetApparatus()) : nullptr;
 
     QString sText;
     const auto appendEnd = [&](const CRealConnectionBase& wire, const QString& sEnd) {
@@ -448,8 +451,11 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
         sText += sEnd;
         const CPU* pNet = wire.GetPU();
         const QString sMarking = pNet ? pNet->GetMarking() : QString();
-        if (!sMarking.isEmpty())
-            sText += u'(' + sMarking + u')';
+        if (!sMarking.isEmpty()) {
+            sText += u'(';
+            sText += sMarking;
+            sText += u')';
+        }
     };
     CRCContainer& wires = pProject->GetRCContainer();
     for (const auto& record : wires.GetAAConnectionsAtApparatusClamp(part, sClamp)) {
@@ -459,18 +465,18 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
         if (ApparatusOf(wire.GetEnd1()) == ApparatusOf(wire.GetEnd2()) && wire.CheckEndSymbols())
             continue;
         if (bAddress) {
-            const CApparatus* pFar =
-                record.pFarEnd->GetPart() && record.pFarEnd->GetPart()->GetApparatus()
-                    ? record.pFarEnd->GetPart()->GetApparatus()->GetRootApparatus()
-                    : nullptr;
-            const CESurface* pFarSurface = components.FindApparatusSurface(pFar);
-            const bool bSkip =
-                bSurfaceRule &&
-                (SamePlace(pFarSurface, pOwn) ||
-                 (nKind == kGeneralDiagram &&
-                  (!pFar || !m_pOwner || !m_pOwner->FindApparatusOnSheet(pSheet, *pFar))));
+            const auto skip = [&] {
+                const CApparatus* pFar =
+                    record.pFarEnd->GetPart() && record.pFarEnd->GetPart()->GetApparatus()
+                        ? record.pFarEnd->GetPart()->GetApparatus()->GetRootApparatus()
+                        : nullptr;
+                return SamePlace(components.FindApparatusSurface(pFar), pOwn) ||
+                       (nKind == kGeneralDiagram &&
+                        (!pFar || !m_pOwner || !m_pOwner->FindApparatusOnSheet(pSheet, *pFar)));
+            };
+            const bool bSkip = bSurfaceRule && skip();
             if (!bSkip)
-                appendEnd(wire, record.pFarEnd->GetText(bDesignation, bClampNames));
+                appendEnd(wire, pScope->FarEndText(*record.pFarEnd));
         }
         if (bWireTypes)
             AppendWireType(sText, wire);
@@ -478,14 +484,17 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
     CUGOTerminalContainer& tables = pProject->GetUGOTerminalContainer();
     for (const auto& record : wires.GetATConnectionsAtApparatusClamp(part, sClamp)) {
         if (bAddress) {
-            const CESurface* pFarSurface = record.pFarEnd->GetSurface();
-            const CClamp* pClamp = record.pFarEnd->GetClamp();
-            const bool bSkip =
-                bSurfaceRule && (SamePlace(pFarSurface, pOwn) ||
-                                 (nKind == kGeneralDiagram &&
-                                  (!pClamp || !tables.FindOnSheet(pSheet, pClamp->GetTerminal()))));
+            const auto skip = [&] {
+                const CClamp* pClamp = record.pFarEnd->GetClamp();
+                return SamePlace(record.pFarEnd->GetSurface(), pOwn) ||
+                       (nKind == kGeneralDiagram &&
+                        (!pClamp || !tables.FindOnSheet(pSheet, pClamp->GetTerminal())));
+            };
+            const bool bSkip = bSurfaceRule && skip();
             if (!bSkip)
-                appendEnd(*record.pConnection, record.pFarEnd->GetText(bDesignation, bClampNames));
+                appendEnd(*record.pConnection,
+                          record.pFarEnd->GetText(pScope->GetSettings().bDesignation,
+                                                  pScope->GetSettings().bClampNames));
         }
         if (bWireTypes)
             AppendWireType(sText, *record.pConnection);
@@ -499,8 +508,13 @@ void CUGOE4::RefreshClampTexts()
     CGraphSheet* pSheet = GetSheet();
     if (!pParser || !pSheet)
         return;
-    const bool bAddress = DocumentSetting(pSheet, kShowAddressLink) == 1;
-    const bool bWireTypes = bAddress && DocumentSetting(pSheet, kShowWireType) == 1;
+    // One read of the sheet's settings for all the clamps.
+    std::optional<CUGOE4RefreshScope> local;
+    if (!CUGOE4RefreshScope::Of(pSheet))
+        local.emplace(*pSheet);
+    const CUGOE4SheetSettings& settings = CUGOE4RefreshScope::Of(pSheet)->GetSettings();
+    const bool bAddress = settings.bAddress;
+    const bool bWireTypes = settings.bWireTypes;
     CTFHolderOnSheet& holder = GetHolder();
     for (const CDPointID& clamp : GetClampPointList()) {
         const std::int32_t nClamp = std::int32_t(clamp.id);
