@@ -145,6 +145,25 @@ TEST_F(AddressLinkTest, WireTypesAreNotShownWithoutAddressLinks)
     EXPECT_FALSE(pValue->IsWireTypeShown());
 }
 
+// Wiring a clamp to its nearest candidate shows at once on the apparatus's symbols: the wire
+// to A3 (no candidate) goes, A2 is reached already, so no wire is added.
+TEST_F(AddressLinkTest, WiringAClampToItsNearestCandidateRefreshesTheApparatusSymbols)
+{
+    SetDocumentSetting(m_pSheet, kShowAddressLink, 1);
+    SetDocumentSetting(m_pSheet, kShowClampNumber, 1);
+    SetDocumentSetting(m_pSheet, kShowWireType, 0);
+    CUGOE4* pSymbol = AddSymbol(1, m_pA1, CDPoint(0, 0));
+    CUGOE4* pOther = AddSymbol(2, m_pA2, CDPoint(50, 0));
+    pSymbol->RefreshClampTexts();
+    pOther->RefreshClampTexts();
+    ASSERT_EQ(Text(*pSymbol, "АС1"), "A2:1(101), A3:2");
+
+    m_project.GetRCContainer().ConnectClampToNearestCandidate(
+        Part(m_pA1), QStringLiteral("1"), {{&Part(m_pA2), QStringLiteral("1")}});
+    EXPECT_EQ(Text(*pSymbol, "АС1"), "A2:1(101)");
+    EXPECT_EQ(Text(*pOther, "АС1"), "A1:1(101)") << "only the wired apparatus's symbols";
+}
+
 TEST_F(ConnectionSymbolTest, TextsComeFromTheApparatusAndItsImage)
 {
     CUGOE4* pSymbol = AddSymbol(1, m_pA1, CDPoint(0, 0));
