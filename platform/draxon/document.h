@@ -104,6 +104,15 @@ public:
     QString TableCell(int nRow, int nColumn) const override;
     void SetTableCell(int nRow, int nColumn, const QString& sText) override;
 
+    int SpecDescriptionCount() const override { return int(m_specDescriptions.size()); }
+    CSpecDescription SpecDescription(int nIndex) const override;
+    int ActiveSpecDescription() const override { return m_nActiveSpecDescription; }
+    int AddSpecDescription(const CSpecDescription& description) override;
+    void SetSpecLinkedDocument(int nIndex, const QString& sPath) override;
+    // For the file.
+    const std::vector<CSpecDescription>& SpecDescriptions() const { return m_specDescriptions; }
+    void ReplaceSpecDescriptions(std::vector<CSpecDescription> descriptions, int nActive);
+
     void RenderSvg(const QString& sPath) override;
     void RenderPng(const QString& sPath, int nDotsPerInch = 96) override;
     void RenderPdf(const QString& sPath) override;
@@ -195,6 +204,8 @@ private:
     std::set<std::uint32_t> m_selection;
     std::uint32_t m_nCurrentObject = 0;
     std::set<std::uint32_t> m_highlighted;
+    std::vector<CSpecDescription> m_specDescriptions;
+    std::int32_t m_nActiveSpecDescription = -1;
     CAttributeTable m_attributes;
     CStorageCollection m_storages;
     std::vector<std::vector<QString>> m_table;
