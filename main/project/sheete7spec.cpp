@@ -7,6 +7,7 @@
 #include "main/project/projectmanagerstate.h"
 #include "main/project/sheete7.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/userfolder.h"
 
@@ -67,10 +68,10 @@ void CSheetE7::LinkSpecDescription(const QString& sPath)
     Draxon::IDocument* pDoc = pApp ? pApp->ActiveDocument() : nullptr;
     if (!pDoc)
         throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет активного документа"));
-    const int nActive = pDoc->ActiveSpecDescription();
+    const int nActive = dr2dActiveSpecDescription(pDoc);
     if (nActive >= 0)
-        pDoc->SetSpecLinkedDocument(nActive, sPath);
+        dr2dSetSpecLinkedDocument(pDoc, nActive, sPath);
     else
-        pDoc->AddSpecDescription(
-            {Draxon::UserSysFolder() + QStringLiteral("graphic.lxq"), 1, sPath});
+        dr2dAddSpecDescription(pDoc,
+                               {Draxon::UserSysFolder() + QStringLiteral("graphic.lxq"), 1, sPath});
 }

@@ -247,16 +247,6 @@ struct CHostVersion
     std::int32_t nBuild = 0;
 };
 
-// A specification description of a 2D drawing: the style library and style its specification
-// objects are written in, and the specification document they land in.
-struct CSpecDescription
-{
-    QString sStyleLibrary;
-    std::int32_t nStyle = 0;
-    QString sLinkedDocument;
-    bool operator==(const CSpecDescription&) const = default;
-};
-
 // A storage value that names a drawing object of the same document.
 struct CObjectLink
 {

@@ -125,15 +125,6 @@ public:
     virtual QString TableCell(int nRow, int nColumn) const = 0;
     virtual void SetTableCell(int nRow, int nColumn, const QString& sText) = 0;
 
-    // Specification descriptions of a 2D drawing; the active one is the one in use, -1 when the
-    // drawing has none. An added description becomes the active one; its index.
-    virtual int SpecDescriptionCount() const = 0;
-    virtual CSpecDescription SpecDescription(int nIndex) const = 0;
-    virtual int ActiveSpecDescription() const = 0;
-    virtual int AddSpecDescription(const CSpecDescription& description) = 0;
-    // Throws CVXError for an index the drawing does not have.
-    virtual void SetSpecLinkedDocument(int nIndex, const QString& sPath) = 0;
-
     // Pictures of the sheet. Throw CVXError when the file cannot be written.
     virtual void RenderSvg(const QString& sPath) = 0;
     virtual void RenderPng(const QString& sPath, int nDotsPerInch = 96) = 0;

@@ -1,5 +1,6 @@
 #include "platform/core/littleendian.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/documentfile.h"
 #include "platform/draxon/tests/hostfixture.h"
 
@@ -16,42 +17,43 @@ class SpecDescriptionTest : public CHostTest
 TEST_F(SpecDescriptionTest, TheAddedDescriptionIsTheActiveOneAndKeepsItsLink)
 {
     IDocument* pDoc = NewSheet();
-    EXPECT_EQ(pDoc->SpecDescriptionCount(), 0);
-    EXPECT_EQ(pDoc->ActiveSpecDescription(), -1);
-    const int nFirst = pDoc->AddSpecDescription({"/sys/graphic.lxq", 1, "/work/spec.dxd"});
-    const int nSecond = pDoc->AddSpecDescription({"/sys/other.lxq", 2, ""});
+    EXPECT_EQ(dr2dSpecDescriptionCount(pDoc), 0);
+    EXPECT_EQ(dr2dActiveSpecDescription(pDoc), -1);
+    const int nFirst = dr2dAddSpecDescription(pDoc, {"/sys/graphic.lxq", 1, "/work/spec.dxd"});
+    const int nSecond = dr2dAddSpecDescription(pDoc, {"/sys/other.lxq", 2, ""});
     EXPECT_EQ(nFirst, 0);
     EXPECT_EQ(nSecond, 1);
-    EXPECT_EQ(pDoc->ActiveSpecDescription(), 1);
-    pDoc->SetSpecLinkedDocument(0, "/work/new.dxd");
-    EXPECT_EQ(pDoc->SpecDescription(0), (CSpecDescription{"/sys/graphic.lxq", 1, "/work/new.dxd"}));
+    EXPECT_EQ(dr2dActiveSpecDescription(pDoc), 1);
+    dr2dSetSpecLinkedDocument(pDoc, 0, "/work/new.dxd");
+    EXPECT_EQ(dr2dSpecDescription(pDoc, 0),
+              (CSpecDescription{"/sys/graphic.lxq", 1, "/work/new.dxd"}));
     EXPECT_TRUE(pDoc->IsModified());
 
     const QString sPath = TempPath("linked.dxd");
     pDoc->SaveAs(sPath);
     pDoc->Close();
     IDocument* pOpened = App().OpenDocument(sPath);
-    ASSERT_EQ(pOpened->SpecDescriptionCount(), 2);
-    EXPECT_EQ(pOpened->ActiveSpecDescription(), 1);
-    EXPECT_EQ(pOpened->SpecDescription(0).sLinkedDocument, "/work/new.dxd");
-    EXPECT_EQ(pOpened->SpecDescription(1), (CSpecDescription{"/sys/other.lxq", 2, ""}));
+    ASSERT_EQ(dr2dSpecDescriptionCount(pOpened), 2);
+    EXPECT_EQ(dr2dActiveSpecDescription(pOpened), 1);
+    EXPECT_EQ(dr2dSpecDescription(pOpened, 0).sLinkedDocument, "/work/new.dxd");
+    EXPECT_EQ(dr2dSpecDescription(pOpened, 1), (CSpecDescription{"/sys/other.lxq", 2, ""}));
     EXPECT_FALSE(pOpened->IsModified());
 }
 
 TEST_F(SpecDescriptionTest, RefusesWhatTheDrawingDoesNotHave)
 {
     IDocument* pDoc = NewSheet();
-    EXPECT_THROW(pDoc->SpecDescription(0), CVXError);
-    EXPECT_THROW(pDoc->SetSpecLinkedDocument(-1, "x"), CVXError);
+    EXPECT_THROW(dr2dSpecDescription(pDoc, 0), CVXError);
+    EXPECT_THROW(dr2dSetSpecLinkedDocument(pDoc, -1, "x"), CVXError);
     IDocument* pTable = App().AddDocument(EDocKind::Specification);
-    EXPECT_THROW(pTable->AddSpecDescription({"/sys/graphic.lxq", 1, ""}), CVXError);
-    EXPECT_EQ(pTable->SpecDescriptionCount(), 0);
+    EXPECT_THROW(dr2dAddSpecDescription(pTable, {"/sys/graphic.lxq", 1, ""}), CVXError);
+    EXPECT_EQ(dr2dSpecDescriptionCount(pTable), 0);
 }
 
 TEST_F(SpecDescriptionTest, AFileNamingAnActiveDescriptionItLacksIsRefused)
 {
     IDocument* pDoc = NewSheet();
-    pDoc->AddSpecDescription({"a", 1, "b"});
+    dr2dAddSpecDescription(pDoc, {"a", 1, "b"});
     const QString sPath = TempPath("bad.dxd");
     pDoc->SaveAs(sPath);
     pDoc->Close();
