@@ -48,8 +48,9 @@ TEST_F(DesignSymbolTest, TheSlotHoldsOneSymbolAndDeletesTheOneBefore)
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(nLiving, 1);
     EXPECT_EQ(pFirst->GetEditingStage(), CUGODesign::kClampStage);
-    SetCurrentDesignSymbol(std::make_unique<CUGODesign>(
-        Contact(1), 2, std::make_unique<CCountedData>(nLiving), false, CUGODesign::kTextFieldStage));
+    SetCurrentDesignSymbol(std::make_unique<CUGODesign>(Contact(1), 2,
+                                                        std::make_unique<CCountedData>(nLiving),
+                                                        false, CUGODesign::kTextFieldStage));
     EXPECT_EQ(nLiving, 1) << "the first symbol went with its wizard data";
     EXPECT_FALSE(GetCurrentDesignSymbol()->IsCircuitDiagram());
     SetCurrentDesignSymbol(nullptr);
@@ -84,7 +85,13 @@ TEST_F(DesignSymbolTest, ADesignShowsNoClampsAndClonesAsACircuitSymbolInTheTextS
     EXPECT_EQ(pCopy->GetWizardData(), nullptr);
     EXPECT_EQ(pCopy->GetOrientation(), 2);
     EXPECT_NE(pCopy->GetDescription(), design.GetDescription());
-    EXPECT_EQ(pCopy->GetTextPoints(), design.GetTextPoints());
+    ASSERT_EQ(pCopy->GetTextPoints().size(), design.GetTextPoints().size());
+    for (std::size_t i = 0; i < design.GetTextPoints().size(); ++i) {
+        const auto& [sName, at] = design.GetTextPoints()[i];
+        EXPECT_EQ(pCopy->GetTextPoints()[i].first, sName);
+        EXPECT_EQ(pCopy->GetTextPoints()[i].second.x, at.x);
+        EXPECT_EQ(pCopy->GetTextPoints()[i].second.y, at.y);
+    }
     EXPECT_EQ(&pCopy->GetClampPoints(), &design.GetClampPoints());
     EXPECT_TRUE(design.GetClampPoints().empty());
     EXPECT_EQ(nLiving, 1);
