@@ -7,8 +7,8 @@
 #include "main/project/documente5.h"
 #include "main/project/documente6.h"
 #include "main/project/documente7.h"
-#include "main/project/documentsp.h"
 #include "main/project/documentmp.h"
+#include "main/project/documentsp.h"
 #include "main/project/pendingdocument.h"
 
 #include <memory>
