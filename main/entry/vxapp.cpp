@@ -14,6 +14,7 @@
 #include "main/settings/appprofile.h"
 #include "main/settings/ui/messagedialog.h"
 #include "main/settings/ui/simpleprogressdlg.h"
+#include "main/symbols/ugodesign.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
@@ -121,6 +122,7 @@ int CVXApp::ExitInstance()
     CloseNamedEvents();
     CProjectContainer::Instance().SetSelectedProjectSource(nullptr);
     CAutoSave::KillTimer();
+    SetCurrentDesignSymbol(nullptr);
     DetachMainWindowSubclass(GetMainWindowSubclass());
     DestroyMainWindowSubclass();
     VX_Shared::SetProfile(nullptr);

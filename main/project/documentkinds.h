@@ -8,6 +8,7 @@
 #include "main/project/documente6.h"
 #include "main/project/documente7.h"
 #include "main/project/documentmp.h"
+#include "main/project/documentsp.h"
 #include "main/project/pendingdocument.h"
 
 #include <memory>
@@ -24,7 +25,6 @@ VX_DOCUMENT_KIND(CDocumentTE4, 7)
 VX_DOCUMENT_KIND(CDocumentTE5, 8)
 VX_DOCUMENT_KIND(CDocumentTE6, 9)
 VX_DOCUMENT_KIND(CDocumentVP, 10)
-VX_DOCUMENT_KIND(CDocumentSP, 13)
 VX_DOCUMENT_KIND(CDocumentTE7, 15)
 VX_DOCUMENT_KIND(CDocumentTN, 16)
 VX_DOCUMENT_KIND(CDocumentUser, 30)

@@ -6,6 +6,7 @@
 #include "platform/draxon/attributetable.h"
 #include "platform/draxon/drawobject.h"
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/specdescription.h"
 #include "platform/draxon/storage.h"
 
 #include "draxoncore_export.h"
@@ -104,6 +105,23 @@ public:
     QString TableCell(int nRow, int nColumn) const override;
     void SetTableCell(int nRow, int nColumn, const QString& sText) override;
 
+    // Moves a drawing object with its contents into a macro object or group of this document;
+    // its coordinates are kept and read in the owner's frame from then on. Throws CVXError when
+    // either is not in the document, the owner is no macro object or group, or lies inside the
+    // object, or the nesting would grow too deep.
+    void MoveIntoObject(IDrawingObject* pObject, IDrawingObject* pOwner);
+    // Specification descriptions of a 2D drawing; the active one is the one in use, -1 when the
+    // drawing has none. An added description becomes the active one; its index. A drawing
+    // without one, or an index it does not have, throws CVXError.
+    int SpecDescriptionCount() const { return int(m_specDescriptions.size()); }
+    CSpecDescription SpecDescription(int nIndex) const;
+    int ActiveSpecDescription() const { return m_nActiveSpecDescription; }
+    int AddSpecDescription(const CSpecDescription& description);
+    void SetSpecLinkedDocument(int nIndex, const QString& sPath);
+    // For the file.
+    const std::vector<CSpecDescription>& SpecDescriptions() const { return m_specDescriptions; }
+    void ReplaceSpecDescriptions(std::vector<CSpecDescription> descriptions, int nActive);
+
     void RenderSvg(const QString& sPath) override;
     void RenderPng(const QString& sPath, int nDotsPerInch = 96) override;
     void RenderPdf(const QString& sPath) override;
@@ -195,6 +213,8 @@ private:
     std::set<std::uint32_t> m_selection;
     std::uint32_t m_nCurrentObject = 0;
     std::set<std::uint32_t> m_highlighted;
+    std::vector<CSpecDescription> m_specDescriptions;
+    std::int32_t m_nActiveSpecDescription = -1;
     CAttributeTable m_attributes;
     CStorageCollection m_storages;
     std::vector<std::vector<QString>> m_table;

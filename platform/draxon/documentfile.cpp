@@ -264,6 +264,13 @@ public:
             for (const QString& s : row)
                 m_w.PutText(s);
         }
+        m_w.PutCount(m_doc.SpecDescriptions().size());
+        for (const CSpecDescription& d : m_doc.SpecDescriptions()) {
+            m_w.PutText(d.sStyleLibrary);
+            m_w.Put(d.nStyle);
+            m_w.PutText(d.sLinkedDocument);
+        }
+        m_w.Put(m_doc.ActiveSpecDescription());
     }
 
 private:
@@ -609,6 +616,8 @@ public:
                 s = m_r.GetText();
         }
         pDoc->ReplaceTable(std::move(table));
+        if (m_nVersion >= 5)
+            ReadSpecDescriptions(*pDoc);
         if (!m_r.AtEnd())
             m_r.Fail(QStringLiteral("лишние данные в конце файла"));
         pDoc->SetModified(false);
@@ -618,6 +627,20 @@ public:
 private:
     static constexpr std::size_t kMinObjectSize = 1 + 2 + 16;
     static constexpr std::size_t kMinLayoutSize = 4 + 1 + 4 + 8 + 8 + 4 + 4;
+
+    void ReadSpecDescriptions(CDocument& doc)
+    {
+        std::vector<CSpecDescription> descriptions(m_r.GetCount(4 + 4 + 4));
+        for (CSpecDescription& d : descriptions) {
+            d.sStyleLibrary = m_r.GetText();
+            d.nStyle = m_r.Get<std::int32_t>();
+            d.sLinkedDocument = m_r.GetText();
+        }
+        const auto nActive = m_r.Get<std::int32_t>();
+        if (nActive < -1 || nActive >= std::int32_t(descriptions.size()))
+            m_r.Fail(QStringLiteral("неверное описание спецификации"));
+        doc.ReplaceSpecDescriptions(std::move(descriptions), nActive);
+    }
 
     void ReadLayout(CDocument::CLayout& layout)
     {

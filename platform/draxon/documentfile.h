@@ -21,8 +21,9 @@ public:
     static constexpr char kSignature[4] = {'D', 'X', 'D', 'F'};
     // Version 2 added layout sheets with their stamps, numbering, background and current
     // layers and the information text; version 3 the style of texts (font, narrowing,
-    // alignment, bold, italic, underline); version 4 drawing tables. Older files are still read.
-    static constexpr std::uint16_t kVersion = 4;
+    // alignment, bold, italic, underline); version 4 drawing tables; version 5 the specification
+    // descriptions. Older files are still read.
+    static constexpr std::uint16_t kVersion = 5;
     static constexpr int kHeaderSize = 16;
     // Far above any real drawing; a larger file is refused before it is read.
     static constexpr std::uint32_t kMaxPayloadSize = 1u << 30;

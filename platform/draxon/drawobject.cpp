@@ -229,6 +229,14 @@ void CDrawObject::Update()
     m_pDocument->ReportRedraw(BoundingBox());
 }
 
+void CDrawObject::SetParentObject(CDrawObject* pParent, std::int32_t nView)
+{
+    m_pParent = pParent;
+    m_data.nView = nView;
+    for (const auto& pChild : m_children)
+        pChild->SetParentObject(this, nView);
+}
+
 bool CDrawObject::Delete()
 {
     if (!m_bExists)

@@ -44,6 +44,8 @@ public:
     bool Delete() override;
 
     CDrawObject* ParentObject() const { return m_pParent; }
+    // For the document's moves: the new owner and the view of the object and its contents.
+    void SetParentObject(CDrawObject* pParent, std::int32_t nView);
     CDocument* OwnerDocument() const { return m_pDocument; }
     std::vector<std::unique_ptr<CDrawObject>>& ChildList() { return m_children; }
     const std::vector<std::unique_ptr<CDrawObject>>& ChildList() const { return m_children; }

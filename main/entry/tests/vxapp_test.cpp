@@ -5,6 +5,7 @@
 #include "main/entry/namedevents.h"
 #include "main/entry/tests/framefixture.h"
 #include "main/entry/vxapp.h"
+#include "main/symbols/ugodesign.h"
 #include "platform/draxon/userfolder.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
@@ -101,8 +102,11 @@ TEST_F(VXAppTest, StartUpCreatesEventsAndWritesRegistryAndAssociation)
         EXPECT_EQ(*message.pnNumber, VXWin::RegisterWindowMessage(QLatin1String(message.szName)))
             << message.szName;
 
+    SetCurrentDesignSymbol(std::make_unique<CUGODesign>(CUGOE3Description(), 0, nullptr, true,
+                                                        CUGODesign::kClampStage));
     pApp->ExitInstance();
     EXPECT_FALSE(VXWin::CNamedEvent::Open(QStringLiteral("VXRotateEvent")));
+    EXPECT_EQ(GetCurrentDesignSymbol(), nullptr) << "the shut-down deletes the design symbol";
 }
 
 TEST_F(VXAppTest, ProjectFilesOpenInTheHostProgramOnlyWhenItIsFound)

@@ -92,4 +92,36 @@ bool dr2dEditText(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pText)
 {
     return HostDocument(pDocument).EditText(pText);
 }
+
+void dr2dMoveIntoObject(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pObject,
+                        Draxon::IDrawingObject* pOwner)
+{
+    HostDocument(pDocument).MoveIntoObject(pObject, pOwner);
+}
+
+int dr2dSpecDescriptionCount(Draxon::IDocument* pDocument)
+{
+    return HostDocument(pDocument).SpecDescriptionCount();
+}
+
+Draxon::CSpecDescription dr2dSpecDescription(Draxon::IDocument* pDocument, int nIndex)
+{
+    return HostDocument(pDocument).SpecDescription(nIndex);
+}
+
+int dr2dActiveSpecDescription(Draxon::IDocument* pDocument)
+{
+    return HostDocument(pDocument).ActiveSpecDescription();
+}
+
+int dr2dAddSpecDescription(Draxon::IDocument* pDocument,
+                           const Draxon::CSpecDescription& description)
+{
+    return HostDocument(pDocument).AddSpecDescription(description);
+}
+
+void dr2dSetSpecLinkedDocument(Draxon::IDocument* pDocument, int nIndex, const QString& sPath)
+{
+    HostDocument(pDocument).SetSpecLinkedDocument(nIndex, sPath);
+}
 }

@@ -4,6 +4,7 @@
 // ordinals by which the calls are known.
 
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/specdescription.h"
 
 #include "dAPI2D5_export.h"
 
@@ -53,6 +54,23 @@ DAPI2D5_EXPORT Draxon::IDrawingObject* dr2dCopyForEditing(Draxon::IDocument* pDo
                                                           Draxon::IDrawingObject* pParent);
 // Runs the host's text editor on the text object; false when the user cancelled.
 DAPI2D5_EXPORT bool dr2dEditText(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pText);
+
+// Moves the drawing object with its contents into a macro object or group of the document; its
+// coordinates are read in the owner's frame from then on.
+DAPI2D5_EXPORT void dr2dMoveIntoObject(Draxon::IDocument* pDocument,
+                                       Draxon::IDrawingObject* pObject,
+                                       Draxon::IDrawingObject* pOwner);
+
+// The specification descriptions of a 2D drawing. The active one is the one in use (-1: none);
+// an added one becomes active and its index is answered.
+DAPI2D5_EXPORT int dr2dSpecDescriptionCount(Draxon::IDocument* pDocument);
+DAPI2D5_EXPORT Draxon::CSpecDescription dr2dSpecDescription(Draxon::IDocument* pDocument,
+                                                            int nIndex);
+DAPI2D5_EXPORT int dr2dActiveSpecDescription(Draxon::IDocument* pDocument);
+DAPI2D5_EXPORT int dr2dAddSpecDescription(Draxon::IDocument* pDocument,
+                                          const Draxon::CSpecDescription& description);
+DAPI2D5_EXPORT void dr2dSetSpecLinkedDocument(Draxon::IDocument* pDocument, int nIndex,
+                                              const QString& sPath);
 
 // 784: hides the indicator and shows the text as with 781.
 DAPI2D5_EXPORT void dr2dStopProgress(const QString* pText, std::int32_t nShowText);
