@@ -219,7 +219,7 @@ void CUGOE7::SetApparatus(CApparatus* pApparatus)
     m_pApparatus = pApparatus;
     if (!pApparatus)
         return;
-    SetDesignationField(pApparatus->GetFullBCO().GetText());
+    SetDesignationField(pApparatus->GetFullBCOText(nullptr));
     QStringList usedNames;
     for (const CPart& part : pApparatus->GetParts())
         if (part.GetDescription() && part.GetDescription()->m_nType != 0)
@@ -236,7 +236,7 @@ void CUGOE7::SetTerminal(CTerminal* pTerminal)
 void CUGOE7::RefreshDesignation()
 {
     if (m_pApparatus)
-        SetDesignationField(m_pApparatus->GetFullBCO().GetText());
+        SetDesignationField(m_pApparatus->GetFullBCOText(nullptr));
     else if (m_pTerminal)
         SetDesignationField(m_pTerminal->GetFullMark(false));
 }

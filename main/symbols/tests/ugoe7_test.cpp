@@ -1,6 +1,7 @@
 // Apparatus and strip images on placement sheets: their record at every version gate, owners,
 // damaged records, text fields, drawing, zone and view name, rotation by the hot point.
 
+#include "main/entry/host/hostviews.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/symbols/tests/ugoe7fixture.h"
@@ -44,7 +45,11 @@ protected:
         if (v < 217)
             bytes.chop(32);
         omemstream tail;
-        WriteValue(tail, kViews);
+        // Older streams name the description by a database record number (0: none known).
+        if (v >= CUGOE7::kGuidVersion)
+            WriteValue(tail, kViews);
+        else
+            WriteValue(tail, std::uint32_t(0));
         WriteValue(tail, f.nOrientation);
         WriteValue(tail, f.nView);
         if (v >= CUGOE7::kMountingVersion) {
@@ -134,10 +139,13 @@ TEST_F(UGOE7Test, RecordFieldsFollowTheirVersionGates)
         SCOPED_TRACE(c.v);
         CUGOE7 image(0, nullptr, CDPoint(), &Images(), 0);
         std::size_t nLeft = 99;
-        ASSERT_TRUE(LoadRecord(image, Record(c.v, f), c.v, &nLeft));
+        // Without a component database an old record number names no description: the record
+        // is read to its end and dropped.
+        const bool bNamed = c.v >= CUGOE7::kGuidVersion;
+        EXPECT_EQ(LoadRecord(image, Record(c.v, f), c.v, &nLeft), bNamed);
         EXPECT_EQ(nLeft, 0u);
         EXPECT_EQ(image.GetID(), 44u);
-        EXPECT_EQ(image.GetDescription(), m_pViews);
+        EXPECT_EQ(image.GetDescription(), bNamed ? m_pViews : nullptr);
         EXPECT_EQ(image.GetApparatus(), m_pApparatus);
         EXPECT_EQ(image.GetTerminal(), nullptr);
         EXPECT_EQ(image.GetMountingSide(), c.nSide);
@@ -150,8 +158,9 @@ TEST_F(UGOE7Test, RecordFieldsFollowTheirVersionGates)
         EXPECT_EQ(image.IsDesignationShown(), c.bShow);
         ASSERT_EQ(image.GetTextPositions().size(), 2u);
         EXPECT_EQ(XY(image.GetTextPositions()[0].second), XY(CDPoint(1.5, -2)));
-        if (c.v == kCurrentVersion)
+        if (c.v == kCurrentVersion) {
             EXPECT_EQ(Saved(image), Record(c.v, f)) << "the current record saves as it was read";
+        }
     }
 }
 
@@ -280,7 +289,9 @@ TEST_F(UGOE7Test, CopiesClonesAndDesignations)
     EXPECT_EQ(image.GetID(), Images().begin()->GetID());
     image.MeasureStripSize(m_pDoc);
     ASSERT_TRUE(image.GetHolder().FindValue(CUGOE7::DesignationField()));
-    EXPECT_EQ(image.GetHolder().FindValue(CUGOE7::DesignationField())->GetText(), "K1");
+    const QString sDesignation = m_pApparatus->GetFullBCOText(nullptr);
+    ASSERT_FALSE(sDesignation.isEmpty());
+    EXPECT_EQ(image.GetHolder().FindValue(CUGOE7::DesignationField())->GetText(), sDesignation);
 
     // Strip size and the second flag are not copied.
     Fields f;
@@ -328,11 +339,15 @@ TEST_F(UGOE7Test, DrawnAtItsPlaceWithZoneAndViewName)
     ASSERT_TRUE(pMacro);
     EXPECT_GT(Drawn(pMacro).size(), 2u) << "the outline beside the two texts";
     const auto texts = Texts(pMacro);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("K1")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), m_pApparatus->GetFullBCOText(nullptr)),
+              texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Пуск")), texts.end());
-    // No sheet view and no zone frame here: view name "1", and an empty zone.
+    // No sheet view here: view name "1"; the zone is the host's zone of the absolute anchor.
     EXPECT_EQ(image.GetViewName(), "1");
-    EXPECT_EQ(image.GetZone(), "");
+    std::int32_t nStatus = 0;
+    EXPECT_EQ(image.GetZone(), HostZoneText(m_pDoc, 32, 41, nStatus));
+    EXPECT_EQ(nStatus, 1);
+    EXPECT_FALSE(image.GetZone().isEmpty());
     EXPECT_EQ(XY(image.GetAbsoluteAnchor()), XY(CDPoint(32, 41)));
 
     image.SetRedrawPending(true);
