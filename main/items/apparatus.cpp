@@ -236,8 +236,17 @@ std::vector<CUGOBase*> CApparatus::GetUGOs(int nKind, bool bWithAttached, bool b
             symbols.insert(symbols.end(), diagram.begin(), diagram.end());
         }
     }
-    // Layout views (kinds 0 and 3) have no container in the project yet, so none shows an
-    // apparatus.
+    if (nKind == 0 || nKind == 3) {
+        std::vector<CUGOE7*> views;
+        seen.clear();
+        for (const CApparatus* pApparatus : apparatus) {
+            if (!seen.insert(pApparatus->GetID()).second)
+                continue;
+            views.clear();
+            pProject->GetUGOE7Container().GetUGOsOfApparatus(pApparatus->GetID(), views);
+            symbols.insert(symbols.end(), views.begin(), views.end());
+        }
+    }
     return symbols;
 }
 

@@ -29,15 +29,20 @@ void CAppContainer::DetachFromModel(CApparatus& apparatus)
 {
     // Only the apparatus's own symbols: those of apparatus attached to it keep theirs.
     std::vector<std::uint32_t> diagramSymbols;
+    std::vector<std::uint32_t> layoutViews;
     for (CUGOBase* pSymbol : apparatus.GetUGOs(0, false, true))
         if (pSymbol->GetSymbolType() == CUGOBase::kCircuitSymbol)
             static_cast<CUGOE3*>(pSymbol)->SetApparatus(nullptr, nullptr, false);
         else if (pSymbol->GetSymbolType() == CUGOBase::kConnectionDiagramSymbol)
             diagramSymbols.push_back(pSymbol->GetID());
+        else if (pSymbol->GetSymbolType() == CUGOBase::kApparatusView)
+            layoutViews.push_back(pSymbol->GetID());
     if (CProject* pProject = GetOwner()) {
         // Connection-diagram symbols do not stand without their apparatus.
         for (const std::uint32_t nID : diagramSymbols)
             pProject->GetUGOE4Container().DeleteUGO(nID, true);
+        for (const std::uint32_t nID : layoutViews)
+            pProject->GetUGOE7Container().DeleteUGO(nID, true);
         pProject->GetEComponents().RemoveApparatusEverywhere(&apparatus);
         pProject->GetRCContainer().RemoveApparatus(apparatus);
     }

@@ -39,8 +39,9 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_UGOE7, &m_Terminals, &m_UGOTerminals, &m_Fragments})
+             &m_Terminals, &m_UGOTerminals, &m_Fragments})
         pContainer->SetOwner(this);
+    m_UGOE7.SetOwner(this);
     m_Jumpers.SetOwner(this);
     m_GC.SetOwner(this);
     m_Bobushka.SetOwner(this);

@@ -206,6 +206,9 @@ public:
     // The same two lists of the connection-diagram symbol descriptions.
     std::vector<QUuid>& UpdatedE4Descriptions() { return m_updatedE4Descriptions; }
     std::vector<QUuid>& RefusedE4Descriptions() { return m_refusedE4Descriptions; }
+    // The same two lists of the layout view descriptions.
+    std::vector<QUuid>& UpdatedE7Descriptions() { return m_updatedE7Descriptions; }
+    std::vector<QUuid>& RefusedE7Descriptions() { return m_refusedE7Descriptions; }
 
     // The item of a kind code (11 apparatus, 16, 22, 23, 24, 25) with the id, or null.
     CCommonItemBase* GetItem(std::int32_t nKind, std::uint32_t nID);
@@ -336,4 +339,6 @@ private:
     std::vector<QUuid> m_notRefreshedDescriptions;
     std::vector<QUuid> m_updatedE4Descriptions;
     std::vector<QUuid> m_refusedE4Descriptions;
+    std::vector<QUuid> m_updatedE7Descriptions;
+    std::vector<QUuid> m_refusedE7Descriptions;
 };
