@@ -76,6 +76,8 @@ bool CVXApp::InitInstance()
     CProjectContainer::Instance().SetSelectedProjectSource([this]() -> CProject* {
         return m_pProjectManager ? m_pProjectManager->GetSelectedProject() : nullptr;
     });
+    CProjectContainer::Instance().SetProjectManagerHooks([this] { return ProjectManagerWindow(); },
+                                                         [this] { NotifyProjectManager(); });
     bool bResult = true;
 
     CHostLibraryInfo::SetLibraryPath(m_sModulePath);
@@ -120,6 +122,7 @@ int CVXApp::ExitInstance()
     }
     CloseNamedEvents();
     CProjectContainer::Instance().SetSelectedProjectSource(nullptr);
+    CProjectContainer::Instance().SetProjectManagerHooks(nullptr, nullptr);
     CAutoSave::KillTimer();
     DetachMainWindowSubclass(GetMainWindowSubclass());
     DestroyMainWindowSubclass();
