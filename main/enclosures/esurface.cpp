@@ -11,6 +11,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/esurfview.h"
 #include "main/symbols/ugobase.h"
+#include "main/terminals/terminal.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -139,6 +140,17 @@ std::vector<CTerminal*> CESurface::GetTerminals() const
     CProject* pProject = GetProject();
     return pProject ? pProject->GetTerminalContainer().GetTerminalOnSurface(this)
                     : std::vector<CTerminal*>{};
+}
+
+std::vector<CTerminal*> CESurface::GetTerminalsByMark(const QString& sMark,
+                                                      std::int32_t nKind) const
+{
+    std::vector<CTerminal*> strips = GetTerminals();
+    std::erase_if(strips, [&](const CTerminal* p) {
+        return p->GetConnector() != nKind ||
+               !p->HasFZ(sMark.isEmpty() ? QStringLiteral(" ") : sMark);
+    });
+    return strips;
 }
 
 bool CESurface::HasTerminal(const CTerminal* pTerminal) const

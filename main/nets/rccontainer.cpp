@@ -217,13 +217,55 @@ void CRCContainer::ReleaseCableCore(CRealConnectionBase& c)
 }
 
 template <class T>
-void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos)
+void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos,
+                                    bool bRelease)
 {
-    ReleaseCableCore(*pos);
-    pos->ReleaseLug1();
-    pos->ReleaseLug2();
+    if (bRelease) {
+        ReleaseCableCore(*pos);
+        pos->ReleaseLug1();
+        pos->ReleaseLug2();
+    }
     Unregister(*pos);
     list.erase(pos);
+}
+
+int CRCContainer::RemoveWhere(EList eList,
+                              const std::function<bool(const CRealConnectionBase&)>& pick,
+                              bool bAll, bool bRelease)
+{
+    int nRemoved = 0;
+    const auto sweep = [&](auto& list) {
+        for (auto it = list.begin(); it != list.end();) {
+            if (!pick(*it)) {
+                ++it;
+                continue;
+            }
+            const auto next = std::next(it);
+            RemoveConnection(list, it, bRelease);
+            ++nRemoved;
+            if (!bAll)
+                return;
+            it = next;
+        }
+    };
+    if (eList == kAA)
+        sweep(m_AA);
+    else if (eList == kAT)
+        sweep(m_AT);
+    else if (eList == kTT)
+        sweep(m_TT);
+    return nRemoved;
+}
+
+bool CRCContainer::DeleteUserById(std::uint32_t nID)
+{
+    const auto it = std::find_if(m_User.begin(), m_User.end(),
+                                 [nID](const CRealConnectionUser& c) { return c.GetID() == nID; });
+    if (it == m_User.end())
+        return false;
+    Unregister(*it);
+    m_User.erase(it);
+    return true;
 }
 
 CRCContainer::ClampKey CRCContainer::KeyOf(const CRealConnectionBase::CCOA& end)
@@ -636,14 +678,15 @@ void CRCContainer::RemoveWiresAt(const std::function<bool(const CPart&)>& isGoin
     }
 }
 
-bool CRCContainer::RemoveWire(const CRealConnectionBase& c)
+bool CRCContainer::RemoveWire(const CRealConnectionBase& c, bool bRelease)
 {
+    // From the back: the wires removed one by one are mostly the ones just added.
     const auto removeFrom = [&](auto& list) {
-        const auto it = std::find_if(list.begin(), list.end(),
+        const auto it = std::find_if(list.rbegin(), list.rend(),
                                      [&](const CRealConnectionBase& w) { return &w == &c; });
-        if (it == list.end())
+        if (it == list.rend())
             return false;
-        RemoveConnection(list, it);
+        RemoveConnection(list, std::prev(it.base()), bRelease);
         return true;
     };
     return removeFrom(m_AT) || removeFrom(m_TT) || removeFrom(m_AA);

@@ -6,6 +6,7 @@
 // node and by clamp go through indexes that follow every added wire and every change of a wire's
 // id, ends or node, never through the lists.
 
+#include "main/lines/punetwork.h"
 #include "main/nets/rcindex.h"
 #include "main/nets/realconnectionaa.h"
 #include "main/nets/realconnectionat.h"
@@ -24,6 +25,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 class CApparatus;
@@ -116,9 +118,9 @@ public:
     void RemoveApparatus(const CApparatus& apparatus);
     // Removes the wires with an end at the part, which is about to go.
     void RemovePart(const CPart& part);
-    // Removes the wire (AA, AT or TT), releasing its cable core and lugs; false when it is in none
-    // of those lists.
-    bool RemoveWire(const CRealConnectionBase& c);
+    // Removes the wire (AA, AT or TT), with release of its cable core and lugs when asked; false
+    // when it is in none of those lists.
+    bool RemoveWire(const CRealConnectionBase& c, bool bRelease = true);
     // TT with end 1 at the clamp, TT with end 2 at it, then AT with the terminal end at it.
     int CollectConnectionsAtTerminalClamp(const CClamp& clamp,
                                           std::vector<CRealConnectionBase*>& list);
@@ -429,6 +431,99 @@ public:
     FindJoinEnd(const CPU* pNode, const CRealConnectionBase::CCOBase* pEnd, int n,
                 const std::vector<const CRealConnectionBase::CCOBase*>* pAvoid);
 
+    // Removals by id, node, clamp and clamp side. "Release" gives back the cable core and the
+    // lugs; a wire of no node matches the node-wide removals.
+    bool DeleteConnection(std::uint32_t nID);
+    bool DeleteAAById(std::uint32_t nID);
+    bool DeleteATById(std::uint32_t nID);
+    bool DeleteTTById(std::uint32_t nID);
+    bool DeleteUserById(std::uint32_t nID);
+    void DeleteNodeAA(const CPU& node);
+    void DeleteNodeAT(const CPU& node, bool bRelease);
+    void DeleteNodeTT(const CPU& node, bool bRelease);
+    void DeleteNodeAAAtApparatusClamp(const CApparatus& apparatus, const QString& sClamp,
+                                      const CPU& node);
+    void DeleteNodeATAtApparatusClamp(const CApparatus& apparatus, const QString& sClamp,
+                                      const CPU& node);
+    void DeleteAllNodeATAtApparatusClamp(const CApparatus& apparatus, const QString& sClamp,
+                                         const CPU& node);
+    void DeleteATConnections(const CApparatus& apparatus, const QString& sClamp,
+                             const CClamp& clamp, std::uint8_t nSide);
+    void DeleteATAtClampId(std::uint32_t nClampID);
+    void DeleteNodeTTBetweenClamps(const CPU& node, const CClamp& clamp1, const CClamp& clamp2);
+    // The TT wires of the clamp's node with an end at the clamp.
+    void DeleteTTAtClamp(const CClamp& clamp);
+    void DeleteTTBetweenClampSides(const CClamp& clamp1, std::uint8_t nSide1, const CClamp& clamp2,
+                                   std::uint8_t nSide2);
+    void DeleteConnectionsAtClampSide(const CClamp& clamp, std::uint8_t nSide);
+    // Every wire at the apparatus clamp, and the transit pieces left as dead ends behind it.
+    void DeleteConnectionsAtApparatusClamp(const CApparatus& apparatus, const QString& sClamp);
+    // Moves the first matching wire of the node to the caller's list (unless it holds an equal
+    // one already); false when there is none.
+    bool ExtractATConnection(const CPU& node, const CApparatus& apparatus, const QString& sClamp,
+                             const CClamp& clamp, std::vector<CRealConnectionAT>& list,
+                             bool bRelease);
+    bool ExtractTTConnection(const CPU& node, const CClamp& clamp1, const CClamp& clamp2,
+                             std::vector<CRealConnectionTT>& list, bool bRelease);
+    // Gives back a wire's cable core, or empties a user row's wire and cable types.
+    void ReleaseCableById(std::uint32_t nID, bool bRelease);
+
+    // Joining two ends of a node. An end is an apparatus end or a terminal end.
+    using CAnyEnd = std::variant<CCOA, CCOT>;
+    // The new wire, or null when the ends are joined already or the wire would close a loop
+    // (the container is then as before).
+    CRealConnectionBase* Connect(const CAnyEnd& end1, const CAnyEnd& end2, CPU& node,
+                                 std::int32_t nKind);
+    // 0 when the final wire or a transit wire was made, else -1. Transit clamps are taken on the
+    // ends' surfaces when these differ; an enclosure is entered through its linked surface.
+    int ConnectWithTransit(CAnyEnd end1, CAnyEnd end2, CPU& node, CErrorDescription* pErrors,
+                           const std::vector<CESurface*>* pExcluded, bool bOverLimit,
+                           std::vector<CClamp*>* pReserved, bool bPlugIn);
+    // The end from which the wire goes on after the enclosure's entry surface was reached.
+    CAnyEnd RouteToBoxEntry(CESurface& surface, CPU& node, const CAnyEnd& end, int& nStatus,
+                            CErrorDescription* pErrors);
+    // 0 joined; -4 joined beyond the clamp limits; -8 joining failed; -16 no partner.
+    int ConnectToPartner(CPU& node, const CAnyEnd& end, CErrorDescription* pErrors);
+
+    // Joining steps of a trace rebuild; each returns the OR of the statuses of its joins.
+    bool ConnectPointPairs(const std::vector<CLineConnection*>& ends, CPU& node,
+                           CErrorDescription* pErrors, int& nStatus);
+    int ChainApparatusGroups(CPU& node, const std::vector<CApparatusEndGroup>& groups,
+                             CErrorDescription* pErrors, std::vector<CClamp*>* pReserved);
+    int LinkApparatusGroups(CPU& node, const std::vector<CApparatusEndGroup>& groups,
+                            CErrorDescription* pErrors, std::vector<CClamp*>* pReserved);
+    int AttachEndsToGroups(CPU& node, const std::vector<CCOA>& loose,
+                           std::vector<CApparatusEndGroup>& groups, CErrorDescription* pErrors,
+                           std::vector<CClamp*>* pReserved);
+
+    // Wiring an apparatus clamp to one of several candidates: a wired one with room first, then
+    // the least loaded, then the last free one.
+    void ConnectToBestCandidate(CPart& part, QString sClamp, std::vector<CCOA> candidates);
+    bool ConnectToNearestSymbolClamp(CPUNetwork::SymbolClamps candidates, CPart& part,
+                                     QString sClamp);
+    bool HasFreeSymbolClampCandidate(CPUNetwork::SymbolClamps candidates, CPart& part,
+                                     QString sClamp);
+
+    // Apparatus wiring kept in step with the schematic.
+    struct CAAGroupRecord
+    {
+        CCOA end;
+        std::vector<CCOA> peers;
+    };
+    using AAGroupRecords = std::vector<CAAGroupRecord>;
+    void UpdateApparatusWiring(CPU& node);
+    // Every apparatus clamp reachable from the ends through AA wires, each once, depth first.
+    void CollectAAGroups(AAGroupRecords& records, std::vector<CCOA> ends);
+    static std::vector<CCOA> BuildApparatusEnds(const CPUNetwork::SymbolClamps& symbolClamps);
+    void ConnectLooseApparatusClamp(CPart& part, const QString& sClamp, CPU& node,
+                                    const CClamp* pAvoid);
+    bool HasFreeCandidateOnSymbol(CPart& part, const QString& sClamp, std::vector<CCOA> candidates);
+    // Wires the apparatus clamps of an old project that have no AA wire.
+    void FormMissingConnections();
+    void DropAAWiresBetweenTerminalFedClamps(const CPU& node);
+    // The node's current clamp record naming it, or null.
+    static const CPUNetwork* FindNetworkRecord(CPU& node);
+
 private:
     enum EList
     {
@@ -483,7 +578,14 @@ private:
     void RemoveDuplicates();
     void RemoveWiresAt(const std::function<bool(const CPart&)>& isGoing);
     template <class T>
-    void RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos);
+    void RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos,
+                          bool bRelease = true);
+    // Removes the wires of the list that the test picks, the first or all; how many went.
+    int RemoveWhere(EList eList, const std::function<bool(const CRealConnectionBase&)>& pick,
+                    bool bAll, bool bRelease);
+    // Removes the transit pieces at an automatic clamp that only lead on from the wire of the
+    // apparatus clamp about to go.
+    void DropDeadTransit(const CClamp& transit, const QString& sClamp, const CPU& node);
     void UpdateLookups();
     template <class T>
     void Register(T& c, EList eList, Seq nSeq);

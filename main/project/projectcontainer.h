@@ -46,13 +46,15 @@ public:
 
     // The project manager's window while it is open (0 otherwise) and how it is told that the
     // model changed; the application sets both once the manager can exist.
-    void SetProjectManagerHooks(std::function<std::uint64_t()> window,
-                                std::function<void()> notify)
+    void SetProjectManagerHooks(std::function<std::uint64_t()> window, std::function<void()> notify)
     {
         m_managerWindow = std::move(window);
         m_notifyManager = std::move(notify);
     }
-    std::uint64_t GetProjectManagerWindow() const { return m_managerWindow ? m_managerWindow() : 0; }
+    std::uint64_t GetProjectManagerWindow() const
+    {
+        return m_managerWindow ? m_managerWindow() : 0;
+    }
     void NotifyProjectManager() const
     {
         if (m_notifyManager)

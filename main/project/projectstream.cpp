@@ -283,6 +283,17 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     ResolveItemOwners();
     // Formats from 136 on store the clamps after the jumpers.
     m_Jumpers.ResolveClamps(m_Clamps);
+    // Wires of formats before 181 are formed again from the model; those stored from 135 on
+    // are dropped first, without giving anything back.
+    if (v <= 180) {
+        if (v >= 135) {
+            m_RC.GetAA().clear();
+            m_RC.GetAT().clear();
+            m_RC.GetTT().clear();
+            m_RC.InvalidateLookups();
+        }
+        m_RC.FormMissingConnections();
+    }
     // Product items that older formats lost or shared are repaired once the owners are known,
     // so that an enclosure's item made here keeps owning itself.
     if (v < kRepairedFormat) {

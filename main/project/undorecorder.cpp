@@ -134,8 +134,8 @@ bool CUndoRecorder::PostUndoSave()
     const std::uint64_t hManager = CProjectContainer::Instance().GetProjectManagerWindow();
     if (!hManager || !IsEnabled())
         return false;
-    if (!VXWin::PostMessage(hManager,
-                            VXWin::RegisterWindowMessage(QStringLiteral("WM_USER_UNDO_SAVE")), 0, 0))
+    if (!VXWin::PostMessage(
+            hManager, VXWin::RegisterWindowMessage(QStringLiteral("WM_USER_UNDO_SAVE")), 0, 0))
         m_nSkipCount = std::max(0, m_nSkipCount - 1);
     return true;
 }

@@ -143,6 +143,18 @@ public:
     bool IsPUOnOtherStripOfSurface(const CClamp& clamp) const;
     CTerminal* FindStripForName(const QString& sCircuit, const CESurface* pSurface);
 
+    // Clamps a net is routed through on a surface.
+    // The first clamp of the node (number order) on a strip of the surface with a free side.
+    CClamp* FindClampWithFreeSide(const CESurface* pSurface, const CPU* pNode) const;
+    // That clamp, or a new clamp of the node on a strip of the surface serving its circuit;
+    // null when no such strip exists. pCreated tells whether the clamp is new.
+    CClamp* FindOrCreateClampOnSurface(const CESurface* pSurface, CPU* pNode, bool bNoSearch,
+                                       bool* pCreated = nullptr);
+    // A clamp for the node on a surface that takes strips: a candidate standing there first
+    // (taken out of the list), else one of the strips of the node's circuit on the surface.
+    CClamp* GetStripClampForPUOnSurface(CPU* pNode, const CESurface* pSurface, std::int32_t nKind,
+                                        ClampList* pCandidates);
+
     // Capacities and numbers.
     int GetFreeSide(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;
     int GetFreeSideStrict(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;

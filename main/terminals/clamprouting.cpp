@@ -1,0 +1,99 @@
+// Clamps a net is routed through on a mounting surface: found with room, or made on a strip of
+// the net's circuit there. Nothing here asks the user or creates a strip.
+
+#include "main/enclosures/esurface.h"
+#include "main/nets/pu.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminal.h"
+
+namespace {
+
+bool StandsOn(const CClamp& clamp, const CESurface* pSurface)
+{
+    const CTerminal* pStrip = clamp.GetTerminal();
+    return pSurface && pStrip && pStrip->GetSurface() &&
+           pStrip->GetSurface()->GetID() == pSurface->GetID();
+}
+
+} // namespace
+
+CClamp* CClampContainer::FindClampWithFreeSide(const CESurface* pSurface, const CPU* pNode) const
+{
+    if (!pNode)
+        return nullptr;
+    ClampList list = GetPUClampsOnSurface(pSurface, pNode);
+    SortClampsByNumber(list);
+    for (CClamp* pClamp : list)
+        if (GetFreeSide(*pClamp) != 0)
+            return pClamp;
+    return nullptr;
+}
+
+CClamp* CClampContainer::FindOrCreateClampOnSurface(const CESurface* pSurface, CPU* pNode,
+                                                    bool bNoSearch, bool* pCreated)
+{
+    if (pCreated)
+        *pCreated = false;
+    if (!bNoSearch)
+        if (CClamp* pFound = FindClampWithFreeSide(pSurface, pNode))
+            return pFound;
+    const QString sCircuit = pNode ? pNode->GetFunctionalCircuit() : QString();
+    CTerminal* pStrip = FindStripForName(sCircuit, pSurface);
+    if (!pStrip)
+        return nullptr;
+    if (!pNode) {
+        CClamp* pEmpty = AddEmptyClamp(pStrip, -1, true);
+        if (pEmpty && pCreated)
+            *pCreated = true;
+        return pEmpty;
+    }
+    CClamp* pClamp = CreateStripClampForPU(pStrip, pNode);
+    if (!pClamp)
+        return nullptr;
+    if (pCreated)
+        *pCreated = true;
+    // A clamp that makes a pair of its group has the strip share the wires out again.
+    pClamp->RedistributeIfPaired(true);
+    return pClamp;
+}
+
+CClamp* CClampContainer::GetStripClampForPUOnSurface(CPU* pNode, const CESurface* pSurface,
+                                                     std::int32_t nKind, ClampList* pCandidates)
+{
+    if (!pNode || !pSurface || !pSurface->GetBox() || !pSurface->m_bTerminals)
+        return nullptr;
+    const auto giveToNode = [&](CClamp* pClamp) {
+        pClamp->SetKind(0);
+        pClamp->SetGroup(GetGroupForPU(pNode));
+        pClamp->SetPU(pNode);
+        return pClamp;
+    };
+
+    if (pCandidates)
+        for (auto it = pCandidates->begin(); it != pCandidates->end(); ++it) {
+            CClamp* pClamp = *it;
+            if (!pClamp || !StandsOn(*pClamp, pSurface))
+                continue;
+            const bool bOwn = pClamp->GetPU() && pClamp->GetPU()->GetID() == pNode->GetID();
+            if (bOwn ? GetFreeSide(*pClamp) >= 1 : pClamp->GetPU() == nullptr) {
+                pCandidates->erase(it);
+                return bOwn ? pClamp : giveToNode(pClamp);
+            }
+        }
+
+    for (CTerminal* pStrip : pSurface->GetTerminalsByMark(pNode->GetFunctionalCircuit(), nKind)) {
+        if (CClamp* pClamp = pStrip->FindClampWithRoom(pNode, 0, 2)) {
+            if (GetFreeSide(*pClamp) != 0)
+                return pClamp;
+            if (CanExtendStrip(*pStrip))
+                if (CClamp* pAdded = AddClampToStrip(*pClamp, nullptr, -1, false))
+                    return pAdded;
+        }
+        const std::vector<CClamp*> free = pStrip->GetFreeClamps();
+        if (!free.empty())
+            return giveToNode(free.front());
+        if (pStrip->CanInsertClamp(false) > 0)
+            return CreateStripClampForPU(pStrip, pNode);
+    }
+    return nullptr;
+}
