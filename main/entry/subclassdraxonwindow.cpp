@@ -16,9 +16,9 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/undorecorder.h"
-#include "main/symbols/ugoe3textedit.h"
 #include "main/symbols/symboltextredraw.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/symbols/ugoe3textedit.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/win/messagebox.h"
@@ -65,6 +65,9 @@ constexpr std::uint32_t kHostSave = 57603;
 constexpr std::uint32_t kHostSaveAs = 57604;
 
 constexpr std::uint32_t kWmHelp = 0x0053;
+// Before an autosave: everything but the notification and the node texts.
+constexpr int kAutosaveRefreshMode = 2;
+constexpr std::uint32_t kAutosaveRefreshFlags = 1022;
 constexpr int kShow = 5;
 constexpr int kHide = 0;
 
@@ -483,6 +486,14 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
             if (dynamic_cast<CGraphSheet*>(pSheet))
                 dr2dRedrawActiveDocument();
         }
+        return 1;
+    }
+    if (msg.nMessage == g_nMsgExecuteAutosave) {
+        // The model is brought up to date before the autosave reads it.
+        auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
+        CProject* pProject = pSheet ? pSheet->GetProject() : nullptr;
+        if (Draxon::IDocument* pDocument = ActiveHostDocument(); pProject && pDocument)
+            pProject->Refresh(pDocument, pSheet, kAutosaveRefreshMode, kAutosaveRefreshFlags);
         return 1;
     }
     if (msg.nMessage == g_nMsgEditTextUgo) {

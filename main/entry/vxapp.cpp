@@ -77,6 +77,8 @@ bool CVXApp::InitInstance()
     CProjectContainer::Instance().SetSelectedProjectSource([this]() -> CProject* {
         return m_pProjectManager ? m_pProjectManager->GetSelectedProject() : nullptr;
     });
+    CProjectContainer::Instance().SetProjectManagerHooks([this] { return ProjectManagerWindow(); },
+                                                         [this] { NotifyProjectManager(); });
     bool bResult = true;
 
     CHostLibraryInfo::SetLibraryPath(m_sModulePath);
@@ -121,6 +123,7 @@ int CVXApp::ExitInstance()
     }
     CloseNamedEvents();
     CProjectContainer::Instance().SetSelectedProjectSource(nullptr);
+    CProjectContainer::Instance().SetProjectManagerHooks(nullptr, nullptr);
     CAutoSave::KillTimer();
     SetCurrentDesignSymbol(nullptr);
     DetachMainWindowSubclass(GetMainWindowSubclass());

@@ -57,6 +57,20 @@ void EraseKey(std::map<std::uint32_t, CConPoint*>& index, std::uint32_t nID,
 
 CPointBaseContainer::~CPointBaseContainer() = default;
 
+std::size_t CPointBaseContainer::EraseIf(const std::function<bool(const CLineConnection&)>& pick)
+{
+    std::size_t nErased = 0;
+    for (auto it = m_items.begin(); it != m_items.end();) {
+        if (pick(**it)) {
+            it = Erase(it);
+            ++nErased;
+        } else {
+            ++it;
+        }
+    }
+    return nErased;
+}
+
 CPointBaseContainer::Items::iterator CPointBaseContainer::Erase(Items::iterator it)
 {
     // The point leaves the attachment indexes under the keys of its attachments.

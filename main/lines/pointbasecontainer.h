@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ public:
     virtual ~CPointBaseContainer();
 
     virtual Items::iterator Erase(Items::iterator it);
+    // Erases every line end the predicate picks, in one pass; how many went.
+    std::size_t EraseIf(const std::function<bool(const CLineConnection&)>& pick);
     // Loads one line end; a record naming what the project lacks is dropped and reported.
     virtual bool LoadItem(CProjectLoadStruct& ls);
     virtual CLineConnection* CreateConnectionOfType(std::uint32_t nType) = 0;
@@ -146,8 +149,10 @@ public:
     std::optional<CSymbolClamp> GetSymbolClampAt(const CSheetBase* pSheet,
                                                  const CDPoint& point) const;
     // The channel address the circuit symbol of the first point with a symbol at the point
-    // (of any sheet) shows for the clamp lying there; empty when any of them is missing.
-    QString GetClampChannelAddressAt(const CDPoint& point) const;
+    // (of the sheet, of any sheet when null) shows for the clamp lying there; empty when any of
+    // them is missing.
+    QString GetClampChannelAddressAt(const CDPoint& point,
+                                     const CSheetBase* pSheet = nullptr) const;
     // The lines of the special symbols of the symbol's kind that are not on its line.
     std::vector<CLineBase*> CollectSameKindLines(const CCrossRefUGOSpecSymb* pSymbol) const;
 

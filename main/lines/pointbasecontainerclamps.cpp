@@ -64,9 +64,10 @@ CPointBaseContainer::GetSymbolClampAt(const CSheetBase* pSheet, const CDPoint& p
     return CSymbolClamp{pSymbol, nClamp, keys.empty() ? QUuid() : keys.back()};
 }
 
-QString CPointBaseContainer::GetClampChannelAddressAt(const CDPoint& point) const
+QString CPointBaseContainer::GetClampChannelAddressAt(const CDPoint& point,
+                                                      const CSheetBase* pSheet) const
 {
-    const CConPoint* pPoint = FindSymbolPointAt(nullptr, point);
+    const CConPoint* pPoint = FindSymbolPointAt(pSheet, point);
     auto* pSymbol = pPoint ? dynamic_cast<CUGOE3*>(pPoint->GetSymbol()) : nullptr;
     const CObjectParserDB* pParser = pSymbol ? pSymbol->GetTextFieldParser() : nullptr;
     const std::int32_t nClamp = pParser ? ClampAt(*pSymbol, point, false) : 0;

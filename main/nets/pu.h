@@ -116,6 +116,12 @@ public:
     bool IsMarkingEmpty() const;
     bool DiffersInMarking(const CPU& other) const;
 
+    // The channel address that the symbol clamps at the ends of the node's lines on the sheet
+    // show, when the project takes markings from addresses; empty and not found when two
+    // addresses differ. Marks the node's lines as read.
+    QString GetMarkingFromSheet(const CSheetBase& sheet, bool& bFound,
+                                std::uint32_t* pSymbolID = nullptr);
+
     QString GetDesignationMarking() const;
     QString GetNetMarking() const;
     QString GetMarking() const;

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+class CErrorDescription;
+class CGraphSheet;
 class CProject;
 class omemstream;
 struct CProjectLoadStruct;
@@ -78,12 +80,18 @@ public:
                                                 std::uint32_t nNode);
     // The clamp records of the nodes flagged for refresh are checked for deleted symbols.
     void CheckClampRecordsOfFlaggedPUs();
+    // Forms the data of the flagged nodes: rebuilds their traces (failures go into the
+    // description, a local one when null), takes their markings from channel addresses on the
+    // current sheet, refreshes the strip tables showing them, clears every node's flag and
+    // rebuilds the project's hops.
+    void RefreshPUData(CErrorDescription* pErrors);
     // A deleted clamp symbol leaves every node's records.
     void RemoveClampSymbolFromPUs(std::uint32_t nID);
 
 private:
     using NodeList = std::list<CPU>;
 
+    void TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet);
     bool IsIndexStale() const { return !m_bIndexValid || m_index.size() != m_nodes.size(); }
     bool LoadNodes(CProjectLoadStruct& ls, NodeList& nodes);
 

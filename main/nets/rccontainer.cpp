@@ -130,6 +130,7 @@ CRealConnectionAT* CRCContainer::AddAT(const CRealConnectionAT& c)
 
 CRealConnectionTT* CRCContainer::AddTT(const CRealConnectionTT& c)
 {
+    NoteTTClampsChanged(c);
     return AddWire(m_TT, c, kTT);
 }
 
@@ -498,6 +499,8 @@ void CRCContainer::Unregister(T& c)
 
 void CRCContainer::Reindex(CRealConnectionBase& c)
 {
+    if (const auto* pTT = dynamic_cast<const CRealConnectionTT*>(&c))
+        NoteTTClampsChanged(*pTT);
     // A wire outside the lists (a copy on its way in) is in no index.
     if (!m_bLookupsValid || c.m_indexSlot.keys.nSeq == 0)
         return;
@@ -522,6 +525,7 @@ void CRCContainer::Reindex(CRealConnectionUser& c)
 
 void CRCContainer::ReindexClampWires(std::uint32_t nClampID)
 {
+    m_ttSweepClamps.insert(nClampID);
     if (!m_bLookupsValid)
         return;
     std::vector<CRealConnectionBase*> wires;
@@ -534,6 +538,8 @@ void CRCContainer::UpdateLookups()
 {
     if (m_bLookupsValid)
         return;
+    // Whatever dropped the lookups may have changed nodes unseen.
+    m_bSweepAllTT = true;
     m_idAA.Clear();
     m_idAT.Clear();
     m_idTT.Clear();

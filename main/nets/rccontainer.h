@@ -24,6 +24,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -308,6 +309,14 @@ public:
     bool GetPUFreeEnds(std::vector<CCOA>& apparatus, std::vector<CCOT>& terminal, const CPU& node);
     std::vector<CESurface*> GetPUFreeEndSurfaces(const CPU& node);
 
+    // Trace rebuild and repair. RebuildTrace brings the net's wires in line with the schematic
+    // (stale wires of every net go first) and returns a status that is negative when a failure
+    // went into the description. RepairTrace breaks loops and closes gaps; true when the trace
+    // ends complete without loop.
+    int RebuildTrace(const std::vector<CLineConnection*>& points, CPU& node,
+                     CErrorDescription& errors);
+    bool RepairTrace(CPU& node);
+
     // Saved takes-terminal-strips flags of surfaces, while a wire is routed without transit
     // strips.
     void SaveSurfaceFlags(std::vector<CESurface*>& surfaces);
@@ -533,6 +542,39 @@ private:
     using IDIndex = CRCIndex<std::uint32_t, T>;
 
     void FillFrom(const CRCContainer& other, bool bKeepIDs);
+
+    enum ELoopBreak
+    {
+        kNoLoop,
+        kLoopBroken,
+        kLoopBreakFailed
+    };
+    CRealConnectionBase* FindLoopWire(const CTracePath& loop);
+    ELoopBreak BreakLoops(const CPU& node);
+    bool CloseGap(CPU& node, const CTracePath& path);
+    void NoteTTClampsChanged(const CRealConnectionTT& c);
+    // Terminal-terminal wires whose clamps no longer carry their net, of every net: those at
+    // clamps noted since the last sweep, or all after the lookups were rebuilt.
+    void RemoveStaleTTWires();
+    void RemoveStaleWiresOfPU(const CPU& node);
+    void RemoveDeadEndTransitWires(const CPU& node);
+    // A path end and the end it is to be joined to, to close a gap of the trace.
+    struct CGapJoin
+    {
+        CTraceEnd pathEnd;
+        CTraceEnd partner;
+        QString sPartner;
+        bool bOverLimit = false;
+    };
+    bool FindGapPartner(const CPU& node, const CTracePath& path, CGapJoin& join);
+    void CloseTraceGaps(CPU& node, CErrorDescription& errors, int& nStatus);
+    // Wires the net's ends that lack a wire; false when the rebuild ends with that (two ends or
+    // fewer and no wire before), without check and clean-up.
+    bool WireSchemeEnds(const std::vector<CLineConnection*>& points, CPU& node,
+                        CErrorDescription& errors, int& nStatus);
+    // A wire between two trace ends through transit clamps where the surfaces ask; negative
+    // when refused.
+    int ConnectTraceEnds(const CTraceEnd& a, const CTraceEnd& b, CPU& node);
     void RemoveDuplicates();
     void RemoveWiresAt(const std::function<bool(const CPart&)>& isGoing);
     template <class T>
@@ -588,6 +630,9 @@ private:
     // Scratch of re-routing and of routing without transit strips; never saved or copied.
     std::vector<CRerouteEntry> m_reroute;
     std::multimap<std::uint8_t, CESurface*> m_savedSurfaceFlags;
+    // Clamps whose terminal-terminal wires are due for the stale-wire sweep.
+    std::unordered_set<std::uint32_t> m_ttSweepClamps;
+    bool m_bSweepAllTT = true;
 
     template <class F>
     void ForEachAAAt(const CPart& part, const QString& sClamp, F f);

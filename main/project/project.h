@@ -29,8 +29,8 @@
 #include "main/lines/linecontainer.h"
 #include "main/lines/lineendtracker.h"
 #include "main/lines/pcontainer.h"
-#include "main/nets/dataformingstate.h"
 #include "main/nets/pucontainer.h"
+#include "main/nets/purefreshstate.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/tracesurfacecontainer.h"
 #include "main/project/doccontainer.h"
@@ -61,6 +61,11 @@
 #include <utility>
 #include <vector>
 
+namespace Draxon {
+class IDocument;
+}
+class CGraphSheet;
+
 class CProject
 {
 public:
@@ -76,6 +81,19 @@ public:
     static constexpr int kLoadOk = 0;
     static constexpr int kLoadSectionFailed = 2;
     static constexpr int kLoadPLCFailed = 3;
+
+    // Refresh flags: what follows an edit.
+    static constexpr std::uint32_t kRefreshLines = 0x1;
+    static constexpr std::uint32_t kRefreshDrawLines = 0x2;
+    static constexpr std::uint32_t kRefreshPoints = 0x4;
+    static constexpr std::uint32_t kRefreshCableMarks = 0x8;
+    static constexpr std::uint32_t kRefreshForming = 0x10;
+    static constexpr std::uint32_t kRefreshClampSymbols = 0x20;
+    static constexpr std::uint32_t kRefreshConnectionSymbols = 0x40;
+    static constexpr std::uint32_t kRefreshNotify = 0x80;
+    static constexpr std::uint32_t kRefreshDropEmptyStrips = 0x200;
+    static constexpr std::uint32_t kRefreshAllLines = 0x400;
+    static constexpr std::uint32_t kRefreshNodeTexts = 0x800;
 
     CProject();
     CProject(const CProject&) = delete;
@@ -112,6 +130,22 @@ public:
     // Makes the target sheet the one open in the host: the current sheet is saved and closed
     // first. False when the switch could not be made.
     bool CloseDocument(CSheetBase* pTarget);
+
+    // Brings the model back into agreement after an edit of the sheet (null: none) in the host
+    // document (null: none live): the flags say what to do, the mode (1 to 3) is handed to the
+    // forming of net data.
+    void Refresh(Draxon::IDocument* pDocument, CGraphSheet* pSheet, int nMode,
+                 std::uint32_t nFlags);
+    // Sets the connected flags of every node and drops what is no longer connected: its
+    // wires, its clamps and, when nothing connects it, the node.
+    void RebuildConnectivity();
+    // The same for one node.
+    void DropPUIfUnused(CPU* pNode);
+    // Forming runs on the calling thread: returns at once.
+    static void WaitForDataForming(CProject* pProject, int nDelayMs);
+    // The fix-ups after a load: stale line links of connection points, unused points, node
+    // texts of lines that are gone.
+    void RepairAfterLoad();
 
     CSheetBase* FindSheet(std::uint32_t nSheetID) const { return m_docs.FindSheet(nSheetID); }
     // The graphic object of a kind (the key) with the identifier, or null. An unknown key is
@@ -227,7 +261,7 @@ public:
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
     // What the forming of net data met on its way, shown to the user together.
     CErrorDescription& GetErrorDescription() { return m_errors; }
-    CDataFormingState& GetDataFormingState() { return m_dataForming; }
+    CPURefreshState& GetPURefreshState() { return m_refreshState; }
     // Ids of the terminal strips that terminal-table editing marked; the host window deletes
     // them when it is told to and empties the list.
     std::vector<std::uint32_t>& TerminalsToDelete() { return m_terminalsToDelete; }
@@ -259,6 +293,9 @@ private:
     void SavePLCBlock(omemstream& out);
     // Removes the hops that no net holds.
     void RemoveUnheldTraceSurfaces();
+    void DropUnconnectedPU(CPU& node);
+    // Removes every cable that no wire uses.
+    void RemoveUnusedCables();
     int LoadPLCBlock(imemstream& in);
 
     std::int32_t m_nCounterCount = 0;
@@ -319,9 +356,7 @@ private:
     CProjectFile m_projectFile;
     ProjectSettings m_settings;
     CFContainer m_Fragments;
-    // The pending edits of line hot points come with the connection lines, which decide their
-    // form.
-    CDataFormingState m_dataForming;
+    CPURefreshState m_refreshState{this};
     CGCContainer m_GC;
     CBobushkaContainer m_Bobushka;
     CCoaxialContainer m_Coaxial;

@@ -44,6 +44,23 @@ public:
         m_selectedProject = std::move(source);
     }
 
+    // The project manager's window while it is open (0 otherwise) and how it is told that the
+    // model changed; the application sets both once the manager can exist.
+    void SetProjectManagerHooks(std::function<std::uint64_t()> window, std::function<void()> notify)
+    {
+        m_managerWindow = std::move(window);
+        m_notifyManager = std::move(notify);
+    }
+    std::uint64_t GetProjectManagerWindow() const
+    {
+        return m_managerWindow ? m_managerWindow() : 0;
+    }
+    void NotifyProjectManager() const
+    {
+        if (m_notifyManager)
+            m_notifyManager();
+    }
+
     CProject* FindProject(const QUuid& guid) const;
     // Exact, case-sensitive comparison of project-file paths.
     CProject* FindProjectByPath(const QString& sPath) const;
@@ -72,4 +89,6 @@ private:
     std::list<std::unique_ptr<CProject>> m_projects;
     CSheetBase* m_pActiveSheet = nullptr;
     std::function<CProject*()> m_selectedProject;
+    std::function<std::uint64_t()> m_managerWindow;
+    std::function<void()> m_notifyManager;
 };

@@ -63,6 +63,9 @@ struct ProjectSettings
     // True when the default circuit exists; otherwise adds it (and its name to the project's
     // circuit names) and returns false.
     bool EnsureBlankCircuit(CProject& project);
+    // Each circuit's cable and terminal names become those of the project's descriptions of its
+    // types; a circuit whose description is missing keeps its names.
+    void UpdateCircuitNames(CProject& project);
 
     std::list<CFunctionalCircuit> m_circuits;
     // Page on which the connection-table dialog opens.

@@ -310,8 +310,10 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         m_docs.LoadReportExtra(ls);
         checkStream(in);
     }
-    if (v >= 235 && m_nStreamFlavour == std::int32_t(kFlavour))
-        return LoadPLCBlock(in);
+    if (v >= 235 && m_nStreamFlavour == std::int32_t(kFlavour) && LoadPLCBlock(in) != kLoadOk)
+        return kLoadPLCFailed;
+    RepairAfterLoad();
+    RemoveUnusedCables();
     return kLoadOk;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/vxerror.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/newfile.h"
+#include "platform/win/windowmessages.h"
 
 #include <QFile>
 
@@ -126,6 +127,17 @@ CUndoRecorder& CUndoRecorder::Instance()
 {
     static CUndoRecorder recorder;
     return recorder;
+}
+
+bool CUndoRecorder::PostUndoSave()
+{
+    const std::uint64_t hManager = CProjectContainer::Instance().GetProjectManagerWindow();
+    if (!hManager || !IsEnabled())
+        return false;
+    if (!VXWin::PostMessage(
+            hManager, VXWin::RegisterWindowMessage(QStringLiteral("WM_USER_UNDO_SAVE")), 0, 0))
+        m_nSkipCount = std::max(0, m_nSkipCount - 1);
+    return true;
 }
 
 bool CUndoRecorder::IsEnabled()

@@ -65,6 +65,9 @@ public:
     bool Undo(CProject* pProject);
     bool Redo(CProject* pProject);
 
+    // Asks the open project manager for a state of the project in hand (it takes it later);
+    // false when there is no manager or undo is off.
+    bool PostUndoSave();
     // Takes a state of the project (null: the active one); true also when a skip was used up.
     bool TakeUndoSnapshot(CProject* pProject);
     // Rebuilds the project from the state. On failure the project stays as it was.

@@ -96,13 +96,14 @@ TEST(Project, NetFormingStateErrorsAndStripsToDeleteAreEachProjectsOwn)
     CProject first;
     CProject second;
     EXPECT_TRUE(first.GetErrorDescription().IsEmpty());
-    EXPECT_EQ(first.GetDataFormingState().m_nMode, 0);
+    EXPECT_EQ(first.GetPURefreshState().GetMode(), 0);
+    EXPECT_EQ(first.GetPURefreshState().GetProject(), &first);
     EXPECT_TRUE(first.TerminalsToDelete().empty());
     first.GetErrorDescription().AddError(1, {"1"});
-    first.GetDataFormingState().m_nMode = 2;
+    first.GetPURefreshState().ResetPURefreshState(2);
     first.TerminalsToDelete().push_back(7);
     EXPECT_EQ(first.GetErrorDescription().GetCount(), 1);
     EXPECT_TRUE(second.GetErrorDescription().IsEmpty());
-    EXPECT_EQ(second.GetDataFormingState().m_nMode, 0);
+    EXPECT_EQ(second.GetPURefreshState().GetMode(), 0);
     EXPECT_TRUE(second.TerminalsToDelete().empty());
 }

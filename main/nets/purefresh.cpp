@@ -1,0 +1,115 @@
+// Forming the data of the nets an edit flagged: their traces are rebuilt from the schematic, their
+// markings taken from channel addresses, the strip tables that show them refreshed, and the hops
+// of the project rebuilt. Runs on the calling thread.
+
+#include "main/compdb/errordescription.h"
+#include "main/entry/host/cda.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/linebasecontainer.h"
+#include "main/lines/linecontainer.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/tracesurfacecontainer.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
+#include "main/terminals/clamp.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
+#include "platform/draxon/idraxonobject.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using PointsByNode = std::unordered_map<std::uint32_t, std::vector<CLineConnection*>>;
+
+// The connection points of each net on circuit sheets that have something attached, in container
+// order; one pass over the points for all nets.
+PointsByNode collectPointsByNode(CProject& project)
+{
+    PointsByNode byNode;
+    for (const auto& pItem : project.GetPContainer().GetItems()) {
+        auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
+        if (!pPoint || !dynamic_cast<const CSheetE3*>(pPoint->GetSheet(0)) ||
+            (!pPoint->HasSymbol() && !pPoint->HasClampObject() && !pPoint->GetSpecialSymbol()))
+            continue;
+        for (const CPU* pNode : pPoint->GetPUsAny())
+            byNode[pNode->GetID()].push_back(pPoint);
+    }
+    return byNode;
+}
+
+Draxon::IDocument* activeHostDocument()
+{
+    Draxon::IDraxonObject* pDraxon = GetDraxonObject();
+    return pDraxon ? pDraxon->ActiveDocument2D() : nullptr;
+}
+
+} // namespace
+
+void CPUContainer::TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet)
+{
+    bool bFound = false;
+    const QString sAddress = node.GetMarkingFromSheet(sheet, bFound);
+    if (bFound) {
+        node.SetValue(CPU::kMarking, sAddress);
+        node.SetPrefix(CPU::kMarking, QString());
+        node.SetSuffix(CPU::kMarking, QString());
+        node.SetShowFlag(CPU::kMarking, 1);
+        if (HasPUWithSameMarking(node))
+            node.SetValue(CPU::kMarking, QString());
+    }
+    if (CLineBaseContainer* pLines =
+            m_pOwner->GetLineContainers().Find(CLContainer::kContainerKind))
+        pLines->DrawCalculatedLines(activeHostDocument(), &sheet);
+}
+
+void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
+{
+    if (!m_pOwner)
+        return;
+    CProject& project = *m_pOwner;
+    CErrorDescription localErrors;
+    CErrorDescription& errors = pErrors ? *pErrors : localErrors;
+    project.RebuildConnectivity();
+    CheckClampRecordsOfFlaggedPUs();
+    std::vector<CPU*> flagged;
+    CollectPUsByRefreshFlag(flagged, true);
+
+    std::vector<std::uint32_t> flaggedIDs;
+    for (const CPU* pNode : flagged)
+        flaggedIDs.push_back(pNode->GetID());
+    const PointsByNode points = collectPointsByNode(project);
+    const auto* pActive =
+        dynamic_cast<const CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
+    std::vector<std::uint32_t> strips;
+    std::unordered_set<std::uint32_t> noted;
+    static const std::vector<CLineConnection*> kNoPoints;
+    for (const std::uint32_t nID : flaggedIDs) {
+        CPU* pNode = FindPU(nID);
+        if (!pNode)
+            continue;
+        const auto found = points.find(nID);
+        project.GetRCContainer().RebuildTrace(found != points.end() ? found->second : kNoPoints,
+                                              *pNode, errors);
+        pNode = FindPU(nID);
+        if (!pNode)
+            continue;
+        if (pActive)
+            TakeMarkingFromSheet(*pNode, *pActive);
+        for (const CClamp* pClamp : project.GetClampContainer().GetClampsOfPU(pNode))
+            if (const CTerminal* pStrip = pClamp->GetTerminal();
+                pStrip && noted.insert(pStrip->GetID()).second)
+                strips.push_back(pStrip->GetID());
+    }
+    for (const std::uint32_t nStrip : strips)
+        if (CTerminal* pStrip = project.GetTerminalContainer().GetTerminalByID(nStrip))
+            pStrip->RefreshTablesOnActiveSheet();
+    SetRefreshFlagOfAll(false);
+    project.GetTraceSurfaceContainer().Rebuild(&errors, nullptr, nullptr);
+}
