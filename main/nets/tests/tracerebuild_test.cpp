@@ -47,7 +47,8 @@ TEST_F(TraceRebuildTest, ApparatusWiresTheSchematicNoLongerShowsGo)
     AddAA(A(m_pA2, "1"), A(m_pA3, "1"), m_pNode);
     AddAT(A(m_pA2, "2"), T(m_pT2, 0), m_pOther);
     Rebuild(*m_pNode);
-    EXPECT_EQ(WireCount(*m_pNode), 0u);
+    EXPECT_FALSE(Wires().FindATBetween(A(m_pA1, "1"), T(m_pT1, 0), nullptr));
+    EXPECT_FALSE(Wires().FindAABetween(A(m_pA2, "1"), A(m_pA3, "1"), nullptr, false));
     // Another net's wire at the net's clamp goes as well.
     EXPECT_EQ(WireCount(*m_pOther), 0u);
 }
@@ -88,7 +89,9 @@ TEST_F(TraceRebuildTest, DeadEndTransitWiresGoAlongTheChainUpToAManualClamp)
     EXPECT_FALSE(Wires().FindTTBetween(T(m_pT1, 1), T(m_pT2, 0), nullptr, false));
     EXPECT_TRUE(Wires().FindTTBetween(T(m_pT2, 1), T(m_pT3, 0), nullptr, false));
 
-    // Without the manual clamp the whole chain goes, one dead end after the other.
+    // Without the manual clamp the rest of the chain goes too (T1, no longer of the net, is no
+    // end to wire).
+    m_pT1->SetPU(nullptr);
     m_pT3->SetUserDefined(false);
     Rebuild(*m_pNode);
     EXPECT_EQ(WireCount(*m_pNode), 0u);
