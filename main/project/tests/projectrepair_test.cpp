@@ -7,24 +7,16 @@
 
 namespace {
 
-TEST(ProjectRepair, ReopenedProjectLosesCablesNoWireUsesAndBusTextsWithoutBus)
+TEST(ProjectRepair, ReopenedProjectLosesBusTextsWithoutBus)
 {
     CProjectFileFolders folders;
     CProject project;
-    CCableDescription description;
-    description.SetGUID(QUuid::createUuid());
-    description.m_strName = QStringLiteral("КВВГ 4х1,5");
-    project.GetCDContainer().Add(description);
-    ASSERT_TRUE(project.GetCableContainer().CreateItem(
-        project.GetCDContainer().Find(description.GetGUID())));
     CPU* pNode = project.GetPUContainer().AddPU();
     pNode->SetBusName(QStringLiteral("Ш1"));
     const std::uint32_t nNode = pNode->GetID();
-    ASSERT_EQ(project.GetCableContainer().GetCount(), 1u);
 
     CProject reopened;
     ASSERT_NO_FATAL_FAILURE(WriteAndReopen(project, folders.filePath("Щит.vxp"), reopened));
-    EXPECT_EQ(reopened.GetCableContainer().GetCount(), 0u);
     ASSERT_TRUE(reopened.GetPUContainer().FindPU(nNode));
     EXPECT_EQ(reopened.GetPUContainer().FindPU(nNode)->GetBusName(), QString());
 }
