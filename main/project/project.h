@@ -294,8 +294,6 @@ private:
     // Removes the hops that no net holds.
     void RemoveUnheldTraceSurfaces();
     void DropUnconnectedPU(CPU& node);
-    // Removes every cable that no wire uses.
-    void RemoveUnusedCables();
     int LoadPLCBlock(imemstream& in);
 
     std::int32_t m_nCounterCount = 0;

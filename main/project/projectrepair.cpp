@@ -59,18 +59,3 @@ void CProject::RepairAfterLoad()
         if (!pNode->GetBusName().isEmpty() && !onBus.contains(pNode->GetID()))
             pNode->SetBusName(QString());
 }
-
-void CProject::RemoveUnusedCables()
-{
-    std::unordered_set<std::int32_t> used;
-    std::vector<CRealConnectionBase*> wires;
-    m_RC.CollectAllConnections(wires);
-    for (const CRealConnectionBase* p : wires)
-        used.insert(p->GetCableID());
-    std::vector<std::uint32_t> unused;
-    for (const CCable& cable : m_Cables)
-        if (!used.contains(std::int32_t(cable.GetID())))
-            unused.push_back(cable.GetID());
-    for (const std::uint32_t nID : unused)
-        m_Cables.RemoveByID(nID);
-}

@@ -313,7 +313,6 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
     if (v >= 235 && m_nStreamFlavour == std::int32_t(kFlavour) && LoadPLCBlock(in) != kLoadOk)
         return kLoadPLCFailed;
     RepairAfterLoad();
-    RemoveUnusedCables();
     return kLoadOk;
 }
 

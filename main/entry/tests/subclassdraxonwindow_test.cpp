@@ -23,8 +23,8 @@
 #include "main/project/undorecorder.h"
 #include "main/settings/settingstable.h"
 #include "main/symbols/tests/symbolfixture.h"
-#include "main/symbols/ugoe3.h"
 #include "main/symbols/ue3dcontainer.h"
+#include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
 #include "main/symbols/ugoe3description.h"
 #include "main/symgraphics/primitives.h"
@@ -761,6 +761,41 @@ TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
 
     pHost->SetRedrawObserver(nullptr);
     container.SetActiveSheet(nullptr);
+    CloseHostDocuments();
+}
+
+TEST_F(SubclassDraxonWindow, AutosaveMessageFormsTheNetsOfTheEditedSheet)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.AddProject();
+    auto* pSheet = dynamic_cast<CSheetE3*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Автосохранение")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+
+    // A line drawn on the circuit sheet makes a net that waits for its data.
+    std::vector<CDPoint> points = {CDPoint(0, 0), CDPoint(40, 0)};
+    CLineBase* pLine = pProject->GetLineContainers().AddLine(1, pDoc, pSheet, 1, points, 1, nullptr,
+                                                             true, false, true, false, nullptr);
+    ASSERT_TRUE(pLine);
+    ASSERT_FALSE(pLine->GetWires().empty());
+    CPU* pNode = pLine->GetWires().front()->m_pPU;
+    ASSERT_TRUE(pNode);
+    const std::uint32_t nNode = pNode->GetID();
+    ASSERT_TRUE(pNode->NeedsRefresh());
+
+    VXWin::PostMessage(m_hMain, VXWin::RegisterWindowMessage("WM_EXECUTE_AUTOSAVE"), 0, 0);
+    DeliverPosted();
+    // Formed: the flag is down, and the net, carried by a line of a circuit diagram, stays.
+    ASSERT_EQ(pProject->GetPUContainer().FindPU(nNode), pNode);
+    EXPECT_FALSE(pNode->NeedsRefresh());
+    EXPECT_EQ(pNode->LineFlags(), (std::array<bool, 2>{true, true}));
+    EXPECT_EQ(pProject->GetPURefreshState().GetMode(), 2);
+
+    container.SetActiveSheet(nullptr);
+    container.RemoveProject(pProject->GetProjectNumber());
     CloseHostDocuments();
 }
 

@@ -27,11 +27,12 @@ TEST_F(TraceRepairTest, CompleteTraceIsLeftAsItIs)
 {
     AddAT(A(m_pA1, "1"), T(m_pT1, 0), m_pNode);
     AddAT(A(m_pA2, "1"), T(m_pT1, 1), m_pNode);
-    // A hop id the net holds stays, though no hop carries it: the hops are not rebuilt.
-    m_pNode->TraceSurfaces().push_back(77);
+    // A hop that no wire of the net uses stays: the hops are not rebuilt.
+    const std::uint32_t nHop = m_pNode->GetOrAddTraceSurface(m_pSurface, nullptr, "Ж1");
+    ASSERT_NE(nHop, 0u);
     EXPECT_TRUE(Wires().RepairTrace(*m_pNode));
     EXPECT_EQ(WireTexts(), QStringList({"A1:1-X1:1", "A2:1-X1:1"}));
-    EXPECT_EQ(m_pNode->TraceSurfaces(), std::vector<std::uint32_t>({77}));
+    EXPECT_TRUE(m_pNode->HoldsTraceSurface(nHop));
 }
 
 TEST_F(TraceRepairTest, LoopOfThreeLosesOneWire)
@@ -39,13 +40,14 @@ TEST_F(TraceRepairTest, LoopOfThreeLosesOneWire)
     AddAA(A(m_pA1, "1"), A(m_pA2, "1"), m_pNode);
     AddAA(A(m_pA2, "1"), A(m_pA3, "1"), m_pNode);
     AddAA(A(m_pA3, "1"), A(m_pA1, "1"), m_pNode);
-    m_pNode->TraceSurfaces().push_back(77);
+    const std::uint32_t nHop = m_pNode->GetOrAddTraceSurface(m_pSurface, nullptr, "Ж1");
+    ASSERT_NE(nHop, 0u);
     ASSERT_EQ(Check(), -1);
     EXPECT_TRUE(Wires().RepairTrace(*m_pNode));
     EXPECT_EQ(WireTexts().size(), 2);
     EXPECT_EQ(Check(), 1);
-    // Repaired, the hops were formed again: the dead id is gone.
-    EXPECT_TRUE(m_pNode->TraceSurfaces().empty());
+    // Repaired, the hops were formed again: the hop no wire uses is gone.
+    EXPECT_FALSE(m_pNode->HoldsTraceSurface(nHop));
 }
 
 TEST_F(TraceRepairTest, GapIsClosedByOneWire)
