@@ -1,4 +1,5 @@
 #include "main/items/ae7dcontainer.h"
+#include "main/project/pendingcontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/tests/modelstreams.h"
@@ -164,7 +165,8 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
             WriteValue(out, std::int32_t(1));
         return "«Заземление» (вид 1)";
     }
-    if (sSection == "CUGOE3Container" || sSection == "CUGOE4Container") {
+    if (sSection == "CUGOE3Container" || sSection == "CUGOE4Container" ||
+        sSection == "CUGOE7Container") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
         return "раздел " + sSection;
     }
@@ -613,10 +615,11 @@ TEST(ProjectStream, AContainerWhoseRecordsAreNotReadableRefusesObjects)
     WriteValue(out, std::uint32_t(0));
     imemstream in(out.bytes());
     CProjectLoadStruct ls(in, CProject::kFormatVersion, &project);
+    CPendingContainer pending("CFragmentContainer");
     try {
-        project.GetUGOE7Container().Load(ls);
+        pending.Load(ls);
         ADD_FAILURE() << "objects of an unreadable container were accepted";
     } catch (const CVXError& e) {
-        EXPECT_TRUE(e.Message().contains("CUGOE7Container: 1")) << e.what();
+        EXPECT_TRUE(e.Message().contains("CFragmentContainer: 1")) << e.what();
     }
 }
