@@ -249,8 +249,9 @@ TEST_F(GroupCabelTest, APastedScreenJoinsTheLineEndingAtItsTab)
                                               CDPoint(20, c.y + 10), 0, CGroupCabel::kScreen);
         CConPoint* pPoint = Points().FindConPointOfObject(pMark, 10001);
         EXPECT_EQ(pPoint != nullptr, c.dOffset == 0.0);
-        if (pPoint)
+        if (pPoint) {
             EXPECT_EQ(pPoint->GetLines(), std::vector<CLineBase*>{pLine});
+        }
     }
 }
 
