@@ -57,7 +57,9 @@ TEST_F(TraceRepairTest, GapIsClosedByOneWire)
     ASSERT_EQ(Check(), 0);
     EXPECT_TRUE(Wires().RepairTrace(*m_pNode));
     EXPECT_EQ(Check(), 1);
-    EXPECT_EQ(WireTexts(), QStringList({"A1:1-A2:1", "A1:1-A3:1", "A3:1-X1:1"}));
+    // The check's path starts at A3 (apparatus ends of terminal wires come first), so A3 is the
+    // path's end with room and A1 the first end outside it.
+    EXPECT_EQ(WireTexts(), QStringList({"A1:1-A2:1", "A3:1-A1:1", "A3:1-X1:1"}));
 }
 
 TEST_F(TraceRepairTest, GapBetweenTerminalEndsTakesAFreeSide)
