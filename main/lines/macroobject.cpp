@@ -1,4 +1,5 @@
 #include "main/lines/macroobject.h"
+#include "main/lines/macrohostbinding.h"
 
 #include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/hostobjects.h"
@@ -117,7 +118,7 @@ std::uint32_t CMacroObject::GetReference() const
     return FindHostObject(m_nKind, 0, m_nID, true);
 }
 
-void CMacroObject::BindHostObject(std::uint32_t nReference)
+void BindLibraryMacroObject(const CMacroObject& object, std::uint32_t nReference, bool bSheetIndex)
 {
     Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
     if (!pObject || pObject->Type() != Draxon::EObjType::Macro)
@@ -125,10 +126,15 @@ void CMacroObject::BindHostObject(std::uint32_t nReference)
     Draxon::CObjectData data = pObject->Data();
     data.sLibrary = CHostLibraryInfo::GetLibraryFileName();
     data.sText = CHostLibraryInfo::LibraryName();
-    data.props = {m_nHostType, 1, GetHostFlag1(), GetHostFlag2()};
+    data.props = {object.GetHostType(), 1, object.GetHostFlag1(), object.GetHostFlag2()};
     pObject->SetData(data);
     pObject->Update();
-    SetLibraryAttribute(nReference, m_nKind, 0, m_nID, true);
+    SetLibraryAttribute(nReference, object.GetKind(), 0, object.GetID(), bSheetIndex);
+}
+
+void CMacroObject::BindHostObject(std::uint32_t nReference)
+{
+    BindLibraryMacroObject(*this, nReference, true);
 }
 
 void CMacroObject::ReadHostPlacement(std::uint32_t nReference)

@@ -1,8 +1,7 @@
 #include "main/symbols/ugodesign.h"
 
-#include "main/entry/host/hostlibraryinfo.h"
-#include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/lines/macrohostbinding.h"
 #include "main/symgraphics/pointpairrecord.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
@@ -33,16 +32,8 @@ CUGODesign::CUGODesign(const CUGOE3Description& description, std::int32_t nOrien
 
 void CUGODesign::BindHostObject(std::uint32_t nReference)
 {
-    Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
-    if (!pObject || pObject->Type() != Draxon::EObjType::Macro)
-        return;
-    Draxon::CObjectData data = pObject->Data();
-    data.sLibrary = CHostLibraryInfo::GetLibraryFileName();
-    data.sText = CHostLibraryInfo::LibraryName();
-    data.props = {m_nHostType, 1, GetHostFlag1(), GetHostFlag2()};
-    pObject->SetData(data);
-    pObject->Update();
-    SetLibraryAttribute(nReference, m_nKind, 0, m_nID, false);
+    // The design stands on no sheet.
+    BindLibraryMacroObject(*this, nReference, false);
 }
 
 std::uint32_t CUGODesign::GetReference() const
