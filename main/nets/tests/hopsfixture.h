@@ -2,7 +2,7 @@
 
 // The nets fixture with surfaces in named enclosures and the project's hop container at hand.
 
-#include "main/enclosures/ebox.h"
+#include "main/nets/tests/boxsurfaces.h"
 #include "main/nets/tests/netsfixture.h"
 #include "main/nets/tracesurfacecontainer.h"
 
@@ -12,13 +12,7 @@ protected:
     // A surface with the id in the enclosure of the name, made on first use.
     CESurface* Surface(const QString& sBox, std::uint32_t nID, const QString& sName)
     {
-        CEComponents& enclosures = m_project.GetEComponents();
-        CEBox* pBox = enclosures.GetBoxByName(sBox);
-        if (!pBox)
-            pBox = enclosures.AddBox(sBox, {}, {}, {}, {});
-        CESurface* pSurface = pBox->AddSurface(sName, {}, {}, {}, {});
-        pSurface->SetID(nID);
-        return pSurface;
+        return AddBoxSurface(m_project.GetEComponents(), sBox, nID, sName);
     }
 
     CTraceSurfaceContainer& Hops() { return m_project.GetTraceSurfaceContainer(); }

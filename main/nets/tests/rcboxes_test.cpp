@@ -2,6 +2,7 @@
 // surfaces, the entry end of an enclosure and the end a new wire joins.
 
 #include "main/enclosures/ebox.h"
+#include "main/nets/tests/boxsurfaces.h"
 #include "main/nets/tests/tracefixture.h"
 
 namespace {
@@ -27,18 +28,11 @@ protected:
 
     CESurface* Surface(const QString& sBox, std::uint32_t nID)
     {
-        CEComponents& enclosures = m_project.GetEComponents();
-        CEBox* pBox = enclosures.GetBoxByName(sBox);
-        if (!pBox)
-            pBox = enclosures.AddBox(sBox, {}, {}, {}, {});
-        CESurface* pSurface = pBox->AddSurface(QString::number(nID), {}, {}, {}, {});
-        pSurface->SetID(nID);
-        return pSurface;
+        return AddBoxSurface(m_project.GetEComponents(), sBox, nID, QString::number(nID));
     }
     static void Place(CApparatus* pApparatus, CESurface* pSurface)
     {
-        pSurface->AddApparatus(pApparatus);
-        pApparatus->SetSurface(pSurface);
+        PlaceApparatus(pApparatus, pSurface);
     }
     static QString Full(CApparatus* p) { return p->GetFullBCO().GetFullText(); }
     static QString Indexed(CApparatus* p) { return p->GetFullBCO().GetIndexedText(); }

@@ -3,6 +3,7 @@
 
 #include "main/compdb/errordescription.h"
 #include "main/enclosures/ebox.h"
+#include "main/nets/tests/boxsurfaces.h"
 #include "main/nets/tests/tracefixture.h"
 
 namespace {
@@ -28,18 +29,11 @@ protected:
 
     CESurface* Surface(const QString& sBox, std::uint32_t nID)
     {
-        CEComponents& enclosures = m_project.GetEComponents();
-        CEBox* pBox = enclosures.GetBoxByName(sBox);
-        if (!pBox)
-            pBox = enclosures.AddBox(sBox, {}, {}, {}, {});
-        CESurface* pSurface = pBox->AddSurface(QString::number(nID), {}, {}, {}, {});
-        pSurface->SetID(nID);
-        return pSurface;
+        return AddBoxSurface(m_project.GetEComponents(), sBox, nID, QString::number(nID));
     }
     static void Place(CApparatus* pApparatus, CESurface* pSurface)
     {
-        pSurface->AddApparatus(pApparatus);
-        pApparatus->SetSurface(pSurface);
+        PlaceApparatus(pApparatus, pSurface);
     }
     CTerminal* TransitStrip(std::uint32_t nID, const QString& sName, CESurface* pSurface,
                             std::uint32_t nClampID)

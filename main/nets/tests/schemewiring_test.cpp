@@ -4,6 +4,7 @@
 #include "main/items/tests/testapparatus.h"
 #include "main/lines/lwire.h"
 #include "main/nets/schemewiringorder.h"
+#include "main/nets/tests/boxsurfaces.h"
 #include "main/nets/tests/symbolwirefixture.h"
 
 namespace {
@@ -21,8 +22,7 @@ protected:
     }
     static void Place(CApparatus* pApparatus, CESurface* pSurface)
     {
-        pSurface->AddApparatus(pApparatus);
-        pApparatus->SetSurface(pSurface);
+        PlaceApparatus(pApparatus, pSurface);
     }
     // The node's clamp record: its symbol clamps and one group on the surface.
     void SetRecord(std::initializer_list<std::int32_t> clamps, bool bGroup)

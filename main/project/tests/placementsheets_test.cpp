@@ -10,18 +10,13 @@
 
 // A placement scheme of three drawn sheets in a project with its files on disk; the tests add
 // the scheme's specification when they need one.
-class PlacementSheets : public CProjectFileTest
+class PlacementSheets : public CStandProjectTest
 {
 protected:
     void SetUp() override
     {
-        CProjectFileTest::SetUp();
-        CloseHostDocuments();
-        CProjectManagerState::Instance() = CProjectManagerState();
-        m_pProject = CProjectContainer::Instance().AddProject();
-        m_pProject->SetName("Стенд");
-        ASSERT_TRUE(m_pProject->GetProjectFile().CreateNew("Стенд"));
-        m_pProject->GetProjectFile().SetPath(Path("Стенд.vxp"));
+        CStandProjectTest::SetUp();
+        CreateProjectFile();
         m_pScheme = static_cast<CDocumentE7*>(m_pProject->GetDocuments().CreateDocument(4));
         for (const char* pszName : {"Шкаф", "Дверь", "Панель"}) {
             CSheetE7* pSheet = static_cast<CSheetE7*>(m_pScheme->AddSheet(pszName));
@@ -30,19 +25,6 @@ protected:
             ASSERT_TRUE(pSheet->CloseSheet());
             m_sheets.push_back(pSheet);
         }
-    }
-    void TearDown() override
-    {
-        CloseHostDocuments();
-        CProjectContainer& container = CProjectContainer::Instance();
-        container.SetActiveSheet(nullptr);
-        if (m_pReopened)
-            m_pReopened->GetProjectFile().Clear();
-        m_pReopened.reset();
-        m_pProject->GetProjectFile().Clear();
-        container.RemoveProject(m_pProject->GetProjectNumber());
-        CProjectManagerState::Instance() = CProjectManagerState();
-        CProjectFileTest::TearDown();
     }
 
     // A specification made for the document, its table drawn by the host into its sheet file.
@@ -76,11 +58,9 @@ protected:
         return !sheet.GetFilePath().isEmpty() && QFileInfo::exists(sheet.GetFilePath());
     }
 
-    CProject* m_pProject = nullptr;
     CDocumentE7* m_pScheme = nullptr;
     std::vector<CSheetE7*> m_sheets;
     CSheetSP* m_pSpec = nullptr;
-    std::unique_ptr<CProject> m_pReopened;
 };
 
 TEST_F(PlacementSheets, AnOpenSheetHasItsSiblingsAndSpecificationUnpackedAndLinked)
@@ -182,13 +162,7 @@ TEST_F(PlacementSheets, SheetsAndSpecificationComeBackFromTheProjectFile)
 {
     m_pSpec = &AddSpecification(m_pScheme->GetID())->GetSheet();
     ASSERT_TRUE(m_pProject->SaveToFile(false));
-    m_pReopened = std::make_unique<CProject>();
-    CProjectFile& file = m_pReopened->GetProjectFile();
-    file.SetPath(Path("Стенд.vxp"));
-    QByteArray block;
-    ASSERT_EQ(file.Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(m_pReopened->Load(in, false), CProject::kLoadOk);
+    Reopen();
 
     const auto& docs = m_pReopened->GetDocuments().GetDocuments();
     ASSERT_EQ(docs.size(), 2u);

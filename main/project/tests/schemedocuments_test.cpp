@@ -24,36 +24,18 @@ CGraphSheet* GraphSheetOf(CSheetBase* pSheet)
 } // namespace
 
 // A project in the container, with its files on disk, whose documents are made in the tests.
-class SchemeDocuments : public CProjectFileTest
+class SchemeDocuments : public CStandProjectTest
 {
 protected:
     static constexpr std::int64_t kCreated = 1'700'000'000;
 
     void SetUp() override
     {
-        CProjectFileTest::SetUp();
-        CloseHostDocuments();
-        CProjectManagerState::Instance() = CProjectManagerState();
-        m_pProject = CProjectContainer::Instance().AddProject();
-        m_pProject->SetName("Стенд");
+        CStandProjectTest::SetUp();
         m_pProject->SetDesignation("АБВГ.001");
         m_pProject->SetProductName("Шкаф");
         m_pProject->SetLeadDeveloper("Петров");
-        ASSERT_TRUE(m_pProject->GetProjectFile().CreateNew("Стенд"));
-        m_pProject->GetProjectFile().SetPath(Path("Стенд.vxp"));
-    }
-    void TearDown() override
-    {
-        CloseHostDocuments();
-        CProjectContainer& container = CProjectContainer::Instance();
-        container.SetActiveSheet(nullptr);
-        if (m_pReopened)
-            m_pReopened->GetProjectFile().Clear();
-        m_pReopened.reset();
-        m_pProject->GetProjectFile().Clear();
-        container.RemoveProject(m_pProject->GetProjectNumber());
-        CProjectManagerState::Instance() = CProjectManagerState();
-        CProjectFileTest::TearDown();
+        CreateProjectFile();
     }
 
     // A new sheet whose drawing holds nCircles circles, packed when the project is saved.
@@ -69,22 +51,6 @@ protected:
         EXPECT_TRUE(pSheet->CloseSheet());
         return pSheet;
     }
-
-    // The project read back from its file, as opening does.
-    CProject& Reopen()
-    {
-        m_pReopened = std::make_unique<CProject>();
-        CProjectFile& file = m_pReopened->GetProjectFile();
-        file.SetPath(Path("Стенд.vxp"));
-        QByteArray block;
-        EXPECT_EQ(file.Read(block, false), CProjectFile::kReadOk);
-        imemstream in(block);
-        EXPECT_EQ(m_pReopened->Load(in, false), CProject::kLoadOk);
-        return *m_pReopened;
-    }
-
-    CProject* m_pProject = nullptr;
-    std::unique_ptr<CProject> m_pReopened;
 };
 
 TEST_F(SchemeDocuments, CreatedSheetsAreStampedFromTheirDocument)

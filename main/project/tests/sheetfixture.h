@@ -5,10 +5,13 @@
 // model stream come with their own sheet records; the project file only needs the sheet list.
 
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/entry/streams/imemstream.h"
 #include "main/project/graphsheet.h"
 #include "main/project/other3dsheet.h"
 #include "main/project/pendingdocument.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/projectmanagerstate.h"
 #include "main/project/tablesheet.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
@@ -126,4 +129,53 @@ protected:
 
     QTemporaryDir m_dir;
     QByteArray m_sOldState;
+};
+
+// A project of the process-wide list named "Стенд" with its files on disk, and the project read
+// back from its file as opening does.
+class CStandProjectTest : public CProjectFileTest
+{
+protected:
+    void SetUp() override
+    {
+        CProjectFileTest::SetUp();
+        CloseHostDocuments();
+        CProjectManagerState::Instance() = CProjectManagerState();
+        m_pProject = CProjectContainer::Instance().AddProject();
+        m_pProject->SetName("Стенд");
+    }
+    void TearDown() override
+    {
+        CloseHostDocuments();
+        CProjectContainer& container = CProjectContainer::Instance();
+        container.SetActiveSheet(nullptr);
+        if (m_pReopened)
+            m_pReopened->GetProjectFile().Clear();
+        m_pReopened.reset();
+        m_pProject->GetProjectFile().Clear();
+        container.RemoveProject(m_pProject->GetProjectNumber());
+        CProjectManagerState::Instance() = CProjectManagerState();
+        CProjectFileTest::TearDown();
+    }
+
+    // The project's file, made once the project's own fields are set.
+    void CreateProjectFile()
+    {
+        ASSERT_TRUE(m_pProject->GetProjectFile().CreateNew("Стенд"));
+        m_pProject->GetProjectFile().SetPath(Path("Стенд.vxp"));
+    }
+    CProject& Reopen()
+    {
+        m_pReopened = std::make_unique<CProject>();
+        CProjectFile& file = m_pReopened->GetProjectFile();
+        file.SetPath(Path("Стенд.vxp"));
+        QByteArray block;
+        EXPECT_EQ(file.Read(block, false), CProjectFile::kReadOk);
+        imemstream in(block);
+        EXPECT_EQ(m_pReopened->Load(in, false), CProject::kLoadOk);
+        return *m_pReopened;
+    }
+
+    CProject* m_pProject = nullptr;
+    std::unique_ptr<CProject> m_pReopened;
 };
