@@ -6,8 +6,11 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/entry/streams/zevmemstream.h"
 #include "main/lines/linebase.h"
+#include "main/nets/rccontainer.h"
+#include "main/project/circuittypecheck.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/settings/simpleprogressex.h"
 #include "platform/core/vxerror.h"
 
 #include <unordered_set>
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr std::uint32_t kFlavour = 3;
+constexpr std::int32_t kLoadProgressEnd = 15000;
 
 // Number of identifier counters stored by formats that did not store the count.
 std::uint32_t counterCountOf(std::uint32_t v)
@@ -31,6 +35,26 @@ std::uint32_t counterCountOf(std::uint32_t v)
         if (v <= range.m_nLast)
             return range.m_nCount;
     return CProject::kIDKinds;
+}
+
+// Cables that no wire uses go once everything is read.
+bool RemoveUnusedCables(CCableContainer& cables, CRCContainer& wires)
+{
+    std::unordered_set<std::int32_t> used;
+    const auto collect = [&used](const auto& list) {
+        for (const CRealConnectionBase& wire : list)
+            used.insert(wire.GetCableID());
+    };
+    collect(wires.GetAA());
+    collect(wires.GetAT());
+    collect(wires.GetTT());
+    std::vector<std::uint32_t> unused;
+    for (const CCable& cable : cables)
+        if (!used.contains(std::int32_t(cable.GetID())))
+            unused.push_back(cable.GetID());
+    for (std::uint32_t nID : unused)
+        cables.RemoveByID(nID);
+    return !unused.empty();
 }
 
 [[noreturn]] void throwDamaged(const QString& sWhat)
@@ -106,8 +130,12 @@ int CProject::Save(omemstream& out)
     return 0;
 }
 
-int CProject::Load(imemstream& in, bool /*bShowProgress*/)
+int CProject::Load(imemstream& in, bool bShowProgress)
 {
+    CSimpleProgressEx progress(bShowProgress);
+    progress.Start(0, kLoadProgressEnd, QStringLiteral("Открытие проекта Voltrix ..."));
+    const auto at = [&progress](std::int32_t nPos) { progress.SetPos(nPos, QString(), false); };
+    at(50);
     ReadString(in, m_sName);
     std::uint32_t v = 0;
     ReadValue(in, v);
@@ -150,6 +178,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         m_arrIDCounters[kCrossRefKind] = kCrossRefFirstID;
 
     CProjectLoadStruct ls(in, v, this);
+    at(100);
     if (v >= 221)
         ReadValue(in, m_nConnectionTableOption);
     m_nLineEditOption = 0;
@@ -159,6 +188,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
 
     m_settings.Load(ls);
     checkStream(in);
+    at(200);
 
     // Only the description and apparatus sections report failure; it ends the load.
     const auto section = [&](auto& container) {
@@ -175,74 +205,118 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
 
     if (!section(m_E3Descriptions))
         return kLoadSectionFailed;
+    at(300);
     if (v >= 125 && !section(m_E4Descriptions))
         return kLoadSectionFailed;
+    at(1300);
     if (v >= 149 && !section(m_AE7D))
         return kLoadSectionFailed;
+    at(2300);
     if (v >= 109 && !section(m_AD))
         return kLoadSectionFailed;
+    // The progress runs on from a base that the item descriptions move.
+    std::int32_t nBase = 3300;
+    at(nBase);
     if (v >= 114) {
         itemSection(m_CD, "CCDContainer");
+        at(4300);
         itemSection(m_LD, "CLDContainer");
+        at(5300);
         itemSection(m_SD, "CSDContainer");
+        at(6300);
         itemSection(m_FD, "CFDContainer");
+        nBase = 7300;
+        at(nBase);
         itemSection(m_OID, "COIDContainer");
     }
+    CheckCircuitTypesAgainstDB(*this);
+    at(nBase + 1000);
     ls.m_nProgressSpan = 200;
     if (!section(m_App))
         return kLoadSectionFailed;
     if (v <= 137)
         section(m_PU);
+    at(nBase + 1200);
     m_docs.Load(ls);
     checkStream(in);
+    at(nBase + 1400);
     if (v >= 110 && v <= 114)
         section(m_Terminals);
+    std::int32_t nStep = nBase + 1600;
+    at(nStep);
     if (v >= 101 && v <= 109)
         section(m_Clamps);
     // Symbols on lines that fail to load would leave lines without their line ends.
     if (v <= 137) {
+        at(nBase + 1800);
         section(m_L);
+        nStep = nBase + 2000;
+        at(nStep);
         if (!section(m_CrossRef))
             return kLoadSectionFailed;
     }
+    at(nStep + 200);
     section(m_UGOE3);
+    at(nStep + 400);
     if (v >= 130)
         section(m_UGOE4);
+    at(nStep + 600);
     if (v <= 110)
         section(m_Jumpers);
+    at(nStep + 800);
     if (v < 110)
         section(m_P);
+    std::int32_t nDocs = nStep + 1000;
+    at(nDocs);
     if (!section(m_EComponents))
         return kLoadSectionFailed;
     m_docs.LoadReportData(ls);
     checkStream(in);
     if (v >= 138) {
+        at(nStep + 1200);
         section(m_PU);
+        at(nStep + 1400);
         section(m_L);
+        nDocs = nStep + 1600;
+        at(nDocs);
         if (!section(m_CrossRef))
             return kLoadSectionFailed;
     }
+    at(nDocs + 100);
     if (v >= 218)
         section(m_UGOTerminals);
     if (v >= 115)
         section(m_Terminals);
+    at(nDocs + 300);
     if (v == 111)
         section(m_Jumpers);
+    std::int32_t nItems = nDocs + 500;
+    at(nItems);
     itemSection(m_OI, "COIContainer");
     if (v >= 108) {
+        at(nDocs + 700);
         itemSection(m_Cables, "CCableContainer");
+        at(nDocs + 900);
         itemSection(m_Lugs, "CLugContainer");
+        at(nDocs + 1100);
         itemSection(m_Sheaths, "CSheathContainer");
+        nItems = nDocs + 1300;
+        at(nItems);
         itemSection(m_Fasteners, "CFastenerContainer");
     }
+    at(nItems + 400);
     if (v >= 136) {
         if (!section(m_UGOClamps))
             return kLoadSectionFailed;
+        at(nItems + 600);
         section(m_Jumpers);
+        at(nItems + 800);
         section(m_Clamps);
     } else {
+        at(nItems + 600);
         if (v >= 110)
             section(m_Clamps);
+        at(nItems + 800);
         if (v >= 112)
             section(m_Jumpers);
     }
@@ -252,6 +326,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_Coaxial);
         section(m_Planka);
     }
+    at(nItems + 1000);
     // Format 186 also sets the connection-point container's repair flag; the flag comes with the
     // connection points, whose container holds none yet.
     if (v >= 110) {
@@ -259,13 +334,17 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         section(m_P);
         m_P.RebuildPointIndex();
     }
+    at(nItems + 1200);
     if (v >= 124 && v <= 148 && !section(m_AE7D))
         return kLoadSectionFailed;
+    at(nItems + 1400);
     if (v >= 126)
         section(m_UGOE7);
+    at(nItems + 1600);
     // Before 135 the wires were not stored; they are formed from the model.
     if (v >= 135)
         section(m_RC);
+    at(nItems + 1800);
     if (v >= 187)
         section(m_Fragments);
     if (v >= 200 && v <= 204)
@@ -279,6 +358,7 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         itemSection(m_TraceSurfaces, "CTraceSurfaceContainer");
     if (v < 282)
         m_TraceSurfaces.CreateSurfaceHops();
+    at(nItems + 2000);
     RemoveUnheldTraceSurfaces();
     ResolveItemOwners();
     // Formats from 136 on store the clamps after the jumpers.
@@ -310,9 +390,14 @@ int CProject::Load(imemstream& in, bool /*bShowProgress*/)
         m_docs.LoadReportExtra(ls);
         checkStream(in);
     }
+    at(nItems + 2200);
     if (v >= 235 && m_nStreamFlavour == std::int32_t(kFlavour) && LoadPLCBlock(in) != kLoadOk)
         return kLoadPLCFailed;
+    at(nItems + 2400);
     RepairAfterLoad();
+    // Items attached to a cable that went lose their owner, as after any lost owner.
+    if (RemoveUnusedCables(m_Cables, m_RC))
+        ResolveItemOwners();
     return kLoadOk;
 }
 
