@@ -38,9 +38,8 @@ bool AskToClear(const QString& sKind, const QString& sList)
                        "из настроек проекта.")
             .arg(sKind, sList);
     return VXWin::CMessageBoxService::Show(sText, QStringLiteral("Ошибка VX"),
-                                           VXWin::EMsgButtons::OkCancel,
-                                           VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow()) ==
-           VXWin::EMsgResult::Cancel;
+                                           VXWin::EMsgButtons::OkCancel, VXWin::EMsgIcon::Warning,
+                                           0, GetDraxonMainWindow()) == VXWin::EMsgResult::Cancel;
 }
 
 } // namespace

@@ -1,15 +1,17 @@
-// Repairs of a project just read: links of connection points at symbol clamps to lines that
-// lie elsewhere or shrank to nothing, points left with nothing, and bus texts of nets without a
-// bus line.
+// Repairs of a project just read: links of connection points at symbol clamps to lines, clamp
+// symbols and line ends that lie elsewhere, lines that shrank to nothing, points left with
+// nothing, and bus texts of nets without a bus line.
 
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/lwire.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/symbols/ugobase.h"
+#include "main/terminals/ugoclamp.h"
 
 #include <unordered_set>
 
@@ -29,10 +31,19 @@ void CProject::RepairAfterLoad()
             continue;
         repaired.insert(pPoint);
         const CGraphSheet* pSymbolSheet = pSymbol->GetSheet();
+        const auto elsewhere = [pSymbolSheet](const CGraphSheet* pSheet) {
+            return !pSheet || !pSymbolSheet || !pSheet->IsSameSheet(*pSymbolSheet);
+        };
+        if (const CUGOClamp* pClamp = pPoint->GetClampObject();
+            pClamp && elsewhere(pClamp->GetSheet()))
+            pPoint->SetClampObject(nullptr);
+        if (const CSpecSymbWithPoint* pEnd = pPoint->GetSpecialSymbol();
+            pEnd && elsewhere(pEnd->GetSheet()))
+            pPoint->SetSpecialSymbol(nullptr);
         const std::vector<CLineBase*> lines = pPoint->GetLines();
         for (CLineBase* pLine : lines) {
             const CGraphSheet* pSheet = pLine->GetSheet();
-            if (!pSheet || !pSymbolSheet || !pSheet->IsSameSheet(*pSymbolSheet)) {
+            if (elsewhere(pSheet)) {
                 pPoint->RemoveLine(pLine);
                 continue;
             }
