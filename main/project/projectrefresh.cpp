@@ -8,11 +8,20 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/undorecorder.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/win/windowmessages.h"
 
 namespace {
 
 constexpr int kFormingWaitMs = 300;
+
+// Every strip recalculates its clamps and redraws its tables on the active sheet.
+void RefreshTerminalTables(const CTerminalContainer& strips)
+{
+    for (const auto& pStrip : strips.GetTerminals())
+        pStrip->RefreshTablesOnActiveSheet();
+}
 
 } // namespace
 
@@ -45,8 +54,14 @@ void CProject::Refresh(Draxon::IDocument* pDocument, CGraphSheet* pSheet, int nM
         m_UGOE4.RefreshAll();
     }
     if (pDocument) {
-        if ((nFlags & kRefreshClampSymbols) != 0)
+        if ((nFlags & kRefreshClampSymbols) != 0) {
             m_UGOClamps.RedrawOnSheet(pDocument, pSheet, {});
+            // A refresh of the connection symbols leaves the strips' tables as they are.
+            if ((nFlags & kRefreshConnectionSymbols) == 0)
+                RefreshTerminalTables(m_Terminals);
+        }
+        if (pSheet && (nFlags & kRefreshPoints) != 0)
+            m_P.DrawPoints(pDocument, pSheet);
         RequestDocumentRefresh();
         FlushPendingDocumentRefresh();
     }
