@@ -1,5 +1,6 @@
 // Connection points at the clamps of circuit symbols of the project, on a sheet of the real host.
 
+#include "main/compdb/errordescription.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/adcontainer.h"
 #include "main/items/apparatus.h"
@@ -9,6 +10,7 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
+#include "main/nets/pucontainer.h"
 #include "main/symbols/tests/hostedsymbolfixture.h"
 #include "main/symbols/ue3dcontainer.h"
 
@@ -46,28 +48,40 @@ protected:
         m_plain = plain.GetGUID();
         m_contact = contact.GetGUID();
         m_contactClamp = contact.GetClampGUID("23");
-        CAppDescription* pStored = m_project.GetADContainer().Add(description);
-        CAppContainer& apparatus = m_project.GetAppContainer();
-        m_pApparatus = apparatus.Add(CApparatus(9, pStored, &apparatus));
+        m_pStored = m_project.GetADContainer().Add(description);
+        m_pSymbol = AddSymbol(1, 9, CDPoint(0, 0));
+    }
 
+    // A symbol of the kind at the point, showing a new apparatus of the description.
+    CUGOE3* AddSymbol(std::uint32_t nID, std::uint32_t nApparatus, const CDPoint& at)
+    {
+        CAppContainer& apparatus = m_project.GetAppContainer();
+        CApparatus* pApparatus = apparatus.Add(CApparatus(nApparatus, m_pStored, &apparatus));
+        if (!m_pApparatus)
+            m_pApparatus = pApparatus;
         CUGOE3Container& symbols = m_project.GetUGOE3Container();
-        m_pSymbol = symbols.Add(CUGOE3(1, m_pSheet, CDPoint(0, 0), &symbols));
-        m_pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
-        m_pSymbol->SetApparatus(m_pApparatus, &pStored->GetCircuitImages().front(), false);
-        m_pSymbol->RebuildTextPoints();
-        m_pSymbol->GetHolder().ReconcileWithDescription();
-        m_pSymbol->Draw(m_pDoc, true);
+        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
+        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
+        pSymbol->SetApparatus(pApparatus, &m_pStored->GetCircuitImages().front(), false);
+        pSymbol->RebuildTextPoints();
+        pSymbol->GetHolder().ReconcileWithDescription();
+        pSymbol->Draw(m_pDoc, true);
+        return pSymbol;
     }
 
     // A line ending at the clamp from the left; the point the symbol joins it at.
     CConPoint* LineToClamp(std::int32_t nClamp, std::uint32_t nLineID)
     {
-        const CDPoint at = m_pSymbol->GetClampPoint(nClamp);
+        return LineToClampOf(m_pSymbol, nClamp, nLineID);
+    }
+    CConPoint* LineToClampOf(CUGOE3* pSymbol, std::int32_t nClamp, std::uint32_t nLineID)
+    {
+        const CDPoint at = pSymbol->GetClampPoint(nClamp);
         CLContainer& lines = m_project.GetLContainer();
         lines.AddLine(std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, nLineID, m_pSheet,
                                                     at - CDPoint(20, 0), at, &lines));
-        m_pSymbol->ConnectClampsToLines(m_pDoc);
-        return m_project.GetPContainer().FindConPointOfObject(m_pSymbol, nClamp);
+        pSymbol->ConnectClampsToLines(m_pDoc);
+        return m_project.GetPContainer().FindConPointOfObject(pSymbol, nClamp);
     }
 
     // The point records loaded into a fresh container of the project.
@@ -89,6 +103,7 @@ protected:
     }
 
     CGraphSheet* m_pOther = nullptr;
+    CAppDescription* m_pStored = nullptr;
     CApparatus* m_pApparatus = nullptr;
     CUGOE3* m_pSymbol = nullptr;
     QUuid m_plain;
@@ -200,6 +215,94 @@ TEST_F(ConPointSymbolTest, TheClampUnderAPointAndItsChannelAddress)
     EXPECT_EQ(points.GetClampChannelAddressAt(CDPoint(10, 0)), QStringLiteral("A0.3"));
     EXPECT_EQ(points.GetClampChannelAddressAt(CDPoint(0, 0)), QString()) << "no such field";
     EXPECT_EQ(points.GetClampChannelAddressAt(CDPoint(5, 0)), QString()) << "no point";
+}
+
+// Nets whose lines end at clamps with channel addresses take their markings from them when formed.
+class ChannelMarkingTest : public ConPointSymbolTest
+{
+protected:
+    void SetUp() override
+    {
+        ConPointSymbolTest::SetUp();
+        m_project.GetSettings().m_values.SetIntValue(28, 1);
+        m_pNode = m_project.GetPUContainer().AddPU();
+        m_pNode->SetValue(CPU::kMarking, QStringLiteral("X5"));
+        ASSERT_NO_FATAL_FAILURE(Wire(m_pSymbol, 100));
+        SetAddress(m_pSymbol, "A0.3");
+    }
+    void Wire(CUGOE3* pSymbol, std::uint32_t nLineID)
+    {
+        CConPoint* pPoint = LineToClampOf(pSymbol, 2, nLineID);
+        ASSERT_TRUE(pPoint && !pPoint->GetLines().empty());
+        pPoint->GetLines().front()->AddWire()->m_pPU = m_pNode;
+    }
+    static void SetAddress(CUGOE3* pSymbol, const char* pszAddress)
+    {
+        pSymbol->GetHolder().SetValue(CTextFieldValueDB::KIND_CHANNEL_ADDRESS,
+                                      QStringLiteral("АК2"), QString::fromUtf8(pszAddress), false);
+    }
+    // Flags the net or not, forms, and gives its marking.
+    QString Formed(bool bFlag)
+    {
+        m_pNode->SetNeedsRefresh(bFlag);
+        CErrorDescription errors;
+        m_project.GetPUContainer().RefreshPUData(&errors);
+        EXPECT_FALSE(m_pNode->NeedsRefresh());
+        return m_pNode->GetMarkingString();
+    }
+
+    CPU* m_pNode = nullptr;
+};
+
+TEST_F(ChannelMarkingTest, AFormedNetTakesTheChannelAddressOfItsClamp)
+{
+    EXPECT_EQ(Formed(false), "X5") << "no net flagged: nothing formed";
+    EXPECT_EQ(Formed(true), "A0.3");
+    EXPECT_EQ(m_pNode->GetPrefix(CPU::kMarking), QString());
+}
+
+TEST_F(ChannelMarkingTest, AMarkingAnotherNetHoldsIsTakenAndCleared)
+{
+    // The other net has a line of its own, away from the symbol.
+    CPU* pOther = m_project.GetPUContainer().AddPU();
+    pOther->SetValue(CPU::kMarking, QStringLiteral("A0.3"));
+    CLContainer& lines = m_project.GetLContainer();
+    lines
+        .AddLine(std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, 300, m_pSheet,
+                                               CDPoint(100, 100), CDPoint(120, 100), &lines))
+        ->AddWire()
+        ->m_pPU = pOther;
+    EXPECT_EQ(Formed(true), QString());
+    EXPECT_EQ(pOther->GetMarkingString(), "A0.3");
+}
+
+TEST_F(ChannelMarkingTest, ARefreshAfterASheetEditFormsTheEditedNet)
+{
+    // The edit: a second line of the net to a clamp of another symbol with the same address.
+    CUGOE3* pSecond = AddSymbol(2, 10, CDPoint(0, 40));
+    ASSERT_NO_FATAL_FAILURE(Wire(pSecond, 101));
+    SetAddress(pSecond, "A0.3");
+    CLineBase* pEdited = m_project.GetLContainer().FindLine(101);
+    ASSERT_TRUE(pEdited);
+    pEdited->MarkNodesChanged(true);
+    ASSERT_TRUE(m_pNode->NeedsRefresh());
+
+    m_project.Refresh(m_pDoc, m_pSheet, 2, 1022);
+    EXPECT_EQ(m_pNode->GetMarkingString(), "A0.3");
+    EXPECT_FALSE(m_pNode->NeedsRefresh());
+    EXPECT_EQ(m_project.GetPUContainer().FindPU(m_pNode->GetID()), m_pNode);
+    EXPECT_EQ(m_project.GetLContainer().GetCount(), 2u);
+}
+
+TEST_F(ChannelMarkingTest, TwoDifferentAddressesLeaveTheMarkingAsItWas)
+{
+    CUGOE3* pSecond = AddSymbol(2, 10, CDPoint(0, 40));
+    ASSERT_NO_FATAL_FAILURE(Wire(pSecond, 101));
+    SetAddress(pSecond, "A0.4");
+    EXPECT_EQ(Formed(true), "X5");
+    // The same address at both clamps is no conflict.
+    SetAddress(pSecond, "A0.3");
+    EXPECT_EQ(Formed(true), "A0.3");
 }
 
 } // namespace
