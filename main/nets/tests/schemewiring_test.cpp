@@ -1,5 +1,6 @@
 // Apparatus wiring kept in step with the schematic, on a symbol drawn on the real host.
 
+#include "main/compdb/errordescription.h"
 #include "main/enclosures/ebox.h"
 #include "main/items/tests/testapparatus.h"
 #include "main/lines/lwire.h"
@@ -25,7 +26,7 @@ protected:
         PlaceApparatus(pApparatus, pSurface);
     }
     // The node's clamp record: its symbol clamps and one group on the surface.
-    void SetRecord(std::initializer_list<std::int32_t> clamps, bool bGroup)
+    void SetRecord(const std::vector<std::int32_t>& clamps, bool bGroup)
     {
         CPUNetwork record;
         record.m_pNode = m_pNode;
@@ -170,5 +171,58 @@ TEST_F(SchemeWiringTest, TwoApparatusClampsAtOnePointArePluggedIntoEachOther)
     EXPECT_EQ(QStringList({wire.GetEnd1().GetClampName(), wire.GetEnd2().GetClampName()}),
               QStringList({"14", "23"}));
 }
+
+// The net's ends in the schematic, by the symbol clamps its lines end at: clamp 1 is one
+// apparatus clamp (13), clamp 2 two (14 and 23).
+struct CSchemeEndsCase
+{
+    std::vector<std::int32_t> symbolClamps;
+    QStringList wires;
+};
+
+class SchemeEndsRebuildTest : public SchemeWiringTest,
+                              public ::testing::WithParamInterface<CSchemeEndsCase>
+{
+protected:
+    QStringList WireTexts()
+    {
+        QStringList texts;
+        for (const CRealConnectionAA& c : Wires().GetAA())
+            texts.append(c.GetEnd1().GetClampName() + "-" + c.GetEnd2().GetClampName());
+        return texts;
+    }
+};
+
+TEST_P(SchemeEndsRebuildTest, RebuildTraceWiresTheNetsSchematicEnds)
+{
+    std::vector<CLineConnection*> points;
+    std::uint32_t nLine = 100;
+    for (const std::int32_t nClamp : GetParam().symbolClamps) {
+        CConPoint* pPoint = LineToClamp(nClamp, nLine++);
+        ASSERT_TRUE(pPoint && !pPoint->GetLines().empty());
+        pPoint->GetLines().front()->AddWire()->m_pPU = m_pNode;
+        points.push_back(pPoint);
+    }
+    SetRecord(GetParam().symbolClamps, true);
+    CErrorDescription errors;
+    EXPECT_EQ(Wires().RebuildTrace(points, *m_pNode, errors), 0);
+    EXPECT_TRUE(errors.IsEmpty());
+    EXPECT_EQ(WireTexts(), GetParam().wires);
+
+    // Rebuilt again, the wires stay as they are.
+    std::vector<std::uint32_t> ids;
+    for (const CRealConnectionAA& c : Wires().GetAA())
+        ids.push_back(c.GetID());
+    EXPECT_EQ(Wires().RebuildTrace(points, *m_pNode, errors), 0);
+    std::vector<std::uint32_t> again;
+    for (const CRealConnectionAA& c : Wires().GetAA())
+        again.push_back(c.GetID());
+    EXPECT_EQ(again, ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SchemeEndsRebuildTest,
+                         ::testing::Values(CSchemeEndsCase{{1}, {}},
+                                           CSchemeEndsCase{{2}, {"14-23"}},
+                                           CSchemeEndsCase{{1, 2}, {"14-23", "13-14"}}));
 
 } // namespace

@@ -98,4 +98,82 @@ TEST_F(TraceRebuildTest, DeadEndTransitWiresGoAlongTheChainUpToAManualClamp)
     EXPECT_TRUE(m_errors.IsEmpty());
 }
 
+// The net in pieces, each a wire between two clamps placed by hand on the placed strip: every
+// check closes one gap, and eleven checks close ten.
+class TraceCheckBoundTest : public TraceRebuildTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void MakePieces(int nPieces)
+    {
+        PlaceAll();
+        std::vector<CClamp*> clamps = {m_pT1, m_pT2, m_pT3};
+        for (int i = 3; i < 2 * nPieces; ++i)
+            clamps.push_back(AddClamp(m_pStrip, std::uint32_t(200 + i), 10 + i));
+        for (CClamp* p : clamps) {
+            p->SetPU(m_pNode);
+            p->SetUserDefined(true);
+        }
+        for (int i = 0; i < nPieces; ++i)
+            AddTT(T(clamps[2 * i], 0), T(clamps[2 * i + 1], 0), m_pNode);
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (int i = 0; i < m_errors.GetCount(); ++i) {
+            std::int32_t nCode = 0;
+            QString sText;
+            m_errors.GetAt(i, nCode, sText);
+            texts.append(sText);
+        }
+        return texts;
+    }
+    int Check()
+    {
+        CTracePath path;
+        QString sClamp;
+        return Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
+                                          nullptr, true);
+    }
+};
+
+TEST_P(TraceCheckBoundTest, ElevenChecksCloseTenGaps)
+{
+    const int nPieces = GetParam();
+    MakePieces(nPieces);
+    Rebuild(*m_pNode);
+    const bool bBounded = nPieces > 11;
+    EXPECT_EQ(WireCount(*m_pNode), std::size_t(nPieces + std::min(nPieces - 1, 10)));
+    EXPECT_EQ(Check() == 1, !bBounded);
+    EXPECT_EQ(Messages().contains(CErrorDescription::FormatError(6, {m_pNode->GetFullMarking()})),
+              bBounded)
+        << Messages().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, TraceCheckBoundTest, ::testing::Values(2, 11, 12));
+
+TEST_F(TraceRebuildTest, APartnerFoundOnlyBeyondItsRoomGivesMessage2)
+{
+    // The strip joins clamps on one surface at their second side: the far piece's clamps have
+    // none of it left.
+    PlaceAll();
+    m_pStrip->SetConnectionMode(0);
+    CClamp* pT4 = AddClamp(m_pStrip, 104, 4);
+    for (CClamp* p : {m_pT1, m_pT2, m_pT3, pT4}) {
+        p->SetPU(m_pNode);
+        p->SetUserDefined(true);
+    }
+    AddTT(T(m_pT3, 1), T(pT4, 1), m_pNode);
+    AddTT(T(m_pT1, 0), T(m_pT2, 0), m_pNode);
+    EXPECT_LT(Rebuild(*m_pNode), 0);
+    ASSERT_GE(m_errors.GetCount(), 1);
+    std::int32_t nCode = 0;
+    QString sText;
+    ASSERT_TRUE(m_errors.GetAt(0, nCode, sText));
+    EXPECT_TRUE(sText.startsWith(
+        CErrorDescription::FormatError(2, {m_pNode->GetMarkingString(), QString()}).left(20)))
+        << sText.toStdString();
+    // The gap is closed all the same.
+    EXPECT_EQ(WireCount(*m_pNode), 3u);
+}
+
 } // namespace
