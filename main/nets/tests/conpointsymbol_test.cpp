@@ -6,6 +6,7 @@
 #include "main/items/apparatus.h"
 #include "main/items/appcontainer.h"
 #include "main/items/ugoinappdescription.h"
+#include "main/lines/cablemarkspecsymb.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
@@ -215,6 +216,25 @@ TEST_F(ConPointSymbolTest, TheClampUnderAPointAndItsChannelAddress)
     EXPECT_EQ(points.GetClampChannelAddressAt(CDPoint(10, 0)), QStringLiteral("A0.3"));
     EXPECT_EQ(points.GetClampChannelAddressAt(CDPoint(0, 0)), QString()) << "no such field";
     EXPECT_EQ(points.GetClampChannelAddressAt(CDPoint(5, 0)), QString()) << "no point";
+}
+
+TEST_F(ConPointSymbolTest, ARepairedPointDropsLineEndsOfOtherSheets)
+{
+    CConPoint* pPoint = LineToClamp(1, 100);
+    ASSERT_TRUE(pPoint);
+    CCableMarkSpecSymb here(50, m_pSheet);
+    CCableMarkSpecSymb elsewhere(51, m_pOther);
+
+    pPoint->SetSpecialSymbol(&here);
+    m_project.RepairAfterLoad();
+    EXPECT_EQ(pPoint->GetSpecialSymbol(), &here);
+    EXPECT_EQ(pPoint->GetLines().size(), 1u);
+
+    pPoint->SetSpecialSymbol(&elsewhere);
+    m_project.RepairAfterLoad();
+    EXPECT_EQ(pPoint->GetSpecialSymbol(), nullptr);
+    EXPECT_EQ(m_project.GetPContainer().FindConPointOfObject(m_pSymbol, 1), pPoint);
+    EXPECT_EQ(pPoint->GetLines().size(), 1u);
 }
 
 // Nets whose lines end at clamps with channel addresses take their markings from them when formed.
