@@ -1,6 +1,8 @@
 #include "main/compdb/errordescription.h"
 #include "main/nets/tests/tracefixture.h"
 
+#include <algorithm>
+
 namespace {
 
 // Clamps of the net wired to each other only: no schematic ends, so the rebuild checks, repairs
