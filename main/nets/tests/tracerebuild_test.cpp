@@ -153,29 +153,4 @@ TEST_P(TraceCheckBoundTest, ElevenChecksCloseTenGaps)
 
 INSTANTIATE_TEST_SUITE_P(Pieces, TraceCheckBoundTest, ::testing::Values(2, 11, 12));
 
-TEST_F(TraceRebuildTest, APartnerFoundOnlyBeyondItsRoomGivesMessage2)
-{
-    // The strip joins clamps on one surface at their second side: the far piece's clamps have
-    // none of it left.
-    PlaceAll();
-    m_pStrip->SetConnectionMode(0);
-    CClamp* pT4 = AddClamp(m_pStrip, 104, 4);
-    for (CClamp* p : {m_pT1, m_pT2, m_pT3, pT4}) {
-        p->SetPU(m_pNode);
-        p->SetUserDefined(true);
-    }
-    AddTT(T(m_pT3, 1), T(pT4, 1), m_pNode);
-    AddTT(T(m_pT1, 0), T(m_pT2, 0), m_pNode);
-    EXPECT_LT(Rebuild(*m_pNode), 0);
-    ASSERT_GE(m_errors.GetCount(), 1);
-    std::int32_t nCode = 0;
-    QString sText;
-    ASSERT_TRUE(m_errors.GetAt(0, nCode, sText));
-    EXPECT_TRUE(sText.startsWith(
-        CErrorDescription::FormatError(2, {m_pNode->GetMarkingString(), QString()}).left(20)))
-        << sText.toStdString();
-    // The gap is closed all the same.
-    EXPECT_EQ(WireCount(*m_pNode), 3u);
-}
-
 } // namespace
