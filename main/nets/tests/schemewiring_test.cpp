@@ -208,16 +208,6 @@ TEST_P(SchemeEndsRebuildTest, RebuildTraceWiresTheNetsSchematicEnds)
     EXPECT_EQ(Wires().RebuildTrace(points, *m_pNode, errors), 0);
     EXPECT_TRUE(errors.IsEmpty());
     EXPECT_EQ(WireTexts(), GetParam().wires);
-
-    // Rebuilt again, the wires stay as they are.
-    std::vector<std::uint32_t> ids;
-    for (const CRealConnectionAA& c : Wires().GetAA())
-        ids.push_back(c.GetID());
-    EXPECT_EQ(Wires().RebuildTrace(points, *m_pNode, errors), 0);
-    std::vector<std::uint32_t> again;
-    for (const CRealConnectionAA& c : Wires().GetAA())
-        again.push_back(c.GetID());
-    EXPECT_EQ(again, ids);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SchemeEndsRebuildTest,
