@@ -163,3 +163,31 @@ TEST_F(SpecObjectTest, DrawingANewLeaderCanBeCancelled)
     EXPECT_EQ(pDoc->ObjectCount(), 0u);
     EXPECT_THROW(dr2dNewObject(pDoc, std::int32_t(EObjType::Segment)), CVXError);
 }
+
+TEST_F(SpecObjectTest, AFileOfTheFormerVersionReadsItsDescriptionsWithoutObjects)
+{
+    IDocument* pDoc = SheetWithDescription();
+    const QString sPath = TempPath("former.dxd");
+    pDoc->SaveAs(sPath);
+    pDoc->Close();
+    QFile file(sPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray data = file.readAll();
+    // The former format ends the description with its linked path: the object count (0) goes.
+    ASSERT_EQ(data.mid(data.size() - 8, 4), QByteArray(4, '\0'));
+    data.remove(data.size() - 8, 4);
+    VXBytes::storeLE(std::uint16_t{5}, reinterpret_cast<unsigned char*>(data.data()) + 4);
+    const QByteArray payload = data.mid(CDocumentFile::kHeaderSize);
+    VXBytes::storeLE(std::uint32_t(payload.size()),
+                     reinterpret_cast<unsigned char*>(data.data()) + 8);
+    const auto nCrc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(payload.constData()), payload.size()));
+    VXBytes::storeLE(nCrc, reinterpret_cast<unsigned char*>(data.data()) + 12);
+    file.resize(0);
+    file.seek(0);
+    file.write(data);
+    file.close();
+    IDocument* pOpened = App().OpenDocument(sPath);
+    ASSERT_EQ(dr2dSpecDescriptionCount(pOpened), 1);
+    EXPECT_EQ(dr2dSpecDescription(pOpened, 0), (CSpecDescription{"/sys/graphic.lxq", 1, ""}));
+}
