@@ -65,14 +65,18 @@ void CDocument::SetSpecColumn(int nDescription, int nObject, std::int32_t nColum
         throw CVXError(errHostArgument, QStringLiteral("Нет колонки типа %1").arg(nColumn));
     if (nColumn == specPosition)
         throw CVXError(errHostArgument, QStringLiteral("Номер позиции задаёт система"));
-    const_cast<CSpecObject&>(SpecObject(nDescription, nObject)).columns[nColumn] = sText;
+    SpecObject(nDescription, nObject);
+    m_specDescriptions[std::size_t(nDescription)].objects[std::size_t(nObject)].columns[nColumn] =
+        sText;
     m_bModified = true;
 }
 
 std::uint32_t CDocument::UpdateSpecObject(int nDescription, int nObject)
 {
     RequireOpen();
-    auto& object = const_cast<CSpecObject&>(SpecObject(nDescription, nObject));
+    SpecObject(nDescription, nObject);
+    CSpecObject& object =
+        m_specDescriptions[std::size_t(nDescription)].objects[std::size_t(nObject)];
     const auto name = object.columns.find(specName);
     if (object.nReference == 0 && IsSpecSection(object.nSection) &&
         name != object.columns.end() && !name->second.isEmpty())
@@ -100,7 +104,9 @@ std::vector<int> CDocument::SpecObjectsOfSelection(int nDescription) const
 void CDocument::AttachSpecLeader(int nDescription, int nObject, std::uint32_t nLeader)
 {
     RequireOpen();
-    auto& object = const_cast<CSpecObject&>(SpecObject(nDescription, nObject));
+    SpecObject(nDescription, nObject);
+    CSpecObject& object =
+        m_specDescriptions[std::size_t(nDescription)].objects[std::size_t(nObject)];
     const CDrawObject* pLeader = FindObject(nLeader);
     if (!pLeader || !pLeader->Exists() || pLeader->Type() != EObjType::PositionLeader)
         throw CVXError(errHostArgument, QStringLiteral("Объект не позиционная линия выноски"));
