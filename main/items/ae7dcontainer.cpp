@@ -4,6 +4,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/items/adcontainer.h"
 #include "main/items/container/nameddescriptions.h"
+#include "main/items/ugoe7container.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 
@@ -32,14 +33,17 @@ bool CAE7DContainer::RemoveIfUnused(const QUuid& guid)
     const iterator pos = FindPos(guid);
     if (pos == end())
         return true;
-    // Location-diagram symbols cannot be held yet, so only apparatus descriptions can use it.
-    // Every layout image counts, not only the last one, so that no named description is lost.
-    if (CProject* pProject = GetOwner())
+    // Every layout image of an apparatus description counts, not only the last one, so that no
+    // named description is lost.
+    if (CProject* pProject = GetOwner()) {
+        if (!pProject->GetUGOE7Container().GetUGOsByViewDescription(guid, 0).empty())
+            return false;
         for (const CAppDescription& description : pProject->GetADContainer())
             if (std::any_of(
                     description.GetLayoutImages().begin(), description.GetLayoutImages().end(),
                     [&](const CUGOInAppDescription& image) { return image.m_symbol == guid; }))
                 return false;
+    }
     Erase(pos);
     return true;
 }

@@ -111,8 +111,8 @@ bool CUGOE7Container::DeleteUGO(std::uint32_t nID, bool bDeleteDrawing)
     CProject* pProject = GetOwner();
     if (pRoot && pProject && pRoot->CanBeDeletedWithLastUGO())
         pProject->DeleteItem(std::int32_t(CAppContainer::kIDKind), pRoot->GetID());
-    // Images of the description's other views still point at it.
-    if (nShare == 1 && pProject && GetUGOsByViewDescription(guid, 0).empty())
+    // Images of the description's other views keep it.
+    if (nShare == 1 && pProject)
         pProject->GetAE7DContainer().RemoveIfUnused(guid);
     return true;
 }

@@ -19,8 +19,16 @@ public:
     bool OpenSheet() override;
     bool CloseSheet() override;
     bool AcceptsKind(int nKind) const override { return nKind == 3; }
+    // Stamps the drawing, removes the views deleted while the sheet was closed, model and
+    // drawing, and restores the model.
     void OnDocumentOpened(Draxon::IDocument* pDocument) override;
     void RefreshSheet(Draxon::IDocument* pDocument) override;
+    // Asks the host window to restore the model (when the setting says so) and redraws the
+    // views of this sheet that wait for a redraw.
+    void RestoreModel(Draxon::IDocument* pDocument);
+    // The document's settings changed: the waiting views are redrawn and the views on this
+    // sheet take their texts again.
+    void OnDocumentSettingsChanged(Draxon::IDocument* pDocument);
 
     // The sheet of the project's first specification made for this sheet's scheme; null when
     // there is none.
@@ -30,6 +38,7 @@ public:
     static void LinkSpecDescription(const QString& sPath);
 
 private:
+    void RedrawPendingViews(Draxon::IDocument* pDocument);
     // The specification sheet and the other sheets of the scheme, in that order.
     std::vector<CSheetBase*> CompanionSheets() const;
 };

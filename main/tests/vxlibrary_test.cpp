@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibrary>
 
 namespace {
 
@@ -72,4 +73,11 @@ TEST(VXLibrary, HostBindsItsMenuAndToolbar)
         EXPECT_NE(nCommand, 1);
     }
     EXPECT_EQ(reducedCommands.size(), 24u);
+}
+
+TEST(VXLibrary, ExportsTheCursorCallbackOfViewPlacement)
+{
+    QLibrary library(LibraryPath());
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_NE(library.resolve("UGOE7_CALLBACKPROCCURSOR"), nullptr);
 }

@@ -118,6 +118,20 @@ public:
     int ActiveSpecDescription() const { return m_nActiveSpecDescription; }
     int AddSpecDescription(const CSpecDescription& description);
     void SetSpecLinkedDocument(int nIndex, const QString& sPath);
+    // Specification objects of a description, by their index in it. An added object stays
+    // without a reference until an update accepts it: the style must have its section and its
+    // name column must not be empty. The accepted objects are numbered in order (column 3).
+    int AddSpecObject(int nDescription, std::int32_t nSection);
+    const CSpecObject& SpecObject(int nDescription, int nObject) const;
+    void SetSpecColumn(int nDescription, int nObject, std::int32_t nColumn, const QString& sText);
+    std::uint32_t UpdateSpecObject(int nDescription, int nObject);
+    // The objects whose leader is selected, in the description's order.
+    std::vector<int> SpecObjectsOfSelection(int nDescription) const;
+    // Ties a position leader of this document to an object the host accepted.
+    void AttachSpecLeader(int nDescription, int nObject, std::uint32_t nLeader);
+    // The host's entry for a new object drawn by the user: a position leader from two points
+    // asked for; null when the user cancels. Other types throw CVXError.
+    IDrawingObject* DrawNewObject(EObjType eType);
     // For the file.
     const std::vector<CSpecDescription>& SpecDescriptions() const { return m_specDescriptions; }
     void ReplaceSpecDescriptions(std::vector<CSpecDescription> descriptions, int nActive);

@@ -132,7 +132,9 @@ bool HasTextStyle(const CObjectData& d)
 
 std::size_t FixedPointCount(EObjType eType)
 {
-    return eType == EObjType::Segment ? 2 : (eType == EObjType::Arc ? 3 : 1);
+    if (eType == EObjType::Segment || eType == EObjType::PositionLeader)
+        return 2;
+    return eType == EObjType::Arc ? 3 : 1;
 }
 
 class CReader
@@ -269,11 +271,27 @@ public:
             m_w.PutText(d.sStyleLibrary);
             m_w.Put(d.nStyle);
             m_w.PutText(d.sLinkedDocument);
+            WriteSpecObjects(d.objects);
         }
         m_w.Put(m_doc.ActiveSpecDescription());
     }
 
 private:
+    void WriteSpecObjects(const std::vector<CSpecObject>& objects)
+    {
+        m_w.PutCount(objects.size());
+        for (const CSpecObject& o : objects) {
+            m_w.Put(o.nSection);
+            m_w.Put(static_cast<std::uint8_t>(o.nReference != 0));
+            m_w.Put(Number(o.nLeader));
+            m_w.PutCount(o.columns.size());
+            for (const auto& [nColumn, sText] : o.columns) {
+                m_w.Put(nColumn);
+                m_w.PutText(sText);
+            }
+        }
+    }
+
     void WriteLayout(const CDocument::CLayout& layout)
     {
         const CSheetFormat& f = layout.format;
@@ -635,11 +653,34 @@ private:
             d.sStyleLibrary = m_r.GetText();
             d.nStyle = m_r.Get<std::int32_t>();
             d.sLinkedDocument = m_r.GetText();
+            if (m_nVersion >= 6)
+                d.objects = ReadSpecObjects();
         }
         const auto nActive = m_r.Get<std::int32_t>();
         if (nActive < -1 || nActive >= std::int32_t(descriptions.size()))
             m_r.Fail(QStringLiteral("неверное описание спецификации"));
         doc.ReplaceSpecDescriptions(std::move(descriptions), nActive);
+    }
+
+    // Accepted objects get new references, as drawing objects do; the leader is kept by its
+    // number in the file.
+    std::vector<CSpecObject> ReadSpecObjects()
+    {
+        std::vector<CSpecObject> objects(m_r.GetCount(4 + 1 + 4 + 4));
+        for (CSpecObject& o : objects) {
+            o.nSection = m_r.Get<std::int32_t>();
+            o.nReference = m_r.GetBool() ? m_app.NewReference() : 0;
+            const auto nLeader = m_r.Get<std::uint32_t>();
+            o.nLeader = nLeader == 0 ? 0 : OwnerOf(nLeader);
+            const std::size_t nColumns = m_r.GetCount(4 + 4);
+            for (std::size_t i = 0; i < nColumns; ++i) {
+                const auto nColumn = m_r.Get<std::int32_t>();
+                if (nColumn < specFormat || nColumn > specDesignation)
+                    m_r.Fail(QStringLiteral("неверная колонка спецификации"));
+                o.columns[nColumn] = m_r.GetText();
+            }
+        }
+        return objects;
     }
 
     void ReadLayout(CDocument::CLayout& layout)

@@ -23,7 +23,7 @@ public:
     // layers and the information text; version 3 the style of texts (font, narrowing,
     // alignment, bold, italic, underline); version 4 drawing tables; version 5 the specification
     // descriptions. Older files are still read.
-    static constexpr std::uint16_t kVersion = 5;
+    static constexpr std::uint16_t kVersion = 6;
     static constexpr int kHeaderSize = 16;
     // Far above any real drawing; a larger file is refused before it is read.
     static constexpr std::uint32_t kMaxPayloadSize = 1u << 30;

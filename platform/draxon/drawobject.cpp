@@ -23,6 +23,7 @@ std::size_t RequiredPoints(EObjType eType)
 {
     switch (eType) {
     case EObjType::Segment:
+    case EObjType::PositionLeader:
         return 2;
     case EObjType::Arc:
         return 3;

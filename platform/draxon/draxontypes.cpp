@@ -6,7 +6,7 @@ namespace Draxon {
 
 bool IsKnownObjType(std::int32_t nType)
 {
-    return (nType >= 1 && nType <= 7) || nType == 27 || nType == 28 || nType == 29;
+    return (nType >= 1 && nType <= 7) || nType == 21 || nType == 27 || nType == 28 || nType == 29;
 }
 
 bool IsKnownDocKind(std::int32_t nKind)

@@ -38,6 +38,8 @@ enum class EObjType : std::int32_t
     Point = 5,
     Polyline = 6,
     Hatch = 7,
+    // A position leader: an arrow point, then the shelf point; the text is the position number.
+    PositionLeader = 21,
     Macro = 27,
     Group = 28,
     Table = 29,

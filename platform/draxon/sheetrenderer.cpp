@@ -205,6 +205,15 @@ void CSheetRenderer::PaintObject(QPainter& painter, const CDrawObject& object, b
     case EObjType::Text:
         PaintText(painter, d);
         break;
+    case EObjType::PositionLeader: {
+        // The line from the arrow point, a dot on it, the position number on the shelf.
+        painter.drawLine(QLineF(d.points[0], d.points[1]));
+        painter.drawEllipse(d.points[0], kLineWidth, kLineWidth);
+        CObjectData text = d;
+        text.points = {d.points[1]};
+        PaintText(painter, text);
+        break;
+    }
     case EObjType::Table:
         painter.save();
         painter.translate(d.points[0]);

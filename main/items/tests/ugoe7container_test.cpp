@@ -34,6 +34,16 @@ TEST_F(UGOE7Container, DeletingTheLastUserFreesTheDescription)
     EXPECT_FALSE(m_project.GetAppContainer().Find(7)) << "an orphan apparatus goes with its view";
 }
 
+TEST_F(UGOE7Container, ADescriptionAnImageShowsIsNotRemovedAsUnused)
+{
+    const std::uint32_t nSide = Place(CDPoint(0, 0), 2).GetID();
+    EXPECT_FALSE(m_project.GetAE7DContainer().RemoveIfUnused(kViews)) << "an image uses it";
+    EXPECT_EQ(m_project.GetAE7DContainer().Find(kViews), m_pViews);
+    // Removed from the model only, the last image still takes the description with it.
+    ASSERT_TRUE(Images().DeleteUGO(nSide, false));
+    EXPECT_EQ(m_project.GetAE7DContainer().Find(kViews), nullptr);
+}
+
 TEST_F(UGOE7Container, GeneratedViewsGoWithTheirLastImageUnlessProtected)
 {
     for (const bool bProtected : {false, true}) {

@@ -124,4 +124,46 @@ void dr2dSetSpecLinkedDocument(Draxon::IDocument* pDocument, int nIndex, const Q
 {
     HostDocument(pDocument).SetSpecLinkedDocument(nIndex, sPath);
 }
+
+int dr2dAddSpecObject(Draxon::IDocument* pDocument, int nDescription, std::int32_t nSection)
+{
+    return HostDocument(pDocument).AddSpecObject(nDescription, nSection);
+}
+
+void dr2dSetSpecColumn(Draxon::IDocument* pDocument, int nDescription, int nObject,
+                       std::int32_t nColumn, const QString& sText)
+{
+    HostDocument(pDocument).SetSpecColumn(nDescription, nObject, nColumn, sText);
+}
+
+QString dr2dSpecColumn(Draxon::IDocument* pDocument, int nDescription, int nObject,
+                       std::int32_t nColumn)
+{
+    const auto& columns = HostDocument(pDocument).SpecObject(nDescription, nObject).columns;
+    const auto it = columns.find(nColumn);
+    return it == columns.end() ? QString() : it->second;
+}
+
+std::uint32_t dr2dUpdateSpecObject(Draxon::IDocument* pDocument, int nDescription, int nObject)
+{
+    return HostDocument(pDocument).UpdateSpecObject(nDescription, nObject);
+}
+
+std::vector<int> dr2dSpecObjectsOfSelection(Draxon::IDocument* pDocument, int nDescription)
+{
+    return HostDocument(pDocument).SpecObjectsOfSelection(nDescription);
+}
+
+void dr2dAttachSpecLeader(Draxon::IDocument* pDocument, int nDescription, int nObject,
+                          std::uint32_t nLeader)
+{
+    HostDocument(pDocument).AttachSpecLeader(nDescription, nObject, nLeader);
+}
+
+std::uint32_t dr2dNewObject(Draxon::IDocument* pDocument, std::int32_t nType)
+{
+    Draxon::IDrawingObject* pObject =
+        HostDocument(pDocument).DrawNewObject(static_cast<Draxon::EObjType>(nType));
+    return pObject ? pObject->Reference() : 0;
+}
 }

@@ -72,6 +72,27 @@ DAPI2D5_EXPORT int dr2dAddSpecDescription(Draxon::IDocument* pDocument,
 DAPI2D5_EXPORT void dr2dSetSpecLinkedDocument(Draxon::IDocument* pDocument, int nIndex,
                                               const QString& sPath);
 
+// The specification objects of a description (by index): adding one in a section (its index),
+// setting and reading a column by type, the update that gives an accepted object its reference
+// (0 when the host refuses it), the objects whose leader is selected, and tying a position
+// leader to an accepted object.
+DAPI2D5_EXPORT int dr2dAddSpecObject(Draxon::IDocument* pDocument, int nDescription,
+                                     std::int32_t nSection);
+DAPI2D5_EXPORT void dr2dSetSpecColumn(Draxon::IDocument* pDocument, int nDescription, int nObject,
+                                      std::int32_t nColumn, const QString& sText);
+DAPI2D5_EXPORT QString dr2dSpecColumn(Draxon::IDocument* pDocument, int nDescription, int nObject,
+                                      std::int32_t nColumn);
+DAPI2D5_EXPORT std::uint32_t dr2dUpdateSpecObject(Draxon::IDocument* pDocument, int nDescription,
+                                                  int nObject);
+DAPI2D5_EXPORT std::vector<int> dr2dSpecObjectsOfSelection(Draxon::IDocument* pDocument,
+                                                           int nDescription);
+DAPI2D5_EXPORT void dr2dAttachSpecLeader(Draxon::IDocument* pDocument, int nDescription,
+                                         int nObject, std::uint32_t nLeader);
+
+// 354: a new object of the type, drawn by the user in the document; its reference, 0 when the
+// user cancelled.
+DAPI2D5_EXPORT std::uint32_t dr2dNewObject(Draxon::IDocument* pDocument, std::int32_t nType);
+
 // 784: hides the indicator and shows the text as with 781.
 DAPI2D5_EXPORT void dr2dStopProgress(const QString* pText, std::int32_t nShowText);
 }
