@@ -57,10 +57,9 @@ std::array<CJunctionShape, 8> JunctionTable(double h)
 
 } // namespace
 
-CBusLine::CBusLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet,
-                   const CDPoint& start, const CDPoint& end, CLContainer* pContainer)
-    : CLineBase(nKind, nID, pSheet, start, end, pContainer),
-      m_dOutlineAngle(Direction(start, end))
+CBusLine::CBusLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& start,
+                   const CDPoint& end, CLContainer* pContainer)
+    : CLineBase(nKind, nID, pSheet, start, end, pContainer), m_dOutlineAngle(Direction(start, end))
 {
     m_strSurfacePrefix.clear();
     m_strSurfaceSuffix.clear();
@@ -108,9 +107,10 @@ double CBusLine::ReadHalfWidth() const
     if (!pProject)
         return 0.0;
     bool bNumber = false;
-    const double dWidth =
-        pProject->GetSettings().m_values.GetStringValue(kBusWidthSetting).trimmed().toDouble(
-            &bNumber);
+    const double dWidth = pProject->GetSettings()
+                              .m_values.GetStringValue(kBusWidthSetting)
+                              .trimmed()
+                              .toDouble(&bNumber);
     return bNumber ? dWidth / 2 : 0.0;
 }
 
@@ -227,8 +227,7 @@ std::int32_t CBusLine::GetJunctionCode(const CDPoint& point, bool bHorizontal,
     return nCode;
 }
 
-void CBusLine::ComputeOutline(bool& bClosedStart, bool& bClosedEnd,
-                              std::array<CDPoint, 4>& corners)
+void CBusLine::ComputeOutline(bool& bClosedStart, bool& bClosedEnd, std::array<CDPoint, 4>& corners)
 {
     const double h = ReadHalfWidth();
     m_dHalfWidth = h;

@@ -32,8 +32,7 @@ std::unique_ptr<CLineBase> CLContainer::NewLine(std::int32_t nKind, std::uint32_
         return std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
                                             this);
     case CLineBase::kBus:
-        return std::make_unique<CBusLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
-                                          this);
+        return std::make_unique<CBusLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end, this);
     default:
         return nullptr;
     }

@@ -646,7 +646,7 @@ void CPointBaseContainer::DrawPoints(Draxon::IDocument* pDocument, const CSheetB
     // The message names the project, never the table: a project closed meanwhile is skipped.
     const VXWin::HWnd hMain = GetDraxonMainWindow();
     if (!m_pendingRedraw.empty() && m_pOwner && hMain)
-        VXWin::PostMessage(
-            hMain, VXWin::RegisterWindowMessage(QStringLiteral("WM_DRAW_CON_POINTS")),
-            CPendingWork::Instance().Put(CDrawPointsWork{m_pOwner->GetGUID()}), 0);
+        VXWin::PostMessage(hMain,
+                           VXWin::RegisterWindowMessage(QStringLiteral("WM_DRAW_CON_POINTS")),
+                           CPendingWork::Instance().Put(CDrawPointsWork{m_pOwner->GetGUID()}), 0);
 }

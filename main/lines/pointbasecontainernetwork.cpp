@@ -71,8 +71,7 @@ CPU* NodeOfLine(const CLineBase* pLine)
 
 bool IsSimpleLineOf(const CLineBase* pLine, std::uint32_t nPU)
 {
-    return pLine->GetLineKind() == CLineBase::kSimple && IdOf(NodeOfLine(pLine)) == nPU &&
-           nPU != 0;
+    return pLine->GetLineKind() == CLineBase::kSimple && IdOf(NodeOfLine(pLine)) == nPU && nPU != 0;
 }
 
 bool OnConnectionDiagram(const CSheetBase* pSheet)
@@ -157,11 +156,11 @@ void DropHopOnlyGroups(CPUNetwork& network)
 
 CPUNetwork::CPUSurfaceGroup& GroupOfSurface(CPUNetwork& network, const CESurface* pSurface)
 {
-    const auto it = std::find_if(
-        network.m_surfaceGroups.begin(), network.m_surfaceGroups.end(),
-        [pSurface](const auto& group) {
-            return group.pSurface && group.pSurface->GetID() == pSurface->GetID();
-        });
+    const auto it =
+        std::find_if(network.m_surfaceGroups.begin(), network.m_surfaceGroups.end(),
+                     [pSurface](const auto& group) {
+                         return group.pSurface && group.pSurface->GetID() == pSurface->GetID();
+                     });
     if (it != network.m_surfaceGroups.end())
         return *it;
     return network.m_surfaceGroups.emplace_back(
@@ -314,8 +313,8 @@ void CPointBaseContainer::TraversePoint(CConPoint* pPoint, CPUNetwork& network, 
         network.m_clampSymbols.push_back(pClamp->GetID());
 }
 
-bool CPointBaseContainer::CheckRepeatedSymbolClamp(const CConPoint* pPoint,
-                                                   const CUGOBase* pSymbol, CPUNetwork& network,
+bool CPointBaseContainer::CheckRepeatedSymbolClamp(const CConPoint* pPoint, const CUGOBase* pSymbol,
+                                                   CPUNetwork& network,
                                                    const NodeIndex& index) const
 {
     const std::vector<CLineBase*>& linesP = pPoint->GetLines();
@@ -395,7 +394,8 @@ bool CPointBaseContainer::HasLineEndAt(const CSheetBase* pSheet, const CDPoint& 
         auto [it, last] = pEnds->equal_range(nKey);
         for (; it != last; ++it) {
             const CPContainer::CIndexEntry& e = it->second;
-            const CGraphSheet* pAt = e.pConnection->GetSheet(pEnds == &pIndex->FirstIndex() ? 0 : 1);
+            const CGraphSheet* pAt =
+                e.pConnection->GetSheet(pEnds == &pIndex->FirstIndex() ? 0 : 1);
             if (pAt && pAt->IsSameSheet(*pSheet) && Near(Rounded(*e.pCoordinates), at))
                 return true;
         }

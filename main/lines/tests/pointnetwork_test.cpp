@@ -1,0 +1,215 @@
+#include "main/symbols/tests/hostedsymbolfixture.h"
+
+#include "main/enclosures/tests/testsurface.h"
+#include "main/items/apparatus.h"
+#include "main/items/appcontainer.h"
+#include "main/items/ugoinappdescription.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
+#include "main/symbols/jumper.h"
+#include "main/symbols/jumpercontainer.h"
+#include "main/symbols/ue3dcontainer.h"
+
+#include <list>
+
+namespace {
+
+using Nodes = std::vector<CPU*>;
+
+// Circuit symbols on a sheet of the real host (clamp 1 at the base point, clamp 2 ten to the
+// right) and a jumper between two nets: net 1 runs from clamp 2 of K1 to the jumper, net 2 from
+// the jumper's other end to clamp 2 of K2.
+class PointNetworkTest : public HostedSymbolFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostedSymbolFixture::SetUp();
+        m_project.GetUE3DContainer().Add(m_description);
+        m_pK1 = AddSymbol(1, CDPoint(0, 0), "K1");
+        m_pK2 = AddSymbol(2, CDPoint(0, 100), "K2");
+        m_pNet1 = m_project.GetPUContainer().AddPU();
+        m_pNet2 = m_project.GetPUContainer().AddPU();
+        m_pJumper = m_project.GetJumperContainer().Create(m_pSheet, CDPoint(50, 50));
+        const std::vector<CDPointID>& ends = m_pJumper->GetClampPoints();
+        ASSERT_EQ(ends.size(), 2u);
+        m_pLine1 = Line(m_pK1->GetClampPoint(2), ends[0].point, m_pNet1);
+        m_pLine2 = Line(ends[1].point, m_pK2->GetClampPoint(2), m_pNet2);
+        for (CUGOE3* pSymbol : {m_pK1, m_pK2})
+            pSymbol->ConnectClampsToLines(m_pDoc);
+        for (CLineBase* pLine : {m_pLine1, m_pLine2})
+            ASSERT_TRUE(m_project.GetJumperContainer().ConnectLine(m_pDoc, pLine));
+    }
+
+    CUGOE3* AddSymbol(std::uint32_t nID, const CDPoint& at, const QString& sCode)
+    {
+        CUGOE3Container& symbols = m_project.GetUGOE3Container();
+        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
+        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
+        auto& image = m_images.emplace_back();
+        image.m_ClampReferences = {{1, "13", {}}, {2, "14", {}}};
+        pSymbol->SetImage(&image);
+        CBCO designation;
+        designation.SetVisible(true);
+        designation.SetCodes(sCode, QString());
+        designation.Update();
+        pSymbol->SetNamedFieldValue(designation);
+        pSymbol->Draw(m_pDoc, true);
+        return pSymbol;
+    }
+
+    CLineBase* Line(const CDPoint& a, const CDPoint& b, CPU* pNode)
+    {
+        CLContainer& lines = m_project.GetLContainer();
+        auto pLine = std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, ++m_nLine, m_pSheet,
+                                                   a, b, &lines);
+        pLine->AddWire()->m_pPU = pNode;
+        return lines.AddLine(std::move(pLine));
+    }
+
+    // An apparatus for the symbol, mounted on the surface.
+    void Mount(CUGOE3* pSymbol, CESurface* pSurface)
+    {
+        CAppContainer& apparatus = m_project.GetAppContainer();
+        CApparatus* pApparatus =
+            apparatus.Add(CApparatus(500 + pSymbol->GetID(), nullptr, &apparatus));
+        pSymbol->SetApparatusPointer(pApparatus);
+        pSurface->AddApparatus(pApparatus);
+    }
+
+    std::vector<CPUNetwork> Networks(CPU* pNode)
+    {
+        std::vector<CPUNetwork> networks;
+        std::unordered_set<std::uint32_t> visited;
+        m_project.GetPContainer().CollectNodeNetworks(networks, pNode, visited);
+        return networks;
+    }
+
+    static Nodes NodesOf(const std::vector<CPUNetwork>& networks)
+    {
+        Nodes nodes;
+        for (const CPUNetwork& network : networks)
+            nodes.push_back(network.m_pNode);
+        return nodes;
+    }
+
+    std::list<CUGOInAppDescription> m_images;
+    std::uint32_t m_nLine = 100;
+    CUGOE3* m_pK1 = nullptr;
+    CUGOE3* m_pK2 = nullptr;
+    CPU* m_pNet1 = nullptr;
+    CPU* m_pNet2 = nullptr;
+    CJumper* m_pJumper = nullptr;
+    CLineBase* m_pLine1 = nullptr;
+    CLineBase* m_pLine2 = nullptr;
+};
+
+} // namespace
+
+TEST_F(PointNetworkTest, JumperedNodesGetOneRecordEachFromEitherSide)
+{
+    const std::vector<CPUNetwork> fromFirst = Networks(m_pNet1);
+    ASSERT_EQ(NodesOf(fromFirst), (Nodes{m_pNet1, m_pNet2}));
+    EXPECT_EQ(fromFirst[0].m_nextNodes, Nodes{m_pNet2});
+    EXPECT_EQ(fromFirst[1].m_nextNodes, Nodes{m_pNet1}) << "reached back through the jumper";
+    for (const CPUNetwork& network : fromFirst)
+        EXPECT_EQ(network.m_jumpers, std::vector<const CMacroObject*>{m_pJumper});
+    ASSERT_EQ(fromFirst[0].m_symbolClamps.size(), 1u);
+    EXPECT_EQ(fromFirst[0].m_symbolClamps[0].pSymbol, m_pK1);
+    EXPECT_EQ(fromFirst[0].m_symbolClamps[0].nClamp, 2);
+    ASSERT_EQ(fromFirst[1].m_symbolClamps.size(), 1u);
+    EXPECT_EQ(fromFirst[1].m_symbolClamps[0].pSymbol, m_pK2);
+
+    EXPECT_EQ(NodesOf(Networks(m_pNet2)), (Nodes{m_pNet2, m_pNet1}));
+
+    // A third net jumpered on from the second is reached through it, still each node once.
+    CPU* pNet3 = m_project.GetPUContainer().AddPU();
+    CJumper* pSecond = m_project.GetJumperContainer().Create(m_pSheet, CDPoint(150, 50));
+    const std::vector<CDPointID>& ends = pSecond->GetClampPoints();
+    CLineBase* pTo = Line(m_pK2->GetClampPoint(2), ends[0].point, m_pNet2);
+    CLineBase* pFrom = Line(ends[1].point, ends[1].point + CDPoint(0, 30), pNet3);
+    for (CLineBase* pLine : {pTo, pFrom})
+        ASSERT_TRUE(m_project.GetJumperContainer().ConnectLine(m_pDoc, pLine));
+    m_pK2->ConnectClampsToLines(m_pDoc);
+    EXPECT_EQ(NodesOf(Networks(m_pNet1)), (Nodes{m_pNet1, m_pNet2, pNet3}));
+    EXPECT_EQ(NodesOf(Networks(pNet3)), (Nodes{pNet3, m_pNet2, m_pNet1}));
+
+    std::unordered_set<std::uint32_t> visited{m_pNet1->GetID()};
+    std::vector<CPUNetwork> none;
+    m_project.GetPContainer().CollectNodeNetworks(none, m_pNet1, visited);
+    EXPECT_TRUE(none.empty()) << "a node already visited gives nothing";
+    m_project.GetPContainer().CollectNodeNetworks(none, nullptr, visited);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(PointNetworkTest, SurfaceGroupsKeepClampsAndDropGroupsOfHopsAlone)
+{
+    CEComponents& enclosures = m_project.GetEComponents();
+    CESurface* pPanel = AddTestSurface(enclosures, 8, QStringLiteral("П8"));
+    CESurface* pDoor = AddTestSurface(enclosures, 9, QStringLiteral("П9"));
+    Mount(m_pK1, pPanel);
+
+    // The jumper on another surface than K1: its hop alone makes no group.
+    m_pJumper->SetSurface(pDoor);
+    std::vector<CPUNetwork> networks = Networks(m_pNet1);
+    ASSERT_EQ(networks.size(), 2u);
+    ASSERT_EQ(networks[0].m_surfaceGroups.size(), 1u);
+    const CPUNetwork::CPUSurfaceGroup& panel = networks[0].m_surfaceGroups[0];
+    EXPECT_EQ(panel.pSurface, pPanel);
+    EXPECT_EQ(panel.pNode, m_pNet1);
+    ASSERT_EQ(panel.symbolClamps.size(), 1u);
+    EXPECT_EQ(panel.symbolClamps[0].pSymbol, m_pK1);
+    EXPECT_TRUE(panel.jumperHops.empty());
+    EXPECT_TRUE(networks[1].m_surfaceGroups.empty()) << "K2 stands on no surface";
+
+    // On K1's surface the hop joins K1's group.
+    m_pJumper->SetSurface(pPanel);
+    networks = Networks(m_pNet1);
+    ASSERT_EQ(networks[0].m_surfaceGroups.size(), 1u);
+    ASSERT_EQ(networks[0].m_surfaceGroups[0].jumperHops.size(), 1u);
+    EXPECT_EQ(networks[0].m_surfaceGroups[0].jumperHops[0].pJumper, m_pJumper);
+    EXPECT_EQ(networks[0].m_surfaceGroups[0].jumperHops[0].pNextNode, m_pNet2);
+
+    // The network of one node records no hops; it still names the node beyond the jumper.
+    CPUNetwork single;
+    m_project.GetPContainer().CollectPUNetwork(single, m_pNet1);
+    EXPECT_EQ(single.m_pNode, m_pNet1);
+    EXPECT_EQ(single.m_nextNodes, Nodes{m_pNet2});
+    ASSERT_EQ(single.m_surfaceGroups.size(), 1u);
+    EXPECT_TRUE(single.m_surfaceGroups[0].jumperHops.empty());
+    EXPECT_EQ(single.m_symbolClamps.size(), 1u);
+    EXPECT_EQ(single.CmpStruct(networks[0]), CPUNetwork::kChanged) << "the hop tells them apart";
+
+    CPUNetwork empty;
+    m_project.GetPContainer().CollectPUNetwork(empty, m_project.GetPUContainer().AddPU());
+    EXPECT_EQ(empty.m_pNode, nullptr) << "a node without points";
+}
+
+TEST_F(PointNetworkTest, NodeEndsAreItsAttachedPointsInListOrderBySheetKind)
+{
+    CPContainer& points = m_project.GetPContainer();
+    const std::vector<CLineConnection*> expected = {
+        points.FindConPointOfObject(m_pK1, 2),
+        points.FindConPointOfObject(m_pJumper, std::int32_t(m_pJumper->GetClampPoints()[0].id))};
+    ASSERT_TRUE(expected[0] && expected[1]);
+
+    std::vector<CLineConnection*> ends;
+    points.CollectPUEnds(ends, m_pNet1, true, false);
+    EXPECT_EQ(ends, expected) << "K1's clamp, then the jumper's end, as made";
+    ends.clear();
+    points.CollectPUEnds(ends, m_pNet1, false, true);
+    EXPECT_TRUE(ends.empty()) << "no points on other sheets";
+    ends.clear();
+    points.CollectPUEnds(ends, nullptr, true, false);
+    EXPECT_EQ(ends.size(), points.GetCount()) << "without a node every line end of the sheets";
+
+    // One index serves every node.
+    const CPointBaseContainer::NodeIndex index = points.BuildNodeIndex();
+    ends.clear();
+    points.CollectPUEnds(ends, m_pNet2, true, false, index);
+    EXPECT_EQ(ends.size(), 2u);
+}
