@@ -183,8 +183,13 @@ public:
 
     // What potential nodes reach over the points. The walks look points up by node: the index
     // files each connection point, in list order, under the node of each of its lines and clamp
-    // entries; it is built in one pass and holds until points, lines or nodes change.
-    using NodeIndex = std::unordered_map<std::uint32_t, std::vector<CConPoint*>>;
+    // entries, and notes the nodes with a ground symbol on a line; it is built in one pass and
+    // holds until points, lines or nodes change.
+    struct NodeIndex
+    {
+        std::unordered_map<std::uint32_t, std::vector<CConPoint*>> points;
+        std::unordered_set<std::uint32_t> grounded;
+    };
     NodeIndex BuildNodeIndex() const;
     // The node's symbol clamps, clamp symbols and jumpers, grouped by mounting surface.
     void CollectPUNetwork(CPUNetwork& network, CPU* pNode) const;
@@ -195,6 +200,21 @@ public:
     void CollectNodeNetworks(std::vector<CPUNetwork>& networks, CPU* pNode,
                              std::unordered_set<std::uint32_t>& visited,
                              const NodeIndex& index) const;
+    // The node at a point: none where a group line ends there; else that of its first line
+    // with one (leaving out the excluded line), else the last node at its symbol clamp.
+    CPU* GetPUOfPoint(const CConPoint* pPoint, const CLineBase* pExcluded) const;
+    // The nodes of the point's lines in order (none past a group line), then those at its
+    // symbol clamp.
+    void GetPUsOfPoint(std::vector<CPU*>& nodes, const CConPoint* pPoint) const;
+    // The same for the connection point of the line's sheet at the point that holds the line.
+    CPU* GetPUAtLinePoint(const CLineBase* pLine, const CDPoint& point,
+                          const CLineBase* pExcluded) const;
+    void GetPUsAtLinePoint(std::vector<CPU*>& nodes, const CLineBase* pLine,
+                           const CDPoint& point) const;
+    // The nodes at clamp N of the symbol: of the point on it (its own node first when asked),
+    // then, on a connection-diagram symbol, those its apparatus clamps are connected to.
+    void GetPUsAtSymbolClamp(std::vector<CPU*>& nodes, const CUGOBase* pSymbol, std::int32_t nClamp,
+                             bool bUsePointNode) const;
     // Where the node's marking goes on the sheet: a free end of its lines, a junction of three
     // of its lines, or near the middle of its longest line; the largest double in both
     // coordinates when the sheet has no line of the node.
@@ -230,6 +250,7 @@ private:
     // whether an end of any line end lies there.
     CConPoint* FindPointAt(const CSheetBase* pSheet, const CDPoint& point) const;
     bool HasLineEndAt(const CSheetBase* pSheet, const CDPoint& point) const;
+    CConPoint* FindPointOfLineAt(const CLineBase* pLine, const CDPoint& point) const;
 
     SymbolIndex m_bySymbol;
     std::map<std::uint32_t, CConPoint*> m_byClamp;

@@ -25,6 +25,7 @@
 #include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/jumper.h"
 #include "main/symbols/ugoe3.h"
+#include "main/terminals/ugoclamp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,18 +136,6 @@ int CountCoincidentLines(const std::vector<CLineBase*>& linesP,
     }));
 }
 
-bool HasGroundSymbolOnNode(CProject* pProject, std::uint32_t nPU)
-{
-    if (!pProject)
-        return false;
-    const auto& symbols = pProject->GetCrossRefContainer().GetSymbols();
-    return std::any_of(symbols.begin(), symbols.end(), [nPU](const auto& pSymbol) {
-        const CLineBase* pLine = pSymbol->GetLine();
-        return pSymbol->GetSymbolKind() == kGroundSymbolKind && pLine &&
-               IdOf(NodeOfLine(pLine)) == nPU;
-    });
-}
-
 void DropHopOnlyGroups(CPUNetwork& network)
 {
     std::erase_if(network.m_surfaceGroups, [](const CPUNetwork::CPUSurfaceGroup& group) {
@@ -187,8 +176,13 @@ CPointBaseContainer::NodeIndex CPointBaseContainer::BuildNodeIndex() const
         std::sort(nodes.begin(), nodes.end());
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
         for (std::uint32_t nPU : nodes)
-            index[nPU].push_back(pPoint);
+            index.points[nPU].push_back(pPoint);
     }
+    if (m_pOwner)
+        for (const auto& pSymbol : m_pOwner->GetCrossRefContainer().GetSymbols())
+            if (const CLineBase* pLine = pSymbol->GetLine();
+                pSymbol->GetSymbolKind() == kGroundSymbolKind && pLine && NodeOfLine(pLine))
+                index.grounded.insert(NodeOfLine(pLine)->GetID());
     return index;
 }
 
@@ -201,8 +195,8 @@ void CPointBaseContainer::CollectPUNetwork(CPUNetwork& network, CPU* pNode,
                                            const NodeIndex& index) const
 {
     network = CPUNetwork();
-    const auto it = pNode ? index.find(pNode->GetID()) : index.end();
-    if (it == index.end())
+    const auto it = pNode ? index.points.find(pNode->GetID()) : index.points.end();
+    if (it == index.points.end())
         return;
     for (CConPoint* pPoint : it->second) {
         const CLCPUGOSimple* pDot = pPoint->GetGraphic();
@@ -228,8 +222,8 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
 {
     if (!pNode || !visited.insert(pNode->GetID()).second)
         return;
-    const auto it = index.find(pNode->GetID());
-    if (it == index.end())
+    const auto it = index.points.find(pNode->GetID());
+    if (it == index.points.end())
         return;
     const std::size_t nRecord = networks.size();
     for (CConPoint* pPoint : it->second) {
@@ -242,7 +236,7 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
         if (networks.size() == nRecord) {
             CPUNetwork& record = networks.emplace_back();
             record.m_pNode = pNode;
-            record.m_nKind1Flag = HasGroundSymbolOnNode(m_pOwner, pNode->GetID()) ? 1 : 0;
+            record.m_nKind1Flag = index.grounded.contains(pNode->GetID()) ? 1 : 0;
         }
         // A point is walked once: a second line of the node there would find it all known.
         TraversePoint(pPoint, networks[nRecord], true, index);
@@ -319,8 +313,8 @@ bool CPointBaseContainer::CheckRepeatedSymbolClamp(const CConPoint* pPoint, cons
 {
     const std::vector<CLineBase*>& linesP = pPoint->GetLines();
     const CPU* pNode = linesP.empty() ? nullptr : NodeOfLine(linesP.back());
-    const auto it = pNode ? index.find(pNode->GetID()) : index.end();
-    if (it == index.end())
+    const auto it = pNode ? index.points.find(pNode->GetID()) : index.points.end();
+    if (it == index.points.end())
         return true;
     for (const CConPoint* pOther : it->second) {
         const auto& linesR = pOther->GetLines();
@@ -425,7 +419,7 @@ CDPoint CPointBaseContainer::FindPUMarkPoint(CSheetBase* pSheet, const CPU* pNod
     // The node's points hold every point on one of its lines.
     std::vector<const CLineBase*> candidates;
     const NodeIndex index = BuildNodeIndex();
-    if (const auto it = index.find(pNode->GetID()); it != index.end()) {
+    if (const auto it = index.points.find(pNode->GetID()); it != index.points.end()) {
         for (const CConPoint* pPoint : it->second) {
             const CGraphSheet* pAt = pPoint->GetSheet(0);
             if (!pAt || !pAt->IsSameSheet(*pSheet))
@@ -487,8 +481,8 @@ void CPointBaseContainer::CollectPUEnds(std::vector<CLineConnection*>& ends, con
         CollectPUEnds(ends, nullptr, bCircuitSheets, bOtherSheets);
         return;
     }
-    const auto it = index.find(pNode->GetID());
-    if (it == index.end())
+    const auto it = index.points.find(pNode->GetID());
+    if (it == index.points.end())
         return;
     for (CConPoint* pPoint : it->second) {
         const CGraphSheet* pSheet = pPoint->GetSheet(0);

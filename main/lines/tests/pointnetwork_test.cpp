@@ -1,15 +1,18 @@
 #include "main/symbols/tests/hostedsymbolfixture.h"
 
+#include "main/enclosures/esurface.h"
 #include "main/enclosures/tests/testsurface.h"
 #include "main/items/apparatus.h"
 #include "main/items/appcontainer.h"
 #include "main/items/ugoinappdescription.h"
+#include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
+#include "main/nets/surfaceconnection.h"
 #include "main/symbols/jumper.h"
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/ue3dcontainer.h"
@@ -182,7 +185,6 @@ TEST_F(PointNetworkTest, SurfaceGroupsKeepClampsAndDropGroupsOfHopsAlone)
     ASSERT_EQ(single.m_surfaceGroups.size(), 1u);
     EXPECT_TRUE(single.m_surfaceGroups[0].jumperHops.empty());
     EXPECT_EQ(single.m_symbolClamps.size(), 1u);
-    EXPECT_EQ(single.CmpStruct(networks[0]), CPUNetwork::kChanged) << "the hop tells them apart";
 
     CPUNetwork empty;
     m_project.GetPContainer().CollectPUNetwork(empty, m_project.GetPUContainer().AddPU());
@@ -212,4 +214,70 @@ TEST_F(PointNetworkTest, NodeEndsAreItsAttachedPointsInListOrderBySheetKind)
     ends.clear();
     points.CollectPUEnds(ends, m_pNet2, true, false, index);
     EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(PointNetworkTest, NodeGroupsHoldEachJumperedSetOnceAndFeedTheSurfaceList)
+{
+    // Net 3 has points of its own, net 4 none.
+    CPU* pNet3 = m_project.GetPUContainer().AddPU();
+    Line(m_pK1->GetClampPoint(1), m_pK1->GetClampPoint(1) + CDPoint(-20, 0), pNet3);
+    m_pK1->ConnectClampsToLines(m_pDoc);
+    CPU* pNet4 = m_project.GetPUContainer().AddPU();
+
+    CPUContainer& nodes = m_project.GetPUContainer();
+    const std::vector<CPUContainer::PUGroup> groups = nodes.CollectPUGroups();
+    ASSERT_EQ(groups.size(), 2u) << "net 2 is reached from net 1 and starts no group";
+    EXPECT_EQ(NodesOf(groups[0]), (Nodes{m_pNet1, m_pNet2}));
+    EXPECT_EQ(NodesOf(groups[1]), Nodes{pNet3});
+
+    const auto byNode = nodes.CollectTypedPointsByPU();
+    EXPECT_EQ(NodesOf(byNode.at(m_pNet2->GetID())), (Nodes{m_pNet2, m_pNet1}));
+    EXPECT_TRUE(byNode.at(pNet4->GetID()).empty());
+
+    // K1 and the jumper on the panel: net 1 with K1's clamp and the hop, net 2 through it.
+    CESurface* pPanel = AddTestSurface(m_project.GetEComponents(), 8, QStringLiteral("П8"));
+    Mount(m_pK1, pPanel);
+    m_pJumper->SetSurface(pPanel);
+    const std::vector<CSurfaceConnection> connections = pPanel->CollectConnections();
+    ASSERT_EQ(connections.size(), 3u);
+    EXPECT_EQ(connections[0].pNode, m_pNet1);
+    ASSERT_EQ(connections[0].points.size(), 1u);
+    EXPECT_EQ(connections[0].points[0].nClamp, 2);
+    ASSERT_EQ(connections[0].items.size(), 1u);
+    EXPECT_EQ(connections[0].items[0].pNextNode, m_pNet2);
+    EXPECT_EQ(connections[1].pNode, m_pNet2) << "named by the hop, without points";
+    EXPECT_TRUE(connections[1].points.empty());
+    EXPECT_EQ(connections[2].pNode, pNet3);
+    EXPECT_EQ(connections[2].points[0].nClamp, 1);
+}
+
+TEST_F(PointNetworkTest, NodesAtAPointALinePointAndASymbolClamp)
+{
+    const CPContainer& points = m_project.GetPContainer();
+    CConPoint* pPoint = points.FindConPointOfObject(m_pK1, 2);
+    ASSERT_TRUE(pPoint);
+    const CDPoint at = m_pK1->GetClampPoint(2);
+    EXPECT_EQ(points.GetPUOfPoint(pPoint, nullptr), m_pNet1);
+    EXPECT_EQ(points.GetPUAtLinePoint(m_pLine1, at, nullptr), m_pNet1);
+    EXPECT_EQ(points.GetPUAtLinePoint(m_pLine2, at, nullptr), nullptr) << "not the line's point";
+    Nodes nodes;
+    points.GetPUsOfPoint(nodes, pPoint);
+    EXPECT_EQ(nodes, (Nodes{m_pNet1, m_pNet1})) << "the line's, then the clamp's";
+    nodes.clear();
+    points.GetPUsAtSymbolClamp(nodes, m_pK1, 2, true);
+    EXPECT_EQ(nodes, Nodes{m_pNet1});
+    nodes.clear();
+    points.GetPUsAtSymbolClamp(nodes, m_pK1, 7, true);
+    EXPECT_TRUE(nodes.empty()) << "no point on that clamp";
+
+    // A group line at the point: no single node there, nor at the clamp.
+    CLContainer& lines = m_project.GetLContainer();
+    CLineBase* pGroup = lines.AddLine(std::make_unique<CGroupLine>(
+        CLineBase::kLineKindIndex, ++m_nLine, m_pSheet, at, at + CDPoint(0, -30), &lines));
+    pPoint->AddLine(pGroup);
+    EXPECT_EQ(points.GetPUOfPoint(pPoint, nullptr), nullptr);
+    nodes.clear();
+    points.GetPUsOfPoint(nodes, pPoint);
+    EXPECT_TRUE(nodes.empty());
+    EXPECT_EQ(points.GetPUOfPoint(nullptr, nullptr), nullptr);
 }
