@@ -175,6 +175,17 @@ public:
     // and "WM_DRAW_CON_POINTS" goes to the host's main window with the project's key in the
     // pending work, for the dots to be drawn after the current command.
     void DrawPoints(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
+    // Cross references redrawn where their lines lie on the active sheet, their lines' texts
+    // updated; with the old-format flag the dots of the sheet's points are recomputed too.
+    void RedrawCrossRefsOnActiveSheet(Draxon::IDocument* pDocument);
+    // The cross references whose first line carries the node, on the active sheet.
+    void RedrawCrossRefsOfPU(Draxon::IDocument* pDocument, std::uint32_t nPU);
+    // The cross references with a group line, on the active sheet, with their lines' texts.
+    void RedrawGroupLineCrossRefsOnActiveSheet(Draxon::IDocument* pDocument);
+    // After the line was cut, merged or recalculated: the cross references and special symbols
+    // at the line's end (bAtEnd) or start (bAtStart) take their new places.
+    void RedrawLineEndSymbols(Draxon::IDocument* pDocument, const CLineBase* pLine, bool bAtEnd,
+                              bool bAtStart);
     // The pending work that "WM_DRAW_CON_POINTS" carries: which project's dots wait.
     struct CDrawPointsWork
     {
