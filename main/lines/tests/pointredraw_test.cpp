@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A cross reference from a simple line of the active sheet (its start) to a group line of
