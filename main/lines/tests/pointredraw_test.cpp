@@ -81,7 +81,7 @@ protected:
     CLCCrossRef* m_pPair = nullptr;
 };
 
-using Marks = std::pair<bool, bool>;
+using MarkPair = std::pair<bool, bool>;
 
 } // namespace
 
@@ -101,14 +101,14 @@ TEST_F(PointRedrawTest, OnlyTheSymbolWhoseLineIsOnTheActiveSheetIsRedrawn)
         SCOPED_TRACE(c.pszWhat);
         Mark();
         c.redraw();
-        EXPECT_EQ(Marks(), Marks(false, true));
+        EXPECT_EQ(Marks(), MarkPair(false, true));
     }
     Mark();
     points.RedrawCrossRefsOfPU(m_pDoc, m_pNode->GetID() + 1);
-    EXPECT_EQ(Marks(), Marks(true, true)) << "another node's pairs only";
+    EXPECT_EQ(Marks(), MarkPair(true, true)) << "another node's pairs only";
     CProjectContainer::Instance().SetActiveSheet(nullptr);
     points.RedrawCrossRefsOnActiveSheet(m_pDoc);
-    EXPECT_EQ(Marks(), Marks(true, true)) << "nothing without an active sheet";
+    EXPECT_EQ(Marks(), MarkPair(true, true)) << "nothing without an active sheet";
 }
 
 TEST_F(PointRedrawTest, LineEndSymbolsAtTheAskedEndTakeTheirPairKind)
