@@ -288,6 +288,7 @@ TEST_F(BusLineTest, TheRecordIsWrittenByteForByteAndReadBack)
     // without the group line's tag and its drawn segment.
     CGroupLine group(CLineBase::kLineKindIndex, pBus->GetID(), m_pSheet, CDPoint(0, 0),
                      CDPoint(30, 40), &m_project.GetLContainer());
+    group.m_Text = pBus->m_Text;
     omemstream groupRecord;
     group.Save(groupRecord);
     omemstream expected;
