@@ -51,7 +51,9 @@ protected:
     // A hop between the surfaces that the node names, even beside one it names already.
     void Hop(CPU* pNode, CESurface* p1, CESurface* p2)
     {
-        pNode->TraceSurfaces().push_back(AddHop(p1, p2, QStringLiteral("Ж"))->GetID());
+        CTraceSurface* pHop = AddHop(p1, p2, QStringLiteral("Ж%1").arg(++m_nHops));
+        ASSERT_TRUE(pHop);
+        pNode->TraceSurfaces().push_back(pHop->GetID());
     }
     std::vector<CSurfaceConnection> Connections(std::vector<CPUContainer::PUGroup> groups)
     {
@@ -68,6 +70,7 @@ protected:
     CESurface* m_pS7 = nullptr;
     CESurface* m_pS8 = nullptr;
     CESurface* m_pS9 = nullptr;
+    int m_nHops = 0;
     // Jumpers are compared by identity: any object stands for one.
     const CJumper* m_pJumper = reinterpret_cast<const CJumper*>(&m_pS7);
 };
