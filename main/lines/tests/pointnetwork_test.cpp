@@ -7,6 +7,7 @@
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/lcpugosimple.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
@@ -17,6 +18,7 @@
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/ue3dcontainer.h"
 
+#include <limits>
 #include <list>
 
 namespace {
@@ -280,4 +282,47 @@ TEST_F(PointNetworkTest, NodesAtAPointALinePointAndASymbolClamp)
     points.GetPUsOfPoint(nodes, pPoint);
     EXPECT_TRUE(nodes.empty());
     EXPECT_EQ(points.GetPUOfPoint(nullptr, nullptr), nullptr);
+}
+
+TEST_F(PointNetworkTest, MarkingGoesToAFreeEndAJunctionOrTheMiddleOfTheLongestLine)
+{
+    CPContainer& points = m_project.GetPContainer();
+    const auto join = [&](const CDPoint& at, std::initializer_list<CLineBase*> lines) {
+        auto pGraphic = std::make_unique<CLCPUGOSimple>(
+            CLCPUGOSimple::kKindIndex, m_project.GetNewID(CPContainer::kPointKind), m_pSheet);
+        pGraphic->SetPosition(at);
+        auto* pPoint = static_cast<CConPoint*>(
+            points.ReindexConnection(points.CreatePoint(std::move(pGraphic))));
+        for (CLineBase* pLine : lines)
+            pPoint->AddLine(pLine);
+    };
+    // Net 1 runs between K1 and the jumper, both ends on points: the middle of its line.
+    const CDPoint a = m_pK1->GetClampPoint(2);
+    const CDPoint b = m_pJumper->GetClampPoints()[0].point;
+    CDPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+    middle.Round(0);
+    const CDPoint mark = points.FindPUMarkPoint(m_pSheet, m_pNet1);
+    EXPECT_NEAR(mark.x, middle.x, 1e-9);
+    EXPECT_NEAR(mark.y, middle.y, 1e-9);
+    // A line of the net with a free end takes the marking there.
+    Line(CDPoint(200, 200), CDPoint(220, 200), m_pNet1);
+    EXPECT_NEAR(points.FindPUMarkPoint(m_pSheet, m_pNet1).x, 200, 1e-9);
+
+    // Three lines of a net meeting at a junction, their other ends on points too.
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    const CDPoint junction(300, 300);
+    std::vector<CLineBase*> spokes;
+    for (const CDPoint& end : {CDPoint(280, 300), CDPoint(320, 300), CDPoint(300, 330)}) {
+        spokes.push_back(Line(end, junction, pNet));
+        join(end, {spokes.back()});
+    }
+    join(junction, {spokes[0], spokes[1], spokes[2]});
+    const CDPoint at = points.FindPUMarkPoint(m_pSheet, pNet);
+    EXPECT_NEAR(at.x, 300, 1e-9);
+    EXPECT_NEAR(at.y, 300, 1e-9);
+
+    auto* pOther = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 2")));
+    const CDPoint none = points.FindPUMarkPoint(pOther, pNet);
+    EXPECT_EQ(none.x, std::numeric_limits<double>::max());
+    EXPECT_EQ(none.y, std::numeric_limits<double>::max());
 }
