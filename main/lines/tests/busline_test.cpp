@@ -142,6 +142,15 @@ protected:
     std::uint32_t m_nID = 0;
 };
 
+// The segments inside the host object, at any depth.
+std::size_t CountSegments(Draxon::IDrawingObject* pObject)
+{
+    std::size_t nCount = pObject->Type() == Draxon::EObjType::Segment ? 1 : 0;
+    for (Draxon::IDrawingObject* pChild : pObject->Children())
+        nCount += CountSegments(pChild);
+    return nCount;
+}
+
 void ExpectCorners(const Corners& actual, const Corners& expected)
 {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -167,10 +176,7 @@ TEST_F(BusLineTest, AFreeBusIsABandCappedAtBothEnds)
 
     const std::uint32_t nMacro = pBus->Draw(m_pDoc, true);
     ASSERT_NE(nMacro, 0u);
-    std::size_t nSegments = 0;
-    for (const auto* pChild : m_pDoc->Object(nMacro)->Children())
-        nSegments += pChild->Type() == Draxon::EObjType::Segment;
-    EXPECT_EQ(nSegments, 4u);
+    EXPECT_EQ(CountSegments(m_pDoc->Object(nMacro)), 4u);
     for (std::uint32_t nReference : pBus->GetSegmentReferences())
         EXPECT_NE(nReference, 0u);
 
@@ -240,7 +246,7 @@ TEST_F(BusLineTest, ABusAtFortyFiveDegreesIsItsAxisTwiceUncapped)
     EXPECT_FALSE(bStart);
     EXPECT_FALSE(bEnd);
     const std::uint32_t nMacro = pBus->Draw(m_pDoc, true);
-    EXPECT_EQ(m_pDoc->Object(nMacro)->Children().size(), 2u);
+    EXPECT_EQ(CountSegments(m_pDoc->Object(nMacro)), 2u);
     EXPECT_EQ(pBus->GetSegmentReferences()[1], 0u);
     EXPECT_EQ(pBus->GetSegmentReferences()[3], 0u);
 }
