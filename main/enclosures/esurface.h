@@ -28,6 +28,7 @@ class CESurfView;
 class CSheetBase;
 class CTerminal;
 struct CProjectLoadStruct;
+struct CSurfaceConnection;
 
 // A text record of the link lists: seven texts, of which the first five are stored.
 struct CELinkRecord
@@ -71,6 +72,8 @@ public:
     void PurgeMissingApparatus();
     // Marks the nets at the apparatus's symbol clamps changed for the next net refresh.
     void RefreshApparatusNets(const CApparatus& apparatus);
+    // The nets on the surface and the surfaces they continue to.
+    std::vector<CSurfaceConnection> CollectConnections() const;
 
     std::vector<CTerminal*> GetTerminals() const;
     std::vector<CTerminal*> GetTerminalsByMark(const QString& sMark, std::int32_t nKind) const;

@@ -12,7 +12,12 @@
 class CPendingWork
 {
 public:
-    static CPendingWork& Instance();
+    // Inline, so that the libraries below the library frame post through the same table.
+    static CPendingWork& Instance()
+    {
+        static CPendingWork table;
+        return table;
+    }
 
     // Keeps the value and returns its number (never 0).
     template <class T>

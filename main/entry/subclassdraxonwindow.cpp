@@ -478,6 +478,18 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
             pSheet->GetProject()->GetPContainer().DrawPendingDots(ActiveHostDocument(), pSheet);
         return 1;
     }
+    if (msg.nMessage == g_nMsgDrawConPoints) {
+        // The dots wait in their project's point container; a project closed meanwhile, or one
+        // whose sheet is no longer the active one, draws nothing now.
+        const auto work =
+            CPendingWork::Instance().Take<CPointBaseContainer::CDrawPointsWork>(msg.wParam);
+        CProject* pProject =
+            work ? CProjectContainer::Instance().FindProject(work->projectGUID) : nullptr;
+        if (auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
+            pProject && pSheet && pSheet->GetProject() == pProject)
+            pProject->GetPContainer().DrawPendingDots(ActiveHostDocument(), pSheet);
+        return 1;
+    }
     if (msg.nMessage == g_nMsgDeleteLine) {
         CSheetBase* pSheet = ActiveSheet();
         if (CProject* pProject = pSheet ? pSheet->GetProject() : nullptr) {

@@ -1,5 +1,6 @@
 #include "main/lines/lcontainer.h"
 
+#include "main/lines/busline.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/groupline.h"
 #include "main/lines/lcspecsymb.h"
@@ -22,7 +23,7 @@ std::unique_ptr<CLineBase> CLContainer::NewLine(std::int32_t nKind, std::uint32_
                                                 CGraphSheet* pSheet, const CDPoint& start,
                                                 const CDPoint& end)
 {
-    // Bus and plug-in lines come with their own classes.
+    // Plug-in lines come with their own class.
     switch (nKind) {
     case CLineBase::kSimple:
         return std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
@@ -30,6 +31,8 @@ std::unique_ptr<CLineBase> CLContainer::NewLine(std::int32_t nKind, std::uint32_
     case CLineBase::kGroup:
         return std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
                                             this);
+    case CLineBase::kBus:
+        return std::make_unique<CBusLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end, this);
     default:
         return nullptr;
     }

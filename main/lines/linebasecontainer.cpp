@@ -70,7 +70,7 @@ bool CLineBaseContainer::LoadLine(CProjectLoadStruct& ls)
     if (ls.m_stream.fail())
         throw CVXError(1, QStringLiteral("Данные проекта повреждены: поток линий связи "
                                          "обрывается."));
-    // Bus and plug-in lines are not read yet; skipping their records would misread the rest.
+    // Plug-in lines are not read yet; skipping their records would misread the rest.
     auto pLine =
         nKind <= 7 ? NewLine(std::int32_t(nKind), 0, nullptr, CDPoint(), CDPoint()) : nullptr;
     if (!pLine)

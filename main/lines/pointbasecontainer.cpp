@@ -1,5 +1,7 @@
 #include "main/lines/pointbasecontainer.h"
 
+#include "main/entry/host/cda.h"
+#include "main/entry/pendingwork.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
@@ -19,6 +21,7 @@
 #include "main/symbols/ugobase.h"
 #include "main/terminals/ugoclamp.h"
 #include "platform/core/vxerror.h"
+#include "platform/win/windowmessages.h"
 
 #include <algorithm>
 #include <utility>
@@ -640,4 +643,10 @@ void CPointBaseContainer::DrawPoints(Draxon::IDocument* pDocument, const CSheetB
     }
     for (const auto& [nReference, pSymbol] : toDelete)
         pSymbol->DeleteHostObject(pDocument, nReference);
+    // The message names the project, never the table: a project closed meanwhile is skipped.
+    const VXWin::HWnd hMain = GetDraxonMainWindow();
+    if (!m_pendingRedraw.empty() && m_pOwner && hMain)
+        VXWin::PostMessage(hMain,
+                           VXWin::RegisterWindowMessage(QStringLiteral("WM_DRAW_CON_POINTS")),
+                           CPendingWork::Instance().Put(CDrawPointsWork{m_pOwner->GetGUID()}), 0);
 }

@@ -3,6 +3,7 @@
 // The container of all line ends of a project, in creation and load order; it owns them.
 
 #include "main/lines/lineconnection.h"
+#include "main/lines/punetwork.h"
 
 #include <QString>
 #include <QUuid>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <set>
 #include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Draxon {
@@ -22,6 +25,7 @@ class IDocument;
 
 class CConPoint;
 class CCrossRefUGOBase;
+class CJumper;
 class CCrossRefUGOSpecSymb;
 class CLCPUGOSimple;
 class CLContainer;
@@ -167,8 +171,71 @@ public:
     // Draws the waiting dots of the sheet's points (of every point without a sheet) that are
     // still here; dots of other sheets go on waiting.
     void DrawPendingDots(Draxon::IDocument* pDocument, const CSheetBase* pSheet = nullptr);
-    // Brings the junction dots of the sheet's points up to date; those to show wait as pending.
+    // Brings the junction dots of the sheet's points up to date; those to show wait as pending,
+    // and "WM_DRAW_CON_POINTS" goes to the host's main window with the project's key in the
+    // pending work, for the dots to be drawn after the current command.
     void DrawPoints(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
+    // Cross references redrawn where their lines lie on the active sheet, their lines' texts
+    // updated; with the old-format flag the dots of the sheet's points are recomputed too.
+    void RedrawCrossRefsOnActiveSheet(Draxon::IDocument* pDocument);
+    // The cross references whose first line carries the node, on the active sheet.
+    void RedrawCrossRefsOfPU(Draxon::IDocument* pDocument, std::uint32_t nPU);
+    // The cross references with a group line, on the active sheet, with their lines' texts.
+    void RedrawGroupLineCrossRefsOnActiveSheet(Draxon::IDocument* pDocument);
+    // After the line was cut, merged or recalculated: the cross references and special symbols
+    // at the line's end (bAtEnd) or start (bAtStart) take their new places.
+    void RedrawLineEndSymbols(Draxon::IDocument* pDocument, const CLineBase* pLine, bool bAtEnd,
+                              bool bAtStart);
+    // The pending work that "WM_DRAW_CON_POINTS" carries: which project's dots wait.
+    struct CDrawPointsWork
+    {
+        QUuid projectGUID;
+    };
+
+    // What potential nodes reach over the points. The walks look points up by node: the index
+    // files each connection point, in list order, under the node of each of its lines and clamp
+    // entries, and notes the nodes with a ground symbol on a line; it is built in one pass and
+    // holds until points, lines or nodes change.
+    struct NodeIndex
+    {
+        std::unordered_map<std::uint32_t, std::vector<CConPoint*>> points;
+        std::unordered_set<std::uint32_t> grounded;
+    };
+    NodeIndex BuildNodeIndex() const;
+    // The node's symbol clamps, clamp symbols and jumpers, grouped by mounting surface.
+    void CollectPUNetwork(CPUNetwork& network, CPU* pNode) const;
+    void CollectPUNetwork(CPUNetwork& network, CPU* pNode, const NodeIndex& index) const;
+    // A record for the node and for each node reached from it through jumpers, each once.
+    void CollectNodeNetworks(std::vector<CPUNetwork>& networks, CPU* pNode,
+                             std::unordered_set<std::uint32_t>& visited) const;
+    void CollectNodeNetworks(std::vector<CPUNetwork>& networks, CPU* pNode,
+                             std::unordered_set<std::uint32_t>& visited,
+                             const NodeIndex& index) const;
+    // The node at a point: none where a group line ends there; else that of its first line
+    // with one (leaving out the excluded line), else the last node at its symbol clamp.
+    CPU* GetPUOfPoint(const CConPoint* pPoint, const CLineBase* pExcluded) const;
+    // The nodes of the point's lines in order (none past a group line), then those at its
+    // symbol clamp.
+    void GetPUsOfPoint(std::vector<CPU*>& nodes, const CConPoint* pPoint) const;
+    // The same for the connection point of the line's sheet at the point that holds the line.
+    CPU* GetPUAtLinePoint(const CLineBase* pLine, const CDPoint& point,
+                          const CLineBase* pExcluded) const;
+    void GetPUsAtLinePoint(std::vector<CPU*>& nodes, const CLineBase* pLine,
+                           const CDPoint& point) const;
+    // The nodes at clamp N of the symbol: of the point on it (its own node first when asked),
+    // then, on a connection-diagram symbol, those its apparatus clamps are connected to.
+    void GetPUsAtSymbolClamp(std::vector<CPU*>& nodes, const CUGOBase* pSymbol, std::int32_t nClamp,
+                             bool bUsePointNode) const;
+    // Where the node's marking goes on the sheet: a free end of its lines, a junction of three
+    // of its lines, or near the middle of its longest line; the largest double in both
+    // coordinates when the sheet has no line of the node.
+    CDPoint FindPUMarkPoint(CSheetBase* pSheet, const CPU* pNode) const;
+    // The line ends whose first end lies on a circuit sheet (bCircuitSheets) or on another sheet
+    // (bOtherSheets); with a node, only the node's points at symbols, clamp symbols or plug-ins.
+    void CollectPUEnds(std::vector<CLineConnection*>& ends, const CPU* pNode, bool bCircuitSheets,
+                       bool bOtherSheets) const;
+    void CollectPUEnds(std::vector<CLineConnection*>& ends, const CPU* pNode, bool bCircuitSheets,
+                       bool bOtherSheets, const NodeIndex& index) const;
 
 protected:
     Items m_items;
@@ -183,6 +250,18 @@ private:
     // The symbol a point is entered under: its own, or that of its plug-in connection's first
     // clamp, whose clamp number the point then takes.
     static const CUGOBase* IndexSymbolOf(CConPoint* pPoint);
+    // The walks of the node networks.
+    void TraversePoint(CConPoint* pPoint, CPUNetwork& network, bool bWithHops,
+                       const NodeIndex& index) const;
+    bool CheckRepeatedSymbolClamp(const CConPoint* pPoint, const CUGOBase* pSymbol,
+                                  CPUNetwork& network, const NodeIndex& index) const;
+    void AddToSurfaceGroup(const CPUNetwork::CSymbolClamp& entry, CPUNetwork& network) const;
+    void AddJumperHop(const CJumper* pJumper, CPU* pNextNode, CPUNetwork& network) const;
+    // Through the point index: the first connection point at the point of the sheet, and
+    // whether an end of any line end lies there.
+    CConPoint* FindPointAt(const CSheetBase* pSheet, const CDPoint& point) const;
+    bool HasLineEndAt(const CSheetBase* pSheet, const CDPoint& point) const;
+    CConPoint* FindPointOfLineAt(const CLineBase* pLine, const CDPoint& point) const;
 
     SymbolIndex m_bySymbol;
     std::map<std::uint32_t, CConPoint*> m_byClamp;

@@ -4,10 +4,13 @@
 // jumpers on it, and its symbol clamps grouped per mounting surface. The node refresh compares
 // the record before and after a change.
 
+#include <QUuid>
+
 #include <cstdint>
 #include <vector>
 
 class CESurface;
+class CJumper;
 class CMacroObject;
 class CPU;
 class CUGOBase;
@@ -23,6 +26,8 @@ public:
         std::int32_t nClamp = 0;
         std::int32_t nSymbolKind = 0;
         std::uint32_t nSymbolID = 0;
+        // The clamp's description key, or the apparatus part's key of its clamp on the node.
+        QUuid clampID;
         bool operator==(const CSymbolClamp& other) const
         {
             return pSymbol == other.pSymbol && nClamp == other.nClamp;
@@ -30,12 +35,20 @@ public:
     };
     using SymbolClamps = std::vector<CSymbolClamp>;
 
-    // The node's symbol clamps on one mounting surface.
+    // A jumper on the node and the node at its other clamp.
+    struct CJumperHop
+    {
+        const CJumper* pJumper = nullptr;
+        CPU* pNextNode = nullptr;
+    };
+
+    // The node's symbol clamps and jumper hops on one mounting surface.
     struct CPUSurfaceGroup
     {
         CPU* pNode = nullptr;
         const CESurface* pSurface = nullptr;
         SymbolClamps symbolClamps;
+        std::vector<CJumperHop> jumperHops;
     };
 
     // Comparison answers: the node differs, its reach differs, or nothing differs.

@@ -13,10 +13,12 @@
 #include <vector>
 
 class CErrorDescription;
+class CESurface;
 class CGraphSheet;
 class CProject;
 class omemstream;
 struct CProjectLoadStruct;
+struct CSurfaceConnection;
 
 class CPUContainer
 {
@@ -87,6 +89,17 @@ public:
     void RefreshPUData(CErrorDescription* pErrors);
     // A deleted clamp symbol leaves every node's records.
     void RemoveClampSymbolFromPUs(std::uint32_t nID);
+
+    // Node groups: the typed points of a node and of every node it reaches through jumpers,
+    // one group per such set, no node in two groups.
+    using PUGroup = std::vector<CPUNetwork>;
+    std::vector<PUGroup> CollectPUGroups();
+    // Per node, its typed points and those of the nodes it reaches.
+    std::map<std::uint32_t, std::vector<CPUNetwork>> CollectTypedPointsByPU();
+    // The nets on the surface with the other surfaces they continue to, from the groups and
+    // from the nets' hops between surfaces.
+    std::vector<CSurfaceConnection> CollectSurfaceConnections(std::vector<PUGroup> groups,
+                                                              const CESurface& surface);
 
 private:
     using NodeList = std::list<CPU>;

@@ -12,6 +12,8 @@
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -36,6 +38,8 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QStringList>
+
+#include <set>
 
 namespace {
 
@@ -678,6 +682,68 @@ TEST_F(SubclassDraxonWindow, WaitingJunctionDotsAreDrawnThroughTheirMessage)
     EXPECT_FALSE(ReachedHost(nMessage));
     EXPECT_EQ(pDoc->Objects().size(), 2u);
     container.SetActiveSheet(nullptr);
+    CloseHostDocuments();
+}
+
+// The dots that DrawPoints leaves waiting are drawn on the message that names their project; a
+// second call before the message refills the table, and a project closed meanwhile draws nothing.
+TEST_F(SubclassDraxonWindow, DrawPointsLeavesTheSheetsDotsToItsProjectsMessage)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    CProject* pProject = container.AddProject();
+    auto* pSheet = dynamic_cast<CSheetE3*>(
+        pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Точки")));
+    ASSERT_TRUE(pSheet);
+    container.SetActiveSheet(pSheet);
+    CloseHostDocuments();
+    Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+    CPContainer& points = pProject->GetPContainer();
+    // Three simple lines of a node flagged as changed meet at the point.
+    const auto addJunction = [&](std::uint32_t nID, const CDPoint& at) {
+        CPU* pNode = pProject->GetPUContainer().AddPU();
+        auto pGraphic = std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, nID, pSheet);
+        pGraphic->SetPosition(at);
+        auto* pPoint = static_cast<CConPoint*>(
+            points.ReindexConnection(points.CreatePoint(std::move(pGraphic))));
+        for (const CDPoint& away : {CDPoint(-10, 0), CDPoint(10, 0), CDPoint(0, 10)}) {
+            CLineBase* pLine = pProject->GetLContainer().AddLine(std::make_unique<CSimpleLine>(
+                CLineBase::kLineKindIndex, nID * 10 + pPoint->GetLines().size(), pSheet, at + away,
+                at, &pProject->GetLContainer()));
+            pLine->AddWire()->m_pPU = pNode;
+            pPoint->AddLine(pLine);
+        }
+        pNode->SetNeedsRefresh(true);
+        return pNode;
+    };
+    const std::uint32_t nMessage = VXWin::RegisterWindowMessage("WM_DRAW_CON_POINTS");
+    const std::size_t nWork = CPendingWork::Instance().Count();
+    m_reachedHost.clear();
+
+    CPU* pFirst = addJunction(9101, CDPoint(30, 30));
+    points.DrawPoints(pDoc, pSheet);
+    EXPECT_EQ(points.PendingRedraw(), std::set<std::uint32_t>{9101});
+    EXPECT_EQ(CPendingWork::Instance().Count(), nWork + 1) << "one message for the sheet";
+    EXPECT_TRUE(pDoc->Objects().empty()) << "drawn only after the command";
+
+    pFirst->SetNeedsRefresh(false);
+    CPU* pSecond = addJunction(9102, CDPoint(60, 30));
+    points.DrawPoints(pDoc, pSheet);
+    EXPECT_EQ(points.PendingRedraw(), std::set<std::uint32_t>{9102}) << "emptied and refilled";
+    DeliverPosted();
+    EXPECT_FALSE(ReachedHost(nMessage));
+    EXPECT_TRUE(points.PendingRedraw().empty());
+    ASSERT_EQ(pDoc->Objects().size(), 1u) << "the second set, once";
+    EXPECT_EQ(pDoc->Objects()[0]->Type(), Draxon::EObjType::Macro);
+    EXPECT_EQ(CPendingWork::Instance().Count(), nWork) << "each message took its entry";
+
+    pSecond->SetNeedsRefresh(false);
+    addJunction(9103, CDPoint(90, 30));
+    points.DrawPoints(pDoc, pSheet);
+    EXPECT_EQ(points.PendingRedraw().size(), 1u);
+    container.RemoveProject(pProject->GetProjectNumber());
+    DeliverPosted();
+    EXPECT_EQ(pDoc->Objects().size(), 1u) << "the project is gone: nothing more is drawn";
+    EXPECT_EQ(CPendingWork::Instance().Count(), nWork);
     CloseHostDocuments();
 }
 

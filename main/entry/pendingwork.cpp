@@ -1,7 +1,0 @@
-#include "main/entry/pendingwork.h"
-
-CPendingWork& CPendingWork::Instance()
-{
-    static CPendingWork table;
-    return table;
-}
