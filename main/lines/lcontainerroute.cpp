@@ -49,15 +49,15 @@ bool InBox(const CDPoint& p, const CDPoint& a, const CDPoint& b)
            p.y > std::min(a.y, b.y) - 1 && p.y < std::max(a.y, b.y) + 1;
 }
 
-struct CClamp
+struct CClampPoint
 {
     CDPoint exact;
     CDPoint at; // rounded to two decimals
 };
 
-std::vector<CClamp> ClampsOf(CUGOBase* pSymbol)
+std::vector<CClampPoint> ClampsOf(CUGOBase* pSymbol)
 {
-    std::vector<CClamp> clamps;
+    std::vector<CClampPoint> clamps;
     const auto pCollector = pSymbol->CreatePointCollector();
     if (!pCollector)
         return clamps;
@@ -267,7 +267,7 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
         if (start.x < boxMin.x || start.x > boxMax.x || start.y < boxMin.y || start.y > boxMax.y)
             continue;
         bool bStartOnly = true;
-        for (const CClamp& clamp : ClampsOf(pSymbol)) {
+        for (const CClampPoint& clamp : ClampsOf(pSymbol)) {
             const bool bOnLine = onLine(clamp.at, start, end);
             if (bOnLine && !Equal(clamp.at, start) && !Equal(clamp.at, end))
                 bStartOnly = false;
@@ -315,7 +315,7 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
     double dBest = std::numeric_limits<double>::max();
     double dSecond = std::numeric_limits<double>::max();
     for (CUGOBase* pSymbol : obstacles)
-        for (const CClamp& clamp : ClampsOf(pSymbol)) {
+        for (const CClampPoint& clamp : ClampsOf(pSymbol)) {
             if (!onLine(clamp.at, p0, p1) || !InBox(clamp.at, p0, p1))
                 continue;
             const double d = Distance(clamp.at, p0);
@@ -339,7 +339,7 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
             return;
         }
         for (CUGOBase* pSymbol : obstacles) {
-            const std::vector<CClamp> clamps = ClampsOf(pSymbol);
+            const std::vector<CClampPoint> clamps = ClampsOf(pSymbol);
             if (clamps.size() == 2 && Encloses(clamps[0].at, clamps[1].at, p0, p1)) {
                 m_bRouteConflict = 1;
                 if (!route.empty())
@@ -378,11 +378,11 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
     // Leaving the symbol: from the clamp of it that lies farther on the line.
     CDPoint target = p1;
     if (!bNearEnd) {
-        const std::vector<CClamp> clamps = ClampsOf(pBest);
+        const std::vector<CClampPoint> clamps = ClampsOf(pBest);
         CDPoint exit = clamps.front().at;
         bool bFound = false;
         std::size_t nOthers = 0;
-        for (const CClamp& clamp : clamps) {
+        for (const CClampPoint& clamp : clamps) {
             if (Equal(clamp.at, *best))
                 exit = clamp.at;
             if (InBox(clamp.at, p0, p1)) {

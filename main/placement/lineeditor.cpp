@@ -4,6 +4,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
+#include "main/project/graphsheet.h"
 
 CLineEditor::CLineEditor(Draxon::IDocument* pDocument, CLineBase* pLine)
     : m_pDocument(pDocument), m_pLine(pLine)
