@@ -383,13 +383,15 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
         bool bFound = false;
         std::size_t nOthers = 0;
         for (const CClampPoint& clamp : clamps) {
-            if (Equal(clamp.at, *best))
+            if (Equal(clamp.at, *best)) {
                 exit = clamp.at;
+                continue;
+            }
             if (InBox(clamp.at, p0, p1)) {
                 if (clamp.at.DistanceToSegment(p0, p1) < dH) {
                     target = clamp.exact;
                     bFound = true;
-                    nOthers += Equal(clamp.at, *best) ? 0 : 1;
+                    ++nOthers;
                 }
                 continue;
             }

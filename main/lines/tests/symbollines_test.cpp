@@ -317,11 +317,16 @@ TEST_F(SymbolLinesTest, TheLinesAroundASymbolAreReappliedOnlyWhenTheyReachItsBox
         {"both ends above it", CDPoint(-115, -30), CDPoint(-115, -40), false},
     };
     for (const Case& c : cases) {
-        CLineBase* pLine = AddLine(c.start, c.end);
+        AddLine(c.start, c.end);
         CLineEndTracker tracker(&m_project);
         tracker.UpdateSymbolLines(m_pDoc, pSymbol);
         EXPECT_EQ(!tracker.IsNoLineAccepted(), c.bReapplied) << c.pszName;
-        m_project.GetLContainer().DeleteLine(m_pDoc, pLine->GetID(), true, false);
+        // Whatever the re-apply made of the line goes before the next case.
+        std::vector<std::uint32_t> ids;
+        for (const CLineBase* p : m_project.GetLContainer().LinesOfSheet(m_pSheet))
+            ids.push_back(p->GetID());
+        for (std::uint32_t nID : ids)
+            m_project.GetLContainer().DeleteLine(m_pDoc, nID, true, false);
     }
 }
 
