@@ -13,6 +13,8 @@
 #include "main/settings/syssettings.h"
 #include "main/symbols/ue3dcontainer.h"
 
+#include <gmock/gmock.h>
+
 #include <list>
 
 namespace {
