@@ -64,12 +64,6 @@ void CLContainer::DeleteLinesOfSheet(const CSheetBase* pSheet)
         RemoveLine(nID);
 }
 
-std::vector<CDPoint> CLContainer::RouteLine(const CSheetBase* /*pSheet*/, std::int32_t /*nKind*/,
-                                            const CDPoint& start, const CDPoint& end)
-{
-    return {start, end};
-}
-
 double CLContainer::HasBusLine(std::vector<CLineBase*>& lines) const
 {
     // Entries may name lines deleted meanwhile: only lines the container still holds count.

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 class CLineConnection;
+class CUGOBase;
 class QWidget;
 
 class CLContainer : public CLineBaseContainer
@@ -27,9 +28,14 @@ public:
     bool CanJoin(const CLineBase& line, const CLineBase& other) const override;
     CLWire* CreateWire(CLineBase& line) override;
     void DeleteLinesOfSheet(const CSheetBase* pSheet) override;
-    // The straight pair until lines are routed around symbols.
+    // The segments, as pairs of points, a new line from start to end becomes: cut where it
+    // crosses symbols and snapped to the connection points on its way.
     std::vector<CDPoint> RouteLine(const CSheetBase* pSheet, std::int32_t nKind,
                                    const CDPoint& start, const CDPoint& end) override;
+    // Appends the route from start to end past the obstacles, which it consumes.
+    void RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
+                            std::vector<CUGOBase*>& obstacles, std::vector<CDPoint>& route,
+                            std::int32_t nKind, bool bContinuing);
     double HasBusLine(std::vector<CLineBase*>& lines) const override;
     void RecalcPotentialNodes(bool bActiveSheetKindFirst) override;
 

@@ -6,7 +6,6 @@
 #include "main/nets/geometry/geometry.h"
 #include "main/project/project.h"
 #include "main/project/sheetbase.h"
-#include "main/settings/syssettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,23 +71,6 @@ bool CLineEndTracker::AddPendingLineEnd(CTrackedPoint point)
 CLineBase* CLineEndTracker::GetLine(const CTrackedLineEnd& end) const
 {
     return m_pProject->GetLContainer().FindLine(end.nLineID);
-}
-
-CLineEndTracker::ERecalc CLineEndTracker::RecalcLineNetwork()
-{
-    const CSysSettings settings;
-    const bool bFollowClamps = settings.GetIntValue(CSysSettings::kFixLineAtConnection) == 1;
-    const bool bTighten = settings.GetIntValue(CSysSettings::kTightenLines) == 1;
-    Clear();
-    // Following the clamps and the merge pass come with the line editor; with both switched off
-    // there is nothing to do but forget the record.
-    return bFollowClamps || bTighten ? ERecalc::kNotYet : ERecalc::kDone;
-}
-
-CLineEndTracker::ERecalc CLineEndTracker::RunMergePass()
-{
-    Clear();
-    return ERecalc::kNotYet;
 }
 
 void CLineEndTracker::Clear()

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace Draxon {
+class IDocument;
+}
+
 class CConPoint;
 class CLineBase;
 class CProject;
@@ -53,6 +57,8 @@ public:
     CSheetBase* GetSheet() const { return m_pSheet; }
     const CTrackedClamp* GetClamp() const { return m_pClamp.get(); }
     const std::vector<CTrackedLineEnd>& GetLineEnds() const { return m_Ends; }
+    // The recalculation drops the ends of deleted lines and records joined ones.
+    std::vector<CTrackedLineEnd>& LineEnds() { return m_Ends; }
     const CConPoint* GetSavedPoint() const { return m_pSaved.get(); }
 
 private:
@@ -66,15 +72,6 @@ private:
 class CLineEndTracker
 {
 public:
-    // What a recalculation did.
-    enum class ERecalc
-    {
-        kDone,
-        // The step the settings ask for is not built yet; the recorded ends were dropped and the
-        // lines left as they are.
-        kNotYet,
-    };
-
     explicit CLineEndTracker(CProject* pProject);
     CLineEndTracker(const CLineEndTracker&) = delete;
     CLineEndTracker& operator=(const CLineEndTracker&) = delete;
@@ -90,16 +87,23 @@ public:
 
     // Brings the recorded line ends to their clamps' new positions as the system settings ask,
     // then empties the tracker in every case.
-    ERecalc RecalcLineNetwork();
+    void RecalcLineNetwork();
     // Joins the lines that have become collinear at free points, then empties the tracker.
-    ERecalc RunMergePass();
+    void RunMergePass();
     void Clear();
+    // Re-applies the simple lines lying around the symbol after it was redrawn.
+    void UpdateSymbolLines(Draxon::IDocument* pDocument, CUGOBase* pSymbol);
 
     // Read by the terminal editor after a recalculation: while set, no line was re-applied.
     bool IsNoLineAccepted() const { return m_bNoLineAccepted != 0; }
 
 private:
+    // The steps of one recalculation, kept out of this header.
+    friend class CLineEndRecalc;
+
     CProject* m_pProject;
     std::vector<CTrackedPoint> m_Points;
+    // Set when the line editor refused the line of the last join attempt.
+    std::uint8_t m_bLineRejected = 0;
     std::uint8_t m_bNoLineAccepted = 1;
 };

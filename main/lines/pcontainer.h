@@ -93,6 +93,8 @@ public:
     void ReconnectLines(Draxon::IDocument* pDocument, CLineBase* p, CLineBase* q);
     // The special symbol with the id loses its connection.
     void DeleteSymbolEnd(Draxon::IDocument* pDocument, std::uint32_t nSymbolID);
+    // Joins, pass by pass, the two straight lines at each free point of the sheet into one.
+    void MergeCollinearLinesAtFreePoints(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
 
     const Index& FirstIndex() const { return m_first; }
     const Index& SecondIndex() const { return m_second; }

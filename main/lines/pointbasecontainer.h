@@ -237,6 +237,20 @@ public:
     void CollectPUEnds(std::vector<CLineConnection*>& ends, const CPU* pNode, bool bCircuitSheets,
                        bool bOtherSheets, const NodeIndex& index) const;
 
+    // Junction points that lines no longer need: whether one may go, and its deletion (by the id
+    // of its potential-node symbol). A point kept by a suppressed or edited symbol never goes.
+    bool IsRemovablePoint(const CConPoint* pPoint) const;
+    // Whether every line at the point runs straight on through it (the dot may go and its lines
+    // become one).
+    bool IsPassThroughPoint(CConPoint* pPoint);
+    bool DeleteUnneededPoint(Draxon::IDocument* pDocument, std::uint32_t nSymbolID);
+    // The user deletes the junction symbol; false when the point must stay.
+    bool DeletePointSymbol(Draxon::IDocument* pDocument, std::uint32_t nSymbolID);
+    // Erases a pass-through point and joins its lines; false when the point is no pass-through
+    // point.
+    bool RemovePassThroughPoint(Draxon::IDocument* pDocument, std::uint32_t nSymbolID,
+                                bool bRestore, CLineBase* pLine);
+
 protected:
     Items m_items;
     CProject* m_pOwner = nullptr;

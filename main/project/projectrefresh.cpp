@@ -4,6 +4,7 @@
 #include "main/entry/host/documentrefresh.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
@@ -35,8 +36,11 @@ void CProject::Refresh(Draxon::IDocument* pDocument, CGraphSheet* pSheet, int nM
 {
     const std::size_t nStrips = m_Terminals.GetCount();
     bool bNotify = (nFlags & kRefreshNotify) != 0;
-    if ((nFlags & (kRefreshLines | kRefreshAllLines)) != 0)
+    if ((nFlags & (kRefreshLines | kRefreshAllLines)) != 0) {
         m_L.RecalcPotentialNodes(true);
+        if (pDocument && pSheet)
+            GetPContainer().MergeCollinearLinesAtFreePoints(pDocument, pSheet);
+    }
     if (pDocument && pSheet && (nFlags & kRefreshDrawLines) != 0)
         m_L.DrawCalculatedLines(pDocument, pSheet);
 

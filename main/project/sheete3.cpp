@@ -50,8 +50,15 @@ void CSheetE3::RefreshSheet(Draxon::IDocument* pDocument)
     // Clamp symbols whose node lost its clamps go; the others follow their nodes' clamps.
     if (CProject* pProject = GetProject(); pProject && pDocument) {
         CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
-        clamps.DeleteOrphanUGOClamps(pDocument, this);
+        const std::size_t nRemoved = clamps.DeleteOrphanUGOClamps(pDocument, this);
         clamps.RedrawOnSheet(pDocument, this, {});
+        pProject->GetLContainer().DrawCalculatedLines(GetDocument2D(), this);
+        // Lines deleted while the sheet was closed, or removed clamp objects, leave pairs of
+        // collinear lines at free points.
+        if (m_nMergeLinesPending != 0 || nRemoved > 0) {
+            pProject->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument, this);
+            m_nMergeLinesPending = 0;
+        }
     }
 }
 
@@ -62,5 +69,6 @@ void CSheetE3::RedrawSheet(Draxon::IDocument* pDocument)
         CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
         clamps.DeleteOrphanUGOClamps(pDocument, this);
         clamps.ApplyLabelStyle(pDocument, this);
+        pProject->GetLContainer().DrawCalculatedLines(GetDocument2D(), this);
     }
 }

@@ -244,8 +244,6 @@ void CUGOBase::UpdateLineConnections()
     CLineEndTracker* pTracker = LineEndTracker();
     if (!pHost || !pHost->ActiveDocument() || !pTracker)
         return;
-    // The tracker answers kNotYet while the recalculation the settings ask for is missing; the
-    // pending ends are dropped either way.
     pTracker->RecalcLineNetwork();
 }
 

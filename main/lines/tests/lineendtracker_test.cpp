@@ -132,40 +132,34 @@ TEST_F(LineEndTrackerTest, ALineDeletedSinceRecordingIsNotFoundAgain)
     EXPECT_EQ(Tracker().GetLine(points[1].GetLineEnds().front()), nullptr);
 }
 
-TEST_F(LineEndTrackerTest, RecalculationAnswersByTheSettingsAndAlwaysEmptiesTheTracker)
+TEST_F(LineEndTrackerTest, RecalculationAlwaysEmptiesTheTrackerAndLeavesLinesWithoutClampAlone)
 {
     CLineBase* pLine = Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
     struct Case
     {
         int nFollowClamps; // "Фиксация линии связи в точке подключения"
         int nTighten; // "Затягивать ЛС"
-        CLineEndTracker::ERecalc expected;
     };
-    const Case cases[] = {
-        {1, 1, CLineEndTracker::ERecalc::kNotYet},
-        {1, 0, CLineEndTracker::ERecalc::kNotYet},
-        {0, 1, CLineEndTracker::ERecalc::kNotYet},
-        {0, 0, CLineEndTracker::ERecalc::kDone},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{1, 1}, Case{1, 0}, Case{0, 1}, Case{0, 0}}) {
         CSysSettings settings;
         settings.SetIntValue(CSysSettings::kFixLineAtConnection, c.nFollowClamps);
         settings.SetIntValue(CSysSettings::kTightenLines, c.nTighten);
         settings.Save();
+        // A clamp record without its symbol: the line has nothing to follow.
         CTrackedPoint point = Record(m_pCircuit, CDPoint(10, 0), pLine);
         point.SetClamp(nullptr, CDPointID(CDPoint(10, 0), 2));
         point.SetSavedPoint(std::make_unique<CConPoint>(&m_project.GetPContainer()));
         ASSERT_TRUE(Tracker().AddPendingLineEnd(std::move(point)));
 
-        EXPECT_EQ(Tracker().RecalcLineNetwork(), c.expected)
-            << c.nFollowClamps << " " << c.nTighten;
-        EXPECT_TRUE(Tracker().IsEmpty());
+        Tracker().RecalcLineNetwork();
+
+        EXPECT_TRUE(Tracker().IsEmpty()) << c.nFollowClamps << " " << c.nTighten;
+        EXPECT_FALSE(pLine->m_bEditing);
     }
-    // The line stays where it was: nothing moved it.
     EXPECT_DOUBLE_EQ(pLine->GetEnd().x, 10.0);
 
     ASSERT_TRUE(Tracker().AddPendingLineEnd(Record(m_pCircuit, CDPoint(10, 0), pLine)));
-    EXPECT_EQ(Tracker().RunMergePass(), CLineEndTracker::ERecalc::kNotYet);
+    Tracker().RunMergePass();
     EXPECT_TRUE(Tracker().IsEmpty());
 }
 

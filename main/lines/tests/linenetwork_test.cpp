@@ -50,6 +50,13 @@ protected:
         // Host objects are found through the active sheet's attribute index.
         CProjectContainer::Instance().SetActiveSheet(m_pCircuit);
     }
+    // Empties the sheet of lines and of their junction points: a new line snaps to the points
+    // it meets.
+    void ClearSheet(CGraphSheet* pSheet)
+    {
+        L().DeleteLinesOfSheet(pSheet);
+        m_project.GetPContainer().RemoveSheetConnections(pSheet);
+    }
     void TearDown() override
     {
         CProjectContainer::Instance().SetActiveSheet(nullptr);
@@ -154,7 +161,7 @@ TEST_F(LineNetworkTest, AnEndNearAnotherLinesEndMovesThatEndInsteadOfCutting)
         std::size_t nLines;
     };
     for (const Case& c : {Case{1.5, 2}, Case{2.5, 3}}) {
-        L().DeleteLinesOfSheet(m_pCircuit);
+        ClearSheet(m_pCircuit);
         Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
         Add(m_pCircuit, CDPoint(c.dX, 0), CDPoint(c.dX, 10));
         EXPECT_EQ(OnSheet(m_pCircuit).size(), c.nLines) << c.dX;
@@ -165,7 +172,7 @@ TEST_F(LineNetworkTest, AnEndNearAnotherLinesEndMovesThatEndInsteadOfCutting)
 TEST_F(LineNetworkTest, CrossingLinesJoinOnlyWithSetting13)
 {
     for (int nSetting : {0, 1}) {
-        L().DeleteLinesOfSheet(m_pCircuit);
+        ClearSheet(m_pCircuit);
         SetProjectSetting13(nSetting);
         Add(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0));
         Add(m_pCircuit, CDPoint(10, -10), CDPoint(10, 10));
@@ -173,7 +180,7 @@ TEST_F(LineNetworkTest, CrossingLinesJoinOnlyWithSetting13)
         EXPECT_EQ(PointAt(m_pCircuit, CDPoint(10, 0)) != nullptr, nSetting == 1);
     }
     // A new line crossing two: one junction each, the piece cut off first connected after.
-    L().DeleteLinesOfSheet(m_pCircuit);
+    ClearSheet(m_pCircuit);
     Add(m_pCircuit, CDPoint(10, -10), CDPoint(10, 10));
     Add(m_pCircuit, CDPoint(20, -10), CDPoint(20, 10));
     Add(m_pCircuit, CDPoint(0, 0), CDPoint(30, 0));
