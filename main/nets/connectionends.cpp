@@ -130,12 +130,3 @@ CESurface* CCOT::GetSurface() const
     return pStrip ? pStrip->GetSurface() : nullptr;
 }
 
-bool CCOT::IsSameClamp(const CCOT& other) const
-{
-    return m_nClampID == other.m_nClampID;
-}
-
-bool CCOT::Equals(const CCOT& other) const
-{
-    return IsSameClamp(other) && m_nSide == other.m_nSide;
-}

@@ -198,13 +198,13 @@ int CRCContainer::GetATApparatusEndsOfPU(std::vector<CCOA>& list, const CPU& nod
 {
     std::vector<const CCOA*> ends;
     ForEachOfPU<CRealConnectionAT>(node, kAT, [&](CRealConnectionAT& c) {
-        if (OnSurface(FromSurface(c), pSurface))
+        if (FromOnSurface(c, pSurface))
             ends.push_back(&c.GetEnd1());
     });
     ForEachOfPU<CRealConnectionAA>(node, kAA, [&](CRealConnectionAA& c) {
-        if (OnSurface(FromSurface(c), pSurface))
+        if (FromOnSurface(c, pSurface))
             ends.push_back(&c.GetEnd1());
-        if (OnSurface(ToSurface(c), pSurface))
+        if (ToOnSurface(c, pSurface))
             ends.push_back(&c.GetEnd2());
     });
     const std::size_t nOld = list.size();
@@ -220,13 +220,13 @@ int CRCContainer::GetPUApparatusEndPointers(std::vector<const CCOA*>& list, cons
 {
     const std::size_t nOld = list.size();
     ForEachOfPU<CRealConnectionAT>(node, kAT, [&](CRealConnectionAT& c) {
-        if (OnSurface(FromSurface(c), pSurface))
+        if (FromOnSurface(c, pSurface))
             list.push_back(&c.GetEnd1());
     });
     ForEachOfPU<CRealConnectionAA>(node, kAA, [&](CRealConnectionAA& c) {
-        if (OnSurface(FromSurface(c), pSurface))
+        if (FromOnSurface(c, pSurface))
             list.push_back(&c.GetEnd1());
-        if (OnSurface(ToSurface(c), pSurface))
+        if (ToOnSurface(c, pSurface))
             list.push_back(&c.GetEnd2());
     });
     MakeUnique(list);
@@ -238,13 +238,13 @@ int CRCContainer::GetPUTerminalEndPointers(std::vector<const CCOT*>& list, const
 {
     const std::size_t nOld = list.size();
     ForEachOfPU<CRealConnectionAT>(node, kAT, [&](CRealConnectionAT& c) {
-        if (OnSurface(ToSurface(c), pSurface))
+        if (ToOnSurface(c, pSurface))
             list.push_back(&c.GetEnd2());
     });
     ForEachOfPU<CRealConnectionTT>(node, kTT, [&](CRealConnectionTT& c) {
-        if (OnSurface(FromSurface(c), pSurface))
+        if (FromOnSurface(c, pSurface))
             list.push_back(&c.GetEnd1());
-        if (OnSurface(ToSurface(c), pSurface))
+        if (ToOnSurface(c, pSurface))
             list.push_back(&c.GetEnd2());
     });
     MakeUnique(list);
@@ -314,23 +314,29 @@ CTracePath CRCContainer::TerminalTraceEnds(std::vector<CCOT>&& ends)
     return CTracePath(taken.begin(), taken.end());
 }
 
-CCOA* CRCContainer::FindFirstApparatusEnd(const CPU& node, const CESurface* pSurface, int n)
+CCOA* CRCContainer::FindFirstApparatusEnd(const CPU& node, const CESurface* pSurface, int n,
+                                          std::uint32_t* pVertex)
 {
     const auto room = [&](const CCOA& e) {
         return n <= 0 || (e.GetPart() && HasFreePlaces(*e.GetPart(), e.GetClampName(), n));
     };
     CCOA* pFound = nullptr;
+    const auto found = [&](const CRealConnectionBase& c, const CCOA& end, std::size_t nEnd) {
+        pFound = const_cast<CCOA*>(&end);
+        if (pVertex)
+            *pVertex = c.m_indexSlot.keys.vertex[nEnd];
+    };
     ForEachOfPU<CRealConnectionAT>(node, kAT, [&](CRealConnectionAT& c) {
-        if (!pFound && OnSurface(FromSurface(c), pSurface) && room(c.GetEnd1()))
-            pFound = const_cast<CCOA*>(&c.GetEnd1());
+        if (!pFound && FromOnSurface(c, pSurface) && room(c.GetEnd1()))
+            found(c, c.GetEnd1(), 0);
     });
     ForEachOfPU<CRealConnectionAA>(node, kAA, [&](CRealConnectionAA& c) {
         if (pFound)
             return;
-        if (OnSurface(FromSurface(c), pSurface) && room(c.GetEnd1()))
-            pFound = const_cast<CCOA*>(&c.GetEnd1());
-        else if (OnSurface(ToSurface(c), pSurface) && room(c.GetEnd2()))
-            pFound = const_cast<CCOA*>(&c.GetEnd2());
+        if (FromOnSurface(c, pSurface) && room(c.GetEnd1()))
+            found(c, c.GetEnd1(), 0);
+        else if (ToOnSurface(c, pSurface) && room(c.GetEnd2()))
+            found(c, c.GetEnd2(), 1);
     });
     return pFound;
 }
@@ -365,15 +371,15 @@ CCOT* CRCContainer::FindFirstTerminalEnd(const CPU& node, const CESurface* pSurf
     };
     CCOT* pFound = nullptr;
     ForEachOfPU<CRealConnectionAT>(node, kAT, [&](CRealConnectionAT& c) {
-        if (!pFound && OnSurface(ToSurface(c), pSurface) && room(c.GetEnd2()))
+        if (!pFound && ToOnSurface(c, pSurface) && room(c.GetEnd2()))
             pFound = const_cast<CCOT*>(&c.GetEnd2());
     });
     ForEachOfPU<CRealConnectionTT>(node, kTT, [&](CRealConnectionTT& c) {
         if (pFound)
             return;
-        if (OnSurface(FromSurface(c), pSurface) && room(c.GetEnd1()))
+        if (FromOnSurface(c, pSurface) && room(c.GetEnd1()))
             pFound = const_cast<CCOT*>(&c.GetEnd1());
-        else if (OnSurface(ToSurface(c), pSurface) && room(c.GetEnd2()))
+        else if (ToOnSurface(c, pSurface) && room(c.GetEnd2()))
             pFound = const_cast<CCOT*>(&c.GetEnd2());
     });
     return pFound;

@@ -444,6 +444,7 @@ void CRCContainer::Insert(T& c, const CRCIndexKeys& slot)
             if (slot.terminal[i])
                 m_byTerminalClamp.Add(*slot.terminal[i], EndRank(bAT, i), slot.nSeq, &c);
         }
+        c.m_indexSlot.keys.vertex = m_traceGraph.Add(&c, slot);
     }
 }
 
@@ -472,6 +473,7 @@ void CRCContainer::Erase(const CRCIndexKeys& slot)
         if (slot.terminal[i])
             m_byTerminalClamp.Remove(*slot.terminal[i], EndRank(bAT, i), slot.nSeq);
     }
+    m_traceGraph.Remove(slot);
 }
 
 template <class T>
@@ -547,6 +549,7 @@ void CRCContainer::UpdateLookups()
     m_byPU.Clear();
     m_byApparatusClamp.Clear();
     m_byTerminalClamp.Clear();
+    m_traceGraph.Clear();
     // Sequence numbers follow the lists; wires appended later get higher ones. Room for as many
     // wires again keeps the adds that follow from growing the tables.
     const std::size_t nWires = 2 * (m_AA.size() + m_AT.size() + m_TT.size());

@@ -13,6 +13,7 @@
 #include "main/nets/realconnectiontt.h"
 #include "main/nets/realconnectionuser.h"
 #include "main/nets/traceend.h"
+#include "main/nets/tracegraph.h"
 #include "main/symbols/clampends.h"
 
 #include <QStringList>
@@ -221,7 +222,9 @@ public:
     bool IsGroupConnected(const CClamp& clamp);
 
     // The first end of the node with room for n more wires (n of 0 or less asks for none).
-    CCOA* FindFirstApparatusEnd(const CPU& node, const CESurface* pSurface, int n);
+    // pVertex, when given, receives the end's vertex in the trace graph.
+    CCOA* FindFirstApparatusEnd(const CPU& node, const CESurface* pSurface, int n,
+                                std::uint32_t* pVertex = nullptr);
     CCOA* FindFirstApparatusEndByPlacement(const CPU& node, const CESurface* pSurface, int n);
     CCOT* FindFirstTerminalEnd(const CPU& node, const CESurface* pSurface, int n);
     CCOT* FindFirstTerminalEndByPlacement(const CPU& node, const CESurface* pSurface, int n);
@@ -587,6 +590,11 @@ private:
     // apparatus clamp about to go.
     void DropDeadTransit(const CClamp& transit, const QString& sClamp, const CPU& node);
     void UpdateLookups();
+    // The end's vertex in the trace graph; none when no indexed wire is at it.
+    std::uint32_t TraceVertexOf(const CTraceEnd& end);
+    // The walk from an end whose vertex in the trace graph is known.
+    bool WalkTraceFrom(const CPU& node, CTracePath& visited, const CTraceEnd& current,
+                       std::uint32_t nVertex, const CTraceEnd* pFrom, const CESurface* pSurface);
     template <class T>
     void Register(T& c, EList eList, Seq nSeq);
     template <class T>
@@ -626,6 +634,8 @@ private:
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byPU;
     CRCIndex<ClampKey, CRealConnectionBase, CRCClampKeyHash> m_byApparatusClamp;
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byTerminalClamp;
+    // The same wires as a graph of clamps, for the trace walk.
+    CTraceGraph m_traceGraph;
 
     // Scratch of re-routing and of routing without transit strips; never saved or copied.
     std::vector<CRerouteEntry> m_reroute;

@@ -42,6 +42,17 @@ inline const CESurface* ToSurface(const CRealConnectionBase& c)
     return c.GetToEnd().GetSurface();
 }
 
+// The end's surface is looked up only when there is a filter.
+inline bool FromOnSurface(const CRealConnectionBase& c, const CESurface* pFilter)
+{
+    return !pFilter || OnSurface(FromSurface(c), pFilter);
+}
+
+inline bool ToOnSurface(const CRealConnectionBase& c, const CESurface* pFilter)
+{
+    return !pFilter || OnSurface(ToSurface(c), pFilter);
+}
+
 template <class E>
 const E& Deref(const E& e)
 {

@@ -40,6 +40,8 @@ struct CRCIndexKeys
     std::optional<std::uint32_t> nPU;
     std::array<std::optional<CRCClampKey>, 2> apparatus;
     std::array<std::optional<std::uint32_t>, 2> terminal;
+    // The trace graph's vertices of the two ends; all ones for an end in no index.
+    std::array<std::uint32_t, 2> vertex{0xFFFFFFFFu, 0xFFFFFFFFu};
 };
 
 // The keys kept with a wire. A copy of a wire is in no index, so copying leaves the slot empty.

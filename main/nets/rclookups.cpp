@@ -154,13 +154,13 @@ int CRCContainer::GetPUTerminalEnds(std::vector<CCOT>& list, const CPU& node,
 {
     const std::size_t nOld = list.size();
     ForEachOfPU<CRealConnectionAT>(node, kAT, [&](CRealConnectionAT& c) {
-        if (OnSurface(ToSurface(c), pSurface))
+        if (ToOnSurface(c, pSurface))
             list.push_back(c.GetEnd2());
     });
     ForEachOfPU<CRealConnectionTT>(node, kTT, [&](CRealConnectionTT& c) {
-        if (OnSurface(FromSurface(c), pSurface))
+        if (FromOnSurface(c, pSurface))
             list.push_back(c.GetEnd1());
-        if (OnSurface(ToSurface(c), pSurface))
+        if (ToOnSurface(c, pSurface))
             list.push_back(c.GetEnd2());
     });
     return Finish(list, nOld, bUnique);

@@ -69,8 +69,11 @@ public:
         void Save(omemstream& out) const override;
         QString GetText(bool bDesignation, bool bClamp) const override;
         CESurface* GetSurface() const override;
-        bool Equals(const CCOT& other) const;
-        bool IsSameClamp(const CCOT& other) const;
+        bool Equals(const CCOT& other) const
+        {
+            return IsSameClamp(other) && m_nSide == other.m_nSide;
+        }
+        bool IsSameClamp(const CCOT& other) const { return m_nClampID == other.m_nClampID; }
 
         CClamp* GetClamp() const noexcept { return m_pClamp; }
         // Kept beside the pointer so that a clamp deleted from the project is recognised

@@ -3,6 +3,7 @@
 
 #include "main/nets/rccontainer.h"
 #include "main/nets/rcendlists.h"
+#include "main/nets/rciteration.h"
 
 #include <optional>
 #include <unordered_set>
@@ -41,13 +42,17 @@ std::vector<CRealConnectionBase*> SortedByID(std::vector<W*> list)
 
 namespace {
 
-// The start end of a trace query, or none.
+// The start end of a trace query, or none. The node's first apparatus end comes with its vertex
+// in the trace graph.
 std::optional<CTraceEnd> StartEnd(CRCContainer& wires, const CPU& node, const CESurface* pSurface,
                                   int nMode, CPart* pPart, QString& sClamp, CClamp* pClamp,
-                                  std::uint8_t nSide)
+                                  std::uint8_t nSide, std::optional<std::uint32_t>& nVertex)
 {
     const auto firstApparatus = [&]() -> std::optional<CTraceEnd> {
-        const CCOA* pEnd = wires.FindFirstApparatusEnd(node, pSurface, 0);
+        std::uint32_t nFound = CTraceGraph::kNone;
+        const CCOA* pEnd = wires.FindFirstApparatusEnd(node, pSurface, 0, &nFound);
+        if (pEnd)
+            nVertex = nFound;
         if (!pEnd)
             return std::nullopt;
         sClamp = pEnd->GetClampName();
@@ -81,12 +86,14 @@ bool CRCContainer::GetTracePath(const CPU& node, const CESurface* pSurface, CTra
                                 int nMode, CPart* pPart, QString& sClamp, CClamp* pClamp,
                                 std::uint8_t nSide)
 {
+    std::optional<std::uint32_t> nVertex;
     const std::optional<CTraceEnd> start =
-        StartEnd(*this, node, pSurface, nMode, pPart, sClamp, pClamp, nSide);
+        StartEnd(*this, node, pSurface, nMode, pPart, sClamp, pClamp, nSide, nVertex);
     if (!start)
         return false;
     CTracePath walk;
-    if (WalkTrace(node, walk, *start, nullptr, pSurface))
+    if (WalkTraceFrom(node, walk, *start, nVertex ? *nVertex : TraceVertexOf(*start), nullptr,
+                      pSurface))
         return false;
 
     // The loop: from the earlier visit of the end that closed it, through the walk.
@@ -135,11 +142,13 @@ int CRCContainer::CheckTraceComplete(const CPU& node, const CESurface* pSurface,
                                      int nMode, CPart* pPart, QString& sClamp, CClamp* pClamp,
                                      std::uint8_t nSide, const CEBox* pBox, bool bUnique)
 {
+    std::optional<std::uint32_t> nVertex;
     const std::optional<CTraceEnd> start =
-        StartEnd(*this, node, pSurface, nMode, pPart, sClamp, pClamp, nSide);
+        StartEnd(*this, node, pSurface, nMode, pPart, sClamp, pClamp, nSide, nVertex);
     if (!start)
         return 1;
-    if (!WalkTrace(node, path, *start, nullptr, pSurface))
+    if (!WalkTraceFrom(node, path, *start, nVertex ? *nVertex : TraceVertexOf(*start), nullptr,
+                       pSurface))
         return -1;
     std::vector<CCOA> apparatus;
     std::vector<CCOT> terminal;
@@ -150,6 +159,42 @@ int CRCContainer::CheckTraceComplete(const CPU& node, const CESurface* pSurface,
         nEnds += GetPUTerminalEndsInBox(terminal, node, *pBox, bUnique);
         nEnds += GetPUGroupClampsInBox(node, terminal, group, *pBox, bUnique);
     } else {
+        if (bUnique) {
+            // The unique step only merges ends, and a clamp in no group has no group clamps: a
+            // path as long as the end lists before that step is complete, and the ends' texts
+            // are not needed. One pass over the node's wires counts them.
+            std::size_t nRaw = 0;
+            bool bBridged = false;
+            const auto terminalEnd = [&](const CCOT& end) {
+                ++nRaw;
+                bBridged = bBridged || (end.GetClamp() && end.GetClamp()->GetGroup() != 0);
+            };
+            RCIteration::Wires wires;
+            UpdateLookups();
+            m_byPU.CollectInListOrder(node.GetID(), kAA, kTT, wires);
+            for (CRealConnectionBase* pWire : wires) {
+                const bool bFrom = RCEnds::FromOnSurface(*pWire, pSurface);
+                const bool bTo = RCEnds::ToOnSurface(*pWire, pSurface);
+                switch (pWire->m_indexSlot.keys.nList) {
+                case kAA:
+                    nRaw += std::size_t(bFrom) + std::size_t(bTo);
+                    break;
+                case kAT:
+                    nRaw += std::size_t(bFrom);
+                    if (bTo)
+                        terminalEnd(static_cast<const CRealConnectionAT&>(*pWire).GetEnd2());
+                    break;
+                default:
+                    if (bFrom)
+                        terminalEnd(static_cast<const CRealConnectionTT&>(*pWire).GetEnd1());
+                    if (bTo)
+                        terminalEnd(static_cast<const CRealConnectionTT&>(*pWire).GetEnd2());
+                    break;
+                }
+            }
+            if (!bBridged && path.size() >= nRaw)
+                return 1;
+        }
         nEnds += GetATApparatusEndsOfPU(apparatus, node, pSurface, bUnique);
         nEnds += GetPUTerminalEnds(terminal, node, pSurface, bUnique);
         nEnds += GetPUGroupClamps(node, terminal, group, pSurface, bUnique);

@@ -218,6 +218,45 @@ TEST_F(TraceWalkTest, ApparatusEndsWithTheDescriptionFlagGoByPart)
     EXPECT_EQ(Texts(groups[1].ends), QStringList({"A1:2"}));
 }
 
+// The walk reads the lookups as they were kept up to date, not as they were first built.
+TEST_F(TraceWalkTest, WalkFollowsWiresChangedAfterTheFirstWalk)
+{
+    AddAT(A(m_pA1, "1"), T(m_pT1, 0), m_pNode);
+    CRealConnectionTT* pTT = AddTT(T(m_pT1, 1), T(m_pT2, 0), m_pNode);
+    CRealConnectionAT* pLast = AddAT(A(m_pA2, "1"), T(m_pT2, 1), m_pNode);
+    const std::uint32_t nTT = pTT->GetID();
+    const std::uint32_t nLast = pLast->GetID();
+    bool bNoLoop = false;
+    const CTraceEnd start(A(m_pA1, "1"));
+    ASSERT_EQ(Walk(start, bNoLoop), QStringList({"A1:1", "X1:1", "X1:2", "A2:1"}));
+
+    ASSERT_TRUE(Wires().SetATEnds(nLast, &Part(m_pA3), QStringLiteral("2"), m_pT2, 1));
+    EXPECT_EQ(Walk(start, bNoLoop), QStringList({"A1:1", "X1:1", "X1:2", "A3:2"}));
+
+    ASSERT_TRUE(Wires().SetTTEnds(nTT, m_pT1, 1, m_pT3, 0));
+    EXPECT_EQ(Walk(start, bNoLoop), QStringList({"A1:1", "X1:1", "X1:3"}));
+
+    // A wire back to the first apparatus clamp closes a loop; once deleted, the walk ends again.
+    CRealConnectionAT* pBack = AddAT(A(m_pA1, "1"), T(m_pT3, 1), m_pNode);
+    EXPECT_EQ(Walk(start, bNoLoop), QStringList({"A1:1", "X1:1", "X1:3", "A1:1"}));
+    EXPECT_FALSE(bNoLoop);
+    ASSERT_TRUE(Wires().DeleteConnection(pBack->GetID()));
+    ASSERT_TRUE(Wires().DeleteTTById(nTT));
+    EXPECT_EQ(Walk(start, bNoLoop), QStringList({"A1:1", "X1:1"}));
+    EXPECT_TRUE(bNoLoop);
+
+    // An end already on the path counts as visited, and the end the walk came from is not
+    // taken for a loop.
+    AddTT(T(m_pT1, 1), T(m_pT2, 0), m_pNode);
+    CTracePath visited{CTraceEnd(T(m_pT2, 0))};
+    EXPECT_FALSE(Wires().WalkTrace(*m_pNode, visited, start, nullptr, nullptr));
+    EXPECT_EQ(Texts(visited), QStringList({"X1:2", "A1:1", "X1:1", "X1:2"}));
+    const CTraceEnd from(T(m_pT1, 0));
+    visited.clear();
+    EXPECT_TRUE(Wires().WalkTrace(*m_pNode, visited, start, &from, nullptr));
+    EXPECT_EQ(Texts(visited), QStringList({"A1:1"}));
+}
+
 TEST_F(TraceWalkTest, LongChainIsWalkedWithoutDeepRecursion)
 {
     constexpr std::int32_t kClamps = 100000;
