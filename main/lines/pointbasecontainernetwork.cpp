@@ -161,6 +161,8 @@ CPUNetwork::CPUSurfaceGroup& GroupOfSurface(CPUNetwork& network, const CESurface
 CPointBaseContainer::NodeIndex CPointBaseContainer::BuildNodeIndex() const
 {
     NodeIndex index;
+    // Most nodes have a few points: fewer buckets than points, and no rehashing on the way.
+    index.points.reserve(m_items.size() / 2);
     std::vector<std::uint32_t> nodes;
     for (const auto& pItem : m_items) {
         auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
@@ -173,10 +175,11 @@ CPointBaseContainer::NodeIndex CPointBaseContainer::BuildNodeIndex() const
         for (const CConPoint::CClampPU& entry : pPoint->GetClampPUs())
             if (entry.nPU != 0)
                 nodes.push_back(entry.nPU);
-        std::sort(nodes.begin(), nodes.end());
-        nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
-        for (std::uint32_t nPU : nodes)
-            index.points[nPU].push_back(pPoint);
+        // A point holds a few lines, mostly of one node: filed once under each.
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (std::find(nodes.begin(), nodes.begin() + std::ptrdiff_t(i), nodes[i]) ==
+                nodes.begin() + std::ptrdiff_t(i))
+                index.points[nodes[i]].push_back(pPoint);
     }
     if (m_pOwner)
         for (const auto& pSymbol : m_pOwner->GetCrossRefContainer().GetSymbols())
@@ -228,10 +231,11 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
     const std::size_t nRecord = networks.size();
     for (CConPoint* pPoint : it->second) {
         const auto& lines = pPoint->GetLines();
-        if (OnConnectionDiagram(SymbolSheet(pPoint)) ||
-            std::none_of(lines.begin(), lines.end(), [pNode](const CLineBase* pLine) {
-                return IsSimpleLineOf(pLine, pNode->GetID());
-            }))
+        if (std::none_of(lines.begin(), lines.end(),
+                         [pNode](const CLineBase* pLine) {
+                             return IsSimpleLineOf(pLine, pNode->GetID());
+                         }) ||
+            OnConnectionDiagram(SymbolSheet(pPoint)))
             continue;
         if (networks.size() == nRecord) {
             CPUNetwork& record = networks.emplace_back();
