@@ -6,7 +6,6 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/entry/streams/zevmemstream.h"
 #include "main/lines/linebase.h"
-#include "main/nets/rccontainer.h"
 #include "main/project/circuittypecheck.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
@@ -35,26 +34,6 @@ std::uint32_t counterCountOf(std::uint32_t v)
         if (v <= range.m_nLast)
             return range.m_nCount;
     return CProject::kIDKinds;
-}
-
-// Cables that no wire uses go once everything is read.
-bool RemoveUnusedCables(CCableContainer& cables, CRCContainer& wires)
-{
-    std::unordered_set<std::int32_t> used;
-    const auto collect = [&used](const auto& list) {
-        for (const CRealConnectionBase& wire : list)
-            used.insert(wire.GetCableID());
-    };
-    collect(wires.GetAA());
-    collect(wires.GetAT());
-    collect(wires.GetTT());
-    std::vector<std::uint32_t> unused;
-    for (const CCable& cable : cables)
-        if (!used.contains(std::int32_t(cable.GetID())))
-            unused.push_back(cable.GetID());
-    for (std::uint32_t nID : unused)
-        cables.RemoveByID(nID);
-    return !unused.empty();
 }
 
 [[noreturn]] void throwDamaged(const QString& sWhat)
@@ -395,9 +374,6 @@ int CProject::Load(imemstream& in, bool bShowProgress)
         return kLoadPLCFailed;
     at(nItems + 2400);
     RepairAfterLoad();
-    // Items attached to a cable that went lose their owner, as after any lost owner.
-    if (RemoveUnusedCables(m_Cables, m_RC))
-        ResolveItemOwners();
     return kLoadOk;
 }
 

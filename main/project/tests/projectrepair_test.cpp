@@ -3,13 +3,8 @@
 #include "main/items/adcontainer.h"
 #include "main/items/cablecontainer.h"
 #include "main/items/cdcontainer.h"
-#include "main/items/ldcontainer.h"
-#include "main/items/lugcontainer.h"
 #include "main/items/tests/apparatuscatalogue.h"
-#include "main/items/tests/testapparatus.h"
 #include "main/nets/pu.h"
-#include "main/nets/rccontainer.h"
-#include "main/nets/realconnectionaa.h"
 #include "main/project/tests/projectfileroundtrip.h"
 #include "platform/draxon/application.h"
 #include "platform/win/messagebox.h"
@@ -91,40 +86,6 @@ TEST(ProjectLoad, ShowsItsProgressInTheStatusBarOnlyWhenAsked)
     EXPECT_EQ(seen[seen.size() - 2].nPos, 14200);
     EXPECT_FALSE(seen.back().bShown);
     EXPECT_FALSE(host.StatusProgress().bShown);
-}
-
-TEST(ProjectRepair, ReopenedProjectKeepsOnlyTheCablesItsWiresUse)
-{
-    CProjectFileFolders folders;
-    CProject project;
-    CCableDescription type;
-    type.SetGUID(QUuid::createUuid());
-    project.GetCDContainer().Add(type);
-    CLugDescription lugType;
-    lugType.SetGUID(QUuid::createUuid());
-    project.GetLDContainer().Add(lugType);
-    CCableContainer& cables = project.GetCableContainer();
-    const std::uint32_t nUsed =
-        cables.CreateItem(project.GetCDContainer().Find(type.GetGUID()))->GetID();
-    CCable* pUnused = cables.CreateItem(project.GetCDContainer().Find(type.GetGUID()));
-    const std::uint32_t nUnused = pUnused->GetID();
-    // A lug on the cable that goes must not keep pointing at it.
-    project.GetLugContainer()
-        .CreateItem(project.GetLDContainer().Find(lugType.GetGUID()))
-        ->SetOwner(pUnused);
-    CPart& from = AddTestApparatus(project, 1, "A1").GetParts().front();
-    CPart& to = AddTestApparatus(project, 2, "A2").GetParts().front();
-    CRealConnectionAA wire(&project.GetRCContainer(), 0);
-    wire.SetEnds({&from, "1"}, {&to, "1"});
-    wire.SetCable(std::int32_t(nUsed));
-    project.GetRCContainer().AddAA(wire);
-
-    CProject reopened;
-    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(project, folders.filePath("Щит.vxp"), reopened));
-    EXPECT_NE(reopened.GetCableContainer().Find(nUsed), nullptr);
-    EXPECT_EQ(reopened.GetCableContainer().Find(nUnused), nullptr);
-    ASSERT_EQ(reopened.GetLugContainer().GetCount(), 1u);
-    EXPECT_EQ(reopened.GetLugContainer().begin()->GetOwner(), nullptr);
 }
 
 // A catalogue that knows one clamp type; the project holds one cable type.
