@@ -75,10 +75,11 @@ TEST_F(PlacementViews, RestoringRedrawsOnlyTheListedWaitingViewsOfTheSheet)
 
 TEST_F(PlacementViews, OpeningRemovesTheRegisteredViewsWithTheirDrawings)
 {
-    CUGOE7& gone = Drawn(m_pSheet, false, false);
-    CUGOE7& kept = Drawn(m_pSheet, false, false);
-    const std::uint32_t nGone = gone.GetID();
-    const std::uint32_t nGoneDrawing = gone.GetReference();
+    // Images are held by value: erasing one moves the others, so they are kept by identifier.
+    const std::uint32_t nGone = Drawn(m_pSheet, false, false).GetID();
+    const std::uint32_t nGoneDrawing = Images().Find(nGone)->GetReference();
+    const std::uint32_t nKept = Drawn(m_pSheet, false, false).GetID();
+    const std::uint32_t nKeptDrawing = Images().Find(nKept)->GetReference();
     m_pSheet->RegisterObject(std::int32_t(nGone), CUGOE7::kKindIndex, 0);
     // A view deleted while the sheet was closed is only registered.
     const std::uint32_t nDeleted = Drawn(m_pSheet, false, false).GetID();
@@ -93,8 +94,9 @@ TEST_F(PlacementViews, OpeningRemovesTheRegisteredViewsWithTheirDrawings)
     EXPECT_FALSE(m_pDoc->Object(nDeletedDrawing) && m_pDoc->Object(nDeletedDrawing)->Exists());
     EXPECT_TRUE(m_pSheet->GetRegistered().empty());
     EXPECT_TRUE(m_pSheet->GetPendingDeletes().empty());
-    ASSERT_EQ(Images().Find(kept.GetID()), &kept);
-    EXPECT_TRUE(m_pDoc->Object(kept.GetReference())->Exists());
+    ASSERT_NE(Images().Find(nKept), nullptr);
+    ASSERT_NE(m_pDoc->Object(nKeptDrawing), nullptr);
+    EXPECT_TRUE(m_pDoc->Object(nKeptDrawing)->Exists());
 }
 
 TEST_F(PlacementViews, ChangedSettingsRedrawTheWaitingViewsAndRefreshTheSheetsViews)
