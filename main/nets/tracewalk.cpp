@@ -143,7 +143,9 @@ bool CRCContainer::WalkTraceFrom(const CPU& node, CTracePath& visited, const CTr
                     continue;
                 const auto& wire = static_cast<const CRealConnectionTT&>(*e.pWire);
                 const CPU* pNode = wire.GetPU();
-                if (!pNode || pNode->GetID() != node.GetID() || !onSurface(wire))
+                // The same object needs no look at its id.
+                if (!pNode || (pNode != &node && pNode->GetID() != node.GetID()) ||
+                    !onSurface(wire))
                     continue;
                 if (wire.GetEnd1().Equals(*pSide))
                     candidates.push_back({e.pWire, 1, nullptr, e.vertex[1], kTT});
