@@ -111,6 +111,8 @@ TEST_F(SchemeDocuments, DocumentsWithSheetsComeBackFromTheProjectFile)
     ASSERT_TRUE(m_pProject->SaveToFile(false));
 
     CProject& reopened = Reopen();
+    // Read before the sheet is opened: opening it runs the pending merge.
+    EXPECT_TRUE(static_cast<CSheetE3*>(reopened.FindSheet(ids[1]))->IsMergeLinesPending());
     const auto& read = reopened.GetDocuments().GetDocuments();
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read.front()->GetType(), 0);
@@ -129,7 +131,6 @@ TEST_F(SchemeDocuments, DocumentsWithSheetsComeBackFromTheProjectFile)
                   drawn[i].pDoc->GetText(CDocumentBase::kDesignation));
         EXPECT_TRUE(pSheet->CloseSheet());
     }
-    EXPECT_TRUE(static_cast<CSheetE3*>(reopened.FindSheet(ids[1]))->IsMergeLinesPending());
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
 }
 
