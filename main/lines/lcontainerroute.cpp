@@ -24,13 +24,6 @@ constexpr double kOnLine = 1.0;
 // The clamp points of symbols (connection points, or outline points of symbols without them).
 constexpr std::int32_t kClampMode = 3;
 
-bool Equal(const CDPoint& a, const CDPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy <= 4e-8;
-}
-
 double Distance(const CDPoint& a, const CDPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -141,13 +134,13 @@ bool Aligned(double a, double b)
 bool Encloses(const CDPoint& c1, const CDPoint& c2, const CDPoint& p0, const CDPoint& p1)
 {
     const double x0 = p0.x, y0 = p0.y, x1 = p1.x, y1 = p1.y;
-    if (x0 >= x1 && y1 <= y0 && x1 - 1 < c1.x && c1.x < x0 + 1 && c1.y >= y0 + 1 &&
-        c1.y > y1 - 1 && Aligned(c1.x, x0) && x1 - 1 < c2.x && c2.x < x0 + 1 && c2.y < y0 + 1 &&
-        c2.y <= y1 - 1 && Aligned(c2.x, x1))
+    if (x0 >= x1 && y1 <= y0 && x1 - 1 < c1.x && c1.x < x0 + 1 && c1.y >= y0 + 1 && c1.y > y1 - 1 &&
+        Aligned(c1.x, x0) && x1 - 1 < c2.x && c2.x < x0 + 1 && c2.y < y0 + 1 && c2.y <= y1 - 1 &&
+        Aligned(c2.x, x1))
         return true;
-    if (x0 <= x1 && y1 >= y0 && x0 - 1 < c1.x && c1.x < x1 + 1 && c1.y >= y1 + 1 &&
-        c1.y > y0 - 1 && Aligned(c1.x, x0) && x0 - 1 < c2.x && c2.x < x1 + 1 && c2.y < y1 + 1 &&
-        c2.y <= y0 - 1 && Aligned(c2.x, x1))
+    if (x0 <= x1 && y1 >= y0 && x0 - 1 < c1.x && c1.x < x1 + 1 && c1.y >= y1 + 1 && c1.y > y0 - 1 &&
+        Aligned(c1.x, x0) && x0 - 1 < c2.x && c2.x < x1 + 1 && c2.y < y1 + 1 && c2.y <= y0 - 1 &&
+        Aligned(c2.x, x1))
         return true;
     if (y1 >= y0 && c1.x <= x0 - 1 && c1.x < x1 + 1 && y0 - 1 < c1.y && c1.y <= y1 + 1 &&
         Aligned(c1.y, y0) && c2.x >= x1 + 1 && c2.x > x0 - 1 && y0 - 1 < c2.y && c2.y < y1 + 1 &&
@@ -198,9 +191,9 @@ void SnapToPoint(std::vector<CDPoint>& route, const CDPoint& c, double dH)
             i += 2;
             continue;
         }
-        if (Distance(s, c) < dH && !Equal(s, c))
+        if (Distance(s, c) < dH && !s.Coincides(c))
             s = c;
-        if (Distance(e, c) < dH && !Equal(e, c))
+        if (Distance(e, c) < dH && !e.Coincides(c))
             e = c;
         if (Distance(s, e) < dH) {
             route.erase(route.begin() + std::ptrdiff_t(i), route.begin() + std::ptrdiff_t(i) + 2);
@@ -240,11 +233,10 @@ std::vector<CDPoint> CLContainer::RouteLine(const CSheetBase* pSheet, std::int32
 }
 
 void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
-                                     std::vector<CUGOBase*>& obstacles,
-                                     std::vector<CDPoint>& route, std::int32_t nKind,
-                                     bool bContinuing)
+                                     std::vector<CUGOBase*>& obstacles, std::vector<CDPoint>& route,
+                                     std::int32_t nKind, bool bContinuing)
 {
-    if (Equal(start, end))
+    if (start.Coincides(end))
         return;
     const double dH = CLineBase::EndTolerance(nKind);
     const auto onLine = [](const CDPoint& c, const CDPoint& a, const CDPoint& b) {
@@ -269,17 +261,17 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
         bool bStartOnly = true;
         for (const CClampPoint& clamp : ClampsOf(pSymbol)) {
             const bool bOnLine = onLine(clamp.at, start, end);
-            if (bOnLine && !Equal(clamp.at, start) && !Equal(clamp.at, end))
+            if (bOnLine && !clamp.at.Coincides(start) && !clamp.at.Coincides(end))
                 bStartOnly = false;
-            if (Equal(clamp.at, start)) {
+            if (clamp.at.Coincides(start)) {
                 pAtStart = pSymbol;
                 bKeep = true;
             }
-            if (Equal(clamp.at, end)) {
+            if (clamp.at.Coincides(end)) {
                 pAtEnd = pSymbol;
                 bKeep = true;
             }
-            if (!bReverse && !(pAtStart && pAtEnd) && bOnLine && !Equal(clamp.at, end))
+            if (!bReverse && !(pAtStart && pAtEnd) && bOnLine && !clamp.at.Coincides(end))
                 bReverse = true;
         }
         if (!bStartOnly && pSymbol == (bReverse ? pAtEnd : pAtStart))
@@ -356,16 +348,16 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
     const bool bNearEnd = Distance(*best, p1) < dH;
     if (bNearStart && SameSymbol(pSecond, pBest)) {
         const auto it = std::find_if(route.begin(), route.end(),
-                                     [&](const CDPoint& p) { return Equal(p, *best); });
+                                     [&](const CDPoint& p) { return p.Coincides(*best); });
         if (it != route.end()) {
             route.erase(it);
-            if (Equal(*second, p1))
+            if (second->Coincides(p1))
                 m_bRouteConflict = 1;
         } else {
             route.push_back(*best);
         }
     } else if ((bNearStart || bNearEnd) && !second) {
-        route.push_back(Equal(*best, p0) ? p1Exact : *best);
+        route.push_back(best->Coincides(p0) ? p1Exact : *best);
     } else if (bNearStart) {
         if (bReverse)
             std::reverse(route.begin(), route.end());
@@ -383,7 +375,7 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
         bool bFound = false;
         std::size_t nOthers = 0;
         for (const CClampPoint& clamp : clamps) {
-            if (Equal(clamp.at, *best)) {
+            if (clamp.at.Coincides(*best)) {
                 exit = clamp.at;
                 continue;
             }
@@ -405,7 +397,7 @@ void CLContainer::RouteAroundSymbols(const CDPoint& start, const CDPoint& end,
                 break;
             }
         }
-        if ((clamps.size() == 1 || nOthers == 0) && Equal(exit, *best) && InBox(exit, p0, p1) &&
+        if ((clamps.size() == 1 || nOthers == 0) && exit.Coincides(*best) && InBox(exit, p0, p1) &&
             exit.DistanceToSegment(p0, p1) < dH) {
             target = *best;
             bFound = true;

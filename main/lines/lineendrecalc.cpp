@@ -29,13 +29,6 @@ constexpr double kShortest = 2.0002;
 constexpr double kTolerance = 0.0002;
 constexpr std::int32_t kClampMode = 3;
 
-bool Coincide(const CDPoint& a, const CDPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy <= 4e-8;
-}
-
 double Distance(const CDPoint& a, const CDPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -58,9 +51,9 @@ std::vector<CDPoint> CollectNeighbourEnds(const CDPoint& point, std::vector<CSeg
 {
     std::vector<CDPoint> ends;
     for (const CSegment& s : segments) {
-        if (Coincide(s.a, point))
+        if (s.a.Coincides(point))
             ends.push_back(s.b);
-        if (Coincide(s.b, point))
+        if (s.b.Coincides(point))
             ends.push_back(s.a);
     }
     return ends;
@@ -86,8 +79,7 @@ class CLineEndRecalc
 {
 public:
     CLineEndRecalc(CLineEndTracker& tracker, Draxon::IDocument* pDocument)
-        : m_tracker(tracker), m_pDocument(pDocument),
-          m_lines(tracker.m_pProject->GetLContainer()),
+        : m_tracker(tracker), m_pDocument(pDocument), m_lines(tracker.m_pProject->GetLContainer()),
           m_points(tracker.m_pProject->GetPContainer())
     {
     }
@@ -210,7 +202,8 @@ bool CLineEndRecalc::ClampRowsOverlap(const std::vector<CDPoint>& recorded, cons
     const auto along = [bAxisX](const CDPoint& p) { return bAxisX ? p.x : p.y; };
     const auto across = [bAxisX](const CDPoint& p) { return bAxisX ? p.y : p.x; };
     std::vector<CDPoint> current;
-    if (const CTrackedClamp* pClamp = m_tracker.m_Points.back().GetClamp(); pClamp && pClamp->pSymbol)
+    if (const CTrackedClamp* pClamp = m_tracker.m_Points.back().GetClamp();
+        pClamp && pClamp->pSymbol)
         for (const CDPointID& clamp : pClamp->pSymbol->GetClampPoints())
             current.push_back(pClamp->pSymbol->GetClampPoint(std::int32_t(clamp.id)));
     std::vector<CDPoint> row;
@@ -291,8 +284,8 @@ void CLineEndRecalc::FollowClamps()
                 }
                 const CDPoint start = pLine->GetStart();
                 const CDPoint end = pLine->GetEnd();
-                if ((Coincide(start, far) && Coincide(end, target)) ||
-                    (Coincide(start, target) && Coincide(end, far)))
+                if ((start.Coincides(far) && end.Coincides(target)) ||
+                    (start.Coincides(target) && end.Coincides(far)))
                     continue;
                 g_nSkipCollinearMerge = 0;
                 const auto follow = [&](bool bAxisX) {
@@ -345,8 +338,7 @@ void CLineEndRecalc::FollowClamps()
     MergePass();
     RestoreClampNodes();
     SetEditing(false);
-    auto* pActive =
-        dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
+    auto* pActive = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
     if (bOrthogonal && farEnds.size() >= 2) {
         farEnds.resize(farEnds.size() / 2 * 2);
         m_lines.CreateLinesFromPairs(m_pDocument, pActive, farEnds, CLineBase::kSimple, 1, true,
@@ -368,8 +360,7 @@ void CLineEndRecalc::RestoreClampNodes()
 }
 
 bool CLineEndRecalc::JoinCollinearLines(CLineBase* pL1, const CDPoint& far1, const CDPoint& near1,
-                                        CLineBase* pL2, const CDPoint& far2,
-                                        const CDPoint& near2)
+                                        CLineBase* pL2, const CDPoint& far2, const CDPoint& near2)
 {
     m_tracker.m_bLineRejected = 0;
     if (near1.DistanceToSegment(far1, far2) > kTolerance ||

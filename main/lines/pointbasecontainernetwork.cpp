@@ -47,13 +47,6 @@ CDPoint Rounded(CDPoint point)
 }
 
 // Within 0.0002.
-bool Near(const CDPoint& a, const CDPoint& b)
-{
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return dx * dx + dy * dy <= 4e-8;
-}
-
 double Distance(const CDPoint& a, const CDPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -105,7 +98,7 @@ std::int32_t ClampOfSymbolAt(CUGOE3& symbol, const CDPoint& point)
     const CDPoint at = Rounded(point);
     std::vector<CDPointID> clamps;
     for (const CDPointID& clamp : pCollector->GetPoints(clamps, kClampMode))
-        if (Near(Rounded(clamp.point), at))
+        if (Rounded(clamp.point).Coincides(at))
             return std::int32_t(clamp.id);
     return 0;
 }
@@ -131,7 +124,7 @@ int CountCoincidentLines(const std::vector<CLineBase*>& linesP,
 {
     return int(std::count_if(linesP.begin(), linesP.end(), [&linesR](const CLineBase* p) {
         return std::any_of(linesR.begin(), linesR.end(), [p](const CLineBase* r) {
-            return Near(p->GetStart(), r->GetStart()) && Near(p->GetEnd(), r->GetEnd());
+            return p->GetStart().Coincides(r->GetStart()) && p->GetEnd().Coincides(r->GetEnd());
         });
     }));
 }
@@ -268,7 +261,7 @@ void CPointBaseContainer::TraversePoint(CConPoint* pPoint, CPUNetwork& network, 
         const CDPoint at = pPoint->GetPoint(0);
         CDPoint other;
         for (const CDPointID& clamp : pJumper->GetClampPoints())
-            if (!Near(clamp.point, at)) {
+            if (!clamp.point.Coincides(at)) {
                 other = clamp.point;
                 break;
             }
@@ -375,7 +368,7 @@ CConPoint* CPointBaseContainer::FindPointAt(const CSheetBase* pSheet, const CDPo
     for (; it != last; ++it) {
         CConPoint* pPoint = it->second.pPoint;
         const CGraphSheet* pAt = pPoint ? pPoint->GetSheet(0) : nullptr;
-        if (pAt && pAt->IsSameSheet(*pSheet) && Near(Rounded(pPoint->GetPoint(0)), at))
+        if (pAt && pAt->IsSameSheet(*pSheet) && Rounded(pPoint->GetPoint(0)).Coincides(at))
             return pPoint;
     }
     return nullptr;
@@ -394,7 +387,7 @@ bool CPointBaseContainer::HasLineEndAt(const CSheetBase* pSheet, const CDPoint& 
             const CPContainer::CIndexEntry& e = it->second;
             const CGraphSheet* pAt =
                 e.pConnection->GetSheet(pEnds == &pIndex->FirstIndex() ? 0 : 1);
-            if (pAt && pAt->IsSameSheet(*pSheet) && Near(Rounded(*e.pCoordinates), at))
+            if (pAt && pAt->IsSameSheet(*pSheet) && Rounded(*e.pCoordinates).Coincides(at))
                 return true;
         }
     }
