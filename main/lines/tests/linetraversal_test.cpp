@@ -1,4 +1,4 @@
-#include "main/symbols/tests/hostedsymbolfixture.h"
+#include "main/lines/tests/relaysymbolfixture.h"
 
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/lcontainer.h"
@@ -16,32 +16,9 @@ using Lines = std::vector<CLineBase*>;
 
 // Schematic symbols on a sheet of the real host (clamp 1 at the base point, clamp 2 ten to the
 // right) with lines drawn to their clamps.
-class LineTraversalTest : public HostedSymbolFixture
+class LineTraversalTest : public RelaySymbolFixture
 {
 protected:
-    void SetUp() override
-    {
-        HostedSymbolFixture::SetUp();
-        m_project.GetUE3DContainer().Add(m_description);
-    }
-
-    CUGOE3* AddSymbol(std::uint32_t nID, const CDPoint& at, const QString& sCode)
-    {
-        CUGOE3Container& symbols = m_project.GetUGOE3Container();
-        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
-        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
-        auto& image = m_images.emplace_back();
-        image.m_ClampReferences = {{1, "13", {}}, {2, "14", {}}};
-        pSymbol->SetImage(&image);
-        CBCO designation;
-        designation.SetVisible(true);
-        designation.SetCodes(sCode, QString());
-        designation.Update();
-        pSymbol->SetNamedFieldValue(designation);
-        pSymbol->Draw(m_pDoc, true);
-        return pSymbol;
-    }
-
     // A line from the clamp outwards carrying a wire of the node (a new node without one).
     CLineBase* Wire(CUGOE3* pSymbol, std::int32_t nClamp, CPU* pNode = nullptr)
     {
@@ -58,7 +35,6 @@ protected:
 
     static CPU* Node(const CLineBase* pLine) { return pLine->GetLastWire()->m_pPU; }
 
-    std::list<CUGOInAppDescription> m_images;
     std::uint32_t m_nLine = 100;
 };
 

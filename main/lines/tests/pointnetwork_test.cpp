@@ -1,4 +1,4 @@
-#include "main/symbols/tests/hostedsymbolfixture.h"
+#include "main/lines/tests/relaysymbolfixture.h"
 
 #include "main/enclosures/esurface.h"
 #include "main/enclosures/tests/testsurface.h"
@@ -28,13 +28,12 @@ using Nodes = std::vector<CPU*>;
 // Circuit symbols on a sheet of the real host (clamp 1 at the base point, clamp 2 ten to the
 // right) and a jumper between two nets: net 1 runs from clamp 2 of K1 to the jumper, net 2 from
 // the jumper's other end to clamp 2 of K2.
-class PointNetworkTest : public HostedSymbolFixture
+class PointNetworkTest : public RelaySymbolFixture
 {
 protected:
     void SetUp() override
     {
-        HostedSymbolFixture::SetUp();
-        m_project.GetUE3DContainer().Add(m_description);
+        RelaySymbolFixture::SetUp();
         m_pK1 = AddSymbol(1, CDPoint(0, 0), "K1");
         m_pK2 = AddSymbol(2, CDPoint(0, 100), "K2");
         m_pNet1 = m_project.GetPUContainer().AddPU();
@@ -48,23 +47,6 @@ protected:
             pSymbol->ConnectClampsToLines(m_pDoc);
         for (CLineBase* pLine : {m_pLine1, m_pLine2})
             ASSERT_TRUE(m_project.GetJumperContainer().ConnectLine(m_pDoc, pLine));
-    }
-
-    CUGOE3* AddSymbol(std::uint32_t nID, const CDPoint& at, const QString& sCode)
-    {
-        CUGOE3Container& symbols = m_project.GetUGOE3Container();
-        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
-        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
-        auto& image = m_images.emplace_back();
-        image.m_ClampReferences = {{1, "13", {}}, {2, "14", {}}};
-        pSymbol->SetImage(&image);
-        CBCO designation;
-        designation.SetVisible(true);
-        designation.SetCodes(sCode, QString());
-        designation.Update();
-        pSymbol->SetNamedFieldValue(designation);
-        pSymbol->Draw(m_pDoc, true);
-        return pSymbol;
     }
 
     CLineBase* Line(const CDPoint& a, const CDPoint& b, CPU* pNode)
@@ -102,7 +84,6 @@ protected:
         return nodes;
     }
 
-    std::list<CUGOInAppDescription> m_images;
     std::uint32_t m_nLine = 100;
     CUGOE3* m_pK1 = nullptr;
     CUGOE3* m_pK2 = nullptr;

@@ -1,7 +1,7 @@
 // Lines and the symbols on a sheet of the real host: routing a new line past the symbols it
 // crosses, and the recorded line ends following their clamps when a symbol moved.
 
-#include "main/symbols/tests/hostedsymbolfixture.h"
+#include "main/lines/tests/relaysymbolfixture.h"
 
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/lcontainer.h"
@@ -22,13 +22,12 @@ namespace {
 using Route = std::vector<CDPoint>;
 
 // Schematic symbols drawn on the host (clamp 1 at the base point, clamp 2 ten to the right).
-class SymbolLinesTest : public HostedSymbolFixture
+class SymbolLinesTest : public RelaySymbolFixture
 {
 protected:
     void SetUp() override
     {
-        HostedSymbolFixture::SetUp();
-        m_project.GetUE3DContainer().Add(m_description);
+        RelaySymbolFixture::SetUp();
         SetSettings(1, 1);
     }
 
@@ -38,18 +37,6 @@ protected:
         settings.SetIntValue(CSysSettings::kFixLineAtConnection, nFollowClamps);
         settings.SetIntValue(CSysSettings::kTightenLines, nTighten);
         settings.Save();
-    }
-
-    CUGOE3* AddSymbol(std::uint32_t nID, const CDPoint& at)
-    {
-        CUGOE3Container& symbols = m_project.GetUGOE3Container();
-        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
-        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
-        auto& image = m_images.emplace_back();
-        image.m_ClampReferences = {{1, "13", {}}, {2, "14", {}}};
-        pSymbol->SetImage(&image);
-        pSymbol->Draw(m_pDoc, true);
-        return pSymbol;
     }
 
     // A free connection point.
@@ -97,7 +84,6 @@ protected:
         return nullptr;
     }
 
-    std::list<CUGOInAppDescription> m_images;
     std::uint32_t m_nLine = 100;
     std::uint32_t m_nPoint = 500;
 };
