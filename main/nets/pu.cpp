@@ -34,15 +34,37 @@ int CompareOrdinal(const QString& a, const QString& b)
     return VXText::toCp1251(a).compare(VXText::toCp1251(b));
 }
 
-// Appends a marking part; an empty value leaves out its prefix and suffix too.
-void AppendPart(QString& s, const QString& sPrefix, const QString& sValue, const QString& sSuffix)
+// A marking put together from parts; an empty value leaves out its prefix and suffix too. A
+// single bare value is shared, not copied: most nets show just their number.
+class CMarkingText
 {
-    if (sValue.isEmpty())
-        return;
-    s += sPrefix;
-    s += sValue;
-    s += sSuffix;
-}
+public:
+    void Add(const QString& sPrefix, const QString& sValue, const QString& sSuffix)
+    {
+        if (sValue.isEmpty())
+            return;
+        for (const QString* p : {&sPrefix, &sValue, &sSuffix})
+            if (!p->isEmpty() && m_nCount < m_pieces.size())
+                m_pieces[m_nCount++] = p;
+    }
+    QString Join() const
+    {
+        if (m_nCount == 1)
+            return *m_pieces[0];
+        qsizetype nSize = 0;
+        for (std::size_t i = 0; i < m_nCount; ++i)
+            nSize += m_pieces[i]->size();
+        QString s;
+        s.reserve(nSize);
+        for (std::size_t i = 0; i < m_nCount; ++i)
+            s += *m_pieces[i];
+        return s;
+    }
+
+private:
+    std::array<const QString*, 3 * CPU::kAttributeCount> m_pieces{};
+    std::size_t m_nCount = 0;
+};
 
 } // namespace
 
@@ -151,16 +173,20 @@ QString CPU::GetPart(EAttribute a) const
 
 QString CPU::GetDesignationParts(bool bHonourFlags) const
 {
-    QString s;
+    // Most nets carry no designation part: the slot names need not be read then.
+    if (m_arrValues[kDevice].isEmpty() && m_arrValues[kFunctionalGroup].isEmpty() &&
+        m_arrValues[kConstructive].isEmpty())
+        return {};
+    CMarkingText text;
     for (int nSlot = 1; nSlot <= 3; ++nSlot) {
         const int nCode = GetMarkingAttributeCode(GetAttributeName(nSlot));
         if (nCode < 1 || nCode > 3)
             continue;
         const auto a = EAttribute(nCode - 1);
         if (!bHonourFlags || m_arrShow[a] != 0)
-            AppendPart(s, m_arrPrefixes[a], m_arrValues[a], m_arrSuffixes[a]);
+            text.Add(m_arrPrefixes[a], m_arrValues[a], m_arrSuffixes[a]);
     }
-    return s;
+    return text.Join();
 }
 
 QString CPU::GetDesignationMarking() const
@@ -170,16 +196,18 @@ QString CPU::GetDesignationMarking() const
 
 QString CPU::GetNetMarking() const
 {
-    QString s;
+    CMarkingText text;
     for (EAttribute a : {kPhase, kMarking, kAuxiliary})
         if (m_arrShow[a] != 0)
-            AppendPart(s, m_arrPrefixes[a], m_arrValues[a], m_arrSuffixes[a]);
-    return s;
+            text.Add(m_arrPrefixes[a], m_arrValues[a], m_arrSuffixes[a]);
+    return text.Join();
 }
 
 QString CPU::GetMarking() const
 {
     QString s = GetDesignationParts(true);
+    if (s.isEmpty())
+        return GetNetMarking();
     s += GetNetMarking();
     return s;
 }

@@ -95,6 +95,33 @@ void AddOnce(std::vector<CPU*>& nets, CPU* pNet)
         nets.push_back(pNet);
 }
 
+// The part of the first keyed clamp entry of the name and number that the apparatus has.
+CPart* FindClampPartOfImage(CApparatus* pApparatus, const CUGOInAppDescription* pImage,
+                            const QString& sName, std::int32_t nClamp)
+{
+    if (!pImage || !pApparatus)
+        return nullptr;
+    for (const auto& entry : pImage->m_ClampReferences)
+        if (entry.nNumber == nClamp && entry.strName == sName && !entry.guid.isNull())
+            if (CPart* pPart = pApparatus->FindPartByItemGUID(entry.guid))
+                return pPart;
+    return nullptr;
+}
+
+// The clamp's name when the image gives it exactly one.
+QString SingleClampName(const CUGOInAppDescription* pImage, std::int32_t nClamp)
+{
+    const QString* pName = nullptr;
+    if (pImage)
+        for (const auto& entry : pImage->m_ClampReferences)
+            if (entry.nNumber == nClamp) {
+                if (pName)
+                    return {};
+                pName = &entry.strName;
+            }
+    return pName ? *pName : QString();
+}
+
 } // namespace
 
 CUGOE4::CUGOE4(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& point,
@@ -307,12 +334,7 @@ std::vector<std::int32_t> CUGOE4::GetDescriptionClamps() const
 
 CPart* CUGOE4::FindClampPartByName(const QString& sName, std::int32_t nClamp) const
 {
-    CPart* pFound = nullptr;
-    ForEachClampEntry(nClamp, [&](const auto& entry) {
-        if (!pFound && entry.strName == sName && !entry.guid.isNull() && GetApparatus())
-            pFound = GetApparatus()->FindPartByItemGUID(entry.guid);
-    });
-    return pFound;
+    return FindClampPartOfImage(GetApparatus(), FindDescriptionPart(true), sName, nClamp);
 }
 
 void CUGOE4::SetApparatus(CApparatus* pApparatus)
@@ -516,14 +538,15 @@ void CUGOE4::RefreshClampTexts()
     const bool bAddress = settings.bAddress;
     const bool bWireTypes = settings.bWireTypes;
     CTFHolderOnSheet& holder = GetHolder();
+    // The shown image is looked up once for all the clamps.
+    const CUGOInAppDescription* pImage = FindDescriptionPart(true);
     for (const CDPointID& clamp : GetClampPointList()) {
         const std::int32_t nClamp = std::int32_t(clamp.id);
         const CTextFieldDef* pField = pParser->FindTextField(AddressLinkKind(), clamp.id);
         if (!pField || clamp.id == 0)
             continue;
-        const QStringList names = GetClampNames(nClamp);
-        const QString sClamp = names.size() == 1 ? names.front() : QString();
-        CPart* pPart = FindClampPartByName(sClamp, nClamp);
+        const QString sClamp = SingleClampName(pImage, nClamp);
+        CPart* pPart = FindClampPartOfImage(GetApparatus(), pImage, sClamp, nClamp);
         const QString sText = pPart ? AddressLinkOf(*pPart, sClamp, bWireTypes) : QString();
         CTextFieldValueDB* pValue =
             holder.SetValue(CTextFieldValueDB::KIND_ADDRESS_REFERENCE, pField->sName, sText, false);
