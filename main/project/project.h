@@ -143,6 +143,10 @@ public:
     void DropPUIfUnused(CPU* pNode);
     // Forming runs on the calling thread: returns at once.
     static void WaitForDataForming(CProject* pProject, int nDelayMs);
+    // Redraws the symbols of a graphic sheet of this project (null: the active sheet) after
+    // their designations changed; the flag says their marking texts changed too. A circuit
+    // sheet also posts its symbols' designations to the host's main window.
+    void RedrawSheetSymbols(CSheetBase* pSheet, bool bTextsChanged);
     // The fix-ups after a load: stale line links of connection points, unused points, node
     // texts of lines that are gone.
     void RepairAfterLoad();

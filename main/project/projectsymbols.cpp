@@ -2,9 +2,30 @@
 
 #include "main/project/project.h"
 
+#include "main/entry/host/cda.h"
+#include "main/entry/pendingwork.h"
 #include "main/items/apparatus.h"
 #include "main/project/graphsheet.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
+#include "main/project/sheete7.h"
+#include "main/project/sheetkinds.h"
 #include "main/terminals/clamp.h"
+#include "main/terminals/ugoterminal.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/win/windowmessages.h"
+
+namespace {
+
+// The list goes to the main window, whose handler updates the cross references and ends it.
+void PostDesignations(QStringList designations)
+{
+    if (const VXWin::HWnd hMain = GetDraxonMainWindow())
+        VXWin::PostMessage(hMain, VXWin::RegisterWindowMessage(QStringLiteral("WM_XREFS_UPDATE")),
+                           CPendingWork::Instance().Put(std::move(designations)), 0);
+}
+
+} // namespace
 
 CApparatus* CProject::FindApparatusByDesignation(QString sText)
 {
@@ -76,4 +97,51 @@ void CProject::RemoveSheetObjects(CGraphSheet* pSheet)
         pLines->DeleteLinesOfSheet(pSheet);
     m_Coaxial.DeleteSheetMarks(pSheet);
     m_EComponents.RemoveViewsOfSheet(pSheet);
+}
+
+void CProject::RedrawSheetSymbols(CSheetBase* pSheet, bool bTextsChanged)
+{
+    if (!pSheet)
+        pSheet = CProjectContainer::Instance().GetActiveSheet();
+    auto* pGraph = dynamic_cast<CGraphSheet*>(pSheet);
+    if (!pGraph || pGraph->GetProject() != this)
+        return;
+    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+    Draxon::IDocument* pDocument = pHost ? pHost->ActiveDocument() : nullptr;
+    if (dynamic_cast<CSheetE3*>(pGraph)) {
+        QStringList designations;
+        for (CUGOE3& symbol : m_UGOE3) {
+            if (symbol.GetSheet() != pGraph)
+                continue;
+            symbol.UpdateZone();
+            symbol.UpdateViewName();
+            symbol.RedrawChangedTexts(pDocument);
+            designations << symbol.GetDesignation().GetFullText();
+        }
+        if (!designations.isEmpty())
+            PostDesignations(std::move(designations));
+    } else if (IsSheetE4toE6(pGraph)) {
+        for (CUGOE4* pSymbol : m_UGOE4.SymbolsOnSheet(pGraph)) {
+            if (bTextsChanged) {
+                pSymbol->GetMarking().GetFirstText().MarkChanged();
+                pSymbol->GetMarking().GetSecondText().MarkChanged();
+            }
+            pSymbol->UpdateZone();
+            pSymbol->UpdateViewName();
+            pSymbol->RedrawChangedTexts(pDocument);
+            pSymbol->Refresh(pDocument);
+        }
+    } else if (dynamic_cast<CSheetE7*>(pGraph)) {
+        for (CUGOE7& symbol : m_UGOE7) {
+            if (symbol.GetSheet() != pGraph)
+                continue;
+            symbol.RefreshTextFields();
+            if (pDocument)
+                symbol.Rebuild(pDocument);
+        }
+    }
+    // The sheet's strip tables are drawn anew from their strips.
+    for (CUGOTerminal* pTable : m_UGOTerminals.GetTables())
+        if (pTable->GetSheet() == pGraph)
+            pTable->SetModified();
 }

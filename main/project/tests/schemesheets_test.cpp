@@ -1,15 +1,22 @@
 #include "main/entry/host/cda.h"
+#include "main/entry/pendingwork.h"
 #include "main/project/documentkinds.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
 #include "main/settings/settingstable.h"
+#include "main/symbols/ugoe3.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/windowmessages.h"
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -92,6 +99,7 @@ public:
         m_hWnd = VXWin::CreateWindowHandle(
             &m_window, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
                 m_messages.push_back(msg.nMessage);
+                m_params.push_back(msg.wParam);
                 return std::int64_t(0);
             });
         CDA::GetDraxonApplication()->SetMainWindow(m_hWnd);
@@ -105,13 +113,22 @@ public:
     std::vector<std::uint32_t> Take()
     {
         QCoreApplication::processEvents();
+        m_params.clear();
         return std::exchange(m_messages, {});
+    }
+    // The first parameters of the messages delivered since the last call.
+    std::vector<std::uint64_t> TakeParams()
+    {
+        QCoreApplication::processEvents();
+        m_messages.clear();
+        return std::exchange(m_params, {});
     }
 
 private:
     QObject m_window;
     VXWin::HWnd m_hWnd = 0;
     std::vector<std::uint32_t> m_messages;
+    std::vector<std::uint64_t> m_params;
 };
 
 } // namespace
@@ -154,4 +171,52 @@ TEST(SchemeSheets, RefreshAndRedrawAskForTheModelToBeRestored)
         }
     }
     WriteSetting(kRestoreSetting, 1);
+}
+
+TEST(SchemeSheets, ACircuitSheetsSymbolRedrawPostsTheDesignationsOfItsSymbols)
+{
+    CRecordingMainWindow mainWindow;
+    CProject project;
+    auto* pDocument = static_cast<CDocumentE3*>(project.GetDocuments().CreateDocument(0));
+    CSheetE3* pFirst = pDocument->AddSheet("Лист 1");
+    CSheetE3* pSecond = pDocument->AddSheet("Лист 2");
+    CUGOE3Container& symbols = project.GetUGOE3Container();
+    const struct
+    {
+        std::uint32_t nID;
+        CSheetE3* pSheet;
+        const char* pszCode;
+    } placed[] = {{1, pFirst, "K2"}, {2, pSecond, "A1"}, {3, pFirst, "A3"}};
+    for (const auto& p : placed) {
+        CUGOE3* pSymbol =
+            symbols.Add(CUGOE3(p.nID, p.pSheet, CDPoint(0, 10.0 * p.nID), &symbols));
+        CBCO designation;
+        designation.SetCodes(p.pszCode, QString());
+        pSymbol->SetNamedFieldValue(designation);
+    }
+    const std::uint32_t nXrefs = VXWin::RegisterWindowMessage("WM_XREFS_UPDATE");
+    const auto postedDesignations = [&] {
+        std::vector<QStringList> lists;
+        const std::vector<std::uint64_t> params = mainWindow.TakeParams();
+        for (const std::uint64_t nParam : params)
+            if (auto list = CPendingWork::Instance().Take<QStringList>(nParam))
+                lists.push_back(*list);
+        return lists;
+    };
+    CProjectContainer& projects = CProjectContainer::Instance();
+    const auto restoreActive = qScopeGuard([&] { projects.SetActiveSheet(nullptr); });
+
+    project.RedrawSheetSymbols(pFirst, false);
+    EXPECT_EQ(postedDesignations(), (std::vector<QStringList>{{"K2", "A3"}}));
+    // No sheet means the active one.
+    projects.SetActiveSheet(pSecond);
+    project.RedrawSheetSymbols(nullptr, false);
+    EXPECT_EQ(postedDesignations(), (std::vector<QStringList>{{"A1"}}));
+    // Another project's sheet, and no active sheet at all, post nothing.
+    CProject other;
+    other.RedrawSheetSymbols(pFirst, false);
+    projects.SetActiveSheet(nullptr);
+    project.RedrawSheetSymbols(nullptr, false);
+    const std::vector<std::uint32_t> messages = mainWindow.Take();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), nXrefs), 0);
 }
