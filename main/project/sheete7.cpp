@@ -34,6 +34,8 @@ void CSheetE7::RestoreModel(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
     RedrawPendingViews(pDocument);
+    if (CProject* pProject = GetProject())
+        pProject->RedrawSheetSymbols(nullptr, false);
 }
 
 void CSheetE7::OnDocumentSettingsChanged(Draxon::IDocument* pDocument)
