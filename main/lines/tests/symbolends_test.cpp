@@ -66,14 +66,14 @@ protected:
         m_pNodeHere->SetNeedsRefresh(false);
         m_pNodeThere->SetNeedsRefresh(false);
     }
-    std::size_t EndsOfType(const std::type_info& type) const
+    std::size_t EndsOfType(const std::type_info& type)
     {
         std::size_t n = 0;
         for (const auto& pEnd : m_project.GetPContainer().GetItems())
             n += typeid(*pEnd) == type;
         return n;
     }
-    bool HasSymbol(std::uint32_t nID) const
+    bool HasSymbol(std::uint32_t nID)
     {
         return m_project.GetCrossRefContainer().FindByID(nID) != nullptr;
     }
