@@ -66,7 +66,7 @@ void CLineBaseContainer::ConnectLine(Draxon::IDocument* pDocument, CLineBase* pL
     ConnectToNetwork(pDocument, pLine, nErr, nullptr, false);
     if (nErr)
         if (CPContainer* pPoints = GetPointContainer())
-            pPoints->DeleteSymbolEnd(pDocument, nErr);
+            pPoints->DeleteSymbolEnd(pDocument, nErr, true);
 }
 
 bool CLineBaseContainer::ConnectToNetwork(Draxon::IDocument* pDocument, CLineBase* pLine,

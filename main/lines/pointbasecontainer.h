@@ -250,6 +250,9 @@ public:
     // point.
     bool RemovePassThroughPoint(Draxon::IDocument* pDocument, std::uint32_t nSymbolID,
                                 bool bRestore, CLineBase* pLine);
+    // Each point forgets, from its list only, the lines that no longer end at it (the host
+    // changed them).
+    void DropLinesNotEndingAtPoints();
 
 protected:
     Items m_items;

@@ -3,6 +3,7 @@
 
 #include "main/lines/pcontainer.h"
 
+#include "main/entry/host/cda.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/linebase.h"
@@ -12,6 +13,7 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/symbols/crossrefugocontainer.h"
+#include "platform/win/messagebox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +177,37 @@ bool CPointBaseContainer::DeletePointSymbol(Draxon::IDocument* pDocument, std::u
         return true;
     }
     return false;
+}
+
+bool CPContainer::CanDeletePoint(Draxon::IDocument* pDocument, std::uint32_t nSymbolID)
+{
+    for (const auto& pItem : m_items) {
+        auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
+        CLCPUGOSimple* pGraphic = pPoint ? pPoint->GetGraphic() : nullptr;
+        if (!pGraphic || pGraphic->GetID() != nSymbolID)
+            continue;
+        if (pGraphic->m_bEditing)
+            return true;
+        if (IsPassThroughPoint(pPoint))
+            continue;
+        if (pGraphic->m_bSuppressed && DotWouldHide(*pGraphic)) {
+            pGraphic->m_bSuppressed = false;
+            pGraphic->Refresh(pDocument);
+        } else {
+            VXWin::CMessageBoxService::Show(QStringLiteral("Данную точку удалить нельзя"),
+                                            QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok,
+                                            VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+        }
+        return false;
+    }
+    return true;
+}
+
+void CPContainer::DeleteTablePoint(Draxon::IDocument* pDocument, CConPoint* pPoint)
+{
+    // Deleting the table point itself comes with the table point class.
+    if (IsRemovablePoint(pPoint) && pPoint->GetGraphic())
+        DeleteUnneededPoint(pDocument, pPoint->GetGraphic()->GetID());
 }
 
 bool CPointBaseContainer::RemovePassThroughPoint(Draxon::IDocument* pDocument,

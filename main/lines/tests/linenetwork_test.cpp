@@ -826,6 +826,10 @@ TEST_F(LineNetworkTest, ALineBeingEditedKeepsItsFixedEndWhenCut)
     EXPECT_EQ(p->GetStart().x, 0.0);
     EXPECT_EQ(p->GetEnd().x, 20.0);
     EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(20, 0), CDPoint(40, 0)));
+    // Let go at the cut, the corner's point held one line and went; the edited line, connected
+    // as its editor does, joins the corner again.
+    p->m_bEditing = false;
+    L().ConnectLine(m_pDoc, p, true);
     const CConPoint* pFixed = PointAt(m_pCircuit, CDPoint(0, 0));
     ASSERT_TRUE(pFixed);
     EXPECT_NE(std::find(pFixed->GetLines().begin(), pFixed->GetLines().end(), p),

@@ -10,6 +10,7 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
+#include "platform/win/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +150,8 @@ TEST_F(PointRemovalTest, ThreeCollinearSegmentsAtTwoFreePointsBecomeOneLineInTwo
     CLineBase* pA = AddLine(CDPoint(0, 0), CDPoint(10, 0));
     CLineBase* pB = AddLine(CDPoint(10, 0), CDPoint(20, 0));
     CLineBase* pC = AddLine(CDPoint(20, 0), CDPoint(30, 0));
-    AddPoint(CDPoint(10, 0), {pA, pB});
-    AddPoint(CDPoint(20, 0), {pB, pC});
+    const std::uint32_t nFirst = AddPoint(CDPoint(10, 0), {pA, pB});
+    const std::uint32_t nSecond = AddPoint(CDPoint(20, 0), {pB, pC});
     // A bend at a free point stays as it is.
     CLineBase* pD = AddLine(CDPoint(0, 50), CDPoint(10, 50));
     CLineBase* pE = AddLine(CDPoint(10, 50), CDPoint(10, 60));
@@ -161,6 +162,69 @@ TEST_F(PointRemovalTest, ThreeCollinearSegmentsAtTwoFreePointsBecomeOneLineInTwo
     EXPECT_NE(LineBetween(CDPoint(0, 0), CDPoint(30, 0)), nullptr);
     EXPECT_EQ(LineBetween(CDPoint(0, 0), CDPoint(10, 0)), nullptr);
     EXPECT_EQ(LineCount(), 3u);
+    // The points the merged lines ran through leave with the absorbed lines, not left empty.
+    EXPECT_EQ(Point(nFirst), nullptr);
+    EXPECT_EQ(Point(nSecond), nullptr);
+}
+
+TEST_F(PointRemovalTest, AJunctionSymbolMayBeDeletedOnlyWhereItsLinesRunStraightThrough)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<CDPoint> farEnds;
+        bool bEditing;
+        bool bHiddenDot; // suppressed, its dot shown but no longer needed
+        bool bMayDelete;
+        bool bWarned;
+    };
+    const Case cases[] = {
+        {"straight", {CDPoint(0, 0), CDPoint(20, 0)}, false, false, true, false},
+        {"T", {CDPoint(0, 0), CDPoint(20, 0), CDPoint(10, 10)}, false, false, false, true},
+        {"T being edited", {CDPoint(0, 0), CDPoint(20, 0), CDPoint(10, 10)}, true, false, true,
+         false},
+        {"bend with a hidden dot", {CDPoint(0, 0), CDPoint(10, 10)}, false, true, false, false},
+        {"bend", {CDPoint(0, 0), CDPoint(10, 10)}, false, false, false, true},
+    };
+    double dY = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        VXWin::CMessageBoxService::Clear();
+        const CDPoint shift(0, dY += 100);
+        const std::uint32_t nID = AddPoint(CDPoint(10, 0) + shift, {});
+        for (const CDPoint& far : c.farEnds)
+            Point(nID)->AddLine(AddLine(CDPoint(10, 0) + shift, far + shift));
+        CLCPUGOSimple* pGraphic = Point(nID)->GetGraphic();
+        pGraphic->m_bEditing = c.bEditing;
+        pGraphic->m_bSuppressed = c.bHiddenDot;
+        pGraphic->SetDotShown(c.bHiddenDot);
+
+        EXPECT_EQ(m_project.GetPContainer().CanDeletePoint(m_pDoc, nID), c.bMayDelete);
+
+        const std::vector<VXWin::SMessageBox> shown = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(shown.size(), c.bWarned ? 1u : 0u);
+        if (c.bWarned) {
+            EXPECT_EQ(shown[0].sText, QStringLiteral("Данную точку удалить нельзя"));
+            EXPECT_EQ(shown[0].sCaption, QStringLiteral("Ошибка"));
+        }
+        EXPECT_NE(Point(nID), nullptr) << "asking deletes nothing";
+        EXPECT_FALSE(pGraphic->m_bSuppressed) << "a hidden dot is shown again";
+    }
+    EXPECT_TRUE(m_project.GetPContainer().CanDeletePoint(m_pDoc, 9999));
+}
+
+TEST_F(PointRemovalTest, APointForgetsOnlyTheLinesThatNoLongerEndAtIt)
+{
+    CLineBase* pStays = AddLine(CDPoint(0, 0), CDPoint(10, 0));
+    CLineBase* pMoved = AddLine(CDPoint(10, 0), CDPoint(20, 0));
+    CLineBase* pReversed = AddLine(CDPoint(10, 10), CDPoint(10, 0));
+    const std::uint32_t nID = AddPoint(CDPoint(10, 0), {pStays, pMoved, pReversed});
+    pMoved->SetStart(CDPoint(10.01, 0));
+
+    m_project.GetPContainer().DropLinesNotEndingAtPoints();
+
+    EXPECT_EQ(Point(nID)->GetLines(), (std::vector<CLineBase*>{pStays, pReversed}));
+    EXPECT_EQ(LineCount(), 3u) << "the lines themselves stay";
 }
 
 TEST_F(PointRemovalTest, ACircuitSheetMergesOnceAfterALineWasDeletedWhileItWasClosed)
