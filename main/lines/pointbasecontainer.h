@@ -184,11 +184,12 @@ public:
     // The cross references with a group line, on the active sheet, with their lines' texts.
     void RedrawGroupLineCrossRefsOnActiveSheet(Draxon::IDocument* pDocument);
     // After the line was cut, merged or recalculated: the cross references and special symbols
-    // at the line's end (bAtEnd) or start (bAtStart) take their new places.
+    // at the line's end (bAtEnd) or start (bAtStart) take their new places, and a clamp symbol
+    // that only this line reaches turns to follow it.
     void RedrawLineEndSymbols(Draxon::IDocument* pDocument, const CLineBase* pLine, bool bAtEnd,
                               bool bAtStart);
-    // The junction symbol of the point, or of every point of the sheet when none is given,
-    // recomputed and redrawn.
+    // The junction symbol of the point recomputed and redrawn; without a point, the junction
+    // dots of the sheet (DrawPoints).
     void RedrawPointSymbols(Draxon::IDocument* pDocument, const CSheetBase* pSheet,
                             CConPoint* pPoint = nullptr);
     // The cross references and the junction symbols of the active sheet.
