@@ -58,11 +58,10 @@ void CSheetE3::RefreshSheet(Draxon::IDocument* pDocument)
     lines.DrawCalculatedLines(GetDocument2D(), this);
     points.RedrawPointSymbols(pDocument, this);
     // Lines deleted while the sheet was closed, or removed clamp objects, leave pairs of
-    // collinear lines at free points; the merge takes their junctions with it.
+    // collinear lines at free points; a merged point takes its waiting dot with it.
     if (m_nMergeLinesPending != 0 || nRemoved > 0) {
         points.MergeCollinearLinesAtFreePoints(pDocument, this);
         m_nMergeLinesPending = 0;
-        points.DrawPoints(pDocument, this);
     }
 }
 

@@ -1,0 +1,158 @@
+#include "main/entry/host/tests/hosttesting.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/lcpugosimple.h"
+#include "main/lines/pcontainer.h"
+#include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A T junction of three lines of one node on the active sheet of a scheme document of each
+// kind (circuit, connection diagram, connection scheme, general scheme), in a document of the
+// real host.
+class SheetLineStepsTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHost();
+        m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        m_pSheet = dynamic_cast<CGraphSheet*>(
+            m_project.GetDocuments().CreateDocument(GetParam())->AddSheet("Лист"));
+        ASSERT_NE(m_pSheet, nullptr);
+        CProjectContainer::Instance().SetActiveSheet(m_pSheet);
+        m_pNode = m_project.GetPUContainer().AddPU();
+        CLContainer& lines = m_project.GetLContainer();
+        for (const CDPoint& end : {CDPoint(0, 0), CDPoint(20, 0), CDPoint(10, 10)}) {
+            CLineBase* pLine = lines.AddLine(std::make_unique<CSimpleLine>(
+                CLineBase::kLineKindIndex, ++m_nID, m_pSheet, CDPoint(10, 0), end, &lines));
+            pLine->AddWire()->m_pPU = m_pNode;
+            m_lines.push_back(pLine);
+        }
+        CPContainer& points = m_project.GetPContainer();
+        m_pPoint = static_cast<CConPoint*>(
+            points.ReindexConnection(points.CreatePoint(std::make_unique<CLCPUGOSimple>(
+                CLCPUGOSimple::kKindIndex, ++m_nID, m_pSheet, CDPoint(10, 0)))));
+        for (CLineBase* pLine : m_lines)
+            m_pPoint->AddLine(pLine);
+    }
+    void TearDown() override
+    {
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        CloseTestHostDocuments();
+    }
+
+    // The node changed and the first line waits for its texts.
+    void Flag()
+    {
+        m_project.GetPContainer().PendingRedraw().clear();
+        m_pNode->SetNeedsRefresh(true);
+        m_lines.front()->GetLastWire()->m_bChanged = true;
+    }
+    bool DotWaits()
+    {
+        return m_project.GetPContainer().PendingRedraw().contains(m_pPoint->GetGraphic()->GetID());
+    }
+    bool LineWaits() const { return m_lines.front()->GetLastWire()->m_bChanged; }
+
+    CProject m_project;
+    Draxon::IDocument* m_pDoc = nullptr;
+    CGraphSheet* m_pSheet = nullptr;
+    CPU* m_pNode = nullptr;
+    std::vector<CLineBase*> m_lines;
+    CConPoint* m_pPoint = nullptr;
+    std::uint32_t m_nID = 0;
+};
+
+} // namespace
+
+TEST_P(SheetLineStepsTest, RefreshAndRedrawTakeTheFlaggedLinesAndQueueTheJunctionDot)
+{
+    const struct
+    {
+        const char* pszWhat;
+        std::function<void()> step;
+    } steps[] = {
+        {"open", [this] { m_pSheet->OnDocumentOpened(m_pDoc); }},
+        {"refresh", [this] { m_pSheet->RefreshSheet(m_pDoc); }},
+        {"redraw", [this] { m_pSheet->RedrawSheet(m_pDoc); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.pszWhat);
+        Flag();
+        s.step();
+        EXPECT_FALSE(LineWaits());
+        EXPECT_TRUE(DotWaits());
+    }
+    // Without a changed node the dot, drawn already, does not wait again.
+    m_project.GetPContainer().PendingRedraw().clear();
+    m_pNode->SetNeedsRefresh(false);
+    m_pPoint->GetGraphic()->m_bDrawPending = false;
+    m_pSheet->RefreshSheet(m_pDoc);
+    EXPECT_FALSE(DotWaits());
+}
+
+TEST_P(SheetLineStepsTest, ASheetOtherThanTheActiveOneLeavesTheOtherSheetsLinesAlone)
+{
+    CGraphSheet* pOther = dynamic_cast<CGraphSheet*>(m_pSheet->GetDocument()->AddSheet("Другой"));
+    ASSERT_NE(pOther, nullptr);
+    Flag();
+    pOther->RefreshSheet(m_pDoc);
+    pOther->RedrawSheet(m_pDoc);
+    EXPECT_TRUE(LineWaits());
+    EXPECT_FALSE(DotWaits());
+}
+
+INSTANTIATE_TEST_SUITE_P(SchemeSheets, SheetLineStepsTest, ::testing::Values(0, 1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             static const char* const names[] = {"Circuit", "ConnectionDiagram",
+                                                                 "ConnectionScheme", "General"};
+                             return std::string(names[info.param]);
+                         });
+
+TEST(SheetLineSteps, TheMergeOnOpeningTakesTheDotOfTheMergedPointWithIt)
+{
+    ResetTestHost();
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    CProject project;
+    auto* pSheet =
+        dynamic_cast<CSheetE3*>(project.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
+    ASSERT_NE(pSheet, nullptr);
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
+    CLContainer& lines = project.GetLContainer();
+    CPU* pNode = project.GetPUContainer().AddPU();
+    CLineBase* pA = lines.AddLine(std::make_unique<CSimpleLine>(
+        CLineBase::kLineKindIndex, 1, pSheet, CDPoint(0, 0), CDPoint(10, 0), &lines));
+    CLineBase* pB = lines.AddLine(std::make_unique<CSimpleLine>(
+        CLineBase::kLineKindIndex, 2, pSheet, CDPoint(10, 0), CDPoint(20, 0), &lines));
+    pA->AddWire()->m_pPU = pNode;
+    pB->AddWire()->m_pPU = pNode;
+    CPContainer& points = project.GetPContainer();
+    auto* pPoint = static_cast<CConPoint*>(points.ReindexConnection(points.CreatePoint(
+        std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, 7, pSheet, CDPoint(10, 0)))));
+    pPoint->AddLine(pA);
+    pPoint->AddLine(pB);
+    // A dot waiting from before the merge.
+    points.PendingRedraw().insert(7);
+    pNode->SetNeedsRefresh(true);
+    pSheet->SetMergeLinesPending(true);
+
+    pSheet->OnDocumentOpened(pDoc);
+
+    EXPECT_EQ(lines.GetItems().size(), 1u);
+    EXPECT_EQ(points.FindPointSymbol(7), nullptr);
+    EXPECT_FALSE(points.PendingRedraw().contains(7));
+    CProjectContainer::Instance().SetActiveSheet(nullptr);
+    CloseTestHostDocuments();
+}
