@@ -114,12 +114,15 @@ TEST_P(SheetLineStepsTest, ASheetOtherThanTheActiveOneLeavesTheOtherSheetsLinesA
     EXPECT_FALSE(DotWaits());
 }
 
+std::string SheetKindName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"Circuit", "ConnectionDiagram", "ConnectionScheme",
+                                        "General"};
+    return names[info.param];
+}
+
 INSTANTIATE_TEST_SUITE_P(SchemeSheets, SheetLineStepsTest, ::testing::Values(0, 1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             static const char* const names[] = {"Circuit", "ConnectionDiagram",
-                                                                 "ConnectionScheme", "General"};
-                             return std::string(names[info.param]);
-                         });
+                         SheetKindName);
 
 TEST(SheetLineSteps, TheMergeOnOpeningTakesTheDotOfTheMergedPointWithIt)
 {
