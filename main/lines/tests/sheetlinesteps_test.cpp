@@ -114,7 +114,7 @@ TEST_P(SheetLineStepsTest, ASheetOtherThanTheActiveOneLeavesTheOtherSheetsLinesA
     EXPECT_FALSE(DotWaits());
 }
 
-std::string SheetKindName(const ::testing::TestParamInfo<int>& info)
+static std::string SheetKindName(const ::testing::TestParamInfo<int>& info)
 {
     static const char* const names[] = {"Circuit", "ConnectionDiagram", "ConnectionScheme",
                                         "General"};
