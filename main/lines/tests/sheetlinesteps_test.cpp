@@ -103,6 +103,21 @@ TEST_P(SheetLineStepsTest, RefreshAndRedrawTakeTheFlaggedLinesAndQueueTheJunctio
     EXPECT_FALSE(DotWaits());
 }
 
+TEST_P(SheetLineStepsTest, OnePointsSymbolIsRecomputedAndQueuedAlone)
+{
+    CPContainer& points = m_project.GetPContainer();
+    m_pNode->SetNeedsRefresh(false);
+    points.RedrawPointSymbols(m_pDoc, m_pSheet, m_pPoint);
+    EXPECT_TRUE(DotWaits()) << "its dot is drawn again, changed node or not";
+    EXPECT_TRUE(m_pPoint->GetGraphic()->IsDotShown());
+    // One of the lines hidden: two lines show no dot.
+    points.PendingRedraw().clear();
+    m_lines.back()->m_bSuppressed = true;
+    points.RedrawPointSymbols(m_pDoc, m_pSheet, m_pPoint);
+    EXPECT_FALSE(DotWaits());
+    EXPECT_FALSE(m_pPoint->GetGraphic()->IsDotShown());
+}
+
 TEST_P(SheetLineStepsTest, ASheetOtherThanTheActiveOneLeavesTheOtherSheetsLinesAlone)
 {
     CGraphSheet* pOther = dynamic_cast<CGraphSheet*>(m_pSheet->GetDocument()->AddSheet("Другой"));
