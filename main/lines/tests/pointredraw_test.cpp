@@ -7,6 +7,7 @@
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/documentbase.h"
