@@ -18,10 +18,6 @@
 #include "main/placement/collectors/ugopointsbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
-#include "main/project/sheete3.h"
-#include "main/project/sheete4.h"
-#include "main/project/sheete5.h"
-#include "main/project/sheete6.h"
 #include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/jumper.h"
 #include "main/symbols/ugoe3.h"
@@ -37,6 +33,9 @@ namespace {
 constexpr std::int32_t kClampMode = 3;
 // Ground symbols lying on a line of the node mark its record.
 constexpr std::int32_t kGroundSymbolKind = 1;
+// The symbol kinds a sheet accepts: circuit symbols, connection-diagram symbols.
+constexpr int kCircuitSymbols = 1;
+constexpr int kConnectionSymbols = 2;
 // A marking point moves towards the middle of its line until it lies this close.
 constexpr double kMarkNearMiddle = 3.0;
 
@@ -68,14 +67,20 @@ bool IsSimpleLineOf(const CLineBase* pLine, std::uint32_t nPU)
     return pLine->GetLineKind() == CLineBase::kSimple && IdOf(NodeOfLine(pLine)) == nPU && nPU != 0;
 }
 
-bool OnConnectionDiagram(const CSheetBase* pSheet)
+// Connection-diagram symbols go on exactly the connection-diagram, connection-scheme and
+// general-scheme sheets; one virtual call where the walks ask per point.
+bool OnConnectionDiagram(const CGraphSheet* pSheet)
 {
-    return dynamic_cast<const CSheetE4*>(pSheet) || dynamic_cast<const CSheetE5*>(pSheet) ||
-           dynamic_cast<const CSheetE6*>(pSheet);
+    return pSheet && pSheet->AcceptsKind(kConnectionSymbols);
+}
+
+bool OnCircuitSheet(const CGraphSheet* pSheet)
+{
+    return pSheet && pSheet->AcceptsKind(kCircuitSymbols);
 }
 
 // The sheet of the point's junction symbol, where the walks look for it.
-const CSheetBase* SymbolSheet(const CConPoint* pPoint)
+const CGraphSheet* SymbolSheet(const CConPoint* pPoint)
 {
     const CLCPUGOSimple* pDot = pPoint->GetGraphic();
     return pDot ? pDot->GetSheet() : pPoint->GetSheet(0);
@@ -499,7 +504,7 @@ void CPointBaseContainer::CollectPUEnds(std::vector<CLineConnection*>& ends, con
     if (!pNode) {
         for (const auto& pItem : m_items) {
             const CGraphSheet* pSheet = pItem->GetSheet(0);
-            const bool bCircuit = dynamic_cast<const CSheetE3*>(pSheet) != nullptr;
+            const bool bCircuit = OnCircuitSheet(pSheet);
             if (pSheet && (bCircuit ? bCircuitSheets : bOtherSheets))
                 ends.push_back(pItem.get());
         }
@@ -518,7 +523,7 @@ void CPointBaseContainer::CollectPUEnds(std::vector<CLineConnection*>& ends, con
     }
     for (CConPoint* pPoint : index.PointsOf(pNode->GetID())) {
         const CGraphSheet* pSheet = pPoint->GetSheet(0);
-        const bool bCircuit = dynamic_cast<const CSheetE3*>(pSheet) != nullptr;
+        const bool bCircuit = OnCircuitSheet(pSheet);
         if (pSheet && (bCircuit ? bCircuitSheets : bOtherSheets) &&
             (pPoint->HasSymbol() || pPoint->HasClampObject() || pPoint->GetPlugInConnection()) &&
             pPoint->CarriesPU(pNode->GetID()))
