@@ -287,12 +287,11 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
     if (networks.size() == nRecord)
         return;
     DropHopOnlyGroups(networks[nRecord]);
-    // The list grows while it is walked; the visited set keeps every node to one record.
-    for (std::size_t i = nRecord; i < networks.size(); ++i) {
-        const std::vector<CPU*> nextNodes = networks[i].m_nextNodes;
-        for (CPU* pNext : nextNodes)
-            CollectNodeNetworks(networks, pNext, visited, index);
-    }
+    // The list grows while it is walked, so records are reached by place; a record's next
+    // nodes stay as they are. The visited set keeps every node to one record.
+    for (std::size_t i = nRecord; i < networks.size(); ++i)
+        for (std::size_t j = 0; j < networks[i].m_nextNodes.size(); ++j)
+            CollectNodeNetworks(networks, networks[i].m_nextNodes[j], visited, index);
 }
 
 void CPointBaseContainer::TraversePoint(CConPoint* pPoint, CPUNetwork& network, bool bWithHops,
