@@ -41,7 +41,6 @@ public:
     void DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& start, const CDPoint& end,
                          std::int32_t nMode, const CDPoint& third, bool bSetOnly,
                          bool bSingleSegment) override;
-    void Redraw(Draxon::IDocument* pDocument) override;
 
     // The band's corners 0 to 3 (side, end, side, start); the caps where an end is free. A bus
     // neither horizontal nor vertical is its axis twice, uncapped.
