@@ -390,6 +390,8 @@ protected:
     void SetUp() override
     {
         BusLineTest::SetUp();
+        // The sheet's attribute index finds the bus's macro object.
+        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
         m_pNode = m_project.GetPUContainer().AddPU();
         m_pNode->SetBusName(QStringLiteral("Ш1"));
         m_pNode->SetValue(CPU::kMarking, QStringLiteral("L5"));

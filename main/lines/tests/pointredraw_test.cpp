@@ -148,6 +148,7 @@ TEST_F(PointRedrawTest, AClampSymbolTurnsWithTheOnlyLineThatReachesIt)
     ASSERT_EQ(pPoint->GetClampObject(), pClamp);
     ASSERT_EQ(pPoint->GetLines().size(), 1u);
     pClamp->SetDirection(0.0);
+    ASSERT_TRUE(m_pHere->GetStorage().Attach(m_pDoc, true));
     const std::uint32_t nMacro = pClamp->Draw(m_pDoc, true);
     ASSERT_NE(nMacro, 0u);
 

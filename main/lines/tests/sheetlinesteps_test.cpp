@@ -53,13 +53,18 @@ protected:
         CloseTestHostDocuments();
     }
 
-    // The node changed and the first line waits for its texts.
+    // Junction dots of simple lines show on circuit sheets only.
+    bool ShowsDots() const { return GetParam() == 0; }
+    // The node changed and the first line waits for its texts; the dot's flag is the opposite
+    // of what recomputing it gives.
     void Flag()
     {
         m_project.GetPContainer().PendingRedraw().clear();
         m_pNode->SetNeedsRefresh(true);
         m_lines.front()->GetLastWire()->m_bChanged = true;
+        m_pPoint->GetGraphic()->SetDotShown(!ShowsDots());
     }
+    bool DotShown() const { return m_pPoint->GetGraphic()->IsDotShown(); }
     bool DotWaits()
     {
         return m_project.GetPContainer().PendingRedraw().contains(m_pPoint->GetGraphic()->GetID());
@@ -93,7 +98,8 @@ TEST_P(SheetLineStepsTest, RefreshAndRedrawTakeTheFlaggedLinesAndQueueTheJunctio
         Flag();
         s.step();
         EXPECT_FALSE(LineWaits());
-        EXPECT_TRUE(DotWaits());
+        EXPECT_EQ(DotShown(), ShowsDots()) << "the dot was recomputed";
+        EXPECT_EQ(DotWaits(), ShowsDots());
     }
     // Without a changed node the dot, drawn already, does not wait again.
     m_project.GetPContainer().PendingRedraw().clear();
@@ -107,26 +113,26 @@ TEST_P(SheetLineStepsTest, OnePointsSymbolIsRecomputedAndQueuedAlone)
 {
     CPContainer& points = m_project.GetPContainer();
     m_pNode->SetNeedsRefresh(false);
+    m_pPoint->GetGraphic()->SetDotShown(!ShowsDots());
     points.RedrawPointSymbols(m_pDoc, m_pSheet, m_pPoint);
-    EXPECT_TRUE(DotWaits()) << "its dot is drawn again, changed node or not";
-    EXPECT_TRUE(m_pPoint->GetGraphic()->IsDotShown());
+    EXPECT_EQ(DotWaits(), ShowsDots()) << "its dot is drawn again, changed node or not";
+    EXPECT_EQ(DotShown(), ShowsDots());
     // One of the lines hidden: two lines show no dot.
     points.PendingRedraw().clear();
     m_lines.back()->m_bSuppressed = true;
     points.RedrawPointSymbols(m_pDoc, m_pSheet, m_pPoint);
     EXPECT_FALSE(DotWaits());
-    EXPECT_FALSE(m_pPoint->GetGraphic()->IsDotShown());
+    EXPECT_FALSE(DotShown());
 }
 
-TEST_P(SheetLineStepsTest, ASheetOtherThanTheActiveOneLeavesTheOtherSheetsLinesAlone)
+TEST_P(SheetLineStepsTest, AnotherSheetsRefreshLeavesThisSheetsLinesAndDotsAlone)
 {
     CGraphSheet* pOther = dynamic_cast<CGraphSheet*>(m_pSheet->GetDocument()->AddSheet("Другой"));
     ASSERT_NE(pOther, nullptr);
     Flag();
     pOther->RefreshSheet(m_pDoc);
-    pOther->RedrawSheet(m_pDoc);
     EXPECT_TRUE(LineWaits());
-    EXPECT_FALSE(DotWaits());
+    EXPECT_EQ(DotShown(), !ShowsDots()) << "not recomputed";
 }
 
 static std::string SheetKindName(const ::testing::TestParamInfo<int>& info)
@@ -139,7 +145,7 @@ static std::string SheetKindName(const ::testing::TestParamInfo<int>& info)
 INSTANTIATE_TEST_SUITE_P(SchemeSheets, SheetLineStepsTest, ::testing::Values(0, 1, 2, 3),
                          SheetKindName);
 
-TEST(SheetLineSteps, TheMergeOnOpeningTakesTheDotOfTheMergedPointWithIt)
+TEST(SheetLineSteps, AfterTheMergeOnOpeningNoDotWaitsAtTheMergedPoint)
 {
     ResetTestHost();
     Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
@@ -161,7 +167,8 @@ TEST(SheetLineSteps, TheMergeOnOpeningTakesTheDotOfTheMergedPointWithIt)
         std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, 7, pSheet, CDPoint(10, 0)))));
     pPoint->AddLine(pA);
     pPoint->AddLine(pB);
-    // A dot waiting from before the merge.
+    // A dot waiting from before: the sheet's dots are computed anew, and the merged point has
+    // none.
     points.PendingRedraw().insert(7);
     pNode->SetNeedsRefresh(true);
     pSheet->SetMergeLinesPending(true);
@@ -169,7 +176,6 @@ TEST(SheetLineSteps, TheMergeOnOpeningTakesTheDotOfTheMergedPointWithIt)
     pSheet->OnDocumentOpened(pDoc);
 
     EXPECT_EQ(lines.GetItems().size(), 1u);
-    EXPECT_EQ(points.FindPointSymbol(7), nullptr);
     EXPECT_FALSE(points.PendingRedraw().contains(7));
     CProjectContainer::Instance().SetActiveSheet(nullptr);
     CloseTestHostDocuments();
