@@ -1,14 +1,21 @@
 #include "main/lines/busline.h"
 
+#include "main/entry/host/hostobjects.h"
+#include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/documentsetting.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linetext.h"
 #include "main/lines/lwire.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
+#include "main/settings/fontsettings.h"
+#include "main/symgraphics/draw/symboldrawing.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idocument.h"
 
@@ -21,9 +28,19 @@ namespace {
 constexpr int kBusWidthSetting = 5;
 // Ends closer than this to a point lie at it.
 constexpr double kEndTolerance = 0.0002;
-// Text angles in (112.5, 292.5] are turned to read upright.
+// Text angles in (112.5, 292.5] are turned to read upright, and the text goes below the band.
 constexpr double kUprightFrom = 112.5;
 constexpr double kUprightTo = 292.5;
+
+// The style of the bus text in the mode; none without text.
+int TextStyleOf(std::int32_t nMode)
+{
+    if (nMode == CBusLine::kNodeMarking)
+        return CBusLine::kMarkingTextStyle;
+    if (nMode == CBusLine::kBusName)
+        return CBusLine::kBusNameTextStyle;
+    return -1;
+}
 
 double Direction(const CDPoint& from, const CDPoint& to)
 {
@@ -297,8 +314,8 @@ void CBusLine::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nRef
     ReadHostPlacement(nReference == 0xFFFFFFFFu ? GetReference() : nReference);
 }
 
-void CBusLine::UpdateTexts(Draxon::IDocument* /*pDocument*/, bool bPlaceText,
-                           bool bSheetCoordinates, bool /*bAddToMacro*/)
+void CBusLine::UpdateTexts(Draxon::IDocument* pDocument, bool bPlaceText, bool bSheetCoordinates,
+                           bool bAddToMacro)
 {
     if (m_bSuppressed)
         return;
@@ -310,15 +327,93 @@ void CBusLine::UpdateTexts(Draxon::IDocument* /*pDocument*/, bool bPlaceText,
     } else {
         m_Text.SetText(m_nTextMode == kNodeMarking ? pNode->GetMarking() : pNode->GetBusName());
         m_Text.SetVisible(true);
+        ApplyLineTextStyle(m_pSheet, TextStyleOf(m_nTextMode), m_Text);
     }
-    if (!bPlaceText)
+    if (bPlaceText) {
+        const double dLength = std::hypot(m_End.x - m_Start.x, m_End.y - m_Start.y);
+        m_dLineAngle = Direction(m_Start, m_End);
+        const double h = ReadHalfWidth();
+        const bool bAbove = m_dLineAngle <= kUprightFrom || m_dLineAngle > kUprightTo;
+        const CDPoint beside(m_Start.x + dLength / 2,
+                             bAbove ? m_Start.y + h + 1 : m_Start.y - h - 1);
+        const CDPoint at =
+            CDPoint::RotateAbout(beside, m_dLineAngle * std::numbers::pi / 180.0, m_Start);
+        m_Text.SetPosition(bSheetCoordinates ? at : ToLocal(at));
+    }
+    if (m_pSheet && CProjectContainer::Instance().GetActiveSheet() == m_pSheet)
+        SetLineText(pDocument, bAddToMacro);
+}
+
+void CBusLine::SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro)
+{
+    if (const int nStyle = TextStyleOf(m_nTextMode); nStyle >= 0)
+        ApplyLineTextStyle(m_pSheet, nStyle, m_Text);
+    const std::uint32_t nMacro = bAddToMacro ? GetReference() : 0;
+    const std::uint32_t nOld =
+        nMacro ? FindSubObjectByAttribute(nMacro, std::int32_t(Draxon::EObjType::Text),
+                                          m_nTextAttrKind, kLineTextIndex)
+               : 0;
+    if (!m_Text.IsVisible() && nOld == 0)
         return;
-    const double dLength = std::hypot(m_End.x - m_Start.x, m_End.y - m_Start.y);
-    m_dLineAngle = Direction(m_Start, m_End);
-    const double h = ReadHalfWidth();
-    const bool bAbove = m_dLineAngle <= kUprightFrom || m_dLineAngle > kUprightTo;
-    const CDPoint beside(m_Start.x + dLength / 2, bAbove ? m_Start.y + h + 1 : m_Start.y - h - 1);
-    const CDPoint at =
-        CDPoint::RotateAbout(beside, m_dLineAngle * std::numbers::pi / 180.0, m_Start);
-    m_Text.SetPosition(bSheetCoordinates ? at : ToLocal(at));
+    if (m_nTextMode == kNoText) {
+        DeleteDrawingObject(nOld);
+        return;
+    }
+    const std::uint32_t nText =
+        ReplaceLineText(pDocument, nOld, m_Text, UprightTextAngle(m_dLineAngle), 1,
+                        nMacro ? nMacro : m_nDrawTarget);
+    if (nText == 0)
+        return;
+    SetLibraryAttribute(nText, m_nTextAttrKind, std::int32_t(GetID()), kLineTextIndex, false);
+    if (Draxon::IDrawingObject* pMacro = nMacro ? HostDrawingObject(nMacro) : nullptr)
+        pMacro->Update();
+}
+
+void CBusLine::DrawChangedTexts(Draxon::IDocument* pDocument)
+{
+    // Without text there is nothing to restyle; a bus not drawn has no text to replace.
+    const int nStyle = TextStyleOf(m_nTextMode);
+    const std::uint32_t nMacro = GetReference();
+    if (nStyle < 0 || nMacro == 0)
+        return;
+    const CFontSettings* pFont = DocumentFont(m_pSheet, nStyle);
+    if (!pFont || !pFont->m_bApplyToExisting)
+        return;
+    m_Text.SetStyle(*pFont);
+    m_Text.MarkChanged();
+    const std::uint32_t nOld = FindSubObjectByAttribute(
+        nMacro, std::int32_t(Draxon::EObjType::Text), m_nTextAttrKind, kLineTextIndex);
+    const std::uint32_t nText =
+        ReplaceLineText(pDocument, nOld, m_Text, UprightTextAngle(m_dLineAngle), 1, nMacro);
+    if (nText == 0)
+        return;
+    SetLibraryAttribute(nText, m_nTextAttrKind, std::int32_t(GetID()), kLineTextIndex, false);
+    if (Draxon::IDrawingObject* pMacro = HostDrawingObject(nMacro))
+        pMacro->Update();
+}
+
+void CBusLine::DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& start,
+                               const CDPoint& end, std::int32_t /*nMode*/, const CDPoint& /*third*/,
+                               bool bSetOnly, bool /*bSingleSegment*/)
+{
+    if (bSetOnly) {
+        CommitEnds(start, end);
+        m_Start = start;
+        m_End = end;
+        m_bMoved = true;
+        return;
+    }
+    // The preview keeps the dragged ends.
+    m_Start = start;
+    m_End = end;
+    const std::uint32_t nMacro = GetReference();
+    if (nMacro == 0)
+        return;
+    ClearMacroSubObjects(nMacro);
+    m_nDrawTarget = AddDrawingGroup(pDocument, nMacro);
+    if (m_nDrawTarget != 0)
+        DrawGeometry(pDocument, false);
+    m_nDrawTarget = 0;
+    if (Draxon::IDrawingObject* pMacro = HostDrawingObject(nMacro))
+        pMacro->Update();
 }

@@ -16,6 +16,10 @@ public:
     static constexpr std::int32_t kNoText = 0;
     static constexpr std::int32_t kNodeMarking = 1;
     static constexpr std::int32_t kBusName = 2;
+    // Text styles of the document settings, and the text's attribute index in the macro object.
+    static constexpr int kMarkingTextStyle = 11;
+    static constexpr int kBusNameTextStyle = 12;
+    static constexpr std::uint32_t kLineTextIndex = 0;
 
     CBusLine(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& start,
              const CDPoint& end, CLContainer* pContainer);
@@ -31,6 +35,12 @@ public:
     void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
     void UpdateTexts(Draxon::IDocument* pDocument, bool bPlaceText, bool bSheetCoordinates,
                      bool bAddToMacro) override;
+    void DrawChangedTexts(Draxon::IDocument* pDocument) override;
+    void SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro) override;
+    // Mode and third point are not used: a bus is always one straight run.
+    void DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& start, const CDPoint& end,
+                         std::int32_t nMode, const CDPoint& third, bool bSetOnly,
+                         bool bSingleSegment) override;
 
     // The band's corners 0 to 3 (side, end, side, start); the caps where an end is free. A bus
     // neither horizontal nor vertical is its axis twice, uncapped.

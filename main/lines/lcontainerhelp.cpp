@@ -492,8 +492,8 @@ void CLContainerHelp::DrawLines(Draxon::IDocument* pDocument, const CSheetBase* 
         if (pWire && pWire->m_bChanged) {
             pWire->m_bChanged = false;
             pLine->UpdateTexts(pDocument, false, false, true);
-        } else if (auto* pSimple = dynamic_cast<CSimpleLine*>(pLine)) {
-            pSimple->DrawChangedTexts(pDocument);
+        } else {
+            pLine->DrawChangedTexts(pDocument);
         }
     }
 }

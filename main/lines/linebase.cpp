@@ -381,6 +381,19 @@ std::uint32_t CLineBase::Draw(Draxon::IDocument* pDocument, bool bBind)
     return nReference;
 }
 
+void CLineBase::Redraw(Draxon::IDocument* pDocument)
+{
+    const std::uint32_t nMacro = GetReference();
+    if (nMacro == 0)
+        return;
+    ClearMacroSubObjects(nMacro);
+    UpdateHostObject(pDocument, nMacro, true);
+    m_nDrawTarget = AddDrawingGroup(pDocument, nMacro);
+    DrawGeometry(pDocument, false);
+    m_nDrawTarget = 0;
+    UpdateHostObject(pDocument, nMacro, false);
+}
+
 void CLineBase::UpdatePlacement(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
 {
     const CDPoint start = ToLocal(m_Start);

@@ -61,6 +61,19 @@ public:
     // Adds the line's drawing objects to the current drawing container (inside the macro
     // object when one is open for drawing).
     virtual void DrawGeometry(Draxon::IDocument* pDocument, bool bSheetCoordinates) = 0;
+    // Redraws the texts inside the existing macro object after text styles changed.
+    virtual void DrawChangedTexts(Draxon::IDocument* /*pDocument*/) {}
+    // Writes the line text into the host.
+    virtual void SetLineText(Draxon::IDocument* /*pDocument*/, bool /*bAddToMacro*/) {}
+    // The preview of the line while it is placed or dragged.
+    virtual void DrawDragPreview(Draxon::IDocument* /*pDocument*/, const CDPoint& /*start*/,
+                                 const CDPoint& /*end*/, std::int32_t /*nMode*/,
+                                 const CDPoint& /*third*/, bool /*bSetOnly*/,
+                                 bool /*bSingleSegment*/)
+    {
+    }
+    // Redraws the line inside its existing macro object: emptied, bound again and drawn anew.
+    virtual void Redraw(Draxon::IDocument* pDocument);
 
     const CDPoint& GetStart() const { return m_Start; }
     const CDPoint& GetEnd() const { return m_End; }

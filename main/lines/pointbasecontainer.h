@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -183,9 +184,16 @@ public:
     // The cross references with a group line, on the active sheet, with their lines' texts.
     void RedrawGroupLineCrossRefsOnActiveSheet(Draxon::IDocument* pDocument);
     // After the line was cut, merged or recalculated: the cross references and special symbols
-    // at the line's end (bAtEnd) or start (bAtStart) take their new places.
+    // at the line's end (bAtEnd) or start (bAtStart) take their new places, and a clamp symbol
+    // that only this line reaches turns to follow it.
     void RedrawLineEndSymbols(Draxon::IDocument* pDocument, const CLineBase* pLine, bool bAtEnd,
                               bool bAtStart);
+    // The junction symbol of the point recomputed and redrawn; without a point, the junction
+    // dots of the sheet (DrawPoints).
+    void RedrawPointSymbols(Draxon::IDocument* pDocument, const CSheetBase* pSheet,
+                            CConPoint* pPoint = nullptr);
+    // The cross references and the junction symbols of the active sheet.
+    void RedrawCurrentSheetLinks(Draxon::IDocument* pDocument);
     // The pending work that "WM_DRAW_CON_POINTS" carries: which project's dots wait.
     struct CDrawPointsWork
     {
@@ -196,10 +204,23 @@ public:
     // files each connection point, in list order, under the node of each of its lines and clamp
     // entries, and notes the nodes with a ground symbol on a line; it is built in one pass and
     // holds until points, lines or nodes change.
-    struct NodeIndex
+    class NodeIndex
     {
-        std::unordered_map<std::uint32_t, std::vector<CConPoint*>> points;
-        std::unordered_set<std::uint32_t> grounded;
+    public:
+        // The node's points in list order; none for a node without points.
+        std::span<CConPoint* const> PointsOf(std::uint32_t nPU) const;
+        bool IsGrounded(std::uint32_t nPU) const;
+
+    private:
+        friend class CPointBaseContainer;
+        // The points in one run per node. Node ids mostly run densely from 1: the runs' starts
+        // are then indexed by the id itself, else by the place of the id in the ascending
+        // m_nodes.
+        std::vector<CConPoint*> m_points;
+        std::vector<std::uint32_t> m_starts;
+        std::vector<std::uint32_t> m_nodes;
+        // Ascending.
+        std::vector<std::uint32_t> m_grounded;
     };
     NodeIndex BuildNodeIndex() const;
     // The node's symbol clamps, clamp symbols and jumpers, grouped by mounting surface.

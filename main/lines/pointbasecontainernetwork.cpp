@@ -18,10 +18,6 @@
 #include "main/placement/collectors/ugopointsbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
-#include "main/project/sheete3.h"
-#include "main/project/sheete4.h"
-#include "main/project/sheete5.h"
-#include "main/project/sheete6.h"
 #include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/jumper.h"
 #include "main/symbols/ugoe3.h"
@@ -37,6 +33,9 @@ namespace {
 constexpr std::int32_t kClampMode = 3;
 // Ground symbols lying on a line of the node mark its record.
 constexpr std::int32_t kGroundSymbolKind = 1;
+// The symbol kinds a sheet accepts: circuit symbols, connection-diagram symbols.
+constexpr int kCircuitSymbols = 1;
+constexpr int kConnectionSymbols = 2;
 // A marking point moves towards the middle of its line until it lies this close.
 constexpr double kMarkNearMiddle = 3.0;
 
@@ -68,14 +67,20 @@ bool IsSimpleLineOf(const CLineBase* pLine, std::uint32_t nPU)
     return pLine->GetLineKind() == CLineBase::kSimple && IdOf(NodeOfLine(pLine)) == nPU && nPU != 0;
 }
 
-bool OnConnectionDiagram(const CSheetBase* pSheet)
+// Connection-diagram symbols go on exactly the connection-diagram, connection-scheme and
+// general-scheme sheets; one virtual call where the walks ask per point.
+bool OnConnectionDiagram(const CGraphSheet* pSheet)
 {
-    return dynamic_cast<const CSheetE4*>(pSheet) || dynamic_cast<const CSheetE5*>(pSheet) ||
-           dynamic_cast<const CSheetE6*>(pSheet);
+    return pSheet && pSheet->AcceptsKind(kConnectionSymbols);
+}
+
+bool OnCircuitSheet(const CGraphSheet* pSheet)
+{
+    return pSheet && pSheet->AcceptsKind(kCircuitSymbols);
 }
 
 // The sheet of the point's junction symbol, where the walks look for it.
-const CSheetBase* SymbolSheet(const CConPoint* pPoint)
+const CGraphSheet* SymbolSheet(const CConPoint* pPoint)
 {
     const CLCPUGOSimple* pDot = pPoint->GetGraphic();
     return pDot ? pDot->GetSheet() : pPoint->GetSheet(0);
@@ -151,34 +156,79 @@ CPUNetwork::CPUSurfaceGroup& GroupOfSurface(CPUNetwork& network, const CESurface
 
 } // namespace
 
+std::span<CConPoint* const> CPointBaseContainer::NodeIndex::PointsOf(std::uint32_t nPU) const
+{
+    std::size_t k = nPU;
+    if (!m_nodes.empty()) {
+        const auto it = std::lower_bound(m_nodes.begin(), m_nodes.end(), nPU);
+        if (it == m_nodes.end() || *it != nPU)
+            return {};
+        k = std::size_t(it - m_nodes.begin());
+    }
+    if (nPU == 0 || k + 1 >= m_starts.size())
+        return {};
+    return {m_points.data() + m_starts[k], m_points.data() + m_starts[k + 1]};
+}
+
+bool CPointBaseContainer::NodeIndex::IsGrounded(std::uint32_t nPU) const
+{
+    return std::binary_search(m_grounded.begin(), m_grounded.end(), nPU);
+}
+
 CPointBaseContainer::NodeIndex CPointBaseContainer::BuildNodeIndex() const
 {
     NodeIndex index;
-    // Most nodes have a few points: fewer buckets than points, and no rehashing on the way.
-    index.points.reserve(m_items.size() / 2);
-    std::vector<std::uint32_t> nodes;
+    // Each point under each of its nodes, in list order.
+    std::vector<std::pair<std::uint32_t, CConPoint*>> filed;
+    filed.reserve(m_items.size());
+    std::uint32_t nLast = 0;
+    const auto file = [&filed, &nLast](std::size_t nFirst, std::uint32_t nPU, CConPoint* pPoint) {
+        // A point holds a few lines, mostly of one node: filed once under each.
+        if (nPU == 0 || std::any_of(filed.begin() + std::ptrdiff_t(nFirst), filed.end(),
+                                    [nPU](const auto& entry) { return entry.first == nPU; }))
+            return;
+        filed.emplace_back(nPU, pPoint);
+        nLast = std::max(nLast, nPU);
+    };
     for (const auto& pItem : m_items) {
         auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
         if (!pPoint)
             continue;
-        nodes.clear();
+        const std::size_t nFirst = filed.size();
         for (const CLineBase* pLine : pPoint->GetLines())
-            if (const std::uint32_t nPU = IdOf(NodeOfLine(pLine)))
-                nodes.push_back(nPU);
+            file(nFirst, IdOf(NodeOfLine(pLine)), pPoint);
         for (const CConPoint::CClampPU& entry : pPoint->GetClampPUs())
-            if (entry.nPU != 0)
-                nodes.push_back(entry.nPU);
-        // A point holds a few lines, mostly of one node: filed once under each.
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            if (std::find(nodes.begin(), nodes.begin() + std::ptrdiff_t(i), nodes[i]) ==
-                nodes.begin() + std::ptrdiff_t(i))
-                index.points[nodes[i]].push_back(pPoint);
+            file(nFirst, entry.nPU, pPoint);
+    }
+    index.m_points.resize(filed.size());
+    if (nLast <= 4 * filed.size() + 1024) {
+        // Counted by id: after the sum the run of node n starts at m_starts[n + 1], which the
+        // filing then moves to where the run of n + 1 starts.
+        index.m_starts.assign(std::size_t(nLast) + 3, 0);
+        for (const auto& [nPU, pPoint] : filed)
+            ++index.m_starts[std::size_t(nPU) + 2];
+        for (std::size_t i = 1; i < index.m_starts.size(); ++i)
+            index.m_starts[i] += index.m_starts[i - 1];
+        for (const auto& [nPU, pPoint] : filed)
+            index.m_points[index.m_starts[std::size_t(nPU) + 1]++] = pPoint;
+    } else {
+        std::stable_sort(filed.begin(), filed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < filed.size(); ++i) {
+            if (index.m_nodes.empty() || index.m_nodes.back() != filed[i].first) {
+                index.m_nodes.push_back(filed[i].first);
+                index.m_starts.push_back(std::uint32_t(i));
+            }
+            index.m_points[i] = filed[i].second;
+        }
+        index.m_starts.push_back(std::uint32_t(filed.size()));
     }
     if (m_pOwner)
         for (const auto& pSymbol : m_pOwner->GetCrossRefContainer().GetSymbols())
             if (const CLineBase* pLine = pSymbol->GetLine();
                 pSymbol->GetSymbolKind() == kGroundSymbolKind && pLine && NodeOfLine(pLine))
-                index.grounded.insert(NodeOfLine(pLine)->GetID());
+                index.m_grounded.push_back(NodeOfLine(pLine)->GetID());
+    std::sort(index.m_grounded.begin(), index.m_grounded.end());
     return index;
 }
 
@@ -191,10 +241,9 @@ void CPointBaseContainer::CollectPUNetwork(CPUNetwork& network, CPU* pNode,
                                            const NodeIndex& index) const
 {
     network = CPUNetwork();
-    const auto it = pNode ? index.points.find(pNode->GetID()) : index.points.end();
-    if (it == index.points.end())
+    if (!pNode)
         return;
-    for (CConPoint* pPoint : it->second) {
+    for (CConPoint* pPoint : index.PointsOf(pNode->GetID())) {
         const CLCPUGOSimple* pDot = pPoint->GetGraphic();
         if (!pDot || pDot->m_bSuppressed || OnConnectionDiagram(pDot->GetSheet()) ||
             !pPoint->CarriesPU(pNode->GetID()))
@@ -218,11 +267,8 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
 {
     if (!pNode || !visited.insert(pNode->GetID()).second)
         return;
-    const auto it = index.points.find(pNode->GetID());
-    if (it == index.points.end())
-        return;
     const std::size_t nRecord = networks.size();
-    for (CConPoint* pPoint : it->second) {
+    for (CConPoint* pPoint : index.PointsOf(pNode->GetID())) {
         const auto& lines = pPoint->GetLines();
         if (std::none_of(lines.begin(), lines.end(),
                          [pNode](const CLineBase* pLine) {
@@ -233,7 +279,7 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
         if (networks.size() == nRecord) {
             CPUNetwork& record = networks.emplace_back();
             record.m_pNode = pNode;
-            record.m_nKind1Flag = index.grounded.contains(pNode->GetID()) ? 1 : 0;
+            record.m_nKind1Flag = index.IsGrounded(pNode->GetID()) ? 1 : 0;
         }
         // A point is walked once: a second line of the node there would find it all known.
         TraversePoint(pPoint, networks[nRecord], true, index);
@@ -241,12 +287,11 @@ void CPointBaseContainer::CollectNodeNetworks(std::vector<CPUNetwork>& networks,
     if (networks.size() == nRecord)
         return;
     DropHopOnlyGroups(networks[nRecord]);
-    // The list grows while it is walked; the visited set keeps every node to one record.
-    for (std::size_t i = nRecord; i < networks.size(); ++i) {
-        const std::vector<CPU*> nextNodes = networks[i].m_nextNodes;
-        for (CPU* pNext : nextNodes)
-            CollectNodeNetworks(networks, pNext, visited, index);
-    }
+    // The list grows while it is walked, so records are reached by place; a record's next
+    // nodes stay as they are. The visited set keeps every node to one record.
+    for (std::size_t i = nRecord; i < networks.size(); ++i)
+        for (std::size_t j = 0; j < networks[i].m_nextNodes.size(); ++j)
+            CollectNodeNetworks(networks, networks[i].m_nextNodes[j], visited, index);
 }
 
 void CPointBaseContainer::TraversePoint(CConPoint* pPoint, CPUNetwork& network, bool bWithHops,
@@ -310,10 +355,9 @@ bool CPointBaseContainer::CheckRepeatedSymbolClamp(const CConPoint* pPoint, cons
 {
     const std::vector<CLineBase*>& linesP = pPoint->GetLines();
     const CPU* pNode = linesP.empty() ? nullptr : NodeOfLine(linesP.back());
-    const auto it = pNode ? index.points.find(pNode->GetID()) : index.points.end();
-    if (it == index.points.end())
+    if (!pNode)
         return true;
-    for (const CConPoint* pOther : it->second) {
+    for (const CConPoint* pOther : index.PointsOf(pNode->GetID())) {
         const auto& linesR = pOther->GetLines();
         const auto* pOtherSymbol = dynamic_cast<const CUGOE3*>(pOther->GetSymbol());
         if (!pOtherSymbol || pOtherSymbol == pSymbol ||
@@ -416,21 +460,19 @@ CDPoint CPointBaseContainer::FindPUMarkPoint(CSheetBase* pSheet, const CPU* pNod
     // The node's points hold every point on one of its lines.
     std::vector<const CLineBase*> candidates;
     const NodeIndex index = BuildNodeIndex();
-    if (const auto it = index.points.find(pNode->GetID()); it != index.points.end()) {
-        for (const CConPoint* pPoint : it->second) {
-            const CGraphSheet* pAt = pPoint->GetSheet(0);
-            if (!pAt || !pAt->IsSameSheet(*pSheet))
-                continue;
-            const auto& atPoint = pPoint->GetLines();
-            if (atPoint.size() < 3 || pPoint->HasSymbol()) {
-                for (const CLineBase* pLine : atPoint)
-                    if (IsSimpleLineOf(pLine, pNode->GetID()))
-                        candidates.push_back(pLine);
-            } else if (std::all_of(atPoint.begin(), atPoint.end(), [pNode](const CLineBase* p) {
-                           return IsSimpleLineOf(p, pNode->GetID());
-                       })) {
-                return pPoint->GetPoint(0);
-            }
+    for (const CConPoint* pPoint : index.PointsOf(pNode->GetID())) {
+        const CGraphSheet* pAt = pPoint->GetSheet(0);
+        if (!pAt || !pAt->IsSameSheet(*pSheet))
+            continue;
+        const auto& atPoint = pPoint->GetLines();
+        if (atPoint.size() < 3 || pPoint->HasSymbol()) {
+            for (const CLineBase* pLine : atPoint)
+                if (IsSimpleLineOf(pLine, pNode->GetID()))
+                    candidates.push_back(pLine);
+        } else if (std::all_of(atPoint.begin(), atPoint.end(), [pNode](const CLineBase* p) {
+                       return IsSimpleLineOf(p, pNode->GetID());
+                   })) {
+            return pPoint->GetPoint(0);
         }
     }
     if (candidates.empty())
@@ -461,7 +503,7 @@ void CPointBaseContainer::CollectPUEnds(std::vector<CLineConnection*>& ends, con
     if (!pNode) {
         for (const auto& pItem : m_items) {
             const CGraphSheet* pSheet = pItem->GetSheet(0);
-            const bool bCircuit = dynamic_cast<const CSheetE3*>(pSheet) != nullptr;
+            const bool bCircuit = OnCircuitSheet(pSheet);
             if (pSheet && (bCircuit ? bCircuitSheets : bOtherSheets))
                 ends.push_back(pItem.get());
         }
@@ -478,12 +520,9 @@ void CPointBaseContainer::CollectPUEnds(std::vector<CLineConnection*>& ends, con
         CollectPUEnds(ends, nullptr, bCircuitSheets, bOtherSheets);
         return;
     }
-    const auto it = index.points.find(pNode->GetID());
-    if (it == index.points.end())
-        return;
-    for (CConPoint* pPoint : it->second) {
+    for (CConPoint* pPoint : index.PointsOf(pNode->GetID())) {
         const CGraphSheet* pSheet = pPoint->GetSheet(0);
-        const bool bCircuit = dynamic_cast<const CSheetE3*>(pSheet) != nullptr;
+        const bool bCircuit = OnCircuitSheet(pSheet);
         if (pSheet && (bCircuit ? bCircuitSheets : bOtherSheets) &&
             (pPoint->HasSymbol() || pPoint->HasClampObject() || pPoint->GetPlugInConnection()) &&
             pPoint->CarriesPU(pNode->GetID()))

@@ -1,10 +1,11 @@
 // Redraws of the symbols that line ends carry: cross references of the active sheet, of a node,
-// on group lines, and at the ends of a changed line.
+// on group lines, and at the ends of a changed line; junction symbols of a point or a sheet.
 
 #include "main/lines/pointbasecontainer.h"
 
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
+#include "main/lines/lcpugosimple.h"
 #include "main/lines/lcspecsymb.h"
 #include "main/lines/linebase.h"
 #include "main/lines/lwire.h"
@@ -12,6 +13,7 @@
 #include "main/nets/pu.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/terminals/ugoclamp.h"
 
 #include <typeinfo>
 
@@ -108,7 +110,15 @@ void CPointBaseContainer::RedrawLineEndSymbols(Draxon::IDocument* pDocument, con
     if (!pLine)
         return;
     for (const auto& pItem : m_items) {
-        if (auto* pPair = dynamic_cast<CLCCrossRef*>(pItem.get())) {
+        if (auto* pPoint = dynamic_cast<CConPoint*>(pItem.get())) {
+            // A clamp symbol that only this line reaches turns to follow it.
+            CUGOClamp* pClamp = pPoint->GetClampObject();
+            const auto& lines = pPoint->GetLines();
+            if (pClamp && lines.size() == 1 && lines.front()->GetID() == pLine->GetID()) {
+                pClamp->SetDirectionFromLine(*pLine, pPoint->GetPoint(0));
+                pClamp->Rebuild(pDocument);
+            }
+        } else if (auto* pPair = dynamic_cast<CLCCrossRef*>(pItem.get())) {
             for (CCrossRefUGO* pSymbol : {pPair->GetFirstSymbol(), pPair->GetSecondSymbol()})
                 if (pSymbol && pSymbol->GetLine() &&
                     pSymbol->GetLine()->GetID() == pLine->GetID() &&
@@ -120,4 +130,24 @@ void CPointBaseContainer::RedrawLineEndSymbols(Draxon::IDocument* pDocument, con
                 pSymbol->Rebuild(pDocument);
         }
     }
+}
+
+void CPointBaseContainer::RedrawPointSymbols(Draxon::IDocument* pDocument, const CSheetBase* pSheet,
+                                             CConPoint* pPoint)
+{
+    if (!pPoint) {
+        DrawPoints(pDocument, pSheet);
+        return;
+    }
+    if (CLCPUGOSimple* pDot = pPoint->GetGraphic())
+        pDot->Refresh(pDocument);
+}
+
+void CPointBaseContainer::RedrawCurrentSheetLinks(Draxon::IDocument* pDocument)
+{
+    const CSheetBase* pActive = CProjectContainer::Instance().GetActiveSheet();
+    if (!pActive)
+        return;
+    RedrawCrossRefsOnActiveSheet(pDocument);
+    RedrawPointSymbols(pDocument, pActive);
 }

@@ -2,6 +2,7 @@
 
 #include "main/lines/documentsetting.h"
 #include "main/lines/linebasecontainer.h"
+#include "main/lines/linetext.h"
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
@@ -41,13 +42,6 @@ CGDSettings* SettingsOf(const CGraphSheet* pSheet)
     return pDocument ? pDocument->GetSettings() : nullptr;
 }
 
-void ApplyTextStyle(const CGraphSheet* pSheet, int nStyle, CTextFieldValuePoint& text)
-{
-    if (const CGDSettings* pSettings = SettingsOf(pSheet);
-        pSettings && nStyle < pSettings->GetFontCount())
-        text.SetStyle(pSettings->GetFontValue(nStyle));
-}
-
 double SquaredDistance(const CDPoint& a, const CDPoint& b)
 {
     const double dx = a.x - b.x;
@@ -66,28 +60,10 @@ CDPoint TurnDegrees(const CDPoint& p, double dDegrees, const CDPoint& centre)
     return CDPoint::RotateAbout(p, dDegrees * std::numbers::pi / 180.0, centre);
 }
 
-// Text angles in (112.5, 292.5] are turned to read upright.
-double UprightAngle(double dAngle)
-{
-    return dAngle > 112.5 && dAngle <= 292.5 ? dAngle - 180.0 : dAngle;
-}
-
 bool IsConnectionDiagram(const CGraphSheet* pSheet)
 {
     return dynamic_cast<const CSheetE4*>(pSheet) || dynamic_cast<const CSheetE5*>(pSheet) ||
            dynamic_cast<const CSheetE6*>(pSheet);
-}
-
-// Replaces a text object when the value changed (drawing it into the parent), as the text
-// drawing of groups does; 0 when the old object stays.
-std::uint32_t ReplaceText(Draxon::IDocument* pDocument, std::uint32_t nOld,
-                          const CTextFieldValuePoint& value, double dAngle, std::int32_t nAlign,
-                          std::uint32_t nParent)
-{
-    if (nOld != 0 && !value.IsChanged())
-        return 0;
-    DeleteDrawingObject(nOld);
-    return DrawTextFieldValue(pDocument, value, dAngle, nAlign, nParent);
 }
 
 } // namespace
@@ -401,8 +377,8 @@ CDPoint CSimpleLine::CalcGroupAnchor(const CDPoint& E, const CDPoint& O, const C
 
 void CSimpleLine::CalcMarkGroupPoint(bool bComputePositions, bool bSheetCoordinates)
 {
-    ApplyTextStyle(m_pSheet, kGroupTextStyle, m_StartGroupText);
-    ApplyTextStyle(m_pSheet, kGroupTextStyle, m_EndGroupText);
+    ApplyLineTextStyle(m_pSheet, kGroupTextStyle, m_StartGroupText);
+    ApplyLineTextStyle(m_pSheet, kGroupTextStyle, m_EndGroupText);
     struct End
     {
         const CDPoint& at;
@@ -501,7 +477,7 @@ void CSimpleLine::SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro)
             pText->SetVisible(bVisibleSetting);
         }
     }
-    ApplyTextStyle(m_pSheet, kLineTextStyle, m_Text);
+    ApplyLineTextStyle(m_pSheet, kLineTextStyle, m_Text);
     const std::uint32_t nMacro = bAddToMacro ? GetReference() : 0;
     const std::uint32_t nOld =
         nMacro ? FindSubObjectByAttribute(nMacro, std::int32_t(Draxon::EObjType::Text),
@@ -513,8 +489,8 @@ void CSimpleLine::SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro)
             DeleteDrawingObject(nOld);
             return;
         }
-        nLineRef = ReplaceText(pDocument, nOld, m_Text, UprightAngle(m_dLineAngle), 1,
-                               nMacro ? nMacro : m_nDrawTarget);
+        nLineRef = ReplaceLineText(pDocument, nOld, m_Text, UprightTextAngle(m_dLineAngle), 1,
+                                   nMacro ? nMacro : m_nDrawTarget);
     }
     std::uint32_t nStartRef = 0;
     std::uint32_t nEndRef = 0;
@@ -566,8 +542,8 @@ void CSimpleLine::DrawGroupText(Draxon::IDocument* pDocument, std::uint32_t& nSt
         CTextFieldValuePoint shown = e.text;
         if (bMarking && !e.text.GetText().isEmpty())
             shown.SetText(m_Text.GetText());
-        e.nRef = ReplaceText(pDocument, nOld, shown, m_nGroupTextAngle, nAlign,
-                             nMacro ? nMacro : m_nDrawTarget);
+        e.nRef = ReplaceLineText(pDocument, nOld, shown, m_nGroupTextAngle, nAlign,
+                                 nMacro ? nMacro : m_nDrawTarget);
     }
 }
 
@@ -584,7 +560,7 @@ void CSimpleLine::DrawChangedTexts(Draxon::IDocument* pDocument)
         const std::uint32_t nOld = FindSubObjectByAttribute(
             nMacro, std::int32_t(Draxon::EObjType::Text), m_nTextAttrKind, nIndex);
         text.MarkChanged();
-        const std::uint32_t nRef = ReplaceText(pDocument, nOld, text, dAngle, nAlign, nMacro);
+        const std::uint32_t nRef = ReplaceLineText(pDocument, nOld, text, dAngle, nAlign, nMacro);
         if (nRef == 0)
             return;
         SetLibraryAttribute(nRef, m_nTextAttrKind, std::int32_t(GetID()), nIndex, false);
@@ -599,27 +575,14 @@ void CSimpleLine::DrawChangedTexts(Draxon::IDocument* pDocument)
                 continue;
             const bool bRight = (m_nGroupTextAngle != 0 && g < 45 && dOwn > 180) ||
                                 (m_nGroupTextAngle == 0 && g >= 45 && dOwn > 90 && dOwn < 270);
-            ApplyTextStyle(m_pSheet, kGroupTextStyle, *pText);
+            ApplyLineTextStyle(m_pSheet, kGroupTextStyle, *pText);
             redraw(*pText, nIndex, 0.0, bRight ? 2 : 0);
         }
     }
     if (styleChanged(kLineTextStyle) && m_Text.IsVisible()) {
-        ApplyTextStyle(m_pSheet, kLineTextStyle, m_Text);
-        redraw(m_Text, kLineTextIndex, UprightAngle(m_dLineAngle), 1);
+        ApplyLineTextStyle(m_pSheet, kLineTextStyle, m_Text);
+        redraw(m_Text, kLineTextIndex, UprightTextAngle(m_dLineAngle), 1);
     }
-}
-
-void CSimpleLine::Redraw(Draxon::IDocument* pDocument)
-{
-    const std::uint32_t nMacro = GetReference();
-    if (nMacro == 0)
-        return;
-    ClearMacroSubObjects(nMacro);
-    UpdateHostObject(pDocument, nMacro, true);
-    m_nDrawTarget = AddDrawingGroup(pDocument, nMacro);
-    DrawGeometry(pDocument, false);
-    m_nDrawTarget = 0;
-    UpdateHostObject(pDocument, nMacro, false);
 }
 
 void CSimpleLine::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)

@@ -34,13 +34,12 @@ public:
 
     void UpdateTexts(Draxon::IDocument* pDocument, bool bPlaceText, bool bSheetCoordinates,
                      bool bAddToMacro) override;
-    void DrawChangedTexts(Draxon::IDocument* pDocument);
-    void SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro);
+    void DrawChangedTexts(Draxon::IDocument* pDocument) override;
+    void SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro) override;
     void DrawGeometry(Draxon::IDocument* pDocument, bool bSheetCoordinates) override;
     void DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& start, const CDPoint& end,
                          std::int32_t nMode, const CDPoint& third, bool bSetOnly,
-                         bool bSingleSegment);
-    void Redraw(Draxon::IDocument* pDocument);
+                         bool bSingleSegment) override;
 
     void CalcMarkGroupPoint(bool bComputePositions, bool bSheetCoordinates);
     // The anchor of a group text at the end E of this line whose other end is O, where a group

@@ -24,12 +24,28 @@ void CSchemeSheet::StampFromDocument()
     ::StampFromDocument(*this, GetCreated());
 }
 
-void CSchemeSheet::RefreshConnectionSymbols(Draxon::IDocument* pDocument)
+void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument)
 {
     CProject* pProject = GetProject();
     if (!pProject)
         return;
     CUGOE4Container& symbols = pProject->GetUGOE4Container();
     symbols.RedrawPendingOnSheet(pDocument, this);
+    if (pDocument) {
+        pProject->GetPContainer().RedrawCrossRefsOnActiveSheet(pDocument);
+        pProject->GetLContainer().GetHelp().RedrawChangedLines(pDocument, this);
+    }
     symbols.RefreshAll();
+    if (pDocument)
+        pProject->GetPContainer().RedrawPointSymbols(pDocument, this);
+}
+
+void CSchemeSheet::RedrawConnectionSheet(Draxon::IDocument* pDocument)
+{
+    CProject* pProject = GetProject();
+    if (!pProject || !pDocument)
+        return;
+    pProject->GetPContainer().RedrawCurrentSheetLinks(pDocument);
+    pProject->GetLContainer().GetHelp().DrawLines(pDocument, this);
+    pProject->GetPContainer().RedrawPointSymbols(pDocument, this);
 }

@@ -16,7 +16,12 @@ public:
 protected:
     // Stamps the sheet from its document, with the sheet's creation time as the date.
     void StampFromDocument();
-    // The connection-diagram symbols of this sheet waiting for a redraw are redrawn into the
-    // document, then every connection-diagram symbol of the active sheet is refreshed.
-    void RefreshConnectionSymbols(Draxon::IDocument* pDocument);
+    // The refresh of a connection-diagram sheet: its symbols waiting for a redraw are redrawn
+    // into the document, the cross references and flagged lines of the active sheet follow,
+    // every connection-diagram symbol of the active sheet is refreshed and the junction dots of
+    // this sheet are brought up to date.
+    void RefreshConnectionSheet(Draxon::IDocument* pDocument);
+    // The redraw of a connection-diagram sheet after its document settings changed: the links
+    // of the active sheet, this sheet's lines and its junction dots.
+    void RedrawConnectionSheet(Draxon::IDocument* pDocument);
 };

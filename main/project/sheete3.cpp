@@ -1,8 +1,5 @@
 #include "main/project/sheete3.h"
 
-#include "main/project/project.h"
-#include "main/terminals/ugoclampcontainer.h"
-
 #include "main/entry/streams/streamvalues.h"
 #include "main/project/documente3.h"
 #include "main/project/project.h"
@@ -47,28 +44,40 @@ void CSheetE3::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE3::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    CProject* pProject = GetProject();
+    if (!pProject || !pDocument)
+        return;
+    CPContainer& points = pProject->GetPContainer();
+    CLContainer& lines = pProject->GetLContainer();
+    points.RedrawCrossRefsOnActiveSheet(pDocument);
+    lines.GetHelp().RedrawChangedLines(pDocument, this);
     // Clamp symbols whose node lost its clamps go; the others follow their nodes' clamps.
-    if (CProject* pProject = GetProject(); pProject && pDocument) {
-        CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
-        const std::size_t nRemoved = clamps.DeleteOrphanUGOClamps(pDocument, this);
-        clamps.RedrawOnSheet(pDocument, this, {});
-        pProject->GetLContainer().DrawCalculatedLines(GetDocument2D(), this);
-        // Lines deleted while the sheet was closed, or removed clamp objects, leave pairs of
-        // collinear lines at free points.
-        if (m_nMergeLinesPending != 0 || nRemoved > 0) {
-            pProject->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument, this);
-            m_nMergeLinesPending = 0;
-        }
+    CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
+    const std::size_t nRemoved = clamps.DeleteOrphanUGOClamps(pDocument, this);
+    clamps.RedrawOnSheet(pDocument, this, {});
+    lines.DrawCalculatedLines(GetDocument2D(), this);
+    points.RedrawPointSymbols(pDocument, this);
+    // Lines deleted while the sheet was closed, or removed clamp objects, leave pairs of
+    // collinear lines at free points; a merged point takes its waiting dot with it.
+    if (m_nMergeLinesPending != 0 || nRemoved > 0) {
+        points.MergeCollinearLinesAtFreePoints(pDocument, this);
+        m_nMergeLinesPending = 0;
     }
 }
 
 void CSheetE3::RedrawSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    if (CProject* pProject = GetProject(); pProject && pDocument) {
-        CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
-        clamps.DeleteOrphanUGOClamps(pDocument, this);
-        clamps.ApplyLabelStyle(pDocument, this);
-        pProject->GetLContainer().DrawCalculatedLines(GetDocument2D(), this);
-    }
+    CProject* pProject = GetProject();
+    if (!pProject || !pDocument)
+        return;
+    CPContainer& points = pProject->GetPContainer();
+    CLContainer& lines = pProject->GetLContainer();
+    points.RedrawCurrentSheetLinks(pDocument);
+    lines.GetHelp().DrawLines(pDocument, this);
+    CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
+    clamps.DeleteOrphanUGOClamps(pDocument, this);
+    clamps.ApplyLabelStyle(pDocument, this);
+    lines.DrawCalculatedLines(GetDocument2D(), this);
+    points.RedrawPointSymbols(pDocument, this);
 }

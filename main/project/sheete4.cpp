@@ -22,10 +22,11 @@ void CSheetE4::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE4::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    RefreshConnectionSymbols(pDocument);
+    RefreshConnectionSheet(pDocument);
 }
 
-void CSheetE4::RedrawSheet(Draxon::IDocument* /*pDocument*/)
+void CSheetE4::RedrawSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    RedrawConnectionSheet(pDocument);
 }

@@ -18,5 +18,10 @@ void CSheetE5::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE5::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    RefreshConnectionSymbols(pDocument);
+    RefreshConnectionSheet(pDocument);
+}
+
+void CSheetE5::RedrawSheet(Draxon::IDocument* pDocument)
+{
+    RedrawConnectionSheet(pDocument);
 }

@@ -16,4 +16,5 @@ public:
     bool AcceptsKind(int nKind) const override { return nKind == 2; }
     void OnDocumentOpened(Draxon::IDocument* pDocument) override;
     void RefreshSheet(Draxon::IDocument* pDocument) override;
+    void RedrawSheet(Draxon::IDocument* pDocument) override;
 };

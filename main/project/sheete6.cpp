@@ -18,5 +18,10 @@ void CSheetE6::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE6::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    RefreshConnectionSymbols(pDocument);
+    RefreshConnectionSheet(pDocument);
+}
+
+void CSheetE6::RedrawSheet(Draxon::IDocument* pDocument)
+{
+    RedrawConnectionSheet(pDocument);
 }

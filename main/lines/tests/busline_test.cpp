@@ -16,6 +16,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/settings/fontsettings.h"
+#include "main/settings/gdsettings.h"
 #include "platform/draxon/idocument.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,20 @@ std::size_t CountSegments(Draxon::IDrawingObject* pObject)
     for (Draxon::IDrawingObject* pChild : pObject->Children())
         nCount += CountSegments(pChild);
     return nCount;
+}
+
+// The drawing objects of a type inside the host object, at any depth.
+std::vector<Draxon::IDrawingObject*> ObjectsOfType(Draxon::IDrawingObject* pObject,
+                                                   Draxon::EObjType eType)
+{
+    std::vector<Draxon::IDrawingObject*> found;
+    if (pObject->Type() == eType)
+        found.push_back(pObject);
+    for (Draxon::IDrawingObject* pChild : pObject->Children()) {
+        const auto inner = ObjectsOfType(pChild, eType);
+        found.insert(found.end(), inner.begin(), inner.end());
+    }
+    return found;
 }
 
 void ExpectCorners(const Corners& actual, const Corners& expected)
@@ -366,4 +381,185 @@ TEST_F(BusLineTest, AProjectWithABusIsSavedAndLoadedAgain)
     ASSERT_TRUE(pRead);
     EXPECT_EQ(pRead->GetLineKind(), CLineBase::kBus);
     EXPECT_EQ(pRead->GetCableID(), 5u);
+}
+
+// The bus text as the host shows it: inside the bus's macro object, styled by the document.
+class BusTextTest : public BusLineTest
+{
+protected:
+    void SetUp() override
+    {
+        BusLineTest::SetUp();
+        // The sheet's attribute index finds the bus's macro object.
+        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+        m_pNode = m_project.GetPUContainer().AddPU();
+        m_pNode->SetBusName(QStringLiteral("Ш1"));
+        m_pNode->SetValue(CPU::kMarking, QStringLiteral("L5"));
+        CGDSettings* pSettings = m_pSheet->GetDocument()->GetSettings();
+        ASSERT_TRUE(pSettings);
+        ASSERT_GT(pSettings->GetFontCount(), CBusLine::kBusNameTextStyle);
+        pSettings->FontValue(CBusLine::kMarkingTextStyle).m_dHeight = 5.0;
+        pSettings->FontValue(CBusLine::kBusNameTextStyle).m_dHeight = 7.0;
+    }
+
+    // A bus from right to left: its line angle is 180, its text stands upright at 0.
+    CBusLine* NodeBus(std::int32_t nMode)
+    {
+        CBusLine* pBus = Bus(CDPoint(100, 0), CDPoint(0, 0));
+        pBus->AddWire()->m_pPU = m_pNode;
+        pBus->SetTextMode(nMode);
+        pBus->UpdateTexts(m_pDoc, true, true, false);
+        return pBus;
+    }
+
+    // The bus's texts inside its macro object.
+    std::vector<Draxon::IDrawingObject*> Texts(const CBusLine& bus) const
+    {
+        Draxon::IDrawingObject* pMacro = m_pDoc->Object(bus.GetReference());
+        return pMacro ? ObjectsOfType(pMacro, Draxon::EObjType::Text)
+                      : std::vector<Draxon::IDrawingObject*>();
+    }
+
+    std::uint32_t TextReference(const CBusLine& bus) const
+    {
+        return bus.FindSubObjectByAttribute(bus.GetReference(),
+                                            std::int32_t(Draxon::EObjType::Text),
+                                            bus.m_nTextAttrKind, CBusLine::kLineTextIndex);
+    }
+
+    CFontSettings& Font(int nStyle)
+    {
+        return m_pSheet->GetDocument()->GetSettings()->FontValue(nStyle);
+    }
+
+    CPU* m_pNode = nullptr;
+};
+
+TEST_F(BusTextTest, TheDrawnTextShowsTheModesTextInItsStyleUprightAndCentred)
+{
+    ASSERT_TRUE(m_pNode->GetMarking().contains("L5"));
+    const struct
+    {
+        std::int32_t nMode;
+        QString sText;
+        double dHeight;
+    } cases[] = {{CBusLine::kNodeMarking, m_pNode->GetMarking(), 5.0},
+                 {CBusLine::kBusName, QStringLiteral("Ш1"), 7.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sText.toStdString());
+        CBusLine* pBus = NodeBus(c.nMode);
+        ASSERT_NE(pBus->Draw(m_pDoc, true), 0u);
+        const auto texts = Texts(*pBus);
+        ASSERT_EQ(texts.size(), 1u);
+        const Draxon::CObjectData data = texts.front()->Data();
+        EXPECT_EQ(data.sText, c.sText);
+        EXPECT_DOUBLE_EQ(data.dHeight, c.dHeight);
+        EXPECT_DOUBLE_EQ(data.dAngle, 0.0) << "180 turned to read upright";
+        EXPECT_EQ(data.nAlign, 1);
+        EXPECT_EQ(TextReference(*pBus), texts.front()->Reference())
+            << "the text carries the line's attribute with index 0";
+        EXPECT_EQ(CountSegments(m_pDoc->Object(pBus->GetReference())), 4u);
+    }
+}
+
+TEST_F(BusTextTest, SettingTheTextInTheMacroReplacesItAndWithoutTextDeletesIt)
+{
+    CBusLine* pBus = NodeBus(CBusLine::kNodeMarking);
+    pBus->Draw(m_pDoc, true);
+    ASSERT_EQ(Texts(*pBus).size(), 1u);
+
+    m_pNode->SetValue(CPU::kMarking, QStringLiteral("L6"));
+    pBus->UpdateTexts(m_pDoc, false, false, true);
+    auto texts = Texts(*pBus);
+    ASSERT_EQ(texts.size(), 1u) << "the old text is replaced, not doubled";
+    EXPECT_EQ(texts.front()->Data().sText, m_pNode->GetMarking());
+    EXPECT_TRUE(m_pNode->GetMarking().contains("L6"));
+    EXPECT_EQ(TextReference(*pBus), texts.front()->Reference());
+
+    // Unchanged, the text object stays as it is.
+    const std::uint32_t nKept = texts.front()->Reference();
+    pBus->m_Text.ClearChanged();
+    pBus->SetLineText(m_pDoc, true);
+    EXPECT_EQ(TextReference(*pBus), nKept);
+
+    pBus->SetTextMode(CBusLine::kNoText);
+    pBus->SetLineText(m_pDoc, true);
+    EXPECT_TRUE(Texts(*pBus).empty());
+    EXPECT_EQ(TextReference(*pBus), 0u);
+
+    // On a sheet that is not the active one the texts stay as they are drawn.
+    pBus->SetTextMode(CBusLine::kBusName);
+    CProjectContainer::Instance().SetActiveSheet(nullptr);
+    pBus->UpdateTexts(m_pDoc, false, false, true);
+    EXPECT_TRUE(Texts(*pBus).empty());
+}
+
+TEST_F(BusTextTest, ChangedTextStylesRedrawTheTextOnlyWhenTheirStyleChanged)
+{
+    CBusLine* pBus = NodeBus(CBusLine::kBusName);
+    pBus->Draw(m_pDoc, true);
+    const std::uint32_t nFirst = TextReference(*pBus);
+    ASSERT_NE(nFirst, 0u);
+
+    Font(CBusLine::kBusNameTextStyle).m_bApplyToExisting = false;
+    Font(CBusLine::kBusNameTextStyle).m_dHeight = 9.0;
+    pBus->DrawChangedTexts(m_pDoc);
+    EXPECT_EQ(TextReference(*pBus), nFirst);
+    EXPECT_DOUBLE_EQ(m_pDoc->Object(nFirst)->Data().dHeight, 7.0);
+
+    // The marking's style does not concern a bus showing its bus name.
+    Font(CBusLine::kMarkingTextStyle).m_bApplyToExisting = true;
+    Font(CBusLine::kBusNameTextStyle).m_bApplyToExisting = false;
+    pBus->DrawChangedTexts(m_pDoc);
+    EXPECT_EQ(TextReference(*pBus), nFirst);
+
+    Font(CBusLine::kBusNameTextStyle).m_bApplyToExisting = true;
+    pBus->DrawChangedTexts(m_pDoc);
+    const auto texts = Texts(*pBus);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(texts.front()->Data().dHeight, 9.0);
+    EXPECT_DOUBLE_EQ(texts.front()->Data().dAngle, 0.0);
+    EXPECT_EQ(TextReference(*pBus), texts.front()->Reference());
+    EXPECT_EQ(texts.front()->Data().sText, "Ш1");
+}
+
+TEST_F(BusTextTest, TheDragPreviewRedrawsTheBandAtTheNewEndsOrOnlyTakesThem)
+{
+    CBusLine* pBus = NodeBus(CBusLine::kBusName);
+    const std::uint32_t nMacro = pBus->Draw(m_pDoc, true);
+
+    pBus->DrawDragPreview(m_pDoc, CDPoint(0, 0), CDPoint(0, 60), 3, CDPoint(5, 5), false, false);
+    EXPECT_EQ(pBus->GetReference(), nMacro) << "the same macro object, refilled";
+    const auto segments = ObjectsOfType(m_pDoc->Object(nMacro), Draxon::EObjType::Segment);
+    ASSERT_EQ(segments.size(), 4u) << "a vertical band, both ends free";
+    // The first side runs at x = +2 in sheet coordinates, from the start to the end.
+    const Draxon::CObjectData side = segments.front()->Data();
+    ASSERT_EQ(side.points.size(), 2u);
+    EXPECT_NEAR(pBus->ToSheet(CDPoint(side.points[0].x(), side.points[0].y())).x, 2.0, 1e-9);
+    EXPECT_NEAR(pBus->ToSheet(CDPoint(side.points[1].x(), side.points[1].y())).y, 60.0, 1e-9);
+    EXPECT_EQ(pBus->GetEnd().y, 60.0);
+    EXPECT_FALSE(pBus->m_bMoved);
+
+    pBus->DrawDragPreview(m_pDoc, CDPoint(10, 10), CDPoint(90, 10), 0, CDPoint(), true, false);
+    EXPECT_EQ(pBus->GetStart().x, 10.0);
+    EXPECT_EQ(pBus->GetCommittedEnd().x, 90.0);
+    EXPECT_TRUE(pBus->m_bMoved);
+    EXPECT_EQ(ObjectsOfType(m_pDoc->Object(nMacro), Draxon::EObjType::Segment).size(), 4u)
+        << "taking the ends draws nothing";
+}
+
+TEST_F(BusTextTest, ARedrawRefillsTheMacroObjectWithTheBandAndItsText)
+{
+    CBusLine* pBus = NodeBus(CBusLine::kNodeMarking);
+    const std::uint32_t nMacro = pBus->Draw(m_pDoc, true);
+    // A second bus now continues this one: the redraw drops the end cap.
+    CBusLine* pNext = Bus(CDPoint(0, 0), CDPoint(-50, 0));
+    Join(CDPoint(0, 0), {pBus, pNext});
+    pBus->Redraw(m_pDoc);
+    EXPECT_EQ(pBus->GetReference(), nMacro);
+    EXPECT_EQ(CountSegments(m_pDoc->Object(nMacro)), 3u);
+    EXPECT_EQ(pBus->GetEndCode(), 2);
+    const auto texts = Texts(*pBus);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->Data().sText, m_pNode->GetMarking());
 }

@@ -18,6 +18,7 @@
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/ue3dcontainer.h"
 
+#include <algorithm>
 #include <limits>
 #include <list>
 
@@ -197,6 +198,48 @@ TEST_F(PointNetworkTest, NodeEndsAreItsAttachedPointsInListOrderBySheetKind)
     ends.clear();
     points.CollectPUEnds(ends, m_pNet2, true, false, index);
     EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(PointNetworkTest, TheNodeIndexFilesEachNodesPointsInListOrderForAnyIds)
+{
+    CPContainer& points = m_project.GetPContainer();
+    // A point counts for a node through one of its lines or its clamp entries.
+    const auto expected = [&points](const CPU* pNode) {
+        std::vector<CConPoint*> result;
+        for (const auto& pItem : points.GetItems()) {
+            auto* pPoint = dynamic_cast<CConPoint*>(pItem.get());
+            if (!pPoint)
+                continue;
+            const auto& lines = pPoint->GetLines();
+            const auto& clamps = pPoint->GetClampPUs();
+            if (std::any_of(lines.begin(), lines.end(),
+                            [pNode](const CLineBase* p) {
+                                return p->GetLastWire() && p->GetLastWire()->m_pPU == pNode;
+                            }) ||
+                std::any_of(clamps.begin(), clamps.end(),
+                            [pNode](const auto& entry) { return entry.nPU == pNode->GetID(); }))
+                result.push_back(pPoint);
+        }
+        return result;
+    };
+    const auto filed = [](const CPointBaseContainer::NodeIndex& index, std::uint32_t nPU) {
+        const auto run = index.PointsOf(nPU);
+        return std::vector<CConPoint*>(run.begin(), run.end());
+    };
+    const std::uint32_t nNet2 = m_pNet2->GetID();
+    // Ids counted from 1, then one far beyond the number of points.
+    for (std::uint32_t nID : {nNet2, std::numeric_limits<std::uint32_t>::max() - 1}) {
+        SCOPED_TRACE(nID);
+        m_pNet2->SetID(nID);
+        const CPointBaseContainer::NodeIndex index = points.BuildNodeIndex();
+        ASSERT_GE(expected(m_pNet1).size(), 2u);
+        EXPECT_EQ(filed(index, m_pNet1->GetID()), expected(m_pNet1));
+        EXPECT_EQ(filed(index, nID), expected(m_pNet2));
+        EXPECT_TRUE(filed(index, 0).empty());
+        EXPECT_TRUE(filed(index, std::numeric_limits<std::uint32_t>::max()).empty());
+        EXPECT_TRUE(filed(index, nNet2 + 1000).empty());
+    }
+    m_pNet2->SetID(nNet2);
 }
 
 TEST_F(PointNetworkTest, NodeGroupsHoldEachJumperedSetOnceAndFeedTheSurfaceList)

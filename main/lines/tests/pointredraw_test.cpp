@@ -5,7 +5,9 @@
 #include "main/lines/groupline.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/lcpugosimple.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/documentbase.h"
@@ -13,6 +15,9 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/symbols/crossrefugocontainer.h"
+#include "main/terminals/ugoclamp.h"
+#include "main/terminals/ugoclampcontainer.h"
+#include "main/terminals/ugoclampview.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +129,41 @@ TEST_F(PointRedrawTest, LineEndSymbolsAtTheAskedEndTakeTheirPairKind)
     EXPECT_EQ(m_pHereSymbol->GetSymbolKind(), CCrossRefUGO::kOtherView);
     EXPECT_EQ(m_pThereSymbol->GetSymbolKind(), CCrossRefUGO::kOtherView);
     EXPECT_TRUE(m_pHereSymbol->m_bRedrawMark);
+}
+
+TEST_F(PointRedrawTest, AClampSymbolTurnsWithTheOnlyLineThatReachesIt)
+{
+    // A clamp symbol at the lower end of a rising line: it points down, away from the line.
+    CLContainer& lines = m_project.GetLContainer();
+    CLineBase* pRise = lines.AddLine(std::make_unique<CSimpleLine>(
+        CLineBase::kLineKindIndex, 3, m_pHere, CDPoint(100, 0), CDPoint(100, 20), &lines));
+    CUGOClampContainer& clamps = m_project.GetUGOClampContainer();
+    CUGOClamp* pClamp = clamps.AddUGOClamp(
+        std::make_unique<CUGOClamp>(&clamps, 21, m_pHere, CDPoint(100, 0),
+                                    std::make_unique<CUGOClampView>(&m_project, nullptr), true));
+    CPContainer& points = m_project.GetPContainer();
+    auto* pPoint = static_cast<CConPoint*>(points.ReindexConnection(points.CreatePointAtClampSymbol(
+        std::make_unique<CLCPUGOSimple>(CLCPUGOSimple::kKindIndex, 22, m_pHere, CDPoint(100, 0)),
+        pRise, pClamp)));
+    ASSERT_EQ(pPoint->GetClampObject(), pClamp);
+    ASSERT_EQ(pPoint->GetLines().size(), 1u);
+    pClamp->SetDirection(0.0);
+    ASSERT_TRUE(m_pHere->GetStorage().Attach(m_pDoc, true));
+    const std::uint32_t nMacro = pClamp->Draw(m_pDoc, true);
+    ASSERT_NE(nMacro, 0u);
+
+    points.RedrawLineEndSymbols(m_pDoc, m_pLineHere, true, true);
+    EXPECT_DOUBLE_EQ(pClamp->GetDirection(), 0.0) << "another line's change leaves it alone";
+
+    points.RedrawLineEndSymbols(m_pDoc, pRise, true, true);
+    EXPECT_DOUBLE_EQ(pClamp->GetDirection(), 270.0);
+    EXPECT_EQ(pClamp->GetReference(), nMacro) << "rebuilt in its own macro object";
+
+    // With a second line at the point the symbol no longer follows one line.
+    CLineBase* pSide = lines.AddLine(std::make_unique<CSimpleLine>(
+        CLineBase::kLineKindIndex, 4, m_pHere, CDPoint(100, 0), CDPoint(130, 0), &lines));
+    pPoint->AddLine(pSide);
+    pClamp->SetDirection(0.0);
+    points.RedrawLineEndSymbols(m_pDoc, pRise, true, true);
+    EXPECT_DOUBLE_EQ(pClamp->GetDirection(), 0.0);
 }
