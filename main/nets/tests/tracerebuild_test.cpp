@@ -165,11 +165,10 @@ TEST_F(TraceRebuildTest, AGapClosedOnlyBeyondTheClampLimitsGivesMessage2)
     m_pStrip->SetConnectionMode(0);
     m_pStrip->SetClampLimit(std::int32_t(clamps.size()));
     EXPECT_LT(Rebuild(*m_pNode), 0);
-    const QStringList messages = Messages();
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.front().left(60),
-              CErrorDescription::FormatError(2, {m_pNode->GetMarkingString(), QString()}).left(60))
-        << messages.join('\n').toStdString();
+    // The first piece's gap is closed to clamp 3 of the second piece all the same.
+    EXPECT_EQ(Messages(), QStringList{CErrorDescription::FormatError(
+                              2, {m_pNode->GetMarkingString(), QStringLiteral("X1:3")})});
+    EXPECT_EQ(WireCount(*m_pNode), 3u);
 }
 
 } // namespace
