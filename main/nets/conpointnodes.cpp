@@ -8,6 +8,7 @@
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
 #include "main/symbols/ugobase.h"
+#include "main/symbols/ugoonsheet.h"
 #include "main/terminals/ugoclamp.h"
 
 #include <algorithm>
@@ -135,9 +136,24 @@ CPU* CConPoint::FindClampPU(std::uint32_t nAppNumber, const QUuid& part, const Q
 QStringList CConPoint::GetClampNamesOfPU(std::uint32_t nPU) const
 {
     QStringList names;
-    for (const CClampPU& e : m_clampPUs)
-        if (e.nPU == nPU)
-            names << e.sClamp;
+    if (!m_clampPUs.empty()) {
+        for (const CClampPU& e : m_clampPUs)
+            if (e.nPU == nPU)
+                names << e.sClamp;
+        return names;
+    }
+    // Without entries a clamp shown once on its symbol is named by the node of the point's line.
+    if (HasLineOfKind(CLineBase::kGroup) || GetSymbolKind() == kGroupCableSymbol ||
+        (!m_pSymbol && !HasClampObject() && !GetPlugInConnection()))
+        return names;
+    const CLWire* pWire = m_lines.empty() ? nullptr : m_lines.back()->GetLastWire();
+    const auto* pSymbol = dynamic_cast<const CUGOOnSheet*>(m_pSymbol);
+    if (!pWire || !pWire->m_pPU || pWire->m_pPU->GetID() != nPU || !pSymbol ||
+        IsClampNumberRepeated())
+        return names;
+    const QStringList clampNames = pSymbol->GetClampNames(m_nClamp);
+    if (!clampNames.isEmpty())
+        names << clampNames.front();
     return names;
 }
 

@@ -3,8 +3,10 @@
 
 #include "main/entry/host/documentrefresh.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/lines/documentsetting.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/putexts.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int kFormingWaitMs = 300;
+// "Отображать адресную ссылку".
+constexpr std::int32_t kShowAddressReference = 16;
 
 // Every strip recalculates its clamps and redraws its tables on the active sheet.
 void RefreshTerminalTables(const CTerminalContainer& strips)
@@ -43,6 +47,11 @@ void CProject::Refresh(Draxon::IDocument* pDocument, CGraphSheet* pSheet, int nM
     }
     if (pDocument && pSheet && (nFlags & kRefreshDrawLines) != 0)
         m_L.DrawCalculatedLines(pDocument, pSheet);
+    if (pDocument && pSheet && (nFlags & kRefreshNodeTexts) != 0 &&
+        DocumentSetting(pSheet, kShowAddressReference) == 1)
+        for (CPU* pNode : m_PU.GetAllPUs())
+            if (pNode->NeedsRefresh())
+                RefreshPUTexts(*this, *pNode);
 
     if ((nFlags & kRefreshForming) != 0) {
         m_refreshState.ResetPURefreshState(nMode);

@@ -6,7 +6,9 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/entry/streams/zevmemstream.h"
 #include "main/lines/linebase.h"
+#include "main/nets/rccontainer.h"
 #include "main/project/circuittypecheck.h"
+#include "main/project/formnodedata.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/settings/simpleprogressex.h"
@@ -34,6 +36,31 @@ std::uint32_t counterCountOf(std::uint32_t v)
         if (v <= range.m_nLast)
             return range.m_nCount;
     return CProject::kIDKinds;
+}
+
+// Cables that no wire uses go once everything is read. A cable that a line names is kept, so
+// that the line's cable stays valid until the user changes it.
+bool RemoveUnusedCables(CCableContainer& cables, CRCContainer& wires,
+                        const CLineContainer& lines)
+{
+    std::unordered_set<std::uint32_t> used;
+    const auto collect = [&used](const auto& list) {
+        for (const CRealConnectionBase& wire : list)
+            used.insert(std::uint32_t(wire.GetCableID()));
+    };
+    collect(wires.GetAA());
+    collect(wires.GetAT());
+    collect(wires.GetTT());
+    for (const CLineBaseContainer* pLines : lines.GetContainers())
+        for (const auto& pLine : pLines->GetItems())
+            used.insert(pLine->GetCableID());
+    std::vector<std::uint32_t> unused;
+    for (const CCable& cable : cables)
+        if (!used.contains(cable.GetID()))
+            unused.push_back(cable.GetID());
+    for (std::uint32_t nID : unused)
+        cables.RemoveByID(nID);
+    return !unused.empty();
 }
 
 [[noreturn]] void throwDamaged(const QString& sWhat)
@@ -374,6 +401,10 @@ int CProject::Load(imemstream& in, bool bShowProgress)
         return kLoadPLCFailed;
     at(nItems + 2400);
     RepairAfterLoad();
+    FormNodeData(*this, v, true, false);
+    // Items attached to a cable that went lose their owner, as after any lost owner.
+    if (RemoveUnusedCables(m_Cables, m_RC, m_LineContainers))
+        ResolveItemOwners();
     return kLoadOk;
 }
 

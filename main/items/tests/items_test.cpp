@@ -86,6 +86,22 @@ protected:
         m_project.GetSheathContainer().CreateDefault()->SetLength(200.0);
     }
 
+    // A wire between two apparatus on the cable's second core: a project keeps only cables
+    // that some wire uses.
+    void WireTheCable()
+    {
+        CApparatus& first = AddTestApparatus(m_project, 8, "A8");
+        // A description comes into a project with its layout image, as a load adds it.
+        m_project.GetADContainer().CreateLayoutViews(*first.GetDescription());
+        CPart& from = first.GetParts().front();
+        CPart& to = AddTestApparatus(m_project, 9, "A9").GetParts().front();
+        CRealConnectionAA wire(&m_project.GetRCContainer(), 0);
+        wire.SetEnds({&from, "1"}, {&to, "1"});
+        wire.SetCable(std::int32_t(m_pCable->GetID()));
+        wire.SetCoreID(2);
+        m_project.GetRCContainer().AddAA(wire);
+    }
+
     CProject m_project;
     CCable* m_pCable = nullptr;
     CLug* m_pLug = nullptr;
@@ -96,6 +112,7 @@ protected:
 
 TEST_F(Items, EveryContainerRoundTripsThroughTheProjectStream)
 {
+    WireTheCable();
     const QByteArray bytes = Saved(m_project);
     CProject loaded;
     imemstream in(bytes);

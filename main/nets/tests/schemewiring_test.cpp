@@ -212,6 +212,7 @@ TEST_P(SchemeEndsRebuildTest, RebuildTraceWiresTheNetsSchematicEnds)
 
 INSTANTIATE_TEST_SUITE_P(Ends, SchemeEndsRebuildTest,
                          ::testing::Values(CSchemeEndsCase{{1}, {}},
-                                           CSchemeEndsCase{{2}, {"14-23"}}));
+                                           CSchemeEndsCase{{2}, {"14-23"}},
+                                           CSchemeEndsCase{{1, 2}, {"14-23", "13-14"}}));
 
 } // namespace

@@ -23,6 +23,34 @@ protected:
         return wires.size();
     }
 
+    // The net in pieces, each a wire between two clamps placed by hand on the placed strip, on
+    // the given side of both.
+    std::vector<CClamp*> MakePieces(int nPieces, std::uint8_t nSide = 0)
+    {
+        PlaceAll();
+        std::vector<CClamp*> clamps = {m_pT1, m_pT2, m_pT3};
+        for (int i = 3; i < 2 * nPieces; ++i)
+            clamps.push_back(AddClamp(m_pStrip, std::uint32_t(200 + i), 10 + i));
+        for (CClamp* p : clamps) {
+            p->SetPU(m_pNode);
+            p->SetUserDefined(true);
+        }
+        for (int i = 0; i < nPieces; ++i)
+            AddTT(T(clamps[2 * i], nSide), T(clamps[2 * i + 1], nSide), m_pNode);
+        return clamps;
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (int i = 0; i < m_errors.GetCount(); ++i) {
+            std::int32_t nCode = 0;
+            QString sText;
+            m_errors.GetAt(i, nCode, sText);
+            texts.append(sText);
+        }
+        return texts;
+    }
+
     CErrorDescription m_errors;
 };
 
@@ -100,35 +128,10 @@ TEST_F(TraceRebuildTest, DeadEndTransitWiresGoAlongTheChainUpToAManualClamp)
     EXPECT_TRUE(m_errors.IsEmpty());
 }
 
-// The net in pieces, each a wire between two clamps placed by hand on the placed strip: every
-// check closes one gap, and eleven checks close ten.
+// Every check closes one gap, and eleven checks close ten.
 class TraceCheckBoundTest : public TraceRebuildTest, public ::testing::WithParamInterface<int>
 {
 protected:
-    void MakePieces(int nPieces)
-    {
-        PlaceAll();
-        std::vector<CClamp*> clamps = {m_pT1, m_pT2, m_pT3};
-        for (int i = 3; i < 2 * nPieces; ++i)
-            clamps.push_back(AddClamp(m_pStrip, std::uint32_t(200 + i), 10 + i));
-        for (CClamp* p : clamps) {
-            p->SetPU(m_pNode);
-            p->SetUserDefined(true);
-        }
-        for (int i = 0; i < nPieces; ++i)
-            AddTT(T(clamps[2 * i], 0), T(clamps[2 * i + 1], 0), m_pNode);
-    }
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (int i = 0; i < m_errors.GetCount(); ++i) {
-            std::int32_t nCode = 0;
-            QString sText;
-            m_errors.GetAt(i, nCode, sText);
-            texts.append(sText);
-        }
-        return texts;
-    }
     int Check()
     {
         CTracePath path;
@@ -152,5 +155,20 @@ TEST_P(TraceCheckBoundTest, ElevenChecksCloseTenGaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, TraceCheckBoundTest, ::testing::Values(2, 11, 12));
+
+TEST_F(TraceRebuildTest, AGapClosedOnlyBeyondTheClampLimitsGivesMessage2)
+{
+    // One connection per clamp side, outside wires on the left: a clamp's side 1, which a wire
+    // from its own surface takes, is full on every clamp; the strip takes no more clamps.
+    const std::vector<CClamp*> clamps = MakePieces(2, 1);
+    m_pStrip->SetConnections(1);
+    m_pStrip->SetConnectionMode(0);
+    m_pStrip->SetClampLimit(std::int32_t(clamps.size()));
+    EXPECT_LT(Rebuild(*m_pNode), 0);
+    // The first piece's gap is closed to clamp 3 of the second piece all the same.
+    EXPECT_EQ(Messages(), QStringList{CErrorDescription::FormatError(
+                              2, {m_pNode->GetMarkingString(), QStringLiteral("X1:3")})});
+    EXPECT_EQ(WireCount(*m_pNode), 3u);
+}
 
 } // namespace

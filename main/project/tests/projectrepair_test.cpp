@@ -4,25 +4,51 @@
 #include "main/items/cablecontainer.h"
 #include "main/items/cdcontainer.h"
 #include "main/items/tests/apparatuscatalogue.h"
+#include "main/items/tests/testapparatus.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/simpleline.h"
 #include "main/nets/pu.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionaa.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/tests/projectfileroundtrip.h"
 #include "platform/draxon/application.h"
 #include "platform/win/messagebox.h"
 
 namespace {
 
-TEST(ProjectRepair, ReopenedProjectLosesBusTextsWithoutBus)
+QByteArray SavedModel(CProject& project)
 {
-    CProjectFileFolders folders;
+    omemstream out;
+    WriteString(out, QStringLiteral("Щит"));
+    project.Save(out);
+    return out.bytes();
+}
+
+TEST(ProjectRepair, ReopenedProjectLosesBusTextsWithoutBusAndNetsNothingCarries)
+{
     CProject project;
+    auto* pSheet = dynamic_cast<CGraphSheet*>(
+        project.GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Лист 1")));
+    ASSERT_TRUE(pSheet);
     CPU* pNode = project.GetPUContainer().AddPU();
     pNode->SetBusName(QStringLiteral("Ш1"));
     const std::uint32_t nNode = pNode->GetID();
+    CLContainer& lines = project.GetLContainer();
+    auto pLine = std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, 100, pSheet,
+                                               CDPoint(0, 0), CDPoint(50, 0), &lines);
+    pLine->AddWire()->m_pPU = pNode;
+    lines.AddLine(std::move(pLine));
+    const std::uint32_t nLoose = project.GetPUContainer().AddPU()->GetID();
 
+    const QByteArray bytes = SavedModel(project);
     CProject reopened;
-    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(project, folders.filePath("Щит.vxp"), reopened));
+    imemstream in(bytes);
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
     ASSERT_TRUE(reopened.GetPUContainer().FindPU(nNode));
     EXPECT_EQ(reopened.GetPUContainer().FindPU(nNode)->GetBusName(), QString());
+    EXPECT_EQ(reopened.GetPUContainer().FindPU(nLoose), nullptr);
 }
 
 TEST(ProjectRepair, CircuitNamesFollowTheDescriptionsTheProjectHolds)
@@ -47,14 +73,6 @@ TEST(ProjectRepair, CircuitNamesFollowTheDescriptionsTheProjectHolds)
     EXPECT_EQ(project.GetSettings().m_circuits.front().m_sCableName, cable.m_strName);
     EXPECT_EQ(project.GetSettings().m_circuits.back().m_sCableName, "нет в проекте");
     EXPECT_EQ(project.GetSettings().m_circuits.back().m_sTerminalName, "ЗНИ-4");
-}
-
-QByteArray SavedModel(CProject& project)
-{
-    omemstream out;
-    WriteString(out, QStringLiteral("Щит"));
-    project.Save(out);
-    return out.bytes();
 }
 
 TEST(ProjectLoad, ShowsItsProgressInTheStatusBarOnlyWhenAsked)
@@ -86,6 +104,40 @@ TEST(ProjectLoad, ShowsItsProgressInTheStatusBarOnlyWhenAsked)
     EXPECT_EQ(seen[seen.size() - 2].nPos, 14200);
     EXPECT_FALSE(seen.back().bShown);
     EXPECT_FALSE(host.StatusProgress().bShown);
+}
+
+TEST(ProjectRepair, ReopenedProjectKeepsOnlyTheCablesItsWiresUse)
+{
+    CProjectFileFolders folders;
+    CProject project;
+    CCableDescription type;
+    type.SetGUID(QUuid::createUuid());
+    project.GetCDContainer().Add(type);
+    CLugDescription lugType;
+    lugType.SetGUID(QUuid::createUuid());
+    project.GetLDContainer().Add(lugType);
+    CCableContainer& cables = project.GetCableContainer();
+    const std::uint32_t nUsed =
+        cables.CreateItem(project.GetCDContainer().Find(type.GetGUID()))->GetID();
+    CCable* pUnused = cables.CreateItem(project.GetCDContainer().Find(type.GetGUID()));
+    const std::uint32_t nUnused = pUnused->GetID();
+    // A lug on the cable that goes must not keep pointing at it.
+    project.GetLugContainer()
+        .CreateItem(project.GetLDContainer().Find(lugType.GetGUID()))
+        ->SetOwner(pUnused);
+    CPart& from = AddTestApparatus(project, 1, "A1").GetParts().front();
+    CPart& to = AddTestApparatus(project, 2, "A2").GetParts().front();
+    CRealConnectionAA wire(&project.GetRCContainer(), 0);
+    wire.SetEnds({&from, "1"}, {&to, "1"});
+    wire.SetCable(std::int32_t(nUsed));
+    project.GetRCContainer().AddAA(wire);
+
+    CProject reopened;
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(project, folders.filePath("Щит.vxp"), reopened));
+    EXPECT_NE(reopened.GetCableContainer().Find(nUsed), nullptr);
+    EXPECT_EQ(reopened.GetCableContainer().Find(nUnused), nullptr);
+    ASSERT_EQ(reopened.GetLugContainer().GetCount(), 1u);
+    EXPECT_EQ(reopened.GetLugContainer().begin()->GetOwner(), nullptr);
 }
 
 // A catalogue that knows one clamp type; the project holds one cable type.
