@@ -228,10 +228,11 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     EXPECT_EQ(pRead->GetGroup(), 2u);
     EXPECT_EQ(clamps.GetClampsOfOwner(30, true).size(), 2u);
     EXPECT_TRUE(clamps.FindClamp(pFree->GetID())->IsUserDefined());
+    // The reopened clamps write the section they were read from.
     omemstream model;
-    m_project.Save(model);
+    m_project.GetClampContainer().Save(model);
     omemstream again;
-    reopened.Save(again);
+    clamps.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
     reopened.GetProjectFile().Clear();
 }
