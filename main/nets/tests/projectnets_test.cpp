@@ -1,4 +1,5 @@
 #include "main/entry/streams/streamvalues.h"
+#include "main/nets/tests/carriednode.h"
 #include "main/project/project.h"
 #include "main/terminals/clampcontainer.h"
 
@@ -11,6 +12,7 @@ TEST(ProjectNets, NodesAndUserRowsTravelWithTheProject)
 {
     CProject saved;
     CPU* pNode = saved.GetPUContainer().AddPU();
+    CarryOnCircuitSheet(saved, *pNode);
     pNode->SetValue(CPU::kMarking, "12");
     saved.GetPUContainer().GetTemplate().SetPrefix(CPU::kMarking, "N");
     CRealConnectionUser row(&saved.GetRCContainer());

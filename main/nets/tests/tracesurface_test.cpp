@@ -1,4 +1,5 @@
 #include "main/items/sheathcontainer.h"
+#include "main/nets/tests/carriednode.h"
 #include "main/nets/tests/hopsfixture.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,7 @@ TEST_F(TraceSurfaceTest, TruncatedHopStreamsAreRefusedAndAddNothing)
 TEST_F(TraceSurfaceTest, ProjectStreamKeepsHeldHopsAndDropsTheOthers)
 {
     CPU* pNode = Node();
+    CarryOnCircuitSheet(m_project, *pNode);
     const std::uint32_t nHeld = pNode->GetOrAddTraceSurface(m_pS7, m_pS8, QStringLiteral("Ж5"));
     ASSERT_NE(nHeld, 0u);
     Hops().FindByID(nHeld)->SetLength(120.0f);

@@ -1,10 +1,12 @@
 #include "main/items/tests/recordbytes.h"
+#include "main/nets/tests/carriednode.h"
 #include "main/project/projectfile.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/tests/projectfileroundtrip.h"
 #include "main/terminals/tests/clampfixture.h"
 #include "platform/core/vxerror.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
@@ -207,8 +209,15 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     pUsed->SetGroup(2);
     m_pStrip->SetFZ("Power");
 
+    // A load keeps only nets that a line carries; the line's sheet has a file of its own.
+    const CGraphSheet* pSheet = CarryOnCircuitSheet(m_project, *m_pFirst);
+    ASSERT_TRUE(pSheet);
     CProject reopened;
-    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened));
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened, [&] {
+        QFile sheetFile(m_project.GetProjectFile().GetSheetFilePath(*pSheet));
+        QDir().mkpath(QFileInfo(sheetFile).absolutePath());
+        ASSERT_TRUE(sheetFile.open(QIODevice::WriteOnly));
+    }));
     const CClampContainer& clamps = reopened.GetClampContainer();
     ASSERT_EQ(clamps.GetCount(), 2u);
     EXPECT_EQ(clamps.GetClamps().front().GetID(), pFree->GetID()) << "the file order stays";
@@ -219,10 +228,11 @@ TEST_F(ClampContainerRecord, ClampsSurviveSavingAndReopeningTheProjectFile)
     EXPECT_EQ(pRead->GetGroup(), 2u);
     EXPECT_EQ(clamps.GetClampsOfOwner(30, true).size(), 2u);
     EXPECT_TRUE(clamps.FindClamp(pFree->GetID())->IsUserDefined());
+    // The reopened clamps write the section they were read from.
     omemstream model;
-    m_project.Save(model);
+    m_project.GetClampContainer().Save(model);
     omemstream again;
-    reopened.Save(again);
+    clamps.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
     reopened.GetProjectFile().Clear();
 }

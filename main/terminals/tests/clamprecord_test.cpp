@@ -1,5 +1,6 @@
 #include "main/compdb/ugodbsave.h"
 #include "main/items/tests/recordbytes.h"
+#include "main/nets/tests/carriednode.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
 #include "main/project/projectfile.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <functional>
@@ -348,8 +350,15 @@ TEST_F(ClampRecord, ClampsSurviveTheProjectFile)
     }
     EXPECT_EQ(m_pType->GetUseCount(), 3) << "the project's own use and one per stored clamp";
 
+    // A load keeps only nets that a line carries; the line's sheet has a file of its own.
+    const CGraphSheet* pSheet = CarryOnCircuitSheet(m_project, *m_pNode);
+    ASSERT_TRUE(pSheet);
     CProject reopened;
-    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened));
+    ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, dir.filePath("Щит.vxp"), reopened, [&] {
+        QFile sheetFile(m_project.GetProjectFile().GetSheetFilePath(*pSheet));
+        QDir().mkpath(QFileInfo(sheetFile).absolutePath());
+        ASSERT_TRUE(sheetFile.open(QIODevice::WriteOnly));
+    }));
     const CClamp* pRead = reopened.GetClampContainer().FindClamp(41);
     ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(pRead->GetTerminal(), reopened.GetTerminalContainer().GetTerminalByID(30));
