@@ -24,7 +24,8 @@ void CSchemeSheet::StampFromDocument()
     ::StampFromDocument(*this, GetCreated());
 }
 
-void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument)
+void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument,
+                                          bool bRedrawProjectSymbols)
 {
     CProject* pProject = GetProject();
     if (!pProject)
@@ -36,6 +37,8 @@ void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument)
         pProject->GetLContainer().GetHelp().RedrawChangedLines(pDocument, this);
     }
     symbols.RefreshAll();
+    if (bRedrawProjectSymbols)
+        pProject->RedrawSheetSymbols(nullptr, false);
     if (pDocument)
         pProject->GetPContainer().RedrawPointSymbols(pDocument, this);
 }

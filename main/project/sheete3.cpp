@@ -47,6 +47,7 @@ void CSheetE3::RefreshSheet(Draxon::IDocument* pDocument)
     CProject* pProject = GetProject();
     if (!pProject || !pDocument)
         return;
+    pProject->RedrawSheetSymbols(nullptr, false);
     CPContainer& points = pProject->GetPContainer();
     CLContainer& lines = pProject->GetLContainer();
     points.RedrawCrossRefsOnActiveSheet(pDocument);
@@ -71,6 +72,7 @@ void CSheetE3::RedrawSheet(Draxon::IDocument* pDocument)
     CProject* pProject = GetProject();
     if (!pProject || !pDocument)
         return;
+    pProject->RedrawSheetSymbols(nullptr, false);
     CPContainer& points = pProject->GetPContainer();
     CLContainer& lines = pProject->GetLContainer();
     points.RedrawCurrentSheetLinks(pDocument);

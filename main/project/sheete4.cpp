@@ -2,6 +2,7 @@
 
 #include "main/entry/host/libraryattributes.h"
 #include "main/project/documente4.h"
+#include "main/project/project.h"
 #include "main/project/sheetrequests.h"
 
 CSheetE4::CSheetE4(CDocumentE4* pDocument, std::uint32_t nID, QString sName, bool bOpen)
@@ -22,11 +23,13 @@ void CSheetE4::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE4::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    RefreshConnectionSheet(pDocument);
+    RefreshConnectionSheet(pDocument, false);
 }
 
 void CSheetE4::RedrawSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
+    if (CProject* pProject = GetProject())
+        pProject->RedrawSheetSymbols(this, false);
     RedrawConnectionSheet(pDocument);
 }

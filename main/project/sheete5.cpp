@@ -18,7 +18,7 @@ void CSheetE5::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE5::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    RefreshConnectionSheet(pDocument);
+    RefreshConnectionSheet(pDocument, true);
 }
 
 void CSheetE5::RedrawSheet(Draxon::IDocument* pDocument)

@@ -18,7 +18,7 @@ void CSheetE6::OnDocumentOpened(Draxon::IDocument* pDocument)
 void CSheetE6::RefreshSheet(Draxon::IDocument* pDocument)
 {
     PostRestoreModelRequest();
-    RefreshConnectionSheet(pDocument);
+    RefreshConnectionSheet(pDocument, true);
 }
 
 void CSheetE6::RedrawSheet(Draxon::IDocument* pDocument)
