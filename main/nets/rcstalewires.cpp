@@ -69,11 +69,11 @@ void CRCContainer::RemoveStaleTTWires()
             });
     }
     m_bSweepAllTT = false;
-    m_ttSweepClamps.clear();
     for (CRealConnectionBase* p : stale)
         RemoveWire(*p);
-    // Removing wires notes nothing new: the sweep is clean until the next change.
-    m_ttSweepClamps.clear();
+    // Removing wires notes nothing new: the sweep is clean until the next change. A fresh set,
+    // because clear() would wipe every bucket of the largest sweep so far, on every call.
+    std::unordered_set<std::uint32_t>().swap(m_ttSweepClamps);
 }
 
 void CRCContainer::RemoveStaleWiresOfPU(const CPU& node)
