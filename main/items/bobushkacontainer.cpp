@@ -1,9 +1,9 @@
 #include "main/items/bobushkacontainer.h"
 
+#include "main/lines/conpointat.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
-#include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
 #include "main/placement/collectors/ugoopoints.h"
 #include "main/project/graphsheet.h"
@@ -31,12 +31,7 @@ bool CBobushkaContainer::CanPlace(CGraphSheet* pSheet, const CDPoint& point,
                                   const CBobushka& /*boss*/)
 {
     CProject* pProject = GetOwner();
-    CDPoint at = point;
-    CPointQuery query;
-    InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
-    pProject->GetPContainer().FindAtPoint(query);
-    const CConPoint* pFound = query.pFoundPoint;
-    FreePointQuery(query);
+    const CConPoint* pFound = FindConPointAt(pProject->GetPContainer(), pSheet, point);
     return !pFound || pFound->CanHoldSymbol();
 }
 

@@ -1,5 +1,6 @@
 #include "main/lines/pcontainer.h"
 
+#include "main/lines/conpointat.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/lcspecsymb.h"
@@ -414,4 +415,14 @@ void FreePointQuery(CPointQuery& query)
 {
     query.foundEnds.clear();
     query.foundLines.clear();
+}
+
+CConPoint* FindConPointAt(CPContainer& points, CSheetBase* pSheet, CDPoint at)
+{
+    CPointQuery query;
+    InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
+    points.FindAtPoint(query);
+    CConPoint* pPoint = query.pFoundPoint;
+    FreePointQuery(query);
+    return pPoint;
 }

@@ -3,6 +3,7 @@
 
 #include "main/lines/pcontainer.h"
 
+#include "main/lines/conpointat.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/lcpugosimple.h"
@@ -51,11 +52,7 @@ void CPContainer::DetachLineFromPoint(Draxon::IDocument* pDocument, CConPoint* p
     CDPoint at = pPoint->GetPoint(0);
     CGraphSheet* pSheet = pPoint->GetSheet(0);
     pPoint->RemoveLine(pLine);
-    CPointQuery query;
-    InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
-    FindAtPoint(query);
-    CConPoint* pHere = query.pFoundPoint;
-    FreePointQuery(query);
+    CConPoint* pHere = FindConPointAt(*this, pSheet, at);
     // The table point of a removable point goes with it once table points exist.
     if (!pHere || !IsRemovablePoint(pHere) || !pHere->GetGraphic())
         return;

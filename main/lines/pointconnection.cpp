@@ -3,6 +3,7 @@
 
 #include "main/lines/pcontainer.h"
 
+#include "main/lines/conpointat.h"
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
@@ -52,17 +53,6 @@ bool WireCarries(const CLineBase& line, std::uint32_t nPU)
     });
 }
 
-// The connection point at the point of the sheet, through the point index.
-CConPoint* PointAt(CPContainer& points, CGraphSheet* pSheet, CDPoint at)
-{
-    CPointQuery query;
-    InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
-    points.FindAtPoint(query);
-    CConPoint* pPoint = query.pFoundPoint;
-    FreePointQuery(query);
-    return pPoint;
-}
-
 std::unique_ptr<CLCPUGOSimple> NewPointSymbol(CPContainer& points, CGraphSheet* pSheet,
                                               const CDPoint& at)
 {
@@ -88,7 +78,7 @@ CConPoint* CPContainer::AddPointAtSymbolClamp(Draxon::IDocument* pDocument, CUGO
     const auto nClamp = std::int32_t(clamp.id);
     if (!pDescription || !HasContact(*pDescription, nClamp))
         return nullptr;
-    CConPoint* pPoint = PointAt(*this, pSymbol->GetSheet(), clamp.point);
+    CConPoint* pPoint = FindConPointAt(*this, pSymbol->GetSheet(), clamp.point);
     if (!pPoint)
         pPoint = Register(*this, pDocument,
                           CreatePoint(NewPointSymbol(*this, pSymbol->GetSheet(), clamp.point)));
@@ -99,7 +89,7 @@ CConPoint* CPContainer::AddPointAtSymbolClamp(Draxon::IDocument* pDocument, CUGO
 bool CPContainer::AddPointOnLine(Draxon::IDocument* pDocument, CLineBase* pLine,
                                  const CDPoint& point)
 {
-    if (PointAt(*this, pLine->GetSheet(), point))
+    if (FindConPointAt(*this, pLine->GetSheet(), point))
         return false;
     Register(*this, pDocument,
              CreatePointOnLine(NewPointSymbol(*this, pLine->GetSheet(), point), pLine));
@@ -168,7 +158,7 @@ bool CPContainer::ConnectLineToSymbolClamp(Draxon::IDocument* pDocument, CLineBa
         // The release may merge lines away and delete points: both are looked up again.
         if (!GetLineContainer()->FindLine(nLineID))
             return false;
-        pPoint = PointAt(*this, pLine->GetSheet(), target.point);
+        pPoint = FindConPointAt(*this, pLine->GetSheet(), target.point);
     }
 
     bool bCreated = false;
@@ -203,7 +193,7 @@ bool CPContainer::ConnectLineToSymbolClamp(Draxon::IDocument* pDocument, CLineBa
 void CPContainer::AddPointAt(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
                              const CDPoint& point, bool bRefresh, bool bFlag)
 {
-    if (!PointAt(*this, pSheet, point)) {
+    if (!FindConPointAt(*this, pSheet, point)) {
         if (!bRefresh) {
             GetLineContainer()->ConnectAtPoint(pDocument, pSheet, point, bFlag);
             return;

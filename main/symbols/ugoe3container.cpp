@@ -4,11 +4,11 @@
 #include "main/entry/host/libraryattributes.h"
 #include "main/items/apparatus.h"
 #include "main/items/ugoinappdescription.h"
+#include "main/lines/conpointat.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pluginconnection.h"
-#include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/project/project.h"
@@ -43,17 +43,6 @@ std::vector<CDPointID> CollectedPoints(CUGOBase& symbol, std::int32_t nMode)
     if (const auto pCollector = symbol.CreatePointCollector())
         pCollector->CollectPoints(nMode, points);
     return points;
-}
-
-// The connection point at the sheet point, or null.
-CConPoint* ConnectionPointAt(CPContainer& points, CSheetBase* pSheet, CDPoint at)
-{
-    CPointQuery query;
-    InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
-    points.FindAtPoint(query);
-    CConPoint* pPoint = query.pFoundPoint;
-    FreePointQuery(query);
-    return pPoint;
 }
 
 } // namespace
@@ -527,7 +516,7 @@ bool CUGOE3Container::CanJoinAtSymbols(CGraphSheet* pSheet, const CDPoint& a, co
         for (const CDPointID& clamp : clamps)
             if (!atEnd(clamp))
                 if (const CConPoint* pPoint =
-                        ConnectionPointAt(pProject->GetPContainer(), pSheet, clamp.point))
+                        FindConPointAt(pProject->GetPContainer(), pSheet, clamp.point))
                     AddSpecialSymbolKinds(pPoint->GetLines(), bGround, bChassis);
         if (bGround && bChassis) {
             VXWin::CMessageBoxService::Show(
@@ -549,7 +538,7 @@ void CUGOE3Container::CollectPlugInPartners(CUGOE3& symbol, CGraphSheet* pSheet,
     if (!pProject)
         return;
     for (const CDPointID& clamp : CollectedPoints(symbol, kClampMode)) {
-        const CConPoint* pPoint = ConnectionPointAt(pProject->GetPContainer(), pSheet, clamp.point);
+        const CConPoint* pPoint = FindConPointAt(pProject->GetPContainer(), pSheet, clamp.point);
         const CPlugInConnection* pPlugIn = pPoint ? pPoint->GetPlugInConnection() : nullptr;
         if (!pPlugIn)
             continue;

@@ -11,10 +11,10 @@
 #include "main/items/partdescription.h"
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoinappdescription.h"
+#include "main/lines/conpointat.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
-#include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
@@ -600,11 +600,7 @@ std::vector<CPU*> CUGOE4::CollectForClamp(std::int32_t nClamp)
             const QStringList names = pSymbol->GetClampNames(nClamp);
             if (names.isEmpty() || !HasClampName(nClamp, names.front()))
                 continue;
-            CPointQuery query;
-            InitPointQuery(query, pSheet, &at, false, nullptr, false, false, false, false, false);
-            pProject->GetPContainer().FindAtPoint(query);
-            const CConPoint* pPoint = query.pFoundPoint;
-            FreePointQuery(query);
+            const CConPoint* pPoint = FindConPointAt(pProject->GetPContainer(), pSheet, at);
             if (!pPoint || pPoint->GetLines().empty() ||
                 std::ranges::any_of(pPoint->GetLines(), [](const CLineBase* pLine) {
                     return pLine->GetLineKind() == kSkippedLineKind;
