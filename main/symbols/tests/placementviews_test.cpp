@@ -53,7 +53,7 @@ protected:
     int m_nPlaced = 0;
 };
 
-TEST_F(PlacementViews, RestoringRedrawsOnlyTheListedWaitingViewsOfTheSheet)
+TEST_F(PlacementViews, RestoringRedrawsTheSheetsViewsAndLeavesAnotherSheetsWaiting)
 {
     CUGOE7& waiting = Drawn(m_pSheet, true, true);
     CUGOE7& flagClear = Drawn(m_pSheet, false, true);
@@ -62,13 +62,14 @@ TEST_F(PlacementViews, RestoringRedrawsOnlyTheListedWaitingViewsOfTheSheet)
     ASSERT_FALSE(ShowsRenamed(waiting));
     Rename();
 
+    // The listed waiting view leaves the list; the project's symbol redraw that closes the
+    // restore then redraws every view of the active sheet.
     Sheet().RestoreModel(m_pDoc);
-    EXPECT_TRUE(ShowsRenamed(waiting));
+    for (const CUGOE7* pImage : {&waiting, &flagClear, &notListed})
+        EXPECT_TRUE(ShowsRenamed(*pImage)) << pImage->GetID();
     EXPECT_FALSE(waiting.IsRedrawPending());
     EXPECT_FALSE(IsListed(waiting));
-    for (const CUGOE7* pImage : {&flagClear, &notListed, &otherSheet})
-        EXPECT_FALSE(ShowsRenamed(*pImage)) << pImage->GetID();
-    EXPECT_TRUE(notListed.IsRedrawPending());
+    EXPECT_FALSE(ShowsRenamed(otherSheet));
     EXPECT_TRUE(otherSheet.IsRedrawPending());
     EXPECT_TRUE(IsListed(otherSheet)) << "it waits for its own sheet";
 }
