@@ -128,7 +128,7 @@ void CProject::RedrawSheetSymbols(CSheetBase* pSheet, bool bTextsChanged)
             }
             pSymbol->UpdateZone();
             pSymbol->UpdateViewName();
-            pSymbol->RedrawChangedTexts(pDocument);
+            // The clamp texts are refreshed, then every changed text is redrawn in one pass.
             pSymbol->Refresh(pDocument);
         }
     } else if (dynamic_cast<CSheetE7*>(pGraph)) {
