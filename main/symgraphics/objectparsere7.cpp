@@ -3,6 +3,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/symgraphics/graphicstream.h"
+#include "main/symgraphics/primitives.h"
 
 #include <algorithm>
 
@@ -30,11 +31,6 @@ CObjectParserE7& CObjectParserE7::operator=(const CObjectParserE7& other)
         m_pZone = std::move(copy.m_pZone);
     }
     return *this;
-}
-
-bool CObjectParserE7::LoadFromApparatus(CObjectParserE7&, const void*, std::uint32_t, std::int32_t)
-{
-    return false;
 }
 
 bool CObjectParserE7::HideObject(std::uint32_t nId)
@@ -77,6 +73,10 @@ QRectF CObjectParserE7::GetGraphicsBox() const
             const double r = p->m_values[0];
             take(p->m_points[0] - CDPoint(r, r));
             take(p->m_points[0] + CDPoint(r, r));
+        } else if (const auto* pRect = dynamic_cast<const CRectangleObject*>(p)) {
+            // A rectangle keeps one corner; its size is in its values.
+            for (const CDPoint& pt : pRect->Corners())
+                take(pt);
         } else {
             for (const CDPoint& pt : p->m_points)
                 take(pt);

@@ -21,10 +21,19 @@ public:
     CObjectParserE7(const CObjectParserE7& other);
     CObjectParserE7& operator=(const CObjectParserE7& other);
 
-    // Filling a view from an apparatus or terminal strip needs their images; not yet built, so
-    // the answer is always false.
-    static bool LoadFromApparatus(CObjectParserE7& parser, const void* pObject, std::uint32_t nView,
-                                  std::int32_t nFlag);
+    // One clamp's image in a strip's composed view, and the clamp number its text fields are
+    // tied to there.
+    struct CComposedPart
+    {
+        const CObjectParserE7* pView = nullptr;
+        std::uint32_t nNumber = 0;
+    };
+
+    // Makes the parser the strip's view of that code: the images of its clamps side by side, left
+    // to right from x = 0, each centred on the x axis; the flag becomes the view's flag word.
+    // False, and the parser left empty, when no image has graphics.
+    static bool LoadFromApparatus(CObjectParserE7& parser, const std::vector<CComposedPart>& parts,
+                                  std::uint32_t nView, std::int32_t nFlag);
 
     std::uint32_t GetViewKind() const { return m_nView; }
     bool IsGenerated() const { return (static_cast<std::uint32_t>(m_nFlags) & kGeneratedBit) != 0; }

@@ -102,6 +102,12 @@ public:
     // Type and surface.
     CAppDescription* GetDescription() const noexcept { return m_pDescription; }
     void SetDescription(CAppDescription* pDescription);
+    // The description made for the strip's composed view: taken as it is, without counting its
+    // use, and the clamps keep their types, which the view is composed of.
+    void SetComposedDescription(CAppDescription* pDescription) noexcept
+    {
+        m_pDescription = pDescription;
+    }
     CESurface* GetSurface() const noexcept { return m_pSurface; }
     void SetSurface(CESurface* pSurface) noexcept { m_pSurface = pSurface; }
     // Whether the end's outermost apparatus, or the strip of the far clamp, stands on this strip's

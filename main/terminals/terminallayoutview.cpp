@@ -26,11 +26,34 @@ QUuid ViewKey(const CAppDescription& description)
     return images.empty() ? QUuid() : images.back().m_symbol;
 }
 
-// The parser's view of the strip's clamps for the view code; false when it cannot build one.
+// The view of that code of the clamp's type; null when the type or its view is missing.
+const CObjectParserE7* ClampTypeView(CProject& project, const CClamp& clamp,
+                                     std::uint32_t nView)
+{
+    const CAppDescription* pType = clamp.GetDescription();
+    const CAppE7Description* pViews =
+        pType ? project.GetAE7DContainer().Find(ViewKey(*pType)) : nullptr;
+    return pViews ? pViews->GetView(nView) : nullptr;
+}
+
+// The view of that code composed of the images of the strip's clamps, in the order the warning
+// lists them; on a strip of several tiers a clamp of the first tier stands for its block. False
+// when no clamp has an image of the view.
 bool BuildClampView(const CTerminal& strip, std::uint32_t nView, std::int32_t nFlag,
                     CObjectParserE7& view)
 {
-    return CObjectParserE7::LoadFromApparatus(view, &strip, nView, nFlag);
+    CProject* pProject = strip.GetProject();
+    if (!pProject)
+        return false;
+    std::vector<CObjectParserE7::CComposedPart> parts;
+    std::uint32_t nNumber = 0;
+    for (const CClamp* pClamp : strip.GetClampsSorted(strip.GetTierCount() == 1)) {
+        if (strip.GetTierCount() != 1 && pClamp->GetTier() != 1)
+            continue;
+        if (const CObjectParserE7* pImage = ClampTypeView(*pProject, *pClamp, nView))
+            parts.push_back({pImage, ++nNumber});
+    }
+    return CObjectParserE7::LoadFromApparatus(view, parts, nView, nFlag);
 }
 
 void ReplaceView(CAppE7Description& description, const CObjectParserE7& view, std::uint32_t nView)
@@ -71,7 +94,7 @@ CAppE7Description* CreateViewDescription(CTerminal& strip)
     description.m_nKind = -1;
     CADContainer& descriptions = pProject->GetADContainer();
     descriptions.AddWithReferences(description);
-    strip.SetDescription(descriptions.Find(description.GetGUID()));
+    strip.SetComposedDescription(descriptions.Find(description.GetGUID()));
     return pViews;
 }
 

@@ -354,7 +354,64 @@ TEST(ParsersTest, SymbolTextsAndViewQueries)
     EXPECT_NE(view.FindNamedTextField("Поз. обозначение"), nullptr);
     const QRectF box = view.GetGraphicsBox();
     EXPECT_FALSE(box.isEmpty());
-    EXPECT_FALSE(CObjectParserE7::LoadFromApparatus(view, nullptr, 1, 0));
     view.RemoveZone();
     EXPECT_EQ(view.m_pZone, nullptr);
+}
+
+TEST(ParsersTest, ComposedViewSetsTheImagesSideBySide)
+{
+    const auto xy = [](const CDPoint& p) { return std::pair(p.x, p.y); };
+    // A clamp image: a 4 x 10 rectangle whose corner stands at (5, 5), a hidden line inside and
+    // a text with its field.
+    CObjectParserE7 clamp(1);
+    auto pRect = std::make_unique<CRectangleObject>();
+    pRect->SetParameters(CDPoint(5, 5), 10, 4, 0, 0);
+    clamp.AddObject(std::move(pRect));
+    auto pLine = std::make_unique<CLineSegObject>();
+    pLine->m_points = {CDPoint(6, 6), CDPoint(8, 6)};
+    clamp.AddObject(std::move(pLine));
+    clamp.MarkHidden(*clamp.Objects().back());
+    auto pText = std::make_unique<CTextObject>();
+    CTextObject& text = *pText;
+    text.SetAnchor(CDPoint(7, 3));
+    text.m_placements[0].position = CDPoint(7, 3);
+    text.m_lines = {{CTextItem{"1", "Номер"}}};
+    clamp.AddObject(std::move(pText));
+    clamp.SetFieldValue(text, "Номер");
+    clamp.m_names = {"Номер"};
+    EXPECT_EQ(clamp.GetGraphicsBox(), QRectF(5, 5, 4, 10)) << "a rectangle spans its size";
+
+    const CObjectParserE7 textOnly = [] {
+        CObjectParserE7 view(1);
+        view.AddObject(std::make_unique<CTextObject>());
+        return view;
+    }();
+    CObjectParserE7 row(9);
+    ASSERT_TRUE(CObjectParserE7::LoadFromApparatus(
+        row, {{&clamp, 1}, {nullptr, 2}, {&textOnly, 3}, {&clamp, 4}}, 2, 7));
+    EXPECT_EQ(row.GetViewKind(), 2u);
+    EXPECT_EQ(row.m_nFlags, 7);
+    EXPECT_EQ(row.GetGraphicsBox(), QRectF(0, -5, 8, 10));
+    ASSERT_EQ(row.Objects().size(), 6u);
+    ASSERT_EQ(row.Texts().size(), 2u);
+    EXPECT_EQ(xy(row.Texts()[1]->GetAnchor()), xy(CDPoint(6, -7)));
+    EXPECT_EQ(xy(row.Texts()[1]->m_placements[0].position), xy(CDPoint(6, -7)));
+    // Every primitive has its own number; the hidden lines stay hidden.
+    std::vector<std::uint32_t> ids;
+    for (const auto& p : row.Objects())
+        ids.push_back(p->m_nId);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(row.Hidden(), (std::vector<std::uint32_t>{2, 5}));
+    // The text fields are tied to the clamps that carry them, at their new places.
+    ASSERT_EQ(row.TextFields().size(), 2u);
+    EXPECT_EQ(row.TextFields()[0].nNumber, 1u);
+    EXPECT_EQ(row.TextFields()[1].nNumber, 4u);
+    EXPECT_EQ(xy(row.TextFields()[1].placements[0].position), xy(CDPoint(6, -7)));
+    EXPECT_EQ(row.GetFieldValue("Номер"), clamp.GetFieldValue("Номер"));
+    EXPECT_EQ(row.m_names, QStringList{"Номер"});
+
+    // Without an image that has graphics nothing is composed.
+    EXPECT_FALSE(CObjectParserE7::LoadFromApparatus(row, {{&textOnly, 1}, {nullptr, 2}}, 1, 0));
+    EXPECT_TRUE(row.Objects().empty());
+    EXPECT_TRUE(row.TextFields().empty());
 }
