@@ -1,9 +1,10 @@
 // Clamps a net is routed through on a mounting surface: found with room, or made on a strip of
-// the net's circuit there. Nothing here asks the user or creates a strip.
+// the net's circuit there.
 
 #include "main/enclosures/esurface.h"
 #include "main/nets/pu.h"
 #include "main/terminals/clampcontainer.h"
+#include "main/terminals/clampjoins.h"
 #include "main/terminals/terminal.h"
 
 namespace {
@@ -32,29 +33,7 @@ CClamp* CClampContainer::FindClampWithFreeSide(const CESurface* pSurface, const 
 CClamp* CClampContainer::FindOrCreateClampOnSurface(const CESurface* pSurface, CPU* pNode,
                                                     bool bNoSearch, bool* pCreated)
 {
-    if (pCreated)
-        *pCreated = false;
-    if (!bNoSearch)
-        if (CClamp* pFound = FindClampWithFreeSide(pSurface, pNode))
-            return pFound;
-    const QString sCircuit = pNode ? pNode->GetFunctionalCircuit() : QString();
-    CTerminal* pStrip = FindStripForName(sCircuit, pSurface);
-    if (!pStrip)
-        return nullptr;
-    if (!pNode) {
-        CClamp* pEmpty = AddEmptyClamp(pStrip, -1, true);
-        if (pEmpty && pCreated)
-            *pCreated = true;
-        return pEmpty;
-    }
-    CClamp* pClamp = CreateStripClampForPU(pStrip, pNode);
-    if (!pClamp)
-        return nullptr;
-    if (pCreated)
-        *pCreated = true;
-    // A clamp that makes a pair of its group has the strip share the wires out again.
-    pClamp->RedistributeIfPaired(true);
-    return pClamp;
+    return ::FindOrCreateClampOnSurface(*this, pSurface, pNode, bNoSearch, pCreated, nullptr);
 }
 
 CClamp* CClampContainer::GetStripClampForPUOnSurface(CPU* pNode, const CESurface* pSurface,
