@@ -156,12 +156,16 @@ TEST_F(ClampMoveTest, AFullClampAsksForADuplicate)
 
 TEST_F(ClampMoveTest, FullStripsOfTheCircuitAskWhichToUse)
 {
-    // One strip of the circuit, at its limit with a clamp of another net.
+    // Two strips of the circuit, each at its limit with a clamp of another net; the second one
+    // is chosen and only its limit is lifted.
+    CTerminal* pFirst = StripOnSurface(49, 1);
+    AddClamp(pFirst, 1, AddNode());
     CTerminal* pStrip = StripOnSurface(50, 1);
     AddClamp(pStrip, 1, AddNode());
 
     VXWin::CDialogService::QueueAnswer({QStringLiteral("Создание клеммника"),
-                                        {{QStringLiteral("lift"), QStringLiteral("1")}},
+                                        {{QStringLiteral("lift"), QStringLiteral("1")},
+                                         {QStringLiteral("strips"), pStrip->GetFullMark(false)}},
                                         {QStringLiteral("ok")}});
     int nChoice = -2;
     bool bCreated = false;
@@ -170,6 +174,7 @@ TEST_F(ClampMoveTest, FullStripsOfTheCircuitAskWhichToUse)
     ASSERT_NE(pClamp, nullptr);
     EXPECT_EQ(pClamp->GetTerminal(), pStrip);
     EXPECT_EQ(pStrip->GetClampLimit(), CClampContainer::kUnlimited);
+    EXPECT_EQ(pFirst->GetClampLimit(), 1);
     EXPECT_EQ(nChoice, 0);
     EXPECT_TRUE(bCreated);
 
