@@ -5,7 +5,10 @@
 #include "main/nets/pu.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/clampjoins.h"
+#include "main/project/project.h"
+#include "main/terminals/stripcreation.h"
 #include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 
 namespace {
 
@@ -74,5 +77,15 @@ CClamp* CClampContainer::GetStripClampForPUOnSurface(CPU* pNode, const CESurface
         if (pStrip->CanInsertClamp(false) > 0)
             return CreateStripClampForPU(pStrip, pNode);
     }
-    return nullptr;
+    // No strip can serve: a new one, of the terminal or the connector kind.
+    if (!m_pProject)
+        return nullptr;
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    CTerminal* pStrip = CreateStrip(
+        strips, const_cast<CESurface*>(pSurface),
+        GenerateStripMark(strips, nKind == 1 ? QStringLiteral("X%d") : QStringLiteral("XT%d")), true);
+    if (!pStrip)
+        return nullptr;
+    pStrip->SetConnector(nKind);
+    return CreateStripClampForPU(pStrip, pNode);
 }

@@ -200,4 +200,35 @@ TEST_F(ClampMoveTest, FullStripsOfTheCircuitAskWhichToUse)
     EXPECT_EQ(VXWin::CDialogService::Shown().size(), 2u);
 }
 
+TEST_F(ClampMoveTest, StripClampForANodeOnASurface)
+{
+    // Another net's clamp among the candidates is never taken.
+    CTerminal* pForeign = AddStrip(80);
+    pForeign->SetSurface(m_pSurface);
+    CClamp* pOthers = AddClamp(pForeign, 1, AddNode());
+    CClampContainer::ClampList candidates = {pOthers};
+    // Without a strip of the circuit a new strip "XT<n>" is made, the first free number.
+    CClamp* pClamp = Clamps().GetStripClampForPUOnSurface(m_pNode, m_pSurface, 0, &candidates);
+    ASSERT_NE(pClamp, nullptr);
+    EXPECT_NE(pClamp, pOthers);
+    EXPECT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(pClamp->GetPU(), m_pNode);
+    EXPECT_EQ(pClamp->GetTerminal()->GetDesignation(), QStringLiteral("XT1"));
+    EXPECT_EQ(pClamp->GetTerminal()->GetConnector(), 0);
+    EXPECT_TRUE(pClamp->GetTerminal()->IsAutoCreated());
+
+    // A connector is named from "X<n>".
+    CClamp* pContact = Clamps().GetStripClampForPUOnSurface(AddNode(), m_pSurface, 1, nullptr);
+    ASSERT_NE(pContact, nullptr);
+    EXPECT_EQ(pContact->GetTerminal()->GetDesignation(), QStringLiteral("X1"));
+    EXPECT_EQ(pContact->GetTerminal()->GetConnector(), 1);
+
+    // A free candidate on the surface is taken and given the node.
+    CClamp* pFree = AddClamp(pForeign, 2);
+    candidates = {pOthers, pFree};
+    EXPECT_EQ(Clamps().GetStripClampForPUOnSurface(m_pNode, m_pSurface, 0, &candidates), pFree);
+    EXPECT_EQ(pFree->GetPU(), m_pNode);
+    EXPECT_EQ(candidates, CClampContainer::ClampList{pOthers});
+}
+
 } // namespace
