@@ -222,6 +222,9 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
                     pWires->DeleteConnection(nID);
             }
     }
+    // Whatever is still wired at the old clamp is wired anew without it.
+    if (pNode && HasWiresAt(*pWires, *pClamp))
+        ::RerouteClampAcrossBoxes(*this, *pClamp, pWires);
     if (bJoin)
         ::ConnectClampWithSiblings(*this, *pTarget);
     if (pNode)

@@ -2,6 +2,8 @@
 // surface, and the strip the user picks when the circuit's strips are full.
 
 #include "main/enclosures/tests/testsurface.h"
+#include "main/items/apparatus.h"
+#include "main/items/part.h"
 #include "main/terminals/clampjoins.h"
 #include "main/terminals/tests/clampfixture.h"
 #include "platform/win/batchmode.h"
@@ -229,6 +231,59 @@ TEST_F(ClampMoveTest, StripClampForANodeOnASurface)
     EXPECT_EQ(Clamps().GetStripClampForPUOnSurface(m_pNode, m_pSurface, 0, &candidates), pFree);
     EXPECT_EQ(pFree->GetPU(), m_pNode);
     EXPECT_EQ(candidates, CClampContainer::ClampList{pOthers});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClampMoveTest, AReleasedClampsWiresGoToItsGroupOrAcrossTheEnclosures)
+{
+    // Jumpered clamps: the apparatus wire goes to the clamp's partner in its group.
+    CTerminal* pStrip = StripOnSurface(50);
+    CClamp* pClamp = AddClamp(pStrip, 1, m_pNode);
+    CClamp* pPartner = AddClamp(pStrip, 2, m_pNode);
+    pClamp->SetGroup(5);
+    pPartner->SetGroup(5);
+    CRealConnectionAT* pAT = Wire(pClamp, CClamp::kInputSide);
+    pAT->SetPU(m_pNode);
+    const CRealConnectionBase::CCOA a = pAT->GetEnd1();
+    RerouteClampAcrossBoxes(Clamps(), *pClamp, nullptr);
+    std::vector<CRealConnectionBase*> at;
+    Wires().CollectPUATConnections(*m_pNode, at);
+    ASSERT_EQ(at.size(), 1u);
+    const auto* pMoved = static_cast<const CRealConnectionAT*>(at.front());
+    EXPECT_EQ(pMoved->GetEnd2().GetClamp(), pPartner);
+    EXPECT_TRUE(pMoved->GetEnd1().Equals(a));
+}
+
+TEST_F(ClampMoveTest, AReleasedClampBetweenTwoEnclosuresLeavesOneWireAcross)
+{
+    // The apparatus on surface 7 (enclosure "Ш") was wired through the clamp to a clamp of a
+    // strip in enclosure "Ш2".
+    CEBox* pFar = m_project.GetEComponents().AddBox(QStringLiteral("Ш2"), {}, {}, {}, {});
+    CESurface* pFarSurface = pFar->AddSurface(QStringLiteral("П2"), {}, {}, {}, {});
+    pFarSurface->SetID(9);
+    CClamp* pClamp = AddClamp(StripOnSurface(50), 1, m_pNode);
+    CTerminal* pFarStrip = AddStrip(60);
+    pFarStrip->SetSurface(pFarSurface);
+    CClamp* pFarClamp = AddClamp(pFarStrip, 1, m_pNode);
+    CRealConnectionAT* pAT = Wire(pClamp, CClamp::kInputSide);
+    pAT->SetPU(m_pNode);
+    CApparatus* pApparatus = pAT->GetEnd1().GetPart()->GetApparatus();
+    m_pSurface->AddApparatus(pApparatus);
+    pApparatus->SetSurface(m_pSurface);
+    const CRealConnectionBase::CCOA a = pAT->GetEnd1();
+    TT(pClamp, 0, pFarClamp, 0);
+
+    RerouteClampAcrossBoxes(Clamps(), *pClamp, nullptr);
+    const std::vector<CRealConnectionBase*> wires = NodeWires();
+    ASSERT_EQ(wires.size(), 1u);
+    const auto* pAcross = dynamic_cast<const CRealConnectionAT*>(wires.front());
+    ASSERT_NE(pAcross, nullptr);
+    EXPECT_TRUE(pAcross->GetEnd1().Equals(a));
+    EXPECT_EQ(pAcross->GetEnd2().GetClamp(), pFarClamp);
+    EXPECT_TRUE(m_pNode->HasTraceSurface(m_pSurface, pFarSurface));
 }
 
 } // namespace
