@@ -48,8 +48,10 @@ struct CModel
             pNode->SetFunctionalCircuit(circuit.m_sName);
             // Nets run between surfaces 1 and 2 through 3, or between 3 and 4 through 1.
             const std::uint32_t nFrom = i % 2 == 0 ? 0 : 2;
-            CApparatus& a = AddTestApparatus(project, 2 * i + 1, QStringLiteral("A%1").arg(2 * i + 1));
-            CApparatus& b = AddTestApparatus(project, 2 * i + 2, QStringLiteral("A%1").arg(2 * i + 2));
+            CApparatus& a =
+                AddTestApparatus(project, 2 * i + 1, QStringLiteral("A%1").arg(2 * i + 1));
+            CApparatus& b =
+                AddTestApparatus(project, 2 * i + 2, QStringLiteral("A%1").arg(2 * i + 2));
             for (auto [pApparatus, pSurface] :
                  {std::pair{&a, surfaces[nFrom]}, std::pair{&b, surfaces[nFrom + 1]}}) {
                 pSurface->AddApparatus(pApparatus);
@@ -81,14 +83,18 @@ void BM_RouteThroughSurface(benchmark::State& state)
         auto pModel = std::make_unique<CModel>(nNets);
         state.ResumeTiming();
         for (const CModel::CJob& job : pModel->jobs)
-            RouteThroughSurface(pModel->project.GetRCContainer(), {job.nWire}, *job.pThrough,
-                                false, nullptr);
+            RouteThroughSurface(pModel->project.GetRCContainer(), {job.nWire}, *job.pThrough, false,
+                                nullptr);
         state.PauseTiming();
         pModel.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * nNets);
 }
-BENCHMARK(BM_RouteThroughSurface)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RouteThroughSurface)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

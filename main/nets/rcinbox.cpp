@@ -111,7 +111,8 @@ private:
             if (!c.GetClamp())
                 continue;
             // On its own surface a candidate is another clamp side on another strip.
-            if (bSame && (c.Equals(e) || c.GetClamp()->GetTerminal() == e.GetClamp()->GetTerminal()))
+            if (bSame &&
+                (c.Equals(e) || c.GetClamp()->GetTerminal() == e.GetClamp()->GetTerminal()))
                 continue;
             if (!Takes(c.GetSurface(), e.GetSurface(), bSame))
                 continue;

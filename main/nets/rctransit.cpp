@@ -308,8 +308,7 @@ bool ChooseTransitEnd(CRCContainer& wires, CESurface& surface, CPU& node, CCOA& 
                 // The strip is full: the net goes on on a new strip of the surface.
                 if (CTerminal* pNew = NewTransitStrip(strips, surface))
                     if (CClamp* pMade = clamps.AddClampToStrip(*pFirst, pNew, -1, true))
-                        pAdded = clamps.AddClampToStrip(*pMade, nullptr, pMade->GetNumber(),
-                                                        false);
+                        pAdded = clamps.AddClampToStrip(*pMade, nullptr, pMade->GetNumber(), false);
             return terminal(pAdded);
         }
         if (pPreferred)
@@ -372,12 +371,10 @@ void RouteThroughSurface(CRCContainer& wires, const std::vector<std::uint32_t>& 
             const CAnyEnd& kept = nHalf == 0 ? copy->end1 : copy->end2;
             const CAnyEnd& replaced = nHalf == 0 ? copy->end2 : copy->end1;
             const bool bKeepCable = SameSurface(SurfaceOf(x), SurfaceOf(replaced));
-            // In an apparatus-terminal wire the apparatus end comes first.
-            const bool bSwap = std::holds_alternative<CCOT>(nHalf == 0 ? kept : x) &&
-                               std::holds_alternative<CCOA>(nHalf == 0 ? x : kept);
             CAnyEnd e1 = nHalf == 0 ? kept : x;
             CAnyEnd e2 = nHalf == 0 ? x : kept;
-            if (bSwap || (std::holds_alternative<CCOT>(e1) && std::holds_alternative<CCOA>(e2)))
+            // In an apparatus-terminal wire the apparatus end comes first.
+            if (std::holds_alternative<CCOT>(e1) && std::holds_alternative<CCOA>(e2))
                 std::swap(e1, e2);
             if (HasWire(wires, node, e1, e2)) {
                 bJoined = true;
@@ -440,10 +437,9 @@ void RouteThroughSurface(CRCContainer& wires, const std::vector<std::uint32_t>& 
                           : QStringLiteral("Выявлен разрыв трассы потенциального узла %1!\n"
                                            "Попытаться исправить разрыв в автоматическом режиме?")
                                 .arg(node.GetFullMarking());
-                if (VXWin::CMessageBoxService::Show(sQuestion, QStringLiteral("Вопрос"),
-                                                    VXWin::EMsgButtons::YesNo,
-                                                    VXWin::EMsgIcon::Question) ==
-                    VXWin::EMsgResult::Yes)
+                if (VXWin::CMessageBoxService::Show(
+                        sQuestion, QStringLiteral("Вопрос"), VXWin::EMsgButtons::YesNo,
+                        VXWin::EMsgIcon::Question) == VXWin::EMsgResult::Yes)
                     wires.RepairTrace(node);
             }
         } else {

@@ -23,8 +23,8 @@ QString AddTerminalForFZExplanation(const CAddTerminalForFZValues& values)
 
 CAddTerminalForFZDlg::CAddTerminalForFZDlg(CAddTerminalForFZValues& values, QWidget* pParent)
     : CResizeDialog(pParent), m_values(values), m_pExplanation(new QLabel(this)),
-      m_pLift(new QRadioButton(
-          QStringLiteral("Снять ограничение на количество клемм в клеммнике"), this)),
+      m_pLift(new QRadioButton(QStringLiteral("Снять ограничение на количество клемм в клеммнике"),
+                               this)),
       m_pStrips(new QComboBox(this)),
       m_pCreate(new QRadioButton(QStringLiteral("Создать клеммник для данных клемм"), this)),
       m_pMoveAll(new QCheckBox(QStringLiteral("Перенести на новый клеммник все клеммы поверхности "
@@ -40,8 +40,8 @@ CAddTerminalForFZDlg::CAddTerminalForFZDlg(CAddTerminalForFZValues& values, QWid
     VX_Shared::Named(m_pMoveAll, "moveAll", 8453);
     m_pExplanation->setWordWrap(true);
     auto* pLayout = new QVBoxLayout(this);
-    pLayout->addWidget(new QLabel(QStringLiteral("Для продолжения работы выберите вариант действия:"),
-                                  this));
+    pLayout->addWidget(
+        new QLabel(QStringLiteral("Для продолжения работы выберите вариант действия:"), this));
     pLayout->addWidget(m_pExplanation);
     pLayout->addWidget(m_pLift);
     pLayout->addWidget(m_pStrips);

@@ -205,10 +205,12 @@ void RerouteClampAcrossBoxes(CClampContainer& clamps, CClamp& clamp, CRCContaine
         allT.clear();
         for (const CCOA& a : wires.GetPUATApparatusEnds(node))
             allA.push_back(a);
-        for (const std::vector<CCOT>& ends : {wires.GetPUATTerminalEnds(node), wires.GetPUTTEnds(node)})
+        for (const std::vector<CCOT>& ends :
+             {wires.GetPUATTerminalEnds(node), wires.GetPUTTEnds(node)})
             for (const CCOT& t : ends)
                 if (t.GetClampID() != nClampID &&
-                    std::none_of(allT.begin(), allT.end(), [&](const CCOT& u) { return u.Equals(t); }))
+                    std::none_of(allT.begin(), allT.end(),
+                                 [&](const CCOT& u) { return u.Equals(t); }))
                     allT.push_back(t);
     };
     std::vector<CCOA> allA;

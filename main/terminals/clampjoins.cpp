@@ -107,9 +107,8 @@ CTerminal* AskStripForCircuit(CProject& project, CESurface& surface, const QStri
 {
     const std::vector<CTerminal*> strips = StripsOfCircuit(project, surface, sCircuit);
     CAddTerminalForFZValues values;
-    values.sSurfaceLabel =
-        (surface.GetBox() ? surface.GetBox()->m_sDesignation : QString()) + u'-' +
-        surface.m_sDesignation;
+    values.sSurfaceLabel = (surface.GetBox() ? surface.GetBox()->m_sDesignation : QString()) +
+                           u'-' + surface.m_sDesignation;
     values.sCircuit = sCircuit;
     for (const CTerminal* pStrip : strips)
         values.strips << pStrip->GetFullMark(false);

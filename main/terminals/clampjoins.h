@@ -39,7 +39,6 @@ CRealConnectionTT* ConnectClampsTT(CClampContainer& clamps, CClamp& a, CClamp& b
 // side gets a duplicate when the user says so.
 void ConnectClampWithSiblings(CClampContainer& clamps, CClamp& clamp);
 
-
 // Connects each end to the first candidate with a free side, else to the last one on side 1.
 void ConnectEndsToClamps(CClampContainer& clamps, CPU& node,
                          const std::vector<CRealConnectionBase::CCOA>& apparatus,

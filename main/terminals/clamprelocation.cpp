@@ -178,8 +178,8 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
     int nChoice = -1;
     std::uint32_t nGroup = 0;
     if (!pTarget) {
-        pTarget = ::FindOrCreateClampOnSurface(*this, pOldStrip->GetSurface(), pNode, true,
-                                               nullptr, &nChoice);
+        pTarget = ::FindOrCreateClampOnSurface(*this, pOldStrip->GetSurface(), pNode, true, nullptr,
+                                               &nChoice);
         if (!pTarget)
             return nullptr;
         nGroup = pTarget->GetGroup();
@@ -230,10 +230,17 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
     if (pNode)
         PruneLoopsAt(*pWires, *pNode, *pTarget);
 
-    if (nChoice == 2 && pNewStrip)
-        for (CClamp* pOther : GetClampsOfPUNameOnSurface(pNewStrip->GetSurface(), pNode))
+    if (nChoice == 2 && pNewStrip) {
+        // By id: each move may release clamps of the list.
+        std::vector<std::uint32_t> others;
+        for (const CClamp* pOther : GetClampsOfPUNameOnSurface(pNewStrip->GetSurface(), pNode))
             if (pOther != pTarget && pOther->GetTerminal() != pNewStrip)
-                MoveClamp(pOther, CreateStripClampForPU(pNewStrip, pOther->GetPU()), false);
+                others.push_back(pOther->GetID());
+        for (const std::uint32_t nID : others)
+            if (CClamp* pOther = FindClamp(nID); pOther && pOther->GetTerminal() != pNewStrip)
+                if (CClamp* pInto = CreateStripClampForPU(pNewStrip, pOther->GetPU()))
+                    MoveClamp(pOther, pInto, false);
+    }
 
     ClampList old = GetClampsOfOwner(pOldStrip->GetID(), true);
     for (CClamp* pOld : old)

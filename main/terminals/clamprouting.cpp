@@ -3,9 +3,9 @@
 
 #include "main/enclosures/esurface.h"
 #include "main/nets/pu.h"
+#include "main/project/project.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/clampjoins.h"
-#include "main/project/project.h"
 #include "main/terminals/stripcreation.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
@@ -83,7 +83,8 @@ CClamp* CClampContainer::GetStripClampForPUOnSurface(CPU* pNode, const CESurface
     CTerminalContainer& strips = m_pProject->GetTerminalContainer();
     CTerminal* pStrip = CreateStrip(
         strips, const_cast<CESurface*>(pSurface),
-        GenerateStripMark(strips, nKind == 1 ? QStringLiteral("X%d") : QStringLiteral("XT%d")), true);
+        GenerateStripMark(strips, nKind == 1 ? QStringLiteral("X%d") : QStringLiteral("XT%d")),
+        true);
     if (!pStrip)
         return nullptr;
     pStrip->SetConnector(nKind);

@@ -30,8 +30,8 @@ CTerminal* CreateStrip(CTerminalContainer& strips, CESurface* pSurface, const QS
     CProject* pProject = strips.GetOwner();
     if (!pProject)
         return nullptr;
-    auto pStrip = std::make_unique<CTerminal>(&strips, pProject->GetNewID(30), pSurface,
-                                              bAutoCreated, sMark);
+    auto pStrip =
+        std::make_unique<CTerminal>(&strips, pProject->GetNewID(30), pSurface, bAutoCreated, sMark);
     pStrip->Init();
     return strips.Add(std::move(pStrip));
 }

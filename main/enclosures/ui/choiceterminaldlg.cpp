@@ -59,7 +59,8 @@ bool CChoiceTerminalDlg::OnInitDialog()
     const bool bConnector = m_nConnector != 0;
     m_pGrid->SetGridLines(true);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    setWindowTitle(bConnector ? QStringLiteral("Выбор разъёма") : QStringLiteral("Выбор клеммника"));
+    setWindowTitle(bConnector ? QStringLiteral("Выбор разъёма")
+                              : QStringLiteral("Выбор клеммника"));
     m_pLabel->setText(bConnector ? QStringLiteral("Выберите разъёмы:")
                                  : QStringLiteral("Выберите клеммники:"));
     m_pGrid->DeleteAll();

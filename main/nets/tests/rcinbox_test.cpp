@@ -19,10 +19,10 @@ class BoxWiringTest : public TraceFixture
 protected:
     BoxWiringTest()
     {
-        m_pS8 = AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш"), 8,
-                              QStringLiteral("8"));
-        m_pS9 = AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш2"), 9,
-                              QStringLiteral("9"));
+        m_pS8 =
+            AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш"), 8, QStringLiteral("8"));
+        m_pS9 =
+            AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш2"), 9, QStringLiteral("9"));
         m_pA4 = &AddApparatus(m_project, 4, QStringLiteral("A4"));
         PlaceApparatus(m_pA1, m_pSurface);
         PlaceApparatus(m_pA2, m_pSurface);
@@ -112,11 +112,12 @@ TEST_F(BoxWiringTest, ATrialWireThatClosesALoopLeavesNothingBehind)
     AddAT(A(m_pA1, "1"), T(m_pT1, 0), m_pNode);
     AddAT(A(m_pA2, "1"), T(m_pT1, 1), m_pNode);
     WireEndsInBox(Wires(), Box(), *m_pNode, {A(m_pA1, "1")}, {}, AllApparatus(),
-                          {T(m_pT1, 0), T(m_pT2, 0)});
+                  {T(m_pT1, 0), T(m_pT2, 0)});
     // The AA trial went again; T1 is wired already, so T2 took the wire.
     const QStringList wires = NodeWires();
     EXPECT_FALSE(wires.contains(Text(A(m_pA1, "1")) + "-" + Text(A(m_pA2, "1"))));
-    EXPECT_TRUE(wires.contains(Text(A(m_pA1, "1")) + "-" + Text(T(m_pT2, 0)))) << wires.join(", ").toStdString();
+    EXPECT_TRUE(wires.contains(Text(A(m_pA1, "1")) + "-" + Text(T(m_pT2, 0))))
+        << wires.join(", ").toStdString();
     EXPECT_EQ(wires.size(), 3);
     // Every wire holds a core of a cable; the undone wire's cable went with it.
     std::vector<CRealConnectionBase*> list;
@@ -142,7 +143,7 @@ TEST_F(BoxWiringTest, TerminalEnds)
 
     // A clamp of the same strip is no candidate; the far strip is, before any apparatus.
     WireEndsInBox(Wires(), Box(), *m_pNode, {}, {T(m_pT1, 0)}, AllApparatus(),
-                          {T(m_pT2, 0), T(m_pT4, 0)});
+                  {T(m_pT2, 0), T(m_pT4, 0)});
     EXPECT_EQ(NodeWires(), QStringList({Text(T(m_pT1, 0)) + "-" + Text(T(m_pT4, 0))}));
 
     // An existing wire is not made twice; it takes the end's and the candidate's sides.

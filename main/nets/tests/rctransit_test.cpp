@@ -55,8 +55,8 @@ protected:
     CTerminal* Strip(std::uint32_t nID, CESurface* pSurface, const char* pszName)
     {
         CTerminalContainer& strips = m_project.GetTerminalContainer();
-        CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
-            &strips, nID, pSurface, false, QString::fromUtf8(pszName)));
+        CTerminal* pStrip = strips.Add(
+            std::make_unique<CTerminal>(&strips, nID, pSurface, false, QString::fromUtf8(pszName)));
         pStrip->SetClampLimit(CClampContainer::kUnlimited);
         pStrip->SetConnections(2);
         return pStrip;
@@ -108,7 +108,8 @@ TEST_F(TransitTest, ANewXTStripTakesBothHalvesOnOneClamp)
     RouteThroughSurface(Wires(), {nID}, *m_pS10, false, nullptr);
 
     EXPECT_EQ(Wires().FindConnection(nID), nullptr);
-    const std::vector<CTerminal*> made = m_project.GetTerminalContainer().GetTerminalOnSurface(m_pS10);
+    const std::vector<CTerminal*> made =
+        m_project.GetTerminalContainer().GetTerminalOnSurface(m_pS10);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made.front()->GetDesignation(), QStringLiteral("XT1"));
     EXPECT_TRUE(made.front()->IsAutoCreated());
@@ -184,9 +185,9 @@ TEST_F(TransitTest, ATerminalWireThroughASurfaceWithoutStripsIsRestoredAndReport
     EXPECT_EQ(pBack->GetCableID(), nCable);
     EXPECT_EQ(pBack->GetCoreID(), nCore);
     EXPECT_EQ(NodeWires().size(), 2u);
-    const QString sFailure = QStringLiteral("%1 - %2 (%3)")
-                                 .arg(Text(T(m_pT1, 0)), Text(T(m_pT4, 0)),
-                                      m_pNode->GetFullMarking());
+    const QString sFailure =
+        QStringLiteral("%1 - %2 (%3)")
+            .arg(Text(T(m_pT1, 0)), Text(T(m_pT4, 0)), m_pNode->GetFullMarking());
     EXPECT_TRUE(BoxTexts().contains(
         QStringLiteral("Не удалось изменить трассу для следующих соединений:\n") + sFailure +
         QStringLiteral("\nВозможно у аппаратов нет ресурса подключения на зажимах.")))

@@ -368,4 +368,3 @@ TEST_F(ClampContainerTest, OnlyAnUnwiredNodeClampNobodyKeepsIsRemovable)
     EXPECT_EQ(nResult, 0);
     EXPECT_EQ(Clamps().GetClampsOfPU(pNode).size(), 1u) << "the idle clamp was released";
 }
-

@@ -148,7 +148,8 @@ TEST_F(ClampMoveTest, AFullClampAsksForADuplicate)
         std::vector<CRealConnectionBase*> tt;
         Wires().CollectPUTTConnections(*pNode, tt);
         ASSERT_EQ(tt.size(), 1u);
-        const CClamp* pEnd = static_cast<const CRealConnectionTT*>(tt.front())->GetEnd1().GetClamp();
+        const CClamp* pEnd =
+            static_cast<const CRealConnectionTT*>(tt.front())->GetEnd1().GetClamp();
         EXPECT_EQ(pEnd->GetTerminal(), pFull);
         // Yes: a duplicate clamp of the strip takes the wire; No: the full clamp does.
         EXPECT_EQ(pEnd != pA, bYes);
@@ -187,10 +188,10 @@ TEST_F(ClampMoveTest, FullStripsOfTheCircuitAskWhichToUse)
     pControl->SetSurface(m_pSurface);
     pControl->SetFZ(QStringLiteral("Управление"));
     AddClamp(pControl, 1, AddNode());
-    VXWin::CDialogService::QueueAnswer(
-        {QStringLiteral("Создание клеммника"),
-         {{QStringLiteral("create"), QStringLiteral("1")}, {QStringLiteral("moveAll"), QStringLiteral("1")}},
-         {QStringLiteral("ok")}});
+    VXWin::CDialogService::QueueAnswer({QStringLiteral("Создание клеммника"),
+                                        {{QStringLiteral("create"), QStringLiteral("1")},
+                                         {QStringLiteral("moveAll"), QStringLiteral("1")}},
+                                        {QStringLiteral("ok")}});
     pClamp = FindOrCreateClampOnSurface(Clamps(), m_pSurface, pOther, true, nullptr, &nChoice);
     ASSERT_NE(pClamp, nullptr);
     EXPECT_EQ(pClamp->GetTerminal()->GetDesignation(), QStringLiteral("XT1"));
@@ -232,10 +233,6 @@ TEST_F(ClampMoveTest, StripClampForANodeOnASurface)
     EXPECT_EQ(pFree->GetPU(), m_pNode);
     EXPECT_EQ(candidates, CClampContainer::ClampList{pOthers});
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(ClampMoveTest, AReleasedClampsWiresGoToItsGroupOrAcrossTheEnclosures)
 {

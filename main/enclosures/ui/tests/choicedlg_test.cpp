@@ -35,7 +35,8 @@ protected:
     CTerminal* Strip(CESurface* pSurface, const QString& sName)
     {
         CTerminalContainer& strips = m_project.GetTerminalContainer();
-        return strips.Add(std::make_unique<CTerminal>(&strips, 100 + ++m_nID, pSurface, false, sName));
+        return strips.Add(
+            std::make_unique<CTerminal>(&strips, 100 + ++m_nID, pSurface, false, sName));
     }
     // Toggles the check cell as a person does: the cell made current, then the space bar.
     static void Toggle(CGrid& grid, int nRow)
@@ -93,7 +94,9 @@ TEST_F(ChoiceDialogTest, OneTickPerSurface)
     CESurface* pS3 = Surface(QStringLiteral("Б"), QStringLiteral("1"));
     CChoiceTerminalDlg dialog;
     dialog.m_groups = {{pS1, {Strip(pS1, QStringLiteral("X1")), Strip(pS1, QStringLiteral("X2"))}},
-                       {pS2, {Strip(pS2, QStringLiteral("X3")), Strip(pS2, QStringLiteral("X4")), Strip(pS2, QStringLiteral("X5"))}},
+                       {pS2,
+                        {Strip(pS2, QStringLiteral("X3")), Strip(pS2, QStringLiteral("X4")),
+                         Strip(pS2, QStringLiteral("X5"))}},
                        {pS3, {Strip(pS3, QStringLiteral("X6"))}}};
     dialog.OnInitDialog();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Выбор клеммника"));
@@ -125,7 +128,8 @@ TEST_F(ChoiceDialogTest, ConnectorWording)
     CESurface* pS1 = Surface(QStringLiteral("А"), QStringLiteral("1"));
     CChoiceTerminalDlg dialog;
     dialog.m_nConnector = 1;
-    dialog.m_groups = {{pS1, {Strip(pS1, QStringLiteral("XS1")), Strip(pS1, QStringLiteral("XS2"))}}};
+    dialog.m_groups = {
+        {pS1, {Strip(pS1, QStringLiteral("XS1")), Strip(pS1, QStringLiteral("XS2"))}}};
     dialog.OnInitDialog();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Выбор разъёма"));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("label"))->text(),
