@@ -101,6 +101,9 @@ protected:
 
 TEST_F(TransitTest, ANewXTStripTakesBothHalvesOnOneClamp)
 {
+    // The apparatus surfaces take no strips, so the halves stay as they are made.
+    m_pSurface->m_bTerminals = false;
+    m_pS8->m_bTerminals = false;
     CRealConnectionAA* pW = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode);
     const std::int32_t nCable = pW->GetCableID();
     ASSERT_NE(nCable, 0);
@@ -132,6 +135,7 @@ TEST_F(TransitTest, ANewXTStripTakesBothHalvesOnOneClamp)
 
 TEST_F(TransitTest, AHalfKeepsTheCableOnlyWhenItsTransitEndStandsWhereTheReplacedEndStood)
 {
+    m_pSurface->m_bTerminals = false;
     // The net is at T4 on surface 8 already.
     AddAT(A(m_pA3, "2"), T(m_pT4, 0), m_pNode);
     CRealConnectionAA* pW = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode);
@@ -200,6 +204,8 @@ TEST_F(TransitTest, ATerminalWireThroughASurfaceWithoutStripsIsRestoredAndReport
 
 TEST_F(TransitTest, SeveralStripsOfTheCircuitAskAndAutoTakesTheFirst)
 {
+    m_pSurface->m_bTerminals = false;
+    m_pS8->m_bTerminals = false;
     CTerminal* pFirst = Strip(40, m_pS10, "XA");
     CTerminal* pSecond = Strip(41, m_pS10, "XB");
     for (CTerminal* p : {pFirst, pSecond})
@@ -217,6 +223,25 @@ TEST_F(TransitTest, SeveralStripsOfTheCircuitAskAndAutoTakesTheFirst)
     EXPECT_EQ(pFirst->GetClampsOfPU(m_pNode).size(), 1u);
     EXPECT_TRUE(pSecond->GetClampsOfPU(m_pNode).empty());
     EXPECT_EQ(NodeWires().size(), 2u);
+}
+
+TEST_F(TransitTest, HalvesThatStillCrossSurfacesPassTransitClampsThere)
+{
+    // Surfaces 7 and 8 take strips: each half from an apparatus there to the transit clamp on
+    // surface 10 is led through a clamp on the apparatus's own surface.
+    CRealConnectionAA* pW = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode);
+    RouteThroughSurface(Wires(), {pW->GetID()}, *m_pS10, false, nullptr);
+
+    for (const CRealConnectionBase* p : NodeWires())
+        if (const auto* pAT = dynamic_cast<const CRealConnectionAT*>(p))
+            EXPECT_EQ(pAT->GetEnd1().GetSurface(), pAT->GetEnd2().GetSurface())
+                << NodeWireTexts().join(", ").toStdString();
+    EXPECT_EQ(NodeWires().size(), 4u) << NodeWireTexts().join(", ").toStdString();
+    CTracePath path;
+    QString sClamp;
+    EXPECT_EQ(Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
+                                         nullptr, true),
+              1);
 }
 
 TEST_F(TransitTest, AHandedOverClampTakesTheOldNetsWiresToItsOtherClamp)
