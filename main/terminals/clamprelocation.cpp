@@ -7,6 +7,7 @@
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
+#include "main/terminals/clampjoins.h"
 #include "main/terminals/terminal.h"
 
 namespace {
@@ -18,6 +19,93 @@ bool HasWiresAt(CRCContainer& wires, const CClamp& clamp)
             !wires.GetTTConnectionsAtClampSide(clamp, nSide).empty())
             return true;
     return false;
+}
+
+// Whether the node's trace, walked from the end, closes a loop.
+bool LoopsFrom(CRCContainer& wires, const CPU& node, const CRealConnectionBase::CCOT& end)
+{
+    CTracePath path;
+    QString sClamp;
+    return wires.GetTracePath(node, nullptr, path, 0, nullptr, sClamp, end.GetClamp(),
+                              end.GetSide());
+}
+
+bool LoopsFrom(CRCContainer& wires, const CPU& node, const CRealConnectionBase::CCOA& end)
+{
+    CTracePath path;
+    QString sClamp = end.GetClampName();
+    return wires.GetTracePath(node, nullptr, path, 1, end.GetPart(), sClamp, nullptr, 0);
+}
+
+bool TraceComplete(CRCContainer& wires, const CPU& node)
+{
+    CTracePath path;
+    QString sClamp;
+    return wires.CheckTraceComplete(node, nullptr, path, -1, nullptr, sClamp, nullptr, 0, nullptr,
+                                    true) == 1;
+}
+
+// A wire at the target that closes a loop goes; it comes back when the trace is then broken.
+// A wire already gone is not tested again, and what went for good is never added back.
+template <class T, class Test>
+void PruneWire(CRCContainer& wires, const CPU& node, std::uint32_t nID, Test loops)
+{
+    const T* pWire = nullptr;
+    if constexpr (std::is_same_v<T, CRealConnectionAT>)
+        pWire = wires.FindAT(nID);
+    else
+        pWire = wires.FindTT(nID);
+    if (!pWire || !loops())
+        return;
+    const T copy = *pWire;
+    wires.RemoveWire(*pWire, false);
+    if (!TraceComplete(wires, node)) {
+        // Back as it was: marked manual while added, so that it keeps its cable and core.
+        T back = copy;
+        back.SetManual(true);
+        CRealConnectionBase* pBack = nullptr;
+        if constexpr (std::is_same_v<T, CRealConnectionAT>)
+            pBack = wires.AddAT(back);
+        else
+            pBack = wires.AddTT(back);
+        if (pBack) {
+            pBack->SetManual(copy.IsManual());
+            pBack->SetID(copy.GetID());
+        }
+        return;
+    }
+    T released = copy;
+    wires.ReleaseCableCore(released);
+}
+
+void PruneLoopsAt(CRCContainer& wires, const CPU& node, const CClamp& target)
+{
+    std::vector<std::pair<std::uint32_t, CRealConnectionBase::CCOA>> at;
+    for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
+        for (const CRealConnectionAT* p : wires.GetATConnectionsAtClampSide(target, nSide))
+            at.emplace_back(p->GetID(), p->GetEnd1());
+    if (!at.empty()) {
+        for (const auto& [nID, end] : at)
+            PruneWire<CRealConnectionAT>(wires, node, nID,
+                                         [&] { return LoopsFrom(wires, node, end); });
+        return;
+    }
+    struct CTT
+    {
+        std::uint32_t nID;
+        CRealConnectionBase::CCOT end1;
+        CRealConnectionBase::CCOT end2;
+    };
+    std::vector<CTT> tt;
+    for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
+        for (const CRealConnectionTT* p : wires.GetTTConnectionsAtClampSide(target, nSide))
+            tt.push_back({p->GetID(), p->GetEnd1(), p->GetEnd2()});
+    for (const CTT& w : tt) {
+        PruneWire<CRealConnectionTT>(wires, node, w.nID,
+                                     [&] { return LoopsFrom(wires, node, w.end1); });
+        PruneWire<CRealConnectionTT>(wires, node, w.nID,
+                                     [&] { return LoopsFrom(wires, node, w.end2); });
+    }
 }
 
 bool IsFreeClamp(const CClamp& clamp)
@@ -80,17 +168,91 @@ bool CClampContainer::IsRemovableClamp(const CClamp& clamp, CRCContainer* pConne
     return clamp.GetKind() == 0 && !HasWiresAt(*pWires, clamp);
 }
 
-CClamp* CClampContainer::MoveClamp(CClamp* /*pClamp*/, CClamp* /*pTarget*/, bool /*bJoin*/)
+CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
 {
-    // Not yet: moving a clamp with its wires onto another strip re-routes the node between
-    // enclosures, which needs the trace-surface hops of the nets. The clamp stays.
-    return nullptr;
+    CRCContainer* pWires = Connections(nullptr);
+    if (!pClamp || !pWires || !pClamp->GetTerminal())
+        return nullptr;
+    CTerminal* pOldStrip = pClamp->GetTerminal();
+    CPU* pNode = pClamp->GetPU();
+    int nChoice = -1;
+    std::uint32_t nGroup = 0;
+    if (!pTarget) {
+        pTarget = ::FindOrCreateClampOnSurface(*this, pOldStrip->GetSurface(), pNode, true, nullptr,
+                                               &nChoice);
+        if (!pTarget)
+            return nullptr;
+        nGroup = pTarget->GetGroup();
+    } else {
+        nGroup = GetGroupForPU(pTarget->GetPU());
+    }
+    CTerminal* pNewStrip = pTarget->GetTerminal();
+
+    pTarget->SetName(pClamp->GetName());
+    pTarget->CopyAttributes(*pClamp);
+    pTarget->SetUserDefined(pClamp->IsUserDefined());
+    pTarget->SetGroup(nGroup);
+    if (pNewStrip)
+        for (const CClamp* pOther : GetClampsOfOwner(pNewStrip->GetID(), false))
+            if (pOther != pTarget && pOther->GetPU() && pOther->GetPU() == pTarget->GetPU()) {
+                pTarget->SetGroup(pOther->GetGroup());
+                break;
+            }
+
+    if (pNode) {
+        for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
+            for (CRealConnectionAT* pAT : pWires->GetATConnectionsAtClampSide(*pClamp, nSide)) {
+                const CRealConnectionBase::CCOA a = pAT->GetEnd1();
+                pWires->SetATEnds(pAT->GetID(), a.GetPart(), a.GetClampName(), pTarget, nSide);
+            }
+        for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
+            for (CRealConnectionTT* pTT : pWires->GetTTConnectionsAtClampSide(*pClamp, nSide)) {
+                const bool bFirst = pTT->GetEnd1().GetClampID() == pClamp->GetID();
+                const CRealConnectionBase::CCOT far = bFirst ? pTT->GetEnd2() : pTT->GetEnd1();
+                const std::uint32_t nID = pTT->GetID();
+                if (far.GetClamp() && far.GetClamp()->GetTerminal() == pNewStrip) {
+                    pWires->DeleteConnection(nID);
+                    continue;
+                }
+                if (bFirst)
+                    pWires->SetTTEnds(nID, pTarget, nSide, far.GetClamp(), far.GetSide());
+                else
+                    pWires->SetTTEnds(nID, far.GetClamp(), far.GetSide(), pTarget, nSide);
+                if (LoopsFrom(*pWires, *pNode, far))
+                    pWires->DeleteConnection(nID);
+            }
+    }
+    // Whatever is still wired at the old clamp is wired anew without it.
+    if (pNode && HasWiresAt(*pWires, *pClamp))
+        ::RerouteClampAcrossBoxes(*this, *pClamp, pWires);
+    if (bJoin)
+        ::ConnectClampWithSiblings(*this, *pTarget);
+    if (pNode)
+        PruneLoopsAt(*pWires, *pNode, *pTarget);
+
+    if (nChoice == 2 && pNewStrip) {
+        // By id: each move may release clamps of the list.
+        std::vector<std::uint32_t> others;
+        for (const CClamp* pOther : GetClampsOfPUNameOnSurface(pNewStrip->GetSurface(), pNode))
+            if (pOther != pTarget && pOther->GetTerminal() != pNewStrip)
+                others.push_back(pOther->GetID());
+        for (const std::uint32_t nID : others)
+            if (CClamp* pOther = FindClamp(nID); pOther && pOther->GetTerminal() != pNewStrip)
+                if (CClamp* pInto = CreateStripClampForPU(pNewStrip, pOther->GetPU()))
+                    MoveClamp(pOther, pInto, false);
+    }
+
+    ClampList old = GetClampsOfOwner(pOldStrip->GetID(), true);
+    for (CClamp* pOld : old)
+        if (!pOld->IsUserDefined() && !HasWiresAt(*pWires, *pOld))
+            ReleaseClamp(pOld, nullptr, true, false);
+    return pTarget;
 }
 
 bool CClampContainer::RouteTraceSurfaces(CPU* /*pNode*/, bool /*bForce*/, bool /*bAsk*/)
 {
-    // Not yet: routing a node through strips along its trace-surface hops needs the hops, which
-    // the project does not hold yet. Nothing is routed.
+    // Routing a node along its hops needs the node's two symbol lists with their routing marks,
+    // which the nets do not keep yet. Nothing is routed.
     return false;
 }
 

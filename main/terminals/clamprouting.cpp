@@ -1,10 +1,14 @@
 // Clamps a net is routed through on a mounting surface: found with room, or made on a strip of
-// the net's circuit there. Nothing here asks the user or creates a strip.
+// the net's circuit there.
 
 #include "main/enclosures/esurface.h"
 #include "main/nets/pu.h"
+#include "main/project/project.h"
 #include "main/terminals/clampcontainer.h"
+#include "main/terminals/clampjoins.h"
+#include "main/terminals/stripcreation.h"
 #include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 
 namespace {
 
@@ -32,29 +36,7 @@ CClamp* CClampContainer::FindClampWithFreeSide(const CESurface* pSurface, const 
 CClamp* CClampContainer::FindOrCreateClampOnSurface(const CESurface* pSurface, CPU* pNode,
                                                     bool bNoSearch, bool* pCreated)
 {
-    if (pCreated)
-        *pCreated = false;
-    if (!bNoSearch)
-        if (CClamp* pFound = FindClampWithFreeSide(pSurface, pNode))
-            return pFound;
-    const QString sCircuit = pNode ? pNode->GetFunctionalCircuit() : QString();
-    CTerminal* pStrip = FindStripForName(sCircuit, pSurface);
-    if (!pStrip)
-        return nullptr;
-    if (!pNode) {
-        CClamp* pEmpty = AddEmptyClamp(pStrip, -1, true);
-        if (pEmpty && pCreated)
-            *pCreated = true;
-        return pEmpty;
-    }
-    CClamp* pClamp = CreateStripClampForPU(pStrip, pNode);
-    if (!pClamp)
-        return nullptr;
-    if (pCreated)
-        *pCreated = true;
-    // A clamp that makes a pair of its group has the strip share the wires out again.
-    pClamp->RedistributeIfPaired(true);
-    return pClamp;
+    return ::FindOrCreateClampOnSurface(*this, pSurface, pNode, bNoSearch, pCreated, nullptr);
 }
 
 CClamp* CClampContainer::GetStripClampForPUOnSurface(CPU* pNode, const CESurface* pSurface,
@@ -95,5 +77,16 @@ CClamp* CClampContainer::GetStripClampForPUOnSurface(CPU* pNode, const CESurface
         if (pStrip->CanInsertClamp(false) > 0)
             return CreateStripClampForPU(pStrip, pNode);
     }
-    return nullptr;
+    // No strip can serve: a new one, of the terminal or the connector kind.
+    if (!m_pProject)
+        return nullptr;
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    CTerminal* pStrip = CreateStrip(
+        strips, const_cast<CESurface*>(pSurface),
+        GenerateStripMark(strips, nKind == 1 ? QStringLiteral("X%d") : QStringLiteral("XT%d")),
+        true);
+    if (!pStrip)
+        return nullptr;
+    pStrip->SetConnector(nKind);
+    return CreateStripClampForPU(pStrip, pNode);
 }

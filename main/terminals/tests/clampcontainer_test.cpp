@@ -368,16 +368,3 @@ TEST_F(ClampContainerTest, OnlyAnUnwiredNodeClampNobodyKeepsIsRemovable)
     EXPECT_EQ(nResult, 0);
     EXPECT_EQ(Clamps().GetClampsOfPU(pNode).size(), 1u) << "the idle clamp was released";
 }
-
-TEST_F(ClampContainerTest, MovingAndRoutingAreNotYetAndLeaveTheClampWhereItIs)
-{
-    CTerminal* pStrip = AddStrip(30);
-    CTerminal* pTarget = AddStrip(31);
-    CPU* pNode = AddNode();
-    CClamp* pClamp = AddClamp(pStrip, 1, pNode);
-    CClamp* pOnTarget = AddClamp(pTarget, 1, pNode);
-    EXPECT_EQ(Clamps().MoveClamp(pClamp, pOnTarget, true), nullptr);
-    EXPECT_EQ(pClamp->GetTerminal(), pStrip);
-    EXPECT_EQ(Clamps().GetCount(), 2u);
-    EXPECT_FALSE(Clamps().RouteTraceSurfaces(pNode, true, false));
-}

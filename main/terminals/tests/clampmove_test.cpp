@@ -1,0 +1,286 @@
+// Moving a clamp with its wires onto another strip, joining a net's clamps on two strips of one
+// surface, and the strip the user picks when the circuit's strips are full.
+
+#include "main/enclosures/tests/testsurface.h"
+#include "main/items/apparatus.h"
+#include "main/items/part.h"
+#include "main/terminals/clampjoins.h"
+#include "main/terminals/tests/clampfixture.h"
+#include "platform/win/batchmode.h"
+#include "platform/win/ui/dialogservice.h"
+
+namespace {
+
+class ClampMoveTest : public ClampFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClampFixture::SetUp();
+        VXWin::SetBatchMode(true);
+        VXWin::CDialogService::Clear();
+        m_pSurface = AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П"));
+        for (const char* pszName : {"Силовая", "Управление"}) {
+            CFunctionalCircuit circuit;
+            circuit.m_sName = QString::fromUtf8(pszName);
+            m_project.GetSettings().m_circuits.push_back(circuit);
+        }
+        m_pNode = AddNode();
+        m_pNode->SetFunctionalCircuit(QStringLiteral("Силовая"));
+    }
+    void TearDown() override
+    {
+        VXWin::CDialogService::Clear();
+        ClampFixture::TearDown();
+    }
+    CTerminal* StripOnSurface(std::uint32_t nID, std::int32_t nLimit = CClampContainer::kUnlimited,
+                              std::int32_t nConnections = 2)
+    {
+        CTerminal* pStrip = AddStrip(nID, nLimit, 1, nConnections);
+        pStrip->SetSurface(m_pSurface);
+        pStrip->SetFZ(QStringLiteral("Силовая"));
+        return pStrip;
+    }
+    CRealConnectionTT* TT(CClamp* p1, std::uint8_t n1, CClamp* p2, std::uint8_t n2)
+    {
+        CRealConnectionTT c(&Wires(), 0);
+        c.SetEnds({p1, n1}, {p2, n2});
+        c.SetPU(m_pNode);
+        return Wires().AddTT(c);
+    }
+    std::vector<CRealConnectionBase*> NodeWires()
+    {
+        std::vector<CRealConnectionBase*> list;
+        Wires().CollectPUConnections(*m_pNode, list);
+        return list;
+    }
+
+    CESurface* m_pSurface = nullptr;
+    CPU* m_pNode = nullptr;
+};
+
+TEST_F(ClampMoveTest, AClampMovedOntoAStripOfItsNodeTakesItsWiresAndThatGroup)
+{
+    CTerminal* pFrom = StripOnSurface(50);
+    CTerminal* pTo = StripOnSurface(51);
+    CClamp* pClamp = AddClamp(pFrom, 1, m_pNode);
+    pClamp->SetName(QStringLiteral("7"));
+    CClamp* pSibling = AddClamp(pTo, 1, m_pNode);
+    pSibling->SetGroup(42);
+    CClamp* pTarget = AddClamp(pTo, 2);
+    CRealConnectionAT* pAT = Wire(pClamp, CClamp::kInputSide);
+    pAT->SetPU(m_pNode);
+    const std::uint32_t nAT = pAT->GetID();
+    const std::uint32_t nTT = TT(pClamp, 0, pSibling, 0)->GetID();
+    const std::uint32_t nOld = pClamp->GetID();
+
+    EXPECT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget);
+    EXPECT_EQ(pTarget->GetName(), QStringLiteral("7"));
+    EXPECT_EQ(pTarget->GetGroup(), 42u);
+    const CRealConnectionAT* pMoved = Wires().FindAT(nAT);
+    ASSERT_NE(pMoved, nullptr);
+    EXPECT_EQ(pMoved->GetEnd2().GetClamp(), pTarget);
+    EXPECT_EQ(pMoved->GetEnd2().GetSide(), CClamp::kInputSide);
+    // The wire between the two strips is not needed any more.
+    EXPECT_EQ(Wires().FindConnection(nTT), nullptr);
+    // The old clamp, left without wires, is released.
+    const CClamp* pOld = Clamps().FindClamp(nOld);
+    EXPECT_TRUE(!pOld || !pOld->GetPU());
+}
+
+TEST_F(ClampMoveTest, ALoopAtTheTargetLosesOneWireForGood)
+{
+    // The same apparatus clamp is wired to the clamp and to the target: after the move two
+    // wires join the same two ends. One goes and is not added back; the trace stays whole.
+    CClamp* pClamp = AddClamp(StripOnSurface(50), 1, m_pNode);
+    CClamp* pTarget = AddClamp(StripOnSurface(51), 1, m_pNode);
+    CRealConnectionAT* pFirst = Wire(pClamp, CClamp::kInputSide);
+    pFirst->SetPU(m_pNode);
+    CRealConnectionAT second(&Wires(), 0);
+    second.SetEnds(pFirst->GetEnd1(), {pTarget, CClamp::kInputSide});
+    second.SetPU(m_pNode);
+    Wires().AddAT(second);
+
+    Clamps().MoveClamp(pClamp, pTarget, false);
+    std::vector<CRealConnectionBase*> at;
+    Wires().CollectPUATConnections(*m_pNode, at);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(static_cast<const CRealConnectionAT*>(at.front())->GetEnd2().GetClamp(), pTarget);
+    CTracePath path;
+    QString sClamp;
+    EXPECT_FALSE(Wires().GetTracePath(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0));
+}
+
+TEST_F(ClampMoveTest, SiblingsOnTwoStripsAreJoinedOnceWithoutAsking)
+{
+    CClamp* pA = AddClamp(StripOnSurface(50), 1, m_pNode);
+    CClamp* pB = AddClamp(StripOnSurface(51), 1, m_pNode);
+    ConnectClampWithSiblings(Clamps(), *pA);
+    ASSERT_EQ(NodeWires().size(), 1u);
+    EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
+    // Joined already: nothing more.
+    ConnectClampWithSiblings(Clamps(), *pB);
+    EXPECT_EQ(NodeWires().size(), 1u);
+}
+
+TEST_F(ClampMoveTest, AFullClampAsksForADuplicate)
+{
+    for (const bool bYes : {true, false}) {
+        // A net of its own for each answer.
+        CPU* pNode = AddNode();
+        CTerminal* pFull = StripOnSurface(bYes ? 60 : 70, CClampContainer::kUnlimited, 1);
+        CClamp* pA = AddClamp(pFull, 1, pNode);
+        CClamp* pB = AddClamp(StripOnSurface(bYes ? 61 : 71), 1, pNode);
+        for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
+            Wire(pA, nSide)->SetPU(pNode);
+        VXWin::CMessageBoxService::Clear();
+        VXWin::CMessageBoxService::QueueAnswer(bYes ? VXWin::EMsgResult::Yes
+                                                    : VXWin::EMsgResult::No);
+        ConnectClampWithSiblings(Clamps(), *pA);
+
+        const std::vector<VXWin::SMessageBox> boxes = VXWin::CMessageBoxService::Shown();
+        ASSERT_EQ(boxes.size(), 1u) << bYes;
+        EXPECT_EQ(boxes.front().sCaption, QStringLiteral("Вопрос"));
+        EXPECT_TRUE(boxes.front().sText.startsWith(
+            QStringLiteral(" Клеммник \"%1\" не имеет ресурса для подключения зажима \"%2:%3\"")
+                .arg(pFull->GetFullMark(false), pFull->GetDesignation(), pA->GetDisplayName())))
+            << boxes.front().sText.toStdString();
+        std::vector<CRealConnectionBase*> tt;
+        Wires().CollectPUTTConnections(*pNode, tt);
+        ASSERT_EQ(tt.size(), 1u);
+        const CClamp* pEnd =
+            static_cast<const CRealConnectionTT*>(tt.front())->GetEnd1().GetClamp();
+        EXPECT_EQ(pEnd->GetTerminal(), pFull);
+        // Yes: a duplicate clamp of the strip takes the wire; No: the full clamp does.
+        EXPECT_EQ(pEnd != pA, bYes);
+        EXPECT_EQ(Clamps().GetClampsOfOwner(pFull->GetID(), false).size(), bYes ? 2u : 1u);
+    }
+}
+
+TEST_F(ClampMoveTest, FullStripsOfTheCircuitAskWhichToUse)
+{
+    // Two strips of the circuit, each at its limit with a clamp of another net; the second one
+    // is chosen and only its limit is lifted.
+    CTerminal* pFirst = StripOnSurface(49, 1);
+    AddClamp(pFirst, 1, AddNode());
+    CTerminal* pStrip = StripOnSurface(50, 1);
+    AddClamp(pStrip, 1, AddNode());
+
+    VXWin::CDialogService::QueueAnswer({QStringLiteral("Создание клеммника"),
+                                        {{QStringLiteral("lift"), QStringLiteral("1")},
+                                         {QStringLiteral("strips"), pStrip->GetFullMark(false)}},
+                                        {QStringLiteral("ok")}});
+    int nChoice = -2;
+    bool bCreated = false;
+    CClamp* pClamp =
+        FindOrCreateClampOnSurface(Clamps(), m_pSurface, m_pNode, false, &bCreated, &nChoice);
+    ASSERT_NE(pClamp, nullptr);
+    EXPECT_EQ(pClamp->GetTerminal(), pStrip);
+    EXPECT_EQ(pStrip->GetClampLimit(), CClampContainer::kUnlimited);
+    EXPECT_EQ(pFirst->GetClampLimit(), 1);
+    EXPECT_EQ(nChoice, 0);
+    EXPECT_TRUE(bCreated);
+
+    // A strip without limit is not asked about again; the other net's circuit is.
+    CPU* pOther = AddNode();
+    pOther->SetFunctionalCircuit(QStringLiteral("Управление"));
+    CTerminal* pControl = AddStrip(55, 1);
+    pControl->SetSurface(m_pSurface);
+    pControl->SetFZ(QStringLiteral("Управление"));
+    AddClamp(pControl, 1, AddNode());
+    VXWin::CDialogService::QueueAnswer({QStringLiteral("Создание клеммника"),
+                                        {{QStringLiteral("create"), QStringLiteral("1")},
+                                         {QStringLiteral("moveAll"), QStringLiteral("1")}},
+                                        {QStringLiteral("ok")}});
+    pClamp = FindOrCreateClampOnSurface(Clamps(), m_pSurface, pOther, true, nullptr, &nChoice);
+    ASSERT_NE(pClamp, nullptr);
+    EXPECT_EQ(pClamp->GetTerminal()->GetDesignation(), QStringLiteral("XT1"));
+    EXPECT_TRUE(pClamp->GetTerminal()->IsAutoCreated());
+    EXPECT_EQ(nChoice, 2);
+    ASSERT_EQ(Clamps().GetFCStripChoices().size(), 1u);
+    EXPECT_EQ(Clamps().GetFCStripChoices().front().first, QStringLiteral("Управление"));
+    EXPECT_EQ(Clamps().GetFCStripChoices().front().second, pClamp->GetTerminal());
+    EXPECT_EQ(VXWin::CDialogService::Shown().size(), 2u);
+}
+
+TEST_F(ClampMoveTest, StripClampForANodeOnASurface)
+{
+    // Another net's clamp among the candidates is never taken.
+    CTerminal* pForeign = AddStrip(80);
+    pForeign->SetSurface(m_pSurface);
+    CClamp* pOthers = AddClamp(pForeign, 1, AddNode());
+    CClampContainer::ClampList candidates = {pOthers};
+    // Without a strip of the circuit a new strip "XT<n>" is made, the first free number.
+    CClamp* pClamp = Clamps().GetStripClampForPUOnSurface(m_pNode, m_pSurface, 0, &candidates);
+    ASSERT_NE(pClamp, nullptr);
+    EXPECT_NE(pClamp, pOthers);
+    EXPECT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(pClamp->GetPU(), m_pNode);
+    EXPECT_EQ(pClamp->GetTerminal()->GetDesignation(), QStringLiteral("XT1"));
+    EXPECT_EQ(pClamp->GetTerminal()->GetConnector(), 0);
+    EXPECT_TRUE(pClamp->GetTerminal()->IsAutoCreated());
+
+    // A connector is named from "X<n>".
+    CClamp* pContact = Clamps().GetStripClampForPUOnSurface(AddNode(), m_pSurface, 1, nullptr);
+    ASSERT_NE(pContact, nullptr);
+    EXPECT_EQ(pContact->GetTerminal()->GetDesignation(), QStringLiteral("X1"));
+    EXPECT_EQ(pContact->GetTerminal()->GetConnector(), 1);
+
+    // A free candidate on the surface is taken and given the node.
+    CClamp* pFree = AddClamp(pForeign, 2);
+    candidates = {pOthers, pFree};
+    EXPECT_EQ(Clamps().GetStripClampForPUOnSurface(m_pNode, m_pSurface, 0, &candidates), pFree);
+    EXPECT_EQ(pFree->GetPU(), m_pNode);
+    EXPECT_EQ(candidates, CClampContainer::ClampList{pOthers});
+}
+
+TEST_F(ClampMoveTest, AReleasedClampsWiresGoToItsGroupOrAcrossTheEnclosures)
+{
+    // Jumpered clamps: the apparatus wire goes to the clamp's partner in its group.
+    CTerminal* pStrip = StripOnSurface(50);
+    CClamp* pClamp = AddClamp(pStrip, 1, m_pNode);
+    CClamp* pPartner = AddClamp(pStrip, 2, m_pNode);
+    pClamp->SetGroup(5);
+    pPartner->SetGroup(5);
+    CRealConnectionAT* pAT = Wire(pClamp, CClamp::kInputSide);
+    pAT->SetPU(m_pNode);
+    const CRealConnectionBase::CCOA a = pAT->GetEnd1();
+    RerouteClampAcrossBoxes(Clamps(), *pClamp, nullptr);
+    std::vector<CRealConnectionBase*> at;
+    Wires().CollectPUATConnections(*m_pNode, at);
+    ASSERT_EQ(at.size(), 1u);
+    const auto* pMoved = static_cast<const CRealConnectionAT*>(at.front());
+    EXPECT_EQ(pMoved->GetEnd2().GetClamp(), pPartner);
+    EXPECT_TRUE(pMoved->GetEnd1().Equals(a));
+}
+
+TEST_F(ClampMoveTest, AReleasedClampBetweenTwoEnclosuresLeavesOneWireAcross)
+{
+    // The apparatus on surface 7 (enclosure "Ш") was wired through the clamp to a clamp of a
+    // strip in enclosure "Ш2".
+    CEBox* pFar = m_project.GetEComponents().AddBox(QStringLiteral("Ш2"), {}, {}, {}, {});
+    CESurface* pFarSurface = pFar->AddSurface(QStringLiteral("П2"), {}, {}, {}, {});
+    pFarSurface->SetID(9);
+    CClamp* pClamp = AddClamp(StripOnSurface(50), 1, m_pNode);
+    CTerminal* pFarStrip = AddStrip(60);
+    pFarStrip->SetSurface(pFarSurface);
+    CClamp* pFarClamp = AddClamp(pFarStrip, 1, m_pNode);
+    CRealConnectionAT* pAT = Wire(pClamp, CClamp::kInputSide);
+    pAT->SetPU(m_pNode);
+    CApparatus* pApparatus = pAT->GetEnd1().GetPart()->GetApparatus();
+    m_pSurface->AddApparatus(pApparatus);
+    pApparatus->SetSurface(m_pSurface);
+    const CRealConnectionBase::CCOA a = pAT->GetEnd1();
+    TT(pClamp, 0, pFarClamp, 0);
+
+    RerouteClampAcrossBoxes(Clamps(), *pClamp, nullptr);
+    const std::vector<CRealConnectionBase*> wires = NodeWires();
+    ASSERT_EQ(wires.size(), 1u);
+    const auto* pAcross = dynamic_cast<const CRealConnectionAT*>(wires.front());
+    ASSERT_NE(pAcross, nullptr);
+    EXPECT_TRUE(pAcross->GetEnd1().Equals(a));
+    EXPECT_EQ(pAcross->GetEnd2().GetClamp(), pFarClamp);
+    EXPECT_TRUE(m_pNode->HasTraceSurface(m_pSurface, pFarSurface));
+}
+
+} // namespace
