@@ -28,8 +28,7 @@ constexpr std::uint32_t kStraightLengthVersion = 286;
 CCableMarkSpecSymb::CCableMarkSpecSymb(std::uint32_t nID, CGraphSheet* pSheet,
                                        const CDPoint& anchor, std::int32_t nOrientation,
                                        double dRadius, bool bTypeVisible)
-    : CSpecSymbWithPoint(nID, pSheet, kCableMark), m_dRadius(dRadius),
-      m_bTypeVisible(bTypeVisible)
+    : CSpecSymbWithPoint(nID, pSheet, kCableMark), m_dRadius(dRadius), m_bTypeVisible(bTypeVisible)
 {
     SetOrientation(nOrientation);
     SetAnchor(anchor);
@@ -138,8 +137,7 @@ bool CCableMarkSpecSymb::DrawTexts(Draxon::IDocument* pDocument)
     m_Designation.SetVisible(true);
     const std::uint32_t nReference = GetReference();
     MarkDrawing::ReplaceText(pDocument, *this, nReference, m_Designation, m_dMarkAngle, 1, 0);
-    m_TypeText.SetText(pCable->GetDescription() ? pCable->GetDescription()->GetName()
-                                                : QString());
+    m_TypeText.SetText(pCable->GetDescription() ? pCable->GetDescription()->GetName() : QString());
     ApplyLineTextStyle(GetSheet(), kTypeStyle, m_TypeText);
     m_TypeText.SetVisible(m_bTypeVisible);
     if (MarkDrawing::ReplaceText(pDocument, *this, nReference, m_TypeText, m_dTypeAngle,
@@ -162,9 +160,8 @@ bool CCableMarkSpecSymb::GetHotPoint(int nIndex, CDPoint& point, QString& sText,
         point = m_Designation.GetPosition();
         break;
     case 1:
-        point = CDPoint::RotateAbout(CDPoint::RotateAbout(o + CDPoint(0, -r), -45.0, o) +
-                                         CDPoint(-h, 0),
-                                     m_dMarkAngle, o);
+        point = CDPoint::RotateAbout(
+            CDPoint::RotateAbout(o + CDPoint(0, -r), -45.0, o) + CDPoint(-h, 0), m_dMarkAngle, o);
         break;
     case 2:
         point = m_TypeText.GetPosition();
@@ -206,8 +203,7 @@ bool CCableMarkSpecSymb::GetHotPointCaption(int nIndex, QString& sCaption) const
     }
 }
 
-bool CCableMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex,
-                                      const CDPoint& p)
+bool CCableMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, const CDPoint& p)
 {
     switch (nIndex) {
     case 0:
@@ -248,8 +244,7 @@ bool CCableMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex,
         return true;
     }
     case 4: {
-        const double d =
-            std::max(CDPoint::RotateAbout(p, -m_dMarkAngle, CDPoint()).x, m_dRadius);
+        const double d = std::max(CDPoint::RotateAbout(p, -m_dMarkAngle, CDPoint()).x, m_dRadius);
         if (2 * (d - m_dRadius) != m_dStraight) {
             m_dStraight = 2 * (d - m_dRadius);
             Rebuild(pDocument);

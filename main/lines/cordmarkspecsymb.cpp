@@ -25,15 +25,14 @@ constexpr double kBareShelf = 4.0;
 
 CTraceSurface* FindHop(CProject* pProject, std::int32_t nID)
 {
-    return pProject && nID != -1
-               ? pProject->GetTraceSurfaceContainer().FindByID(std::uint32_t(nID))
-               : nullptr;
+    return pProject && nID != -1 ? pProject->GetTraceSurfaceContainer().FindByID(std::uint32_t(nID))
+                                 : nullptr;
 }
 
 } // namespace
 
-CCordMarkSpecSymb::CCordMarkSpecSymb(std::uint32_t nID, CGraphSheet* pSheet,
-                                     const CDPoint& anchor, std::int32_t nOrientation)
+CCordMarkSpecSymb::CCordMarkSpecSymb(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& anchor,
+                                     std::int32_t nOrientation)
     : CSpecSymbWithPoint(nID, pSheet, kCordMark)
 {
     SetOrientation(nOrientation);

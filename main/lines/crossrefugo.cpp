@@ -256,8 +256,7 @@ CCrossRefUGO::TextFlags CCrossRefUGO::GetTextFlags() const
 }
 
 QString CCrossRefUGO::BuildText(const CCrossRefUGO* pShown, const TextFlags* pFlags,
-                                const QString& sDesignation,
-                                const QString& sShownDesignation) const
+                                const QString& sDesignation, const QString& sShownDesignation) const
 {
     const TextFlags flags = pFlags ? *pFlags : GetTextFlags();
     QString sText = QStringLiteral("   ");
@@ -388,8 +387,8 @@ void CCrossRefUGO::DrawText(Draxon::IDocument* pDocument, std::uint32_t nReferen
     ApplyLineTextStyle(GetSheet(), kTextStyle, m_Text);
     const double dAngle = GetLineAngle();
     const bool bTurned = TurnedOver(dAngle);
-    const std::uint32_t nText = DrawTextFieldValue(pDocument, m_Text, bTurned ? dAngle - 180.0 : dAngle,
-                                                   bTurned ? 0 : 2, nReference);
+    const std::uint32_t nText = DrawTextFieldValue(
+        pDocument, m_Text, bTurned ? dAngle - 180.0 : dAngle, bTurned ? 0 : 2, nReference);
     m_Text.ClearChanged();
     if (nText == 0)
         return;
@@ -416,8 +415,8 @@ void CCrossRefUGO::UpdateText(Draxon::IDocument* pDocument, bool bStyle)
     const std::uint32_t nReference = GetReference();
     if (!nReference)
         return;
-    DeleteDrawingObject(FindSubObjectByAttribute(nReference, std::int32_t(Draxon::EObjType::Text),
-                                                 kTextKey, 1));
+    DeleteDrawingObject(
+        FindSubObjectByAttribute(nReference, std::int32_t(Draxon::EObjType::Text), kTextKey, 1));
     m_Text.SetMoved(true);
     DrawText(pDocument, nReference);
 }
@@ -474,10 +473,10 @@ void CCrossRefUGO::OpenPartnerSheet(bool bPartner)
         CVXApp::Instance().NotifyProjectManager();
         return;
     }
-    VXWin::CMessageBoxService::Show(QStringLiteral("Невозможно открыть лист '%1'")
-                                 .arg(pSheet ? pSheet->GetName() : QString()),
-                             QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok,
-                             VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+    VXWin::CMessageBoxService::Show(
+        QStringLiteral("Невозможно открыть лист '%1'").arg(pSheet ? pSheet->GetName() : QString()),
+        QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0,
+        GetDraxonMainWindow());
 }
 
 void CCrossRefUGO::Save(omemstream& out) const

@@ -163,8 +163,7 @@ void CCrossRefUGOSpecSymb::DrawContent(Draxon::IDocument* pDocument, std::uint32
     pDocument->Object(nMacro)->Update();
 }
 
-void CCrossRefUGOSpecSymb::SyncFromHost(Draxon::IDocument* /*pDocument*/,
-                                        std::uint32_t nReference)
+void CCrossRefUGOSpecSymb::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
 {
     ReadHostPlacement(nReference == std::uint32_t(-1) ? GetReference() : nReference);
 }

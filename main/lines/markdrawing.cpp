@@ -83,9 +83,8 @@ void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nMacro, const CDPoin
 double DirectionToFarEnd(const CLineBase& line, const CDPoint& at)
 {
     const CDPoint d = line.GetEnd() - at;
-    const CDPoint& far = d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED
-                             ? line.GetStart()
-                             : line.GetEnd();
+    const CDPoint& far =
+        d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED ? line.GetStart() : line.GetEnd();
     return GetDirectionAngle(at.x, at.y, far.x, far.y);
 }
 

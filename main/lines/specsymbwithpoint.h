@@ -6,6 +6,8 @@
 
 #include "main/lines/crossrefugobase.h"
 
+#include <QStringList>
+
 class CConPoint;
 class CFontSettings;
 class QFont;
@@ -52,6 +54,11 @@ protected:
     CConPoint* PointAtAnchor() const;
     // The group lines at the anchor in the point's order.
     std::vector<CLineBase*> GroupLinesAtAnchor() const;
+    // The first group line at the anchor with its wires aligned to the simple lines entering
+    // its harness; the names the callback collects at the ends of the harness's group lines.
+    // Null without a group line at the anchor.
+    template <class Collect>
+    CLineBase* WalkHarness(QStringList& names, Collect collect);
 
 private:
     CLineBase* GroupLineAtAnchor() const;
