@@ -16,6 +16,7 @@
 #include "platform/draxon/idocument.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -56,7 +57,7 @@ void CCableMarkSpecSymb::PlaceTexts()
             e = 270.0;
     }
     m_Designation.SetPosition(CDPoint(0, -1.5));
-    const CDPoint p = CDPoint::RotateAbout(CDPoint(m_dRadius, 0), e, CDPoint());
+    const CDPoint p = MarkDrawing::RotateDegrees(CDPoint(m_dRadius, 0), e, CDPoint());
     CDPoint offset;
     double dSwing = 3.0;
     if (e == 0.0 || e == 90.0 || e == 180.0 || e == 270.0) {
@@ -68,7 +69,7 @@ void CCableMarkSpecSymb::PlaceTexts()
         m_dTypeAngle = bHorizontal ? 0.0 : 90.0;
         m_nTypeAlign = bForward ? 0 : 2;
     }
-    m_TypeText.SetPosition(CDPoint::RotateAbout(p + offset, dSwing, CDPoint()));
+    m_TypeText.SetPosition(MarkDrawing::RotateDegrees(p + offset, dSwing, CDPoint()));
 }
 
 void CCableMarkSpecSymb::DrawOutline(Draxon::IDocument* pDocument, std::uint32_t nMacro)
@@ -79,7 +80,7 @@ void CCableMarkSpecSymb::DrawOutline(Draxon::IDocument* pDocument, std::uint32_t
     const double r = m_dRadius;
     const double h = m_dStraight / 2;
     const auto turned = [this](double x, double y) {
-        return CDPoint::RotateAbout(CDPoint(x, y), m_dMarkAngle, CDPoint());
+        return MarkDrawing::RotateDegrees(CDPoint(x, y), m_dMarkAngle, CDPoint());
     };
     const CDPoint c1 = turned(-h, 0);
     const CDPoint c2 = turned(h, 0);
@@ -160,18 +161,19 @@ bool CCableMarkSpecSymb::GetHotPoint(int nIndex, CDPoint& point, QString& sText,
         point = m_Designation.GetPosition();
         break;
     case 1:
-        point = CDPoint::RotateAbout(
-            CDPoint::RotateAbout(o + CDPoint(0, -r), -45.0, o) + CDPoint(-h, 0), m_dMarkAngle, o);
+        point = MarkDrawing::RotateDegrees(
+            MarkDrawing::RotateDegrees(o + CDPoint(0, -r), -45.0, o) + CDPoint(-h, 0), m_dMarkAngle,
+            o);
         break;
     case 2:
         point = m_TypeText.GetPosition();
         break;
     case 3:
-        point = CDPoint::RotateAbout(m_TypeText.GetPosition() + CDPoint(m_dTypeLength, 0),
-                                     m_dTypeAngle, m_TypeText.GetPosition());
+        point = MarkDrawing::RotateDegrees(m_TypeText.GetPosition() + CDPoint(m_dTypeLength, 0),
+                                           m_dTypeAngle, m_TypeText.GetPosition());
         break;
     case 4:
-        point = CDPoint::RotateAbout(o + CDPoint(h + r, 0), m_dMarkAngle, o);
+        point = MarkDrawing::RotateDegrees(o + CDPoint(h + r, 0), m_dMarkAngle, o);
         break;
     default:
         return false;
@@ -211,10 +213,11 @@ bool CCableMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, 
         Rebuild(pDocument);
         return true;
     case 1: {
-        const double a = MarkDrawing::SnapAngle(std::atan2(p.y, p.x) * 180.0 / M_PI + 135.0);
+        const double a =
+            MarkDrawing::SnapAngle(std::atan2(p.y, p.x) * 180.0 / std::numbers::pi + 135.0);
         if (a != m_dMarkAngle) {
-            m_Designation.SetPosition(
-                CDPoint::RotateAbout(m_Designation.GetPosition(), a - m_dMarkAngle, CDPoint()));
+            m_Designation.SetPosition(MarkDrawing::RotateDegrees(m_Designation.GetPosition(),
+                                                                 a - m_dMarkAngle, CDPoint()));
             m_dMarkAngle = a;
             Rebuild(pDocument);
             RebuildGroupLines(pDocument);
@@ -233,7 +236,7 @@ bool CCableMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, 
     }
     case 3: {
         const CDPoint d = p - m_TypeText.GetPosition();
-        double a = std::atan2(d.y, d.x) * 180.0 / M_PI;
+        double a = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
         if (m_nTypeAlign != 0)
             a -= 180.0;
         a = MarkDrawing::SnapAngle(a);
@@ -244,7 +247,8 @@ bool CCableMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, 
         return true;
     }
     case 4: {
-        const double d = std::max(CDPoint::RotateAbout(p, -m_dMarkAngle, CDPoint()).x, m_dRadius);
+        const double d =
+            std::max(MarkDrawing::RotateDegrees(p, -m_dMarkAngle, CDPoint()).x, m_dRadius);
         if (2 * (d - m_dRadius) != m_dStraight) {
             m_dStraight = 2 * (d - m_dRadius);
             Rebuild(pDocument);

@@ -12,6 +12,7 @@
 #include "platform/draxon/idocument.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -41,7 +42,7 @@ CCordMarkSpecSymb::CCordMarkSpecSymb(std::uint32_t nID, CGraphSheet* pSheet, con
 
 void CCordMarkSpecSymb::ResetShelf()
 {
-    m_Shelf = CDPoint::RotateAbout(CDPoint(10, 0), 60.0, CDPoint());
+    m_Shelf = MarkDrawing::RotateDegrees(CDPoint(10, 0), 60.0, CDPoint());
     m_Text.SetPosition(m_Shelf + CDPoint(0, 1));
 }
 
@@ -112,7 +113,7 @@ bool CCordMarkSpecSymb::GetHotPoint(int nIndex, CDPoint& point, QString& sText,
         point = at;
         break;
     case 1:
-        point = CDPoint::RotateAbout(at + CDPoint(m_dTextLength, 0), m_dTextAngle, at);
+        point = MarkDrawing::RotateDegrees(at + CDPoint(m_dTextLength, 0), m_dTextAngle, at);
         if (pCursor)
             *pCursor = kRotateCursor;
         break;
@@ -152,7 +153,7 @@ bool CCordMarkSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, c
         return true;
     case 1: {
         const CDPoint d = p - m_Text.GetPosition();
-        double a = std::atan2(d.y, d.x) * 180.0 / M_PI;
+        double a = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
         if (m_nTextAlign != 0)
             a -= 180.0;
         a = MarkDrawing::SnapAngle(a);

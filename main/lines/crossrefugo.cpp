@@ -6,13 +6,13 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
-#include "main/entry/vxapp.h"
 #include "main/lines/busline.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/linebase.h"
 #include "main/lines/linetext.h"
 #include "main/lines/lwire.h"
+#include "main/lines/markdrawing.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/geometry/pointstream.h"
@@ -20,6 +20,7 @@
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/symgraphics/draw/symboldrawing.h"
 #include "platform/draxon/idocument.h"
@@ -154,7 +155,7 @@ void CCrossRefUGO::DrawContent(Draxon::IDocument* pDocument, std::uint32_t nMacr
     const CDPoint at = ToLocal(*GetAttachPoint());
     m_dDirection = GetLineAngle();
     for (std::size_t i = 0; i < 3; ++i) {
-        const CDPoint p = CDPoint::RotateAbout(at + ArrowOffsets()[i], m_dDirection, at);
+        const CDPoint p = MarkDrawing::RotateDegrees(at + ArrowOffsets()[i], m_dDirection, at);
         m_ArrowX[i] = p.x;
         m_ArrowY[i] = p.y;
     }
@@ -330,7 +331,7 @@ const CDPoint& CCrossRefUGO::ComputeTextPoint()
     const CDPoint& at = *GetAttachPoint();
     const double dAngle = GetLineAngle();
     const double dy = TurnedOver(dAngle) ? -m_TextOffset.y : m_TextOffset.y;
-    const CDPoint p = CDPoint::RotateAbout(at + CDPoint(m_TextOffset.x, dy), dAngle, at);
+    const CDPoint p = MarkDrawing::RotateDegrees(at + CDPoint(m_TextOffset.x, dy), dAngle, at);
     m_TextPosition = ToLocal(p);
     return m_TextPosition;
 }
@@ -470,7 +471,7 @@ void CCrossRefUGO::OpenPartnerSheet(bool bPartner)
     CGraphSheet* pSheet = pTarget->GetSheet();
     CProject* pProject = pSheet ? pSheet->GetProject() : nullptr;
     if (pProject && pProject->CloseDocument(pSheet)) {
-        CVXApp::Instance().NotifyProjectManager();
+        CProjectContainer::Instance().NotifyProjectManager();
         return;
     }
     VXWin::CMessageBoxService::Show(

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace MarkDrawing {
 
@@ -78,6 +79,11 @@ void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nMacro, const CDPoin
     data.points = {QPointF(a.x, a.y), QPointF(b.x, b.y)};
     data.style.nLineStyle = 1;
     pDocument->AddObject(data, pDocument->Object(nMacro))->Update();
+}
+
+CDPoint RotateDegrees(const CDPoint& p, double dDegrees, const CDPoint& centre)
+{
+    return CDPoint::RotateAbout(p, dDegrees * std::numbers::pi / 180.0, centre);
 }
 
 double DirectionToFarEnd(const CLineBase& line, const CDPoint& at)

@@ -48,6 +48,8 @@ private:
 void AddSegment(Draxon::IDocument* pDocument, std::uint32_t nMacro, const CDPoint& a,
                 const CDPoint& b);
 
+// The point turned counter-clockwise about the centre, rounded to two decimals.
+CDPoint RotateDegrees(const CDPoint& p, double dDegrees, const CDPoint& centre);
 // The direction from the point to the line's far end, degrees in [0, 360).
 double DirectionToFarEnd(const CLineBase& line, const CDPoint& at);
 // The nearest of 0, 90, 180, 270 (360 counts as 0), the earlier on a tie; the angle is brought
