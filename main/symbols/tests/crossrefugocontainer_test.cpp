@@ -264,8 +264,10 @@ TEST_F(CrossRefContainerTest, MarksStandOnTheGroupLineAtTheirAnchor)
     EXPECT_FALSE(C().HasSymbolAt(CDPoint(0, 10), pGroup, false));
     EXPECT_EQ(C().FindSymbolOnLine(pGroup), nullptr) << "marks are not line ends";
 
-    C().ReplaceTraceSurfaceOfCordMarks(0, 7);
-    C().ReplaceTraceSurfaceOfCordMarks(3, 9);
+    EXPECT_EQ(pCord->GetHopID(), -1) << "no hop assigned";
+    pCord->SetHopID(3);
+    C().ReplaceTraceSurfaceOfCordMarks(3, 7);
+    C().ReplaceTraceSurfaceOfCordMarks(5, 9);
     EXPECT_EQ(pCord->GetTraceSurfaceID(), 7u);
 
     // A deleted mark is let go by its point, which keeps its line.
