@@ -349,7 +349,7 @@ void CCrossRefUGO::ResetTextOffset()
 {
     m_TextOffset = DefaultTextOffset();
     if (const auto* pBus = dynamic_cast<const CBusLine*>(GetLine()))
-        m_TextOffset.y += pBus->GetHalfWidth();
+        m_TextOffset.y += pBus->ReadHalfWidth();
 }
 
 void CCrossRefUGO::UpdateViewName()

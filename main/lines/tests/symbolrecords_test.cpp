@@ -25,10 +25,13 @@
 
 #include <gtest/gtest.h>
 
-// Points compare exactly: the symbols round them to two decimals.
+#include <cmath>
+
+// The symbols round points to two decimals: they compare within the rounding's noise. (The same
+// comparison as the other tests of this program: gtest's comparison is instantiated once.)
 static bool operator==(const CDPoint& a, const CDPoint& b)
 {
-    return a.x == b.x && a.y == b.y;
+    return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
 }
 static void PrintTo(const CDPoint& p, std::ostream* pOut)
 {
