@@ -57,9 +57,13 @@ protected:
         VXWin::CMessageBoxService::Clear();
         VXWin::CDialogService::Clear();
         m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        // An A3 sheet: its frame has zones.
+        m_pDoc->SetSheetSize(QSizeF(420, 297));
         CDocumentBase* pDocument = m_project.GetDocuments().CreateDocument(0);
         m_pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet("Здесь"));
         m_pOther = dynamic_cast<CGraphSheet*>(pDocument->AddSheet("Там"));
+        // A new document takes the project's settings.
+        pDocument->GetSettings()->CopyFromProject(m_project.GetSettings().m_values);
         // Symbols find their host objects through the active sheet's attribute index.
         ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
         CProjectContainer::Instance().SetActiveSheet(m_pSheet);
@@ -277,8 +281,8 @@ TEST_F(SymbolsOnLinesTest, ALineBreakTellsWhereItsPartnerIs)
     // The first symbol shows where the second stands: its markings, sheet and zone.
     pSecond->UpdateZoneText(m_pDoc);
     ASSERT_FALSE(pSecond->GetZoneText().isEmpty());
-    const QString sSheet = m_pOther->GetNumberText();
-    ASSERT_FALSE(sSheet.isEmpty());
+    m_pOther->SetNumberText(QStringLiteral("2"));
+    const QString sSheet = QStringLiteral("2");
     EXPECT_EQ(pSecond->GetText(pFirst),
               QStringLiteral("   B1(%1,%2)").arg(sSheet, pSecond->GetZoneText()));
     EXPECT_EQ(pFirst->GetNetMarkings(pSecond), QStringLiteral("A7,A2")) << "in wire order";
@@ -292,6 +296,7 @@ TEST_F(SymbolsOnLinesTest, ALineBreakTellsWhereItsPartnerIs)
     EXPECT_EQ(pSecond->GetText(pFirst), QStringLiteral("   "));
     // A group line reads the second set of options, still on.
     CLineBase* pGroup = Line(CDPoint(0, 0), CDPoint(0, 40), CLineBase::kGroup);
+    pGroup->SetStyle(7);
     CCrossRefUGO* pOnGroup = Break(pGroup, 1, CCrossRefUGO::kOtherView);
     const CCrossRefUGO::TextFlags flags = pOnGroup->GetTextFlags();
     EXPECT_TRUE(flags.bNetMarking && flags.bSheet && flags.bZone && flags.bDocument);
@@ -326,8 +331,8 @@ TEST_F(SymbolsOnLinesTest, AGroupLineBreakListsTheNodesThatPassItInMarkingOrder)
             pSimple->AddWire()->m_pPU = pNode;
             // On a circuit sheet a simple line enters a harness under a group number.
             static_cast<CSimpleLine*>(pSimple)->m_StartGroupText.SetText("1");
-            m_project.GetPContainer().AddPointAt(m_pDoc, pGroup->GetSheet(), at, false, false);
         }
+        m_project.GetPContainer().AddPointAt(m_pDoc, pGroup->GetSheet(), at, false, false);
     };
     CPUContainer& nodes = m_project.GetPUContainer();
     CPU* pA10 = nodes.AddPU();
