@@ -20,6 +20,7 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
+#include "main/project/sheete4.h"
 #include "main/settings/gdsettings.h"
 #include "main/symbols/crossrefugocontainer.h"
 #include "platform/draxon/idocument.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 // The symbols round points to two decimals: they compare within the rounding's noise. (The same
@@ -630,4 +632,50 @@ TEST_F(SymbolsOnLinesTest, ACableMarkWithoutCablesOnItsHarnessWarns)
     EXPECT_EQ(pMark->GetCableID(), -1);
     EXPECT_TRUE(Parts(Macro(*pMark), Draxon::EObjType::Text).empty());
     EXPECT_EQ(Parts(Macro(*pMark), Draxon::EObjType::Arc).size(), 2u) << "the outline stays";
+}
+
+// A refresh of a connection-diagram sheet draws each of its marks anew, once; the marks of other
+// sheets stay as they are.
+TEST_F(SymbolsOnLinesTest, AConnectionSheetRefreshRedrawsItsMarksOnce)
+{
+    CDocumentBase* pDiagram = m_project.GetDocuments().CreateDocument(1);
+    auto* pSheet = dynamic_cast<CSheetE4*>(pDiagram->AddSheet("Схема соединений"));
+    ASSERT_TRUE(pSheet);
+    m_pSheet->GetStorage().Detach();
+    ASSERT_TRUE(pSheet->GetStorage().Attach(m_pDoc, true));
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
+    auto* pCable = Add<CCableMarkSpecSymb>(NewID(), pSheet, CDPoint(20, 20), 3, 6.0, true);
+    auto* pCord = Add<CCordMarkSpecSymb>(NewID(), pSheet, CDPoint(60, 20), 3);
+    pCord->ResetShelf();
+    auto* pElsewhere = Add<CCableMarkSpecSymb>(NewID(), m_pOther, CDPoint(20, 20), 3, 6.0, true);
+    pCable->Draw(m_pDoc, true);
+    pCord->Draw(m_pDoc, true);
+    const auto firstPart = [this](const CMacroObject& mark) {
+        return Macro(mark)->Children().front()->Reference();
+    };
+    // The host references a step uses up.
+    const auto probe = [this] {
+        Draxon::CObjectData point;
+        point.eType = Draxon::EObjType::Point;
+        point.points = {QPointF(0, 0)};
+        return m_pDoc->AddObject(point)->Reference();
+    };
+    const auto used = [&probe](const std::function<void()>& step) {
+        const std::uint32_t nFrom = probe();
+        step();
+        return probe() - nFrom - 1;
+    };
+    const std::uint32_t nOneRedraw =
+        used([&] { pCable->Rebuild(m_pDoc); }) + used([&] { pCord->Rebuild(m_pDoc); });
+    ASSERT_GT(nOneRedraw, 0u);
+    const std::uint32_t nCableBefore = firstPart(*pCable);
+    const std::uint32_t nCordBefore = firstPart(*pCord);
+    for (int nRefresh = 1; nRefresh <= 2; ++nRefresh) {
+        SCOPED_TRACE(nRefresh);
+        EXPECT_EQ(used([&] { pSheet->RefreshSheet(m_pDoc); }), nOneRedraw)
+            << "each mark drawn once";
+    }
+    EXPECT_NE(firstPart(*pCable), nCableBefore);
+    EXPECT_NE(firstPart(*pCord), nCordBefore);
+    EXPECT_EQ(pElsewhere->GetReference(), 0u) << "not drawn on this sheet";
 }
