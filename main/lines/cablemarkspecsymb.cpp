@@ -3,6 +3,7 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatusmarking.h"
 #include "main/items/cable.h"
 #include "main/items/cablecontainer.h"
 #include "main/items/cabledescription.h"
@@ -102,6 +103,7 @@ std::uint32_t CCableMarkSpecSymb::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
     if (!pDocument)
         return 0;
+    UpdateMacroObjectFromHost(pDocument);
     const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, *GetAttachPoint());
     DrawOutline(pDocument, nReference);
     ReadHostPlacement(nReference);

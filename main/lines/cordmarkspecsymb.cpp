@@ -1,6 +1,7 @@
 #include "main/lines/cordmarkspecsymb.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatusmarking.h"
 #include "main/lines/linetext.h"
 #include "main/lines/markdrawing.h"
 #include "main/nets/geometry/pointstream.h"
@@ -60,6 +61,7 @@ std::uint32_t CCordMarkSpecSymb::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
     if (!pDocument)
         return 0;
+    UpdateMacroObjectFromHost(pDocument);
     const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, *GetAttachPoint());
     DrawOutline(pDocument, nReference);
     ReadHostPlacement(nReference);

@@ -6,6 +6,7 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatusmarking.h"
 #include "main/lines/busline.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/lccrossref.h"
@@ -181,6 +182,7 @@ std::uint32_t CCrossRefUGO::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
     if (!pDocument)
         return 0;
+    UpdateMacroObjectFromHost(pDocument);
     Draxon::CObjectData macro;
     macro.eType = Draxon::EObjType::Macro;
     macro.points = {QPointF(m_Point.x, m_Point.y)};

@@ -2,6 +2,7 @@
 
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/apparatusmarking.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/nets/geometry/pointstream.h"
@@ -115,6 +116,7 @@ std::uint32_t CCrossRefUGOSpecSymb::Draw(Draxon::IDocument* pDocument, bool bBin
 {
     if (!pDocument)
         return 0;
+    UpdateMacroObjectFromHost(pDocument);
     Draxon::CObjectData macro;
     macro.eType = Draxon::EObjType::Macro;
     macro.points = {QPointF(m_Point.x, m_Point.y)};

@@ -1,6 +1,7 @@
 #include "main/lines/specsymbwithpoint.h"
 
 #include "main/entry/host/hostobjects.h"
+#include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
@@ -135,10 +136,24 @@ void CSpecSymbWithPoint::Relink(Draxon::IDocument* pDocument)
     for (CConPoint* pPoint : points.GetPointsOfSpecSymbol(this)) {
         points.ReleaseSpecSymbolPoint(pDocument, pPoint);
         points.AddPointAt(pDocument, m_pSheet, m_AttachPoint, false, false);
-        if (const CConPoint* pAt = PointAtAnchor(); pAt && !pAt->GetLines().empty())
-            points.ConnectLineToSpecSymbol(pDocument, pAt->GetLines().front(), this);
+        if (CLineBase* pLine = LineToLinkAt(*pProject))
+            points.ConnectLineToSpecSymbol(pDocument, pLine, this);
         Rebuild(pDocument);
     }
+}
+
+CLineBase* CSpecSymbWithPoint::LineToLinkAt(CProject& project) const
+{
+    if (const CConPoint* pAt = PointAtAnchor())
+        return pAt->GetLines().empty() ? nullptr : pAt->GetLines().front();
+    // A single line runs on through the anchor: no point stands there until the mark cuts it.
+    std::vector<CLineBase*> lines;
+    CDPoint at = m_AttachPoint;
+    project.GetLContainer().GetLinesThroughPoint(m_pSheet, at, lines);
+    const auto it = std::find_if(lines.begin(), lines.end(), [](const CLineBase* p) {
+        return p->GetLineKind() == CLineBase::kGroup;
+    });
+    return it == lines.end() ? nullptr : *it;
 }
 
 QFont CSpecSymbWithPoint::CreateStyleFont(const CFontSettings& style)

@@ -62,4 +62,7 @@ protected:
 
 private:
     CLineBase* GroupLineAtAnchor() const;
+    // The line the relinked mark joins: the first of the point at the anchor, else the first
+    // group line through the anchor.
+    CLineBase* LineToLinkAt(CProject& project) const;
 };

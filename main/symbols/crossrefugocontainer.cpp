@@ -182,7 +182,8 @@ bool CCrossRefUGOContainer::Load(CProjectLoadStruct& ls)
             throwTruncated();
         std::unique_ptr<CCrossRefUGOBase> pSymbol = createOfKind(nKind);
         if (!pSymbol->Load(ls)) {
-            if (ls.m_stream.fail())
+            // A record that used up the stream was cut short.
+            if (ls.m_stream.fail() || ls.m_stream.remaining() == 0)
                 throwShortRecord(nKind);
             return false;
         }

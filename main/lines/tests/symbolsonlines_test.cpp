@@ -679,3 +679,39 @@ TEST_F(SymbolsOnLinesTest, AConnectionSheetRefreshRedrawsItsMarksOnce)
     EXPECT_NE(firstPart(*pCord), nCordBefore);
     EXPECT_EQ(pElsewhere->GetReference(), 0u) << "not drawn on this sheet";
 }
+
+// While its line is edited in the host, a mark follows its host object and is attached again at
+// the new anchor.
+TEST_F(SymbolsOnLinesTest, AMarkFollowsAnEditedLineAndIsRelinkedWhereItWasLeft)
+{
+    CLineBase* pGroup = Line(CDPoint(0, 0), CDPoint(0, 40), CLineBase::kGroup);
+    auto* pMark = Add<CCordMarkSpecSymb>(NewID(), m_pSheet, CDPoint(0, 20), 3);
+    pMark->ResetShelf();
+    LinkAtAnchor(pGroup, pMark);
+    const std::uint32_t nReference = pMark->Draw(m_pDoc, true);
+    Draxon::IDrawingObject* pMacro = m_pDoc->Object(nReference);
+    Draxon::CObjectData data = pMacro->Data();
+    data.points = {QPointF(0, 30.004)};
+    pMacro->SetData(data);
+    pMacro->Update();
+
+    EXPECT_FALSE(pMark->FollowEditedLine(nReference)) << "the line is not being edited";
+    EXPECT_EQ(*pMark->GetAttachPoint(), CDPoint(0, 20));
+    for (CLineBase* pLine : m_project.GetPContainer().FindPointOfSpecSymbol(pMark)->GetLines())
+        pLine->m_bEditing = true;
+    ASSERT_TRUE(pMark->FollowEditedLine(nReference));
+    EXPECT_EQ(*pMark->GetAttachPoint(), CDPoint(0, 30)) << "rounded";
+    EXPECT_EQ(pMark->m_nRelink, 1);
+    for (const auto& pEnd : m_project.GetPContainer().GetItems())
+        if (auto* pPoint = dynamic_cast<CConPoint*>(pEnd.get()))
+            for (CLineBase* pLine : pPoint->GetLines())
+                pLine->m_bEditing = false;
+
+    pMark->Relink(m_pDoc);
+    const CConPoint* pNow = m_project.GetPContainer().FindPointOfSpecSymbol(pMark);
+    ASSERT_TRUE(pNow);
+    EXPECT_EQ(pNow->GetPoint(0), CDPoint(0, 30));
+    EXPECT_TRUE(pMark->HasLine());
+    EXPECT_EQ(pMark->GetLine()->GetLineKind(), CLineBase::kGroup);
+    EXPECT_EQ(m_pDoc->Object(pMark->GetReference())->Data().points[0], QPointF(0, 30));
+}
