@@ -137,10 +137,17 @@ void CLCCrossRef::UpdatePairKind(Draxon::IDocument* pDocument, CCrossRefUGO* pSy
         pSymbol->Rebuild(pDocument);
 }
 
-void CLCCrossRef::RedrawSymbol(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol)
+void CLCCrossRef::RedrawSymbol(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol, bool bStyle)
 {
-    if (!pSymbol || !pSymbol->m_bRedrawMark)
+    if (!pSymbol)
         return;
-    pSymbol->Rebuild(pDocument);
-    pSymbol->m_bRedrawMark = false;
+    if (pSymbol->m_bRedrawMark) {
+        pSymbol->Rebuild(pDocument);
+        pSymbol->m_bRedrawMark = false;
+        return;
+    }
+    pSymbol->UpdateText(pDocument, bStyle);
+    if (pSymbol->GetSymbolKind() == CCrossRefUGO::kSameView)
+        if (CCrossRefUGO* pPartner = pSymbol->GetPartner())
+            pPartner->UpdateText(pDocument, bStyle);
 }

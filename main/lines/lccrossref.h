@@ -38,8 +38,9 @@ public:
     // Kind 3 for a pair in one view of one sheet, 4 across views or sheets; a pair across
     // sheets is drawn whole at each sheet's next refresh.
     void UpdatePairKind(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol);
-    // Draws a marked symbol of the pair whole and clears its mark.
-    void RedrawSymbol(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol);
+    // Draws a marked symbol of the pair whole and clears its mark; otherwise refreshes its text
+    // (bStyle: taking over a changed text style), and the partner's text in one view.
+    void RedrawSymbol(Draxon::IDocument* pDocument, CCrossRefUGO* pSymbol, bool bStyle = false);
 
 private:
     CCrossRefUGO* Symbol(int nIndex) const;

@@ -122,8 +122,10 @@ void CPointBaseContainer::RedrawLineEndSymbols(Draxon::IDocument* pDocument, con
             for (CCrossRefUGO* pSymbol : {pPair->GetFirstSymbol(), pPair->GetSecondSymbol()})
                 if (pSymbol && pSymbol->GetLine() &&
                     pSymbol->GetLine()->GetID() == pLine->GetID() &&
-                    AtAskedEnd(*pSymbol, bAtEnd, bAtStart))
+                    AtAskedEnd(*pSymbol, bAtEnd, bAtStart)) {
+                    pSymbol->ResetTextOffset();
                     pPair->UpdatePairKind(pDocument, pSymbol);
+                }
         } else if (const auto* pEnd = dynamic_cast<const CLCSpecSymb*>(pItem.get())) {
             CCrossRefUGOSpecSymb* pSymbol = pEnd->GetSymbol();
             if (pSymbol && pSymbol->IsOnLine(pLine) && AtAskedEnd(*pSymbol, bAtEnd, bAtStart))

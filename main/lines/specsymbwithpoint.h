@@ -6,7 +6,11 @@
 
 #include "main/lines/crossrefugobase.h"
 
+#include <QStringList>
+
 class CConPoint;
+class CFontSettings;
+class QFont;
 
 class CSpecSymbWithPoint : public CCrossRefUGOSpecSymb
 {
@@ -24,10 +28,41 @@ public:
     // The connection point at the anchor links this mark and holds a group line with the id.
     bool IsOnLine(const CLineBase* pLine) const override;
 
+    // The special symbol's record, then the anchor.
+    void Save(omemstream& out) const override;
+    bool Load(CProjectLoadStruct& ls) override;
+
+    // Kept rounded to two decimals.
+    void SetAnchor(const CDPoint& point);
+    std::uint32_t SetAnchorAndRebuild(Draxon::IDocument* pDocument, const CDPoint& point);
+    // The host macro object's insertion point; (0, 0) when the host has none.
+    CDPoint GetHostPlacementPoint(std::uint32_t nReference) const;
+    // While a line of the mark's point is edited, the anchor follows the host object and the
+    // mark waits to be relinked.
+    bool FollowEditedLine(std::uint32_t nReference);
+    // Attaches the mark again at its anchor.
+    void Relink(Draxon::IDocument* pDocument);
+    // The font of a text style at ten times its height, for measuring texts off screen.
+    static QFont CreateStyleFont(const CFontSettings& style);
+    // The text's width in sheet units.
+    static double MeasureText(const QString& sText, const CFontSettings& style);
+
     // Set while the anchor followed an edited line and the mark waits to be attached again.
     std::int32_t m_nRelink = 0;
 
-private:
+protected:
     CConPoint* PointAtAnchor() const;
+    // The group lines at the anchor in the point's order.
+    std::vector<CLineBase*> GroupLinesAtAnchor() const;
+    // The first group line at the anchor with its wires aligned to the simple lines entering
+    // its harness; the names the callback collects at the ends of the harness's group lines.
+    // Null without a group line at the anchor.
+    template <class Collect>
+    CLineBase* WalkHarness(QStringList& names, Collect collect);
+
+private:
     CLineBase* GroupLineAtAnchor() const;
+    // The line the relinked mark joins: the first of the point at the anchor, else the first
+    // group line through the anchor.
+    CLineBase* LineToLinkAt(CProject& project) const;
 };

@@ -1,10 +1,24 @@
 #include "main/project/schemesheet.h"
 
+#include "main/lines/documentsetting.h"
 #include "main/project/documentbase.h"
 #include "main/project/documentstamp.h"
 #include "main/project/project.h"
+#include "main/settings/fontsettings.h"
+#include "main/symbols/crossrefmarkredraw.h"
 
 #include <QDateTime>
+
+namespace {
+
+// The text styles of the marks: the cable's number and type, the names of hops within one
+// surface and between two.
+constexpr int kCableNumberStyle = 14;
+constexpr int kCableTypeStyle = 26;
+constexpr int kInnerCordStyle = 24;
+constexpr int kOuterCordStyle = 25;
+
+} // namespace
 
 CSchemeSheet::CSchemeSheet(CDocumentBase* pDocument, std::uint32_t nID, QString sName, bool bOpen)
     : CGraphSheet(pDocument->GetProject(), nID, std::move(sName), bOpen)
@@ -24,8 +38,7 @@ void CSchemeSheet::StampFromDocument()
     ::StampFromDocument(*this, GetCreated());
 }
 
-void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument,
-                                          bool bRedrawProjectSymbols)
+void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument, bool bRedrawProjectSymbols)
 {
     CProject* pProject = GetProject();
     if (!pProject)
@@ -39,8 +52,10 @@ void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument,
     symbols.RefreshAll();
     if (bRedrawProjectSymbols)
         pProject->RedrawSheetSymbols(nullptr, false);
-    if (pDocument)
+    if (pDocument) {
         pProject->GetPContainer().RedrawPointSymbols(pDocument, this);
+        RedrawCableMarksOnSheet(pProject->GetCrossRefContainer(), pDocument, this);
+    }
 }
 
 void CSchemeSheet::RedrawConnectionSheet(Draxon::IDocument* pDocument)
@@ -51,4 +66,17 @@ void CSchemeSheet::RedrawConnectionSheet(Draxon::IDocument* pDocument)
     pProject->GetPContainer().RedrawCurrentSheetLinks(pDocument);
     pProject->GetLContainer().GetHelp().DrawLines(pDocument, this);
     pProject->GetPContainer().RedrawPointSymbols(pDocument, this);
+    // The marks whose text styles the settings changed.
+    CCrossRefUGOContainer& symbols = pProject->GetCrossRefContainer();
+    const auto changed = [this](int nStyle) {
+        return GetSheetTextStyle(this, nStyle).m_bApplyToExisting;
+    };
+    if (changed(kCableNumberStyle))
+        RedrawCableMarksOnSheet(symbols, pDocument, this);
+    if (changed(kCableTypeStyle))
+        RedrawCableMarksOnSheet(symbols, pDocument, this);
+    if (changed(kInnerCordStyle))
+        RedrawCordMarks(symbols, pDocument, this, ECordMarks::Within);
+    if (changed(kOuterCordStyle))
+        RedrawCordMarks(symbols, pDocument, this, ECordMarks::Between);
 }

@@ -18,11 +18,12 @@ protected:
     void StampFromDocument();
     // The refresh of a connection-diagram sheet: its symbols waiting for a redraw are redrawn
     // into the document, the cross references and flagged lines of the active sheet follow,
-    // every connection-diagram symbol of the active sheet is refreshed and the junction dots of
-    // this sheet are brought up to date. Connection and general schemes redraw the project's
-    // symbols of the active sheet before the dots.
+    // every connection-diagram symbol of the active sheet is refreshed and the junction dots and
+    // cable marks of this sheet are brought up to date. Connection and general schemes redraw
+    // the project's symbols of the active sheet before the dots.
     void RefreshConnectionSheet(Draxon::IDocument* pDocument, bool bRedrawProjectSymbols);
     // The redraw of a connection-diagram sheet after its document settings changed: the links
-    // of the active sheet, this sheet's lines and its junction dots.
+    // of the active sheet, this sheet's lines and its junction dots, and its cable and cord
+    // marks whose text styles changed.
     void RedrawConnectionSheet(Draxon::IDocument* pDocument);
 };

@@ -14,9 +14,15 @@ public:
     static constexpr std::int32_t kTerminalTableKind = 26;
 
     CSheetE4(CDocumentE4* pDocument, std::uint32_t nID, QString sName, bool bOpen);
+    // A copy redraws the cord marks of an old project again.
+    CSheetE4(const CSheetE4& other) : CSchemeSheet(other) {}
 
     bool AcceptsKind(int nKind) const override { return nKind == 2; }
     void OnDocumentOpened(Draxon::IDocument* pDocument) override;
     void RefreshSheet(Draxon::IDocument* pDocument) override;
     void RedrawSheet(Draxon::IDocument* pDocument) override;
+
+private:
+    // Cord marks of projects older than their anchors are drawn a second time, once per sheet.
+    bool m_bCordMarksRedrawn = false;
 };

@@ -115,6 +115,30 @@ std::unique_ptr<CCrossRefUGOBase> createOfKind(std::int32_t nKind)
                                      "(CCrossRefUGOContainer)."));
 }
 
+QString kindName(std::int32_t nKind)
+{
+    switch (nKind) {
+    case CCrossRefUGOSpecSymb::kGround:
+        return QStringLiteral("Заземление");
+    case CCrossRefUGOSpecSymb::kChassis:
+        return QStringLiteral("Соединение с корпусом");
+    case CSpecSymbWithPoint::kCordMark:
+        return QStringLiteral("Маркировка жгута");
+    case CSpecSymbWithPoint::kCableMark:
+        return QStringLiteral("Маркировка кабеля");
+    default:
+        return QStringLiteral("Обрыв линии связи");
+    }
+}
+
+[[noreturn]] void throwShortRecord(std::int32_t nKind)
+{
+    throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись символа «%1» (вид %2) "
+                                     "обрывается (CCrossRefUGOContainer).")
+                          .arg(kindName(nKind))
+                          .arg(nKind));
+}
+
 } // namespace
 
 CCrossRefUGOContainer::CCrossRefUGOContainer(std::int32_t nKindCode) : m_nKindCode(nKindCode) {}
@@ -157,8 +181,12 @@ bool CCrossRefUGOContainer::Load(CProjectLoadStruct& ls)
         if (ls.m_stream.fail())
             throwTruncated();
         std::unique_ptr<CCrossRefUGOBase> pSymbol = createOfKind(nKind);
-        if (!pSymbol->Load(ls))
+        if (!pSymbol->Load(ls)) {
+            // A record that used up the stream was cut short.
+            if (ls.m_stream.fail() || ls.m_stream.remaining() == 0)
+                throwShortRecord(nKind);
             return false;
+        }
         // A ground or chassis symbol ties a net only through its line.
         if (isSpecial(nKind) && !pSymbol->HasLine())
             continue;

@@ -133,7 +133,7 @@ protected:
 
 } // namespace
 
-TEST_F(CrossRefContainerTest, TheRecordTravelsEmptyAndRefusesSymbolsItCannotStore)
+TEST_F(CrossRefContainerTest, TheRecordTravelsEmptyAndAShortOneFailsTheLoadByName)
 {
     omemstream out;
     C().Save(out);
@@ -147,7 +147,7 @@ TEST_F(CrossRefContainerTest, TheRecordTravelsEmptyAndRefusesSymbolsItCannotStor
         EXPECT_FALSE(loaded.GetCrossRefContainer().GetPendingCrossRef());
     }
 
-    // Each kind's record is named in the refusal; nothing half-read stays.
+    // A symbol whose record is missing names its kind; nothing half-read stays.
     const struct
     {
         std::int32_t nKind;
@@ -164,9 +164,10 @@ TEST_F(CrossRefContainerTest, TheRecordTravelsEmptyAndRefusesSymbolsItCannotStor
         CProjectLoadStruct ls(in, CProject::kFormatVersion, &loaded);
         try {
             loaded.GetCrossRefContainer().Load(ls);
-            ADD_FAILURE() << "a symbol record was read";
+            ADD_FAILURE() << "a missing symbol record was read";
         } catch (const CVXError& e) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(k.pszName))) << e.what();
+            EXPECT_TRUE(e.Message().contains("обрывается")) << e.what();
         }
         EXPECT_EQ(loaded.GetCrossRefContainer().GetCount(), 0u);
     }
@@ -180,17 +181,6 @@ TEST_F(CrossRefContainerTest, TheRecordTravelsEmptyAndRefusesSymbolsItCannotStor
         } catch (const CVXError& e) {
             EXPECT_TRUE(e.Message().contains("обрывается")) << e.what();
         }
-    }
-
-    // A project holding a symbol on a line refuses to be saved rather than lose it.
-    Special(Bare(CDPoint(0, 0), CDPoint(0, 10)), 1, CCrossRefUGOSpecSymb::kGround);
-    omemstream refused;
-    try {
-        m_project.Save(refused);
-        ADD_FAILURE() << "a symbol was saved";
-    } catch (const CVXError& e) {
-        EXPECT_TRUE(e.Message().contains("«Заземление» (вид 1) не может быть сохранен"))
-            << e.what();
     }
 }
 
@@ -274,8 +264,10 @@ TEST_F(CrossRefContainerTest, MarksStandOnTheGroupLineAtTheirAnchor)
     EXPECT_FALSE(C().HasSymbolAt(CDPoint(0, 10), pGroup, false));
     EXPECT_EQ(C().FindSymbolOnLine(pGroup), nullptr) << "marks are not line ends";
 
-    C().ReplaceTraceSurfaceOfCordMarks(0, 7);
-    C().ReplaceTraceSurfaceOfCordMarks(3, 9);
+    EXPECT_EQ(pCord->GetHopID(), -1) << "no hop assigned";
+    pCord->SetHopID(3);
+    C().ReplaceTraceSurfaceOfCordMarks(3, 7);
+    C().ReplaceTraceSurfaceOfCordMarks(5, 9);
     EXPECT_EQ(pCord->GetTraceSurfaceID(), 7u);
 
     // A deleted mark is let go by its point, which keeps its line.
