@@ -24,6 +24,12 @@ protected:
         m_pNet2 = Wire(m_pK1, 2);
         m_pNet1->SetValue(CPU::kMarking, QStringLiteral("101"));
         m_pNet2->SetValue(CPU::kMarking, QStringLiteral("102"));
+        // Clamp 2 stands for 14 and the contact's 23: their nodes are kept per clamp.
+        CConPoint* pPoint2 = PointAtClamp(2);
+        ASSERT_TRUE(pPoint2);
+        const QUuid plain = m_pApparatus->GetParts().front().GetGUID();
+        pPoint2->SetClampPU({9, plain, "14", m_pNet2->GetID()});
+        pPoint2->SetClampPU({9, m_contact, "23", m_pNet2->GetID()});
     }
 
     CConPoint* PointAtClamp(std::int32_t nClamp)
