@@ -6,7 +6,9 @@
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/mctablepoint.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/tablepoints.h"
 #include "main/nets/conpoint.h"
+#include "main/nets/geometry/dpointid.h"
 #include "main/nets/pu.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idrawingobject.h"
@@ -177,4 +179,69 @@ TEST_F(TablePointTest, TheTableRecordFollowsTheNodeSymbolsRecord)
         CProjectLoadStruct ls(in, CProject::kFormatVersion, &m_project);
         EXPECT_THROW(loaded.Load(ls), CVXError) << nCut;
     }
+}
+
+// A table of the clamp at the point keeps a point without lines while the symbol is attached;
+// deleting the table lets the point go. A table of every clamp keeps nothing.
+TEST_F(TablePointTest, ATableOfTheClampKeepsThePointUntilItIsDeleted)
+{
+    CUGOE3* pK2 = AddSymbol(2, CDPoint(0, 50), "K2", {Ref{1, "13", {}}});
+    CPContainer& points = m_project.GetPContainer();
+    CConPoint* pPoint = points.AddPointAtSymbolClamp(m_pDoc, pK2, CDPointID(pK2->GetClampPoint(1), 1));
+    ASSERT_TRUE(pPoint);
+    ASSERT_TRUE(pPoint->GetLines().empty());
+    EXPECT_TRUE(points.IsRemovablePoint(pPoint));
+    AddTable(*pPoint, CDPoint(20, 60), CMCTablePoint::kModeAllClamps);
+    EXPECT_TRUE(points.IsRemovablePoint(pPoint));
+    CMCTablePoint* pTable = AddTable(*pPoint, CDPoint(20, 60), CMCTablePoint::kModeClampAtPoint);
+    EXPECT_FALSE(points.IsRemovablePoint(pPoint));
+
+    const std::uint32_t nMacro = pTable->Draw(m_pDoc, true);
+    ASSERT_NE(m_pDoc->Object(nMacro), nullptr);
+    const std::size_t nCount = points.GetCount();
+    points.DeleteTablePoint(m_pDoc, pPoint);
+    EXPECT_EQ(points.GetCount(), nCount - 1) << "the point went with its table";
+    EXPECT_EQ(points.FindConPointOfObject(pK2, 1), nullptr);
+    EXPECT_EQ(m_pDoc->Object(nMacro), nullptr) << "the table's drawing went from the active sheet";
+}
+
+// Tables whose rows changed are drawn again: of every point or one point on the sheet, and of
+// the points at symbols of given apparatus on the active sheet; unchanged ones are left alone.
+TEST_F(TablePointTest, TablesWhoseRowsChangedAreDrawnAgain)
+{
+    CConPoint* pPoint = PointAtClamp(1);
+    ASSERT_TRUE(pPoint);
+    CMCTablePoint* pTable = AddTable(*pPoint, CDPoint(-30, 20), CMCTablePoint::kModeClampAtPoint);
+    pTable->Draw(m_pDoc, true);
+    const auto shown = [&] {
+        QStringList texts;
+        std::function<void(Draxon::IDrawingObject*)> walk = [&](Draxon::IDrawingObject* p) {
+            for (Draxon::IDrawingObject* pChild : p->Children()) {
+                if (pChild->Type() == Draxon::EObjType::Text)
+                    texts << pChild->Data().sText;
+                walk(pChild);
+            }
+        };
+        walk(m_pDoc->Object(pTable->GetReference()));
+        return texts;
+    };
+    const QString sBefore = m_pNet1->GetFullMarking();
+    ASSERT_TRUE(shown().contains(sBefore));
+    const CPContainer& points = m_project.GetPContainer();
+
+    m_pNet1->SetValue(CPU::kMarking, QStringLiteral("201"));
+    const QString sAfter = m_pNet1->GetFullMarking();
+    RebuildTablePoints(points, m_pDoc, nullptr, nullptr);
+    EXPECT_TRUE(shown().contains(sBefore)) << "a table of another sheet";
+    RebuildTablePoints(points, m_pDoc, m_pSheet, pPoint);
+    EXPECT_TRUE(shown().contains(sAfter));
+    EXPECT_FALSE(shown().contains(sBefore));
+
+    m_pNet1->SetValue(CPU::kMarking, QStringLiteral("301"));
+    const QString sThird = m_pNet1->GetFullMarking();
+    RedrawTablePointsOfApparatus(points, {});
+    EXPECT_TRUE(shown().contains(sAfter)) << "no apparatus listed";
+    RedrawTablePointsOfApparatus(points, {m_pApparatus});
+    EXPECT_TRUE(shown().contains(sThird));
+    EXPECT_EQ(shown().size(), 4);
 }
