@@ -49,8 +49,8 @@ bool CLCPUGOSimple::Load(CProjectLoadStruct& ls)
                                              "обрывается.")
                                   .arg(GetID()));
         if (nHasTable != 0) {
-            auto pTable = std::make_unique<CMCTablePoint>(CMCTablePoint::kKindIndex, 0, nullptr,
-                                                          this);
+            auto pTable =
+                std::make_unique<CMCTablePoint>(CMCTablePoint::kKindIndex, 0, nullptr, this);
             // A table whose sheet is gone is dropped; the point keeps its own answer.
             if (pTable->Load(ls))
                 m_pTablePoint = std::move(pTable);

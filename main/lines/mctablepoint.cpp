@@ -104,8 +104,8 @@ bool CMCTablePoint::FillRows()
     return SetCells(std::move(rows)) == 0;
 }
 
-void CMCTablePoint::DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x,
-                             double y, const QString& sText, std::int32_t nAlign)
+void CMCTablePoint::DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x, double y,
+                             const QString& sText, std::int32_t nAlign)
 {
     CTextFieldValuePoint value(sText, true);
     value.SetStyle(m_TextStyle);

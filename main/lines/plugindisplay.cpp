@@ -30,7 +30,7 @@ void ForgetPlugInDisplay(const CLineBaseContainer& container)
     Displays().erase(&container);
 }
 
-bool IsShowPlugInConnections(const CLineBaseContainer* pContainer)
+bool PlugInConnectionsShown(const CLineBaseContainer* pContainer)
 {
     if (!pContainer)
         return true;

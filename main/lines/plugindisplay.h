@@ -22,7 +22,7 @@ struct CPlugInDisplay
 CPlugInDisplay& PlugInDisplayOf(const CLineBaseContainer& container);
 void ForgetPlugInDisplay(const CLineBaseContainer& container);
 // Shown until the switch is first turned off.
-bool IsShowPlugInConnections(const CLineBaseContainer* pContainer);
+bool PlugInConnectionsShown(const CLineBaseContainer* pContainer);
 // Draws the plug-in lines of the active graphic sheet that are not suppressed again, in the
 // active host document.
 void RedrawPlugInLines(const CLineBaseContainer& container);

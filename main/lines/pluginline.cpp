@@ -132,7 +132,7 @@ void CPlugInLine::SetLineText(Draxon::IDocument* pDocument, bool bAddToMacro)
     if (!m_Text.IsVisible() && nOld == 0)
         return;
     // With the plug-in connections hidden the line shows no text either.
-    if (m_bShowLineText == 0 || !IsShowPlugInConnections(m_pContainer)) {
+    if (m_bShowLineText == 0 || !PlugInConnectionsShown(m_pContainer)) {
         DeleteDrawingObject(nOld);
         return;
     }
@@ -152,7 +152,7 @@ void CPlugInLine::DrawChangedTexts(Draxon::IDocument* pDocument)
         !pSettings->GetFontValue(kLineTextStyle).m_bApplyToExisting)
         return;
     ApplyLineTextStyle(m_pSheet, kLineTextStyle, m_Text);
-    if (!m_Text.IsVisible() || !IsShowPlugInConnections(m_pContainer))
+    if (!m_Text.IsVisible() || !PlugInConnectionsShown(m_pContainer))
         return;
     const std::uint32_t nMacro = GetReference();
     const std::uint32_t nOld = FindSubObjectByAttribute(
@@ -191,7 +191,7 @@ void CPlugInLine::DrawPlugInSymbols(Draxon::IDocument* pDocument)
     pMacro->SetData(data);
     pMacro->Update();
     // The host has no hidden property for a macro object: hidden, it stays empty.
-    if (!IsShowPlugInConnections(m_pContainer))
+    if (!PlugInConnectionsShown(m_pContainer))
         return;
     m_nDrawTarget = AddDrawingGroup(pDocument, nMacro);
     DrawGeometry(pDocument, false);

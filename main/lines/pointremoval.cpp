@@ -2,12 +2,12 @@
 // of the two straight lines left at a free point.
 
 #include "main/lines/pcontainer.h"
-#include "main/lines/mctablepoint.h"
 
 #include "main/entry/host/cda.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/linebase.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"

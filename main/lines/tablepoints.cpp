@@ -20,8 +20,7 @@ CMCTablePoint* TableOf(const CConPoint& point)
     return pGraphic ? pGraphic->GetTablePoint() : nullptr;
 }
 
-void RebuildIfChanged(CMCTablePoint& table, Draxon::IDocument* pDocument,
-                      const CSheetBase* pSheet)
+void RebuildIfChanged(CMCTablePoint& table, Draxon::IDocument* pDocument, const CSheetBase* pSheet)
 {
     if (table.GetSheet() == pSheet && table.FillRows())
         table.Rebuild(pDocument);
@@ -54,8 +53,8 @@ void RedrawTablePointsOfApparatus(const CPointBaseContainer& points,
     for (const auto& pItem : points.GetItems()) {
         const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get());
         CMCTablePoint* pTable = pPoint ? TableOf(*pPoint) : nullptr;
-        const auto* pSymbol = pTable ? dynamic_cast<const CUGOOnSheet*>(pPoint->GetSymbol())
-                                     : nullptr;
+        const auto* pSymbol =
+            pTable ? dynamic_cast<const CUGOOnSheet*>(pPoint->GetSymbol()) : nullptr;
         if (pSymbol && std::find(apparatus.begin(), apparatus.end(), pSymbol->GetApparatus()) !=
                            apparatus.end())
             RebuildIfChanged(*pTable, pDocument, pSheet);

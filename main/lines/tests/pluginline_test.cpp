@@ -35,8 +35,8 @@ protected:
     CPlugInLine* AddPlugInLine(std::uint32_t nID, const CDPoint& at)
     {
         CLContainer& lines = m_project.GetLContainer();
-        auto* pLine = static_cast<CPlugInLine*>(
-            lines.CreateLine(CLineBase::kPlugIn, nID, m_pSheet, at, at));
+        auto* pLine =
+            static_cast<CPlugInLine*>(lines.CreateLine(CLineBase::kPlugIn, nID, m_pSheet, at, at));
         pLine->AddWire()->m_pPU = m_pNode;
         return pLine;
     }
@@ -185,8 +185,7 @@ TEST_F(PlugInLineTest, AConnectionWhoseSecondSymbolWasDeletedLoadsAsNone)
     CPContainer& points = m_project.GetPContainer();
     const std::int32_t nKind = points.GetIDKind();
     points.ReindexConnection(points.CreatePointAtSymbolClamp(
-        std::make_unique<CLCPUGOSimple>(nKind, m_project.GetNewID(nKind), m_pSheet,
-                                        CDPoint(0, 0)),
+        std::make_unique<CLCPUGOSimple>(nKind, m_project.GetNewID(nKind), m_pSheet, CDPoint(0, 0)),
         pOther, m_pA, 1));
     // The record as the project wrote it before symbol B went: B's entry names id 99 instead.
     QByteArray record = PointsRecord(points);
@@ -308,4 +307,35 @@ TEST_F(PlugInLineTest, TheSwitchHidesAndShowsThePlugInLinesOfTheActiveSheet)
     EXPECT_EQ(Markers(nMacro), 1);
     ASSERT_EQ(Texts(nMacro).size(), 1u);
     EXPECT_EQ(Texts(nMacro).front()->Data().sText, m_sMarking);
+}
+
+// Saved with its project and reopened, the plug-in line keeps its kind and marking mode, and its
+// point keeps the connection to the reopened symbols.
+TEST_F(PlugInLineTest, APlugInLineSurvivesSavingAndReopeningItsProject)
+{
+    CPlugInLine* pLine = AddPlugInLine(200, CDPoint(10, 0));
+    pLine->m_nMarkingMode = 2;
+    PlugIn(pLine);
+    omemstream model;
+    WriteString(model, QStringLiteral("Щит"));
+    m_project.Save(model);
+
+    CProject reopened;
+    imemstream in(model.bytes());
+    ASSERT_EQ(reopened.Load(in, false), CProject::kLoadOk);
+    const auto* pLoaded = dynamic_cast<const CPlugInLine*>(reopened.GetLContainer().FindLine(200));
+    ASSERT_NE(pLoaded, nullptr) << reopened.GetLoadMessages().join('\n').toStdString();
+    EXPECT_EQ(pLoaded->m_nMarkingMode, 2);
+    EXPECT_EQ(pLoaded->GetLineKind(), CLineBase::kPlugIn);
+    CUGOE3* pA = reopened.GetUGOE3Container().Find(10);
+    CUGOE3* pB = reopened.GetUGOE3Container().Find(11);
+    ASSERT_TRUE(pA && pB);
+    const CConPoint* pPoint = reopened.GetPContainer().FindConPointOfSymbolClamp(pB, 1);
+    ASSERT_NE(pPoint, nullptr);
+    const CPlugInConnection* pPlugIn = pPoint->GetPlugInConnection();
+    ASSERT_NE(pPlugIn, nullptr);
+    ASSERT_EQ(pPlugIn->GetClampRefs().size(), 2u);
+    EXPECT_EQ(pPlugIn->GetClampRefs()[0].pSymbol, pA);
+    EXPECT_EQ(pPlugIn->GetClampRefs()[1].pSymbol, pB);
+    EXPECT_EQ(pPlugIn->GetLine(), pLoaded);
 }

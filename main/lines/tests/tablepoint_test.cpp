@@ -69,7 +69,8 @@ TEST_F(TablePointTest, TheRowsListTheClampsAtThePointUnderTheHeader)
     CConPoint* pPoint1 = PointAtClamp(1);
     ASSERT_TRUE(pPoint1 && pPoint2);
     const Rows header = {{"Номер зажима", "Номер провода"}};
-    for (const std::int32_t nMode : {CMCTablePoint::kModeClampAtPoint, CMCTablePoint::kModeAllClamps}) {
+    for (const std::int32_t nMode :
+         {CMCTablePoint::kModeClampAtPoint, CMCTablePoint::kModeAllClamps}) {
         CMCTablePoint* pTable = AddTable(*pPoint2, CDPoint(30, 20), nMode);
         EXPECT_TRUE(pTable->FillRows()) << nMode;
         Rows expected = header;
@@ -135,7 +136,8 @@ TEST_F(TablePointTest, TheTableRecordFollowsTheNodeSymbolsRecord)
 {
     CConPoint* pPoint = PointAtClamp(2);
     ASSERT_TRUE(pPoint);
-    CMCTablePoint* pTable = AddTable(*pPoint, CDPoint(30.5, 20.25), CMCTablePoint::kModeClampAtPoint);
+    CMCTablePoint* pTable =
+        AddTable(*pPoint, CDPoint(30.5, 20.25), CMCTablePoint::kModeClampAtPoint);
     ASSERT_TRUE(pTable->FillRows());
     omemstream out;
     pPoint->GetGraphic()->Save(out);
@@ -158,8 +160,8 @@ TEST_F(TablePointTest, TheTableRecordFollowsTheNodeSymbolsRecord)
         qsizetype nCut;
         std::int32_t nMode;
     };
-    for (const SCase& c : {SCase{CProject::kFormatVersion, 0, 0}, SCase{307, 0, 0},
-                           SCase{306, 4, 1}}) {
+    for (const SCase& c :
+         {SCase{CProject::kFormatVersion, 0, 0}, SCase{307, 0, 0}, SCase{306, 4, 1}}) {
         const QByteArray bytes = record.left(record.size() - c.nCut);
         CLCPUGOSimple loaded(CLCPUGOSimple::kKindIndex, 0, nullptr);
         imemstream in(bytes.constData(), std::size_t(bytes.size()));
@@ -187,7 +189,8 @@ TEST_F(TablePointTest, ATableOfTheClampKeepsThePointUntilItIsDeleted)
 {
     CUGOE3* pK2 = AddSymbol(2, CDPoint(0, 50), "K2", {Ref{1, "13", {}}});
     CPContainer& points = m_project.GetPContainer();
-    CConPoint* pPoint = points.AddPointAtSymbolClamp(m_pDoc, pK2, CDPointID(pK2->GetClampPoint(1), 1));
+    CConPoint* pPoint =
+        points.AddPointAtSymbolClamp(m_pDoc, pK2, CDPointID(pK2->GetClampPoint(1), 1));
     ASSERT_TRUE(pPoint);
     ASSERT_TRUE(pPoint->GetLines().empty());
     EXPECT_TRUE(points.IsRemovablePoint(pPoint));
