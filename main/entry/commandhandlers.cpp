@@ -7,6 +7,8 @@
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/updatecheck.h"
 #include "main/entry/vxapp.h"
+#include "main/lines/plugindisplay.h"
+#include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/undorecorder.h"
 #include "platform/win/messagebox.h"
@@ -65,6 +67,19 @@ std::optional<std::int32_t> RunUndo()
     if (!app.CheckProjectDocument())
         return std::nullopt;
     app.Undo(nullptr);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunShowPlugInConnections()
+{
+    // The command restarts even when there is no project document to act on.
+    if (CVXApp::Instance().CheckProjectDocument())
+        if (CProject* pProject = CProjectContainer::Instance().GetActiveProject()) {
+            CPlugInDisplay& display = PlugInDisplayOf(pProject->GetLContainer());
+            display.bShown = !display.bShown;
+            RedrawPlugInLines(pProject->GetLContainer());
+        }
+    EndCommand(false);
     return std::nullopt;
 }
 

@@ -9,6 +9,8 @@
 std::optional<std::int32_t> RunJumperMessage();
 // 42: the user chooses the component database again.
 std::optional<std::int32_t> RunDatabaseSelection();
+// 57: shows or hides the active project's plug-in connections.
+std::optional<std::int32_t> RunShowPlugInConnections();
 // 43: undo, unless the PLC documentation editor of the active project is open.
 std::optional<std::int32_t> RunUndo();
 // 10 and 32772: the project manager, shown or hidden.

@@ -74,8 +74,8 @@ std::vector<SCommand> MakeTable()
         {55, false, "Расставить УГО МКС из XML", P, false, false, false,
          "CVXApp::ArrangeMKSSymbols 1"},
         {56, false, "Втычное соединение", P, true, true, false, "CVXApp::CreatePlugInLine"},
-        {57, false, "Показать/Скрыть втычные соединения", P, false, false, false,
-         "toggle of plug-in connections"},
+        {57, false, "Показать/Скрыть втычные соединения", n, // checks in its handler
+         false, false, false, "toggle of plug-in connections", &RunShowPlugInConnections},
         {8015, false, "", P, false, false, false, "CVXApp::EditUGOE3"},
         {8016, false, "", P, false, false, false, "CVXApp::EditLineObject"},
         {8021, false, "", P, false, false, false, "CVXApp::EditSpecialSymbolObject"},

@@ -6,6 +6,7 @@
 #include "main/lines/lcspecsymb.h"
 #include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/pluginline.h"
 #include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
@@ -23,7 +24,6 @@ std::unique_ptr<CLineBase> CLContainer::NewLine(std::int32_t nKind, std::uint32_
                                                 CGraphSheet* pSheet, const CDPoint& start,
                                                 const CDPoint& end)
 {
-    // Plug-in lines come with their own class.
     switch (nKind) {
     case CLineBase::kSimple:
         return std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
@@ -33,6 +33,9 @@ std::unique_ptr<CLineBase> CLContainer::NewLine(std::int32_t nKind, std::uint32_
                                             this);
     case CLineBase::kBus:
         return std::make_unique<CBusLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end, this);
+    case CLineBase::kPlugIn:
+        return std::make_unique<CPlugInLine>(CLineBase::kLineKindIndex, nID, pSheet, start, end,
+                                             this);
     default:
         return nullptr;
     }

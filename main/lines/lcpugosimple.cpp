@@ -4,6 +4,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/linebase.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/pointbasecontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/project/projectloadstruct.h"
@@ -13,11 +14,6 @@
 #include "platform/win/windowmessages.h"
 
 #include <algorithm>
-
-// The clamp and wire number table beside a point.
-class CMCTablePoint
-{
-};
 
 CLCPUGOSimple::CLCPUGOSimple(std::int32_t nKind, std::uint32_t nID, CGraphSheet* pSheet)
     : CLCPUGOBase(nKind, nID, pSheet)
@@ -38,6 +34,8 @@ void CLCPUGOSimple::Save(omemstream& out) const
 {
     CLCPUGOBase::Save(out);
     WriteValue(out, std::int32_t(m_pTablePoint ? 1 : 0));
+    if (m_pTablePoint)
+        m_pTablePoint->Save(out);
 }
 
 bool CLCPUGOSimple::Load(CProjectLoadStruct& ls)
@@ -46,11 +44,29 @@ bool CLCPUGOSimple::Load(CProjectLoadStruct& ls)
     if (ls.m_nVersion > 206) {
         std::int32_t nHasTable = 0;
         ReadValue(ls.m_stream, nHasTable);
-        if (nHasTable != 0)
-            throw CVXError(1, QStringLiteral("Проект содержит таблицы номеров клемм и проводов, "
-                                             "которые эта версия Voltrix прочитать не может."));
+        if (ls.m_stream.fail())
+            throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись точки узла %1 "
+                                             "обрывается.")
+                                  .arg(GetID()));
+        if (nHasTable != 0) {
+            auto pTable =
+                std::make_unique<CMCTablePoint>(CMCTablePoint::kKindIndex, 0, nullptr, this);
+            // A table whose sheet is gone is dropped; the point keeps its own answer.
+            if (pTable->Load(ls))
+                m_pTablePoint = std::move(pTable);
+        }
     }
     return bLoaded && !ls.m_stream.fail();
+}
+
+void CLCPUGOSimple::SetTablePoint(std::unique_ptr<CMCTablePoint> pTablePoint)
+{
+    m_pTablePoint = std::move(pTablePoint);
+}
+
+std::unique_ptr<CMCTablePoint> CLCPUGOSimple::TakeTablePoint()
+{
+    return std::move(m_pTablePoint);
 }
 
 bool CLCPUGOSimple::MayShowSymbol()

@@ -37,6 +37,9 @@ public:
     void Save(omemstream& out) const;
     bool MayShowSymbol();
     bool IsBus() const { return m_bBus; }
+    CMCTablePoint* GetTablePoint() const { return m_pTablePoint.get(); }
+    void SetTablePoint(std::unique_ptr<CMCTablePoint> pTablePoint);
+    std::unique_ptr<CMCTablePoint> TakeTablePoint();
 
 private:
     bool m_bDotShown = false;

@@ -3,6 +3,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/plugindisplay.h"
 #include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
@@ -33,7 +34,10 @@ CLineBaseContainer::CLineBaseContainer(std::uint32_t nIDKind) : m_nIDKind(nIDKin
     m_Help.SetOwner(this);
 }
 
-CLineBaseContainer::~CLineBaseContainer() = default;
+CLineBaseContainer::~CLineBaseContainer()
+{
+    ForgetPlugInDisplay(*this);
+}
 
 void CLineBaseContainer::Save(omemstream& out) const
 {
@@ -70,7 +74,7 @@ bool CLineBaseContainer::LoadLine(CProjectLoadStruct& ls)
     if (ls.m_stream.fail())
         throw CVXError(1, QStringLiteral("Данные проекта повреждены: поток линий связи "
                                          "обрывается."));
-    // Plug-in lines are not read yet; skipping their records would misread the rest.
+    // An unknown kind cannot be skipped: its record's length is not known.
     auto pLine =
         nKind <= 7 ? NewLine(std::int32_t(nKind), 0, nullptr, CDPoint(), CDPoint()) : nullptr;
     if (!pLine)

@@ -141,7 +141,7 @@ CPContainer::CreatePointAtSymbolClamp(std::unique_ptr<CLCPUGOSimple> pGraphic, C
     auto pPoint = CreatePoint(std::move(pGraphic));
     pPoint->AddLine(pLine);
     if (pLine && pLine->GetLineKind() == CLineBase::kPlugIn) {
-        auto pPlugIn = std::make_unique<CPlugInConnection>();
+        auto pPlugIn = std::make_unique<CPlugInConnection>(pLine);
         pPlugIn->AddClamp(pSymbol, nClamp);
         pPoint->SetPlugInConnection(std::move(pPlugIn));
     } else {

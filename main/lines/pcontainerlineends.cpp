@@ -53,9 +53,9 @@ void CPContainer::DetachLineFromPoint(Draxon::IDocument* pDocument, CConPoint* p
     CGraphSheet* pSheet = pPoint->GetSheet(0);
     pPoint->RemoveLine(pLine);
     CConPoint* pHere = FindConPointAt(*this, pSheet, at);
-    // The table point of a removable point goes with it once table points exist.
     if (!pHere || !IsRemovablePoint(pHere) || !pHere->GetGraphic())
         return;
+    pHere->DeletePUSymbol(pDocument);
     RemovePlugInReferenceOfPoint(pHere);
     DeleteUnneededPoint(pDocument, pHere->GetGraphic()->GetID());
 }

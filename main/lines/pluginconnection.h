@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+class CLineBase;
 class CUGOBase;
+class omemstream;
+struct CProjectLoadStruct;
 
 class CPlugInConnection
 {
@@ -16,7 +19,7 @@ public:
         std::int32_t nClamp = 0;
     };
 
-    CPlugInConnection() = default;
+    explicit CPlugInConnection(CLineBase* pLine = nullptr) : m_pLine(pLine) {}
     CPlugInConnection(const CPlugInConnection&) = delete;
     CPlugInConnection& operator=(const CPlugInConnection&) = delete;
     virtual ~CPlugInConnection() = default;
@@ -29,7 +32,18 @@ public:
     const std::vector<CClampRef>& GetClampRefs() const { return m_clamps; }
     // The symbol of the first reference whose symbol has another id, or null.
     CUGOBase* FindOtherSymbol(std::uint32_t nSymbolID) const;
+    CLineBase* GetLine() const { return m_pLine; }
+    // 0.0 when the smallest angle of the circuit symbols is 90 or 270, else 90.0: the text
+    // stands across the symbols' direction. 90.0 without circuit symbols.
+    double CalcTextAngle() const;
+
+    // The record: the clamp count, then per clamp the symbol's id and kind index and the clamp
+    // number. Load reads every entry, so the stream stays in step, and answers false when the
+    // project lacks a symbol (the caller drops the connection); a count beyond the data throws.
+    bool Load(CProjectLoadStruct& ls);
+    void Save(omemstream& out) const;
 
 private:
+    CLineBase* m_pLine = nullptr;
     std::vector<CClampRef> m_clamps;
 };

@@ -10,6 +10,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/lwire.h"
 #include "main/lines/macroobject.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/dpointid.h"
@@ -21,6 +22,7 @@
 #include "main/terminals/ugoclamp.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -149,10 +151,18 @@ bool CPContainer::ConnectLineToSymbolClamp(Draxon::IDocument* pDocument, CLineBa
     // The clamp moved away from its point: the point lets go of it, keeping what a repeated
     // clamp number gave it for the new point.
     std::vector<CConPoint::CClampPU> kept;
+    // The table beside the point moves with the clamp, at the same offset.
+    std::optional<CDPoint> tableOffset;
     if (CConPoint* pLeft = FindConPointOfObject(pSymbol, nClamp);
         pLeft && !pLeft->GetPoint(0).Coincides(target.point)) {
         if (pLeft->IsClampNumberRepeated())
             kept = pLeft->GetClampPUs();
+        if (const CLCPUGOSimple* pGraphic = pLeft->GetGraphic();
+            pGraphic && pGraphic->GetTablePoint()) {
+            const CMCTablePoint& table = *pGraphic->GetTablePoint();
+            tableOffset = table.ToSheet(table.GetOrigin()) - pGraphic->GetPosition();
+            pLeft->DeletePUSymbol(pDocument);
+        }
         const std::uint32_t nLineID = pLine->GetID();
         ReleasePointFromSymbolClamp(pDocument, pLeft, pSymbol, nClamp);
         // The release may merge lines away and delete points: both are looked up again.
@@ -186,7 +196,15 @@ bool CPContainer::ConnectLineToSymbolClamp(Draxon::IDocument* pDocument, CLineBa
             if (WireCarries(last, entry.nPU))
                 pPoint->SetClampPU(entry);
     }
-    // The table point of the released point is re-created here once table points exist.
+    if (CLCPUGOSimple* pGraphic = pPoint->GetGraphic(); tableOffset && pGraphic) {
+        CProject* pProject = GetOwner();
+        pGraphic->SetTablePoint(std::make_unique<CMCTablePoint>(
+            CMCTablePoint::kKindIndex, pProject->GetNewID(CMCTablePoint::kKindIndex),
+            pLine->GetSheet(), pGraphic, pGraphic->GetPosition() + *tableOffset,
+            CMCTablePoint::kModeClampAtPoint));
+        if (pDocument)
+            pGraphic->GetTablePoint()->Draw(pDocument, true);
+    }
     return bCreated;
 }
 

@@ -7,6 +7,7 @@
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/linebase.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/simpleline.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
@@ -81,6 +82,11 @@ bool CPointBaseContainer::IsRemovablePoint(const CConPoint* pPoint) const
     const bool bPlugIn = pPoint->GetPlugInConnection() != nullptr;
     if (nLines <= 1 && !bSymbol && !bClamp && !bSpecial && !bPlugIn)
         return true;
+    // A table of the clamp at the point keeps the point while its symbol stays.
+    if (const CLCPUGOSimple* pGraphic = pPoint->GetGraphic();
+        bSymbol && pGraphic && pGraphic->GetTablePoint() &&
+        pGraphic->GetTablePoint()->Mode() != CMCTablePoint::kModeAllClamps)
+        return false;
     if (nLines > 0)
         return false;
     return (bSymbol && !bClamp && !bSpecial) || (bClamp && !bSymbol && !bSpecial) ||
@@ -205,7 +211,7 @@ bool CPContainer::CanDeletePoint(Draxon::IDocument* pDocument, std::uint32_t nSy
 
 void CPContainer::DeleteTablePoint(Draxon::IDocument* pDocument, CConPoint* pPoint)
 {
-    // Deleting the table point itself comes with the table point class.
+    pPoint->DeletePUSymbol(pDocument);
     if (IsRemovablePoint(pPoint) && pPoint->GetGraphic())
         DeleteUnneededPoint(pDocument, pPoint->GetGraphic()->GetID());
 }

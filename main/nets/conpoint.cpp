@@ -6,12 +6,14 @@
 #include "main/items/part.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
 #include "main/symbols/ugobase.h"
@@ -75,7 +77,14 @@ void CConPoint::Save(omemstream& out) const
         WriteString(out, e.sClamp);
         WriteValue(out, e.nPU);
     }
-    WriteValue(out, std::uint32_t(0));
+    WriteValue(out, std::uint32_t(m_pPlugIn ? 1 : 0));
+    if (m_pPlugIn) {
+        const auto it = std::find_if(m_lines.begin(), m_lines.end(), [](const CLineBase* p) {
+            return p->GetLineKind() == CLineBase::kPlugIn;
+        });
+        WriteValue(out, it != m_lines.end() ? std::int32_t((*it)->GetID()) : std::int32_t(-1));
+        m_pPlugIn->Save(out);
+    }
 }
 
 bool CConPoint::Load(CProjectLoadStruct& ls)
@@ -134,15 +143,20 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
             ReadValue(in, e.nPU);
         }
     }
+    std::unique_ptr<CPlugInConnection> pPlugIn;
     if (v >= 306) {
         std::uint32_t nPlugIn = 0;
         ReadValue(in, nPlugIn);
         if (nPlugIn == 1) {
             std::int32_t nLine = -1;
             ReadValue(in, nLine);
-            // A plug-in connection's record can only be followed through its plug-in line.
-            if (nLine != -1)
-                Refuse(QStringLiteral("втычное соединение линии %1").arg(nLine));
+            pPlugIn = std::make_unique<CPlugInConnection>(
+                nLine != -1 && ls.m_pProject
+                    ? ls.m_pProject->GetLContainer().FindLine(std::uint32_t(nLine))
+                    : nullptr);
+            // A connection naming a symbol the project lacks is dropped whole.
+            if (!pPlugIn->Load(ls))
+                pPlugIn.reset();
         }
     }
     if (in.fail())
@@ -181,6 +195,8 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
         pPoints->AddToPointIndex(this);
     if (pClampObject)
         SetClampObject(pClampObject);
+    if (pPlugIn)
+        SetPlugInConnection(std::move(pPlugIn));
     return true;
 }
 
@@ -674,6 +690,15 @@ void CConPoint::OnSymbolRemoved(Draxon::IDocument* pDocument, const CUGOBase* pS
     if (bWasJunction && m_lines.size() <= 2 && (m_lines.size() < 2 || !m_pSymbol) &&
         !bGraphicInEdit)
         RemoveGraphicDrawing(pDocument);
+}
+
+void CConPoint::DeletePUSymbol(Draxon::IDocument* pDocument)
+{
+    std::unique_ptr<CMCTablePoint> pTable = m_pGraphic ? m_pGraphic->TakeTablePoint() : nullptr;
+    if (!pTable)
+        return;
+    const bool bActive = pDocument && CProjectContainer::Instance().GetActiveSheet() == GetSheet(0);
+    pTable->DeleteFromSheet(pDocument, !bActive);
 }
 
 bool CConPoint::RemoveLine(const CLineBase* pLine, bool bMerge)

@@ -94,6 +94,9 @@ public:
     void OnSymbolClampRemoved(Draxon::IDocument* pDocument, const CUGOBase* pSymbol,
                               std::int32_t nClamp);
     void OnSymbolRemoved(Draxon::IDocument* pDocument, const CUGOBase* pSymbol);
+    // Deletes the table point of the point's node symbol: its drawing goes at once on the
+    // active sheet, else with the sheet's next opening.
+    void DeletePUSymbol(Draxon::IDocument* pDocument);
 
     // The node at the point: that of the last wire of the first line with wires; none where a
     // group line ends or on a symbol of the kind without nodes. With a repeated clamp number,

@@ -66,10 +66,10 @@ TEST(LibraryExports, NamesAndResourceNumbers)
 TEST(LibraryCommands, CommandsStillWithoutHandler)
 {
     const std::vector<std::int32_t> expected = {
-        32768, 47,   48,   32769, 32770, 32771, 1,    2,    3,    4,    5,     7,    14, 16, 17,
-        18,    20,   21,   22,    23,    24,    53,   54,   27,   28,   30,    32,   33, 34, 35,
-        36,    37,   38,   39,    40,    41,    44,   45,   46,   49,   50,    51,   52, 55, 56,
-        57,    8015, 8016, 8021,  8023,  8037,  8038, 8198, 8199, 8200, 30470, 32773};
+        32768, 47, 48, 32769, 32770, 32771, 1,    2,    3,    4,    5,    7,    14,    16,
+        17,    18, 20, 21,    22,    23,    24,   53,   54,   27,   28,   30,   32,    33,
+        34,    35, 36, 37,    38,    39,    40,   41,   44,   45,   46,   49,   50,    51,
+        52,    55, 56, 8015,  8016,  8021,  8023, 8037, 8038, 8198, 8199, 8200, 30470, 32773};
     EXPECT_EQ(CommandsWithoutHandler(), expected);
 }
 
@@ -135,6 +135,17 @@ TEST_F(LibraryEntryTest, CommandEndingWithoutStopRunsAgainWhenHandedBack)
     EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 42), 2);
     EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 42), 2);
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
+
+// Without a project document the plug-in display command changes nothing and still restarts.
+TEST_F(LibraryEntryTest, PlugInDisplayRestartsWithoutStopWithoutAProject)
+{
+    NewSheetWithFrame();
+    LIBRARYENTRY(57);
+    Pump();
+    EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 57), 1);
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 57), 1);
+    EXPECT_FALSE(g_bStopOnRepost);
 }
 
 TEST_F(LibraryEntryTest, CancelledDatabaseChoiceEndsWithStop)

@@ -6,6 +6,7 @@
 #include "main/lines/groupline.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/lcpugosimple.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
 #include "main/lines/specsymbwithpoint.h"
@@ -150,6 +151,10 @@ TEST_F(PointConnectionTest, AMovedClampWithARepeatedNumberTakesItsNodeEntriesToI
     pLeft->SetClampPU(other);
     CLineBase* pNew = AddLine<CSimpleLine>(CDPoint(0, 20), CDPoint(50, 20));
     pNew->AddWire()->m_pPU = pCarried;
+    // A table listing every clamp stands 10 right of and 10 above the old point.
+    pLeft->GetGraphic()->SetTablePoint(std::make_unique<CMCTablePoint>(
+        CMCTablePoint::kKindIndex, 901, m_pSheet, pLeft->GetGraphic(), CDPoint(60, 10),
+        CMCTablePoint::kModeAllClamps));
 
     EXPECT_TRUE(points.ConnectLineToSymbolClamp(m_pDoc, pNew, pSymbol,
                                                 CDPointID(CDPoint(50, 20), 1)));
@@ -162,4 +167,12 @@ TEST_F(PointConnectionTest, AMovedClampWithARepeatedNumberTakesItsNodeEntriesToI
     EXPECT_EQ(pPoint->GetClampPUs(), std::vector<CConPoint::CClampPU>{carried})
         << "only the entry whose node the new line carries";
     EXPECT_TRUE(pOld->GetStart().Coincides(CDPoint(0, 0)));
+    // The table is made again beside the new point, at the same offset, for its clamp only.
+    const CMCTablePoint* pTable = pPoint->GetGraphic()->GetTablePoint();
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_TRUE(pTable->GetOrigin().Coincides(CDPoint(60, 30)));
+    EXPECT_EQ(pTable->Mode(), CMCTablePoint::kModeClampAtPoint);
+    EXPECT_EQ(pTable->GetNodeSymbol(), pPoint->GetGraphic());
+    ASSERT_NE(pTable->GetReference(), 0u);
+    EXPECT_NE(m_pDoc->Object(pTable->GetReference()), nullptr) << "drawn into the document";
 }
