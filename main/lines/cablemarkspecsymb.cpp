@@ -101,33 +101,18 @@ void CCableMarkSpecSymb::DrawOutline(Draxon::IDocument* pDocument, std::uint32_t
 
 std::uint32_t CCableMarkSpecSymb::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
-    if (!pDocument)
-        return 0;
-    UpdateMacroObjectFromHost(pDocument);
-    const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, *GetAttachPoint());
-    DrawOutline(pDocument, nReference);
-    ReadHostPlacement(nReference);
-    if (bBind)
-        BindHostObject(nReference);
-    DrawTexts(pDocument);
-    return nReference;
+    return DrawMark(pDocument, bBind);
 }
 
 std::uint32_t CCableMarkSpecSymb::Rebuild(Draxon::IDocument* pDocument)
 {
-    const std::uint32_t nReference = GetReference();
-    if (nReference == 0 || !pDocument)
-        return 0;
-    ClearMacroSubObjects(nReference);
-    MarkDrawing::PlaceMacro(nReference, *GetAttachPoint());
-    DrawOutline(pDocument, nReference);
-    UpdateHostObject(pDocument, nReference, true);
-    // The old texts went with the content.
+    return RebuildMark(pDocument);
+}
+
+void CCableMarkSpecSymb::MarkTextsMoved()
+{
     m_Designation.SetMoved(true);
     m_TypeText.SetMoved(true);
-    DrawTexts(pDocument);
-    ReadHostPlacement(nReference);
-    return nReference;
 }
 
 bool CCableMarkSpecSymb::DrawTexts(Draxon::IDocument* pDocument)

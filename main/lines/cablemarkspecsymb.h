@@ -26,12 +26,12 @@ public:
     bool MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, const CDPoint& point) override;
     void Save(omemstream& out) const override;
     bool Load(CProjectLoadStruct& ls) override;
-    virtual void DrawOutline(Draxon::IDocument* pDocument, std::uint32_t nMacro);
+    void DrawOutline(Draxon::IDocument* pDocument, std::uint32_t nMacro) override;
 
     // The texts beside the harness leaving the anchor; nothing without a group line there.
     void PlaceTexts();
     // False, drawing nothing, without the assigned cable.
-    bool DrawTexts(Draxon::IDocument* pDocument);
+    bool DrawTexts(Draxon::IDocument* pDocument) override;
     // Takes the cable of the harness's wires, or asks which; nothing without a group line at
     // the anchor.
     void AssignCable(Draxon::IDocument* pDocument);
@@ -52,6 +52,7 @@ public:
     double GetTypeLength() const { return m_dTypeLength; }
 
 private:
+    void MarkTextsMoved() override;
     CCable* FindCable() const;
 
     CTextFieldValuePoint m_Designation;

@@ -59,31 +59,17 @@ void CCordMarkSpecSymb::DrawOutline(Draxon::IDocument* pDocument, std::uint32_t 
 
 std::uint32_t CCordMarkSpecSymb::Draw(Draxon::IDocument* pDocument, bool bBind)
 {
-    if (!pDocument)
-        return 0;
-    UpdateMacroObjectFromHost(pDocument);
-    const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, *GetAttachPoint());
-    DrawOutline(pDocument, nReference);
-    ReadHostPlacement(nReference);
-    if (bBind)
-        BindHostObject(nReference);
-    DrawTexts(pDocument);
-    return nReference;
+    return DrawMark(pDocument, bBind);
 }
 
 std::uint32_t CCordMarkSpecSymb::Rebuild(Draxon::IDocument* pDocument)
 {
-    const std::uint32_t nReference = GetReference();
-    if (nReference == 0 || !pDocument)
-        return 0;
-    ClearMacroSubObjects(nReference);
-    MarkDrawing::PlaceMacro(nReference, *GetAttachPoint());
-    DrawOutline(pDocument, nReference);
-    UpdateHostObject(pDocument, nReference, true);
+    return RebuildMark(pDocument);
+}
+
+void CCordMarkSpecSymb::MarkTextsMoved()
+{
     m_Text.SetMoved(true);
-    DrawTexts(pDocument);
-    ReadHostPlacement(nReference);
-    return nReference;
 }
 
 bool CCordMarkSpecSymb::DrawTexts(Draxon::IDocument* pDocument)

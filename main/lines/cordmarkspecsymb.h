@@ -22,12 +22,12 @@ public:
     bool MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, const CDPoint& point) override;
     void Save(omemstream& out) const override;
     bool Load(CProjectLoadStruct& ls) override;
-    virtual void DrawOutline(Draxon::IDocument* pDocument, std::uint32_t nMacro);
+    void DrawOutline(Draxon::IDocument* pDocument, std::uint32_t nMacro) override;
 
     // The shelf up and right of the anchor, the text on it.
     void ResetShelf();
     // False, drawing nothing, without the assigned hop.
-    bool DrawTexts(Draxon::IDocument* pDocument);
+    bool DrawTexts(Draxon::IDocument* pDocument) override;
     // Takes the hop of the harness's nodes, or asks which; nothing without a group line at the
     // anchor.
     void AssignHop(Draxon::IDocument* pDocument);
@@ -45,6 +45,7 @@ public:
     double GetTextLength() const { return m_dTextLength; }
 
 private:
+    void MarkTextsMoved() override;
     CTextFieldValuePoint m_Text;
     double m_dTextAngle = 0.0;
     std::int32_t m_nTextAlign = 0;

@@ -452,20 +452,6 @@ bool CCrossRefUGO::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex, const 
     return true;
 }
 
-void CCrossRefUGO::MoveBy(Draxon::IDocument* pDocument, const CDPoint& offset)
-{
-    const std::uint32_t nReference = GetReference();
-    if (!m_bEditing)
-        if (Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
-            pObject && !pObject->Data().points.empty()) {
-            Draxon::CObjectData data = pObject->Data();
-            data.points.front() += QPointF(offset.x, offset.y);
-            pObject->SetData(data);
-            pObject->Update();
-        }
-    UpdatePlacement(pDocument, nReference);
-}
-
 void CCrossRefUGO::OpenPartnerSheet(bool bPartner)
 {
     const CCrossRefUGO* pPartner = GetPartner();

@@ -5,6 +5,7 @@
 #include "main/items/apparatusmarking.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
+#include "main/lines/markdrawing.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -117,12 +118,7 @@ std::uint32_t CCrossRefUGOSpecSymb::Draw(Draxon::IDocument* pDocument, bool bBin
     if (!pDocument)
         return 0;
     UpdateMacroObjectFromHost(pDocument);
-    Draxon::CObjectData macro;
-    macro.eType = Draxon::EObjType::Macro;
-    macro.points = {QPointF(m_Point.x, m_Point.y)};
-    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
-    pMacro->Update();
-    const std::uint32_t nReference = pMacro->Reference();
+    const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, m_Point);
     DrawContent(pDocument, nReference);
     ReadHostPlacement(nReference);
     if (bBind)
@@ -227,7 +223,7 @@ bool CCrossRefUGOSpecSymb::MoveHotPoint(Draxon::IDocument* pDocument, int nIndex
     return true;
 }
 
-void CCrossRefUGOSpecSymb::MoveBy(Draxon::IDocument* pDocument, const CDPoint& offset)
+void CCrossRefUGOBase::MoveBy(Draxon::IDocument* pDocument, const CDPoint& offset)
 {
     const std::uint32_t nReference = GetReference();
     if (!m_bEditing)

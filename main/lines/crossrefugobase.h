@@ -73,6 +73,9 @@ public:
     // False on a short record or a record without its sheet.
     virtual bool Load(CProjectLoadStruct& ls);
 
+    // Moves the host object by the offset, unless it is being edited, and reads its placement.
+    void MoveBy(Draxon::IDocument* pDocument, const CDPoint& offset);
+
 protected:
     CProject* GetProject() const;
 
@@ -147,7 +150,6 @@ public:
     // changed text style of the document.
     void UpdateText(Draxon::IDocument* pDocument, bool bStyle);
     void DrawText(Draxon::IDocument* pDocument, std::uint32_t nReference);
-    void MoveBy(Draxon::IDocument* pDocument, const CDPoint& offset);
     // Opens the sheet of the partner (or of this symbol) and shows the symbol's point there.
     void OpenPartnerSheet(bool bPartner);
 
@@ -190,7 +192,6 @@ public:
     void SetOrientation(std::int32_t n) { m_nOrientation = n; }
     // The strokes of the symbol into a drawing group of the macro object.
     void DrawContent(Draxon::IDocument* pDocument, std::uint32_t nMacro);
-    void MoveBy(Draxon::IDocument* pDocument, const CDPoint& offset);
 
 protected:
     // The ids of the simple lines a mark's harness was aligned with; not stored.

@@ -19,8 +19,10 @@ class CTextFieldValuePoint;
 
 namespace MarkDrawing {
 
-// A new macro object at the point, angle 0; its reference.
+// A new macro object at the point, angle 0; its reference. Symbols on lines and table points
+// place theirs the same way.
 std::uint32_t NewMacro(Draxon::IDocument* pDocument, const CDPoint& at);
+// The macro object moved to the point, angle 0.
 void PlaceMacro(std::uint32_t nReference, const CDPoint& at);
 
 // A drawing group named "1" in the macro object; the macro object is updated when it closes.

@@ -9,6 +9,7 @@
 #include "main/items/textfields/textfieldvaluepoint.h"
 #include "main/items/ugoinappdescription.h"
 #include "main/lines/lcpugosimple.h"
+#include "main/lines/markdrawing.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/geometry/pointstream.h"
@@ -151,12 +152,7 @@ std::uint32_t CMCTablePoint::Draw(Draxon::IDocument* pDocument, bool bBind)
     if (!pDocument)
         throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
     FillRows();
-    Draxon::CObjectData macro;
-    macro.eType = Draxon::EObjType::Macro;
-    macro.points = {QPointF(m_Point.x, m_Point.y)};
-    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
-    pMacro->Update();
-    const std::uint32_t nReference = pMacro->Reference();
+    const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, m_Point);
     m_lReference = nReference;
     DrawAsLines(nReference);
     DrawLeader(nReference);
@@ -164,11 +160,7 @@ std::uint32_t CMCTablePoint::Draw(Draxon::IDocument* pDocument, bool bBind)
     if (bBind)
         BindHostObject(nReference);
     m_dAngle = 0.0;
-    Draxon::CObjectData data = pMacro->Data();
-    data.points = {QPointF(m_Point.x, m_Point.y)};
-    data.dAngle = 0;
-    pMacro->SetData(data);
-    pMacro->Update();
+    MarkDrawing::PlaceMacro(nReference, m_Point);
     return nReference;
 }
 

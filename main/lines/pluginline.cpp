@@ -6,6 +6,7 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linetext.h"
+#include "main/lines/markdrawing.h"
 #include "main/lines/plugindisplay.h"
 #include "main/nets/pu.h"
 #include "main/project/documentbase.h"
@@ -185,11 +186,7 @@ void CPlugInLine::DrawPlugInSymbols(Draxon::IDocument* pDocument)
         return;
     ClearMacroSubObjects(nMacro);
     m_dAngle = 0.0;
-    Draxon::CObjectData data = pMacro->Data();
-    data.points = {QPointF(m_Point.x, m_Point.y)};
-    data.dAngle = 0;
-    pMacro->SetData(data);
-    pMacro->Update();
+    MarkDrawing::PlaceMacro(nMacro, m_Point);
     // The host has no hidden property for a macro object: hidden, it stays empty.
     if (!PlugInConnectionsShown(m_pContainer))
         return;

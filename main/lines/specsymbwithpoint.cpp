@@ -3,6 +3,7 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
+#include "main/lines/markdrawing.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/pointstream.h"
@@ -169,4 +170,33 @@ QFont CSpecSymbWithPoint::CreateStyleFont(const CFontSettings& style)
 double CSpecSymbWithPoint::MeasureText(const QString& sText, const CFontSettings& style)
 {
     return QFontMetricsF(CreateStyleFont(style)).horizontalAdvance(sText) * 1.6 / 10.0;
+}
+
+std::uint32_t CSpecSymbWithPoint::DrawMark(Draxon::IDocument* pDocument, bool bBind)
+{
+    if (!pDocument)
+        return 0;
+    UpdateMacroObjectFromHost(pDocument);
+    const std::uint32_t nReference = MarkDrawing::NewMacro(pDocument, *GetAttachPoint());
+    DrawOutline(pDocument, nReference);
+    ReadHostPlacement(nReference);
+    if (bBind)
+        BindHostObject(nReference);
+    DrawTexts(pDocument);
+    return nReference;
+}
+
+std::uint32_t CSpecSymbWithPoint::RebuildMark(Draxon::IDocument* pDocument)
+{
+    const std::uint32_t nReference = GetReference();
+    if (nReference == 0 || !pDocument)
+        return 0;
+    ClearMacroSubObjects(nReference);
+    MarkDrawing::PlaceMacro(nReference, *GetAttachPoint());
+    DrawOutline(pDocument, nReference);
+    UpdateHostObject(pDocument, nReference, true);
+    MarkTextsMoved();
+    DrawTexts(pDocument);
+    ReadHostPlacement(nReference);
+    return nReference;
 }

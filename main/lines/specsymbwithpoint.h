@@ -50,7 +50,19 @@ public:
     // Set while the anchor followed an edited line and the mark waits to be attached again.
     std::int32_t m_nRelink = 0;
 
+    // The mark's outline into the macro object, and its texts; false, drawing nothing, without
+    // what the texts show.
+    virtual void DrawOutline(Draxon::IDocument*, std::uint32_t /*nMacro*/) {}
+    virtual bool DrawTexts(Draxon::IDocument*) { return false; }
+
 protected:
+    // The mark drawn into a new macro object at its anchor: outline, then texts.
+    std::uint32_t DrawMark(Draxon::IDocument* pDocument, bool bBind);
+    // The mark's content drawn again in its macro object; 0 without one.
+    std::uint32_t RebuildMark(Draxon::IDocument* pDocument);
+    // The texts went with the content and are drawn anew.
+    virtual void MarkTextsMoved() {}
+
     CConPoint* PointAtAnchor() const;
     // The group lines at the anchor in the point's order.
     std::vector<CLineBase*> GroupLinesAtAnchor() const;

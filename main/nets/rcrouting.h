@@ -42,3 +42,6 @@ void RouteThroughTransitTerminals(CRCContainer& wires, CPU& node,
 // The clamp and its jumpered clamps go to the net; the wires of their previous nets move to
 // clamps of those nets on the same surface.
 void HandOverClamp(CRCContainer& wires, CClamp& clamp, CPU& node);
+
+// True when the node's wires close a loop.
+bool NodeWiresLoop(CRCContainer& wires, const CPU& node);

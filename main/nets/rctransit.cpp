@@ -249,6 +249,13 @@ void GiveOwnCore(CRealConnectionBase& c, std::int32_t nTaken)
 
 } // namespace
 
+bool NodeWiresLoop(CRCContainer& wires, const CPU& node)
+{
+    CTracePath path;
+    QString sClamp;
+    return wires.GetTracePath(node, nullptr, path, -1, nullptr, sClamp, nullptr, 0);
+}
+
 bool ChooseTransitEnd(CRCContainer& wires, CESurface& surface, CPU& node, CCOA& apparatusOut,
                       CCOT& terminalOut, bool bTerminalRequired, CTerminal*& pPreferred,
                       CErrorDescription& errors)
@@ -529,13 +536,6 @@ CClamp* NodeClampOnSurface(CClampContainer& clamps, const CPU& node, const CESur
     return nullptr;
 }
 
-bool Loops(CRCContainer& wires, const CPU& node)
-{
-    CTracePath path;
-    QString sClamp;
-    return wires.GetTracePath(node, nullptr, path, -1, nullptr, sClamp, nullptr, 0);
-}
-
 // Moves the wire's end at the clamp to Z on the same side; the end 1 of a TT wire first.
 void MoveEnd(CRCContainer& wires, std::uint32_t nID, const CClamp& from, CClamp& to)
 {
@@ -593,7 +593,7 @@ void HandOverClamp(CRCContainer& wires, CClamp& clamp, CPU& node)
             continue;
         for (const std::uint32_t nID : ids) {
             MoveEnd(wires, nID, *pY, *pZ);
-            if (Loops(wires, *pOld))
+            if (NodeWiresLoop(wires, *pOld))
                 doomed.push_back(nID);
         }
     }
@@ -605,7 +605,7 @@ void HandOverClamp(CRCContainer& wires, CClamp& clamp, CPU& node)
         if (CClamp* pZ = NodeClampOnSurface(clamps, *w.pNode, pSurface, clamp, clamp)) {
             pZ->SetTraceMark(true);
             MoveEnd(wires, w.nID, clamp, *pZ);
-            if (Loops(wires, *w.pNode))
+            if (NodeWiresLoop(wires, *w.pNode))
                 doomed.push_back(w.nID);
         }
     }
@@ -623,7 +623,7 @@ void HandOverClamp(CRCContainer& wires, CClamp& clamp, CPU& node)
                         (pTT->GetEnd2().GetClampID() == clamp.GetID()))
             continue;
         MoveEnd(wires, w.nID, clamp, *pZ);
-        if (Loops(wires, *w.pNode))
+        if (NodeWiresLoop(wires, *w.pNode))
             doomed.push_back(w.nID);
     }
     for (const std::uint32_t nID : doomed)

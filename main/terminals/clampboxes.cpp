@@ -37,13 +37,6 @@ void RecordHop(CPU& node, CESurface* pSurface1, CESurface* pSurface2)
         node.GetOrAddTraceSurface(pSurface1, pSurface2, QString());
 }
 
-bool Loops(CRCContainer& wires, const CPU& node)
-{
-    CTracePath path;
-    QString sClamp;
-    return wires.GetTracePath(node, nullptr, path, -1, nullptr, sClamp, nullptr, 0);
-}
-
 // The candidate with a free side and that side, else the last one on side 1.
 std::pair<CClamp*, std::uint8_t> ChooseCandidate(CClampContainer& clamps,
                                                  const std::vector<CClamp*>& candidates)
@@ -132,7 +125,7 @@ void ConnectEndsThroughClamp(CClampContainer& clamps, CPU& node, const CCOT* pA,
     }
     if (!pAdded)
         return;
-    if (Loops(wires, node)) {
+    if (NodeWiresLoop(wires, node)) {
         wires.DeleteConnection(pAdded->GetID());
         return;
     }

@@ -4,6 +4,7 @@
 #include "main/enclosures/esurface.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
+#include "main/nets/rcrouting.h"
 #include "main/project/project.h"
 #include "main/termdialogs/addterminalforfzdlg.h"
 #include "main/terminals/clamp.h"
@@ -62,13 +63,6 @@ bool SharesApparatusEnd(CRCContainer& wires, const CPU& node, const CClamp& a, c
                                                       *y.GetPart(), y.GetClampName())))
                 return true;
     return false;
-}
-
-bool Loops(CRCContainer& wires, const CPU& node)
-{
-    CTracePath path;
-    QString sClamp;
-    return wires.GetTracePath(node, nullptr, path, -1, nullptr, sClamp, nullptr, 0);
 }
 
 // The clamp a wire end takes: the clamp itself, or, when it has no free side and the user
@@ -225,9 +219,9 @@ void ConnectClampWithSiblings(CClampContainer& clamps, CClamp& clamp)
         clamps.SetTTConnectionEnd(wire, true, pEnd1);
         clamps.SetTTConnectionEnd(wire, false, pEnd2);
         // A trace that loops already is not this wire's doing.
-        const bool bLoopedBefore = Loops(wires, *pNode);
+        const bool bLoopedBefore = NodeWiresLoop(wires, *pNode);
         CRealConnectionTT* pAdded = wires.AddTT(wire);
-        if (!pAdded || bLoopedBefore || !Loops(wires, *pNode))
+        if (!pAdded || bLoopedBefore || !NodeWiresLoop(wires, *pNode))
             continue;
         wires.DeleteConnection(pAdded->GetID());
         for (CClamp* pMade : made)

@@ -204,8 +204,9 @@ TEST_F(SymbolRecordsTest, ALineBreakReadsItsViewNameFromVersion244On)
         EXPECT_EQ(back.GetTextOffset(), CDPoint(1.07596, 1.0));
         EXPECT_EQ(back.GetTextValue().GetText(), QStringLiteral("   A1(2,B3)"));
         EXPECT_EQ(back.GetLine(), pLine);
-        if (nVersion == CProject::kFormatVersion)
+        if (nVersion == CProject::kFormatVersion) {
             EXPECT_EQ(Bytes(back).toHex(), bytes.toHex()) << "written back as read";
+        }
         for (const int nCut : {1, 30}) {
             CCrossRefUGO cut(0, nullptr, 0);
             Read(cut, bytes.left(bytes.size() - nCut), nVersion, bLoaded);

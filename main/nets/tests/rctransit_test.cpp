@@ -232,10 +232,12 @@ TEST_F(TransitTest, HalvesThatStillCrossSurfacesPassTransitClampsThere)
     CRealConnectionAA* pW = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode);
     RouteThroughSurface(Wires(), {pW->GetID()}, *m_pS10, false, nullptr);
 
-    for (const CRealConnectionBase* p : NodeWires())
-        if (const auto* pAT = dynamic_cast<const CRealConnectionAT*>(p))
+    for (const CRealConnectionBase* p : NodeWires()) {
+        if (const auto* pAT = dynamic_cast<const CRealConnectionAT*>(p)) {
             EXPECT_EQ(pAT->GetEnd1().GetSurface(), pAT->GetEnd2().GetSurface())
                 << NodeWireTexts().join(", ").toStdString();
+        }
+    }
     EXPECT_EQ(NodeWires().size(), 4u) << NodeWireTexts().join(", ").toStdString();
     CTracePath path;
     QString sClamp;

@@ -130,7 +130,7 @@ TEST_F(ClampMoveTest, AFullClampAsksForADuplicate)
         CPU* pNode = AddNode();
         CTerminal* pFull = StripOnSurface(bYes ? 60 : 70, CClampContainer::kUnlimited, 1);
         CClamp* pA = AddClamp(pFull, 1, pNode);
-        CClamp* pB = AddClamp(StripOnSurface(bYes ? 61 : 71), 1, pNode);
+        AddClamp(StripOnSurface(bYes ? 61 : 71), 1, pNode);
         for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
             Wire(pA, nSide)->SetPU(pNode);
         VXWin::CMessageBoxService::Clear();
