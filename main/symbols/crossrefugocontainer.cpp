@@ -131,12 +131,15 @@ QString kindName(std::int32_t nKind)
     }
 }
 
-[[noreturn]] void throwShortRecord(std::int32_t nKind)
+// A record cut short, or one that does not read: the records after it would be misread.
+[[noreturn]] void throwBadRecord(std::int32_t nKind, bool bShort)
 {
     throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись символа «%1» (вид %2) "
-                                     "обрывается (CCrossRefUGOContainer).")
+                                     "%3 (CCrossRefUGOContainer).")
                           .arg(kindName(nKind))
-                          .arg(nKind));
+                          .arg(nKind)
+                          .arg(bShort ? QStringLiteral("обрывается")
+                                      : QStringLiteral("не читается")));
 }
 
 } // namespace
@@ -181,12 +184,8 @@ bool CCrossRefUGOContainer::Load(CProjectLoadStruct& ls)
         if (ls.m_stream.fail())
             throwTruncated();
         std::unique_ptr<CCrossRefUGOBase> pSymbol = createOfKind(nKind);
-        if (!pSymbol->Load(ls)) {
-            // A record that used up the stream was cut short.
-            if (ls.m_stream.fail() || ls.m_stream.remaining() == 0)
-                throwShortRecord(nKind);
-            return false;
-        }
+        if (!pSymbol->Load(ls))
+            throwBadRecord(nKind, ls.m_stream.fail() || ls.m_stream.remaining() == 0);
         // A ground or chassis symbol ties a net only through its line.
         if (isSpecial(nKind) && !pSymbol->HasLine())
             continue;

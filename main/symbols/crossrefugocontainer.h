@@ -56,8 +56,8 @@ public:
 
     // The pending identifier, the count, then each symbol's kind and record.
     void Save(omemstream& out) const;
-    // False when a symbol fails to load; throws CVXError on a truncated stream and on a record
-    // this version cannot read.
+    // Throws CVXError on a truncated stream and on a symbol record that is cut short or does not
+    // read, naming the symbol's kind.
     bool Load(CProjectLoadStruct& ls);
 
     // Deletion. Every symbol that leaves the list is destroyed, unless handed over; a pending

@@ -157,8 +157,7 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         return "потенциальных узлов";
     }
     if (sSection == "CCrossRefUGOContainer") {
-        // No pending cross reference; a damaged section holds a ground symbol, whose record this
-        // version refuses.
+        // No pending cross reference; a damaged section holds a ground symbol without its record.
         WriteValue(out, std::uint32_t(0));
         WriteValue(out, std::uint32_t(bDamaged ? 1 : 0));
         if (bDamaged)
