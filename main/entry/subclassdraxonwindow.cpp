@@ -508,6 +508,15 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
             pProject->Refresh(pDocument, pSheet, kAutosaveRefreshMode, kAutosaveRefreshFlags);
         return 1;
     }
+    if (msg.nMessage == g_nMsgQuenchPlugInHotPoints) {
+        // The placement of a plug-in line ended: the hot points it showed go.
+        auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
+        CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+        if (pSheet && pProject &&
+            pProject->GetLContainer().QuenchPlugInHotPoints(ActiveHostDocument(), pSheet, 0) != 0)
+            dr2dRedrawActiveDocument();
+        return 1;
+    }
     if (msg.nMessage == g_nMsgEditTextUgo) {
         EditSymbolTextOf(msg.wParam);
         return 1;

@@ -8,6 +8,7 @@
 #include "main/lines/linehoststyle.h"
 #include "main/lines/lwire.h"
 #include "main/lines/macroobject.h"
+#include "main/placement/collectors/markers.h"
 
 #include <QString>
 
@@ -192,6 +193,9 @@ public:
     std::int32_t m_bShowCable = 0;
     std::int32_t m_nTextAttrKind = 14;
 
+    // The markers the point collectors drew for the line; only they write the list.
+    CMarkerList& Markers() { return m_Markers; }
+
 protected:
     void SaveBase(omemstream& out) const;
     bool LoadBase(CProjectLoadStruct& ls);
@@ -228,4 +232,6 @@ protected:
 
 private:
     bool MoveEnd(CDPoint& end, const CDPoint& point);
+
+    CMarkerList m_Markers;
 };

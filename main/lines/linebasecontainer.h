@@ -92,6 +92,15 @@ public:
                               std::vector<CLineBase*>& lines) const;
     void GetLinesOfPU(std::uint32_t nPU, std::vector<CLineBase*>& lines) const;
     void GetLinesOnSheet(const CSheetBase* pSheet, std::vector<CLineBase*>& lines) const;
+    // While a plug-in line is placed: shows the hot points of the circuit symbols under the
+    // cursor and of the plug-in lines at their clamps. The last symbols stay shown when the
+    // cursor leaves them.
+    void ShowPlugInHotPoints(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                             const CDPoint& cursor, std::int32_t nMode, std::int32_t nShow);
+    // The hot points of the symbols last shown and of their plug-in lines shown again, or with 0
+    // hidden; 1 when any symbols were recorded, else 0.
+    int QuenchPlugInHotPoints(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                              std::int32_t nShow);
     // Kind -1 any kind, 0 none; the point moves onto the line found.
     CLineBase* FindLineNear(const CSheetBase* pSheet, double dDistance, CDPoint& point,
                             std::int32_t nKind) const;

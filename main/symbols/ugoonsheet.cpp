@@ -14,6 +14,7 @@
 #include "main/symbols/descriptionuses.h"
 #include "main/symbols/holders/fieldstyle.h"
 #include "main/symbols/ugoe3description.h"
+#include "main/symgraphics/draw/symboldrawing.h"
 #include "main/symgraphics/pointpairrecord.h"
 #include "main/tables/clampfieldkinds.h"
 
@@ -183,6 +184,20 @@ void CUGOOnSheet::ReadPointsFromHost(std::uint32_t nReference, std::int32_t nKey
 std::unique_ptr<CUGOPointsBase> CUGOOnSheet::CreatePointCollector()
 {
     return std::make_unique<CUGOPoints>(this);
+}
+
+void CUGOOnSheet::ShowHotPoints(Draxon::IDocument* pDocument, bool bNotCircuit, std::int32_t nShow)
+{
+    CUGOPoints points(this);
+    if (nShow != 0) {
+        // Outside circuit diagrams the markers check what is connected at each point.
+        points.DrawMarkers(pDocument, kClampPointMode, bNotCircuit, nullptr);
+        return;
+    }
+    points.EraseMarkers(pDocument, kClampPointMode, nullptr);
+    for (const std::uint32_t nReference : AuxiliaryObjects())
+        DeleteDrawingObject(nReference);
+    AuxiliaryObjects().clear();
 }
 
 CDPoint CUGOOnSheet::GetClampPoint(std::int32_t nClamp) const

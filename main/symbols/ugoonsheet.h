@@ -42,6 +42,9 @@ public:
     std::vector<CDPointID> GetMechanicalPoints() const override { return m_MechanicalPoints; }
     std::unique_ptr<CUGOPointsBase> CreatePointCollector() override;
     CDPoint GetClampPoint(std::int32_t nClamp) const override;
+    // Shows the hot points of the symbol's clamps, or with 0 hides them with the hot-point
+    // objects made for it (its auxiliary host objects).
+    void ShowHotPoints(Draxon::IDocument* pDocument, bool bNotCircuit, std::int32_t nShow);
     const CTextPointList& SetDescription(CUGOE3Description* pDescription) override;
     void RebuildTextPoints() override;
     void FillDrawRequest(CPointPairRecord& request) override;

@@ -15,6 +15,9 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idrawingobject.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 class PlugInLineTest : public RelaySymbolFixture
@@ -338,4 +341,76 @@ TEST_F(PlugInLineTest, APlugInLineSurvivesSavingAndReopeningItsProject)
     EXPECT_EQ(pPlugIn->GetClampRefs()[0].pSymbol, pA);
     EXPECT_EQ(pPlugIn->GetClampRefs()[1].pSymbol, pB);
     EXPECT_EQ(pPlugIn->GetLine(), pLoaded);
+}
+
+// While a plug-in line is placed, the symbols under the cursor show their hot points; where two
+// symbols' clamps touch, each gets a hot-point object there, or the plug-in line already plugged
+// in there shows its own. Off every symbol the last ones stay shown until the quench.
+TEST_F(PlugInLineTest, HotPointsFollowTheCursorOverTheSymbolsAndGoWithTheQuench)
+{
+    CLContainer& lines = m_project.GetLContainer();
+    const auto shown = [](CUGOE3* pSymbol) {
+        const CMarkerList& markers = pSymbol->Markers();
+        return markers.size() == 1 && markers.front().nKind == kMarkerPlain;
+    };
+    const auto exists = [this](std::uint32_t nReference) {
+        return nReference != 0 && m_pDoc->Object(nReference) != nullptr;
+    };
+    EXPECT_EQ(lines.QuenchPlugInHotPoints(m_pDoc, m_pSheet, 0), 0) << "nothing shown yet";
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(300, 300), 1, 1);
+    EXPECT_TRUE(PlugInDisplayOf(lines).highlightedSymbols.empty());
+    EXPECT_TRUE(PlugInDisplayOf(lines).hotPointRefs.empty());
+
+    // Over A alone: A shows its clamps; moving within A changes nothing.
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(0, 0), 1, 1);
+    EXPECT_EQ(PlugInDisplayOf(lines).highlightedSymbols, (std::set<std::uint32_t>{10}));
+    ASSERT_TRUE(shown(m_pA));
+    EXPECT_TRUE(m_pB->Markers().empty());
+    const std::uint32_t nMarkersOfA = m_pA->Markers().front().nReference;
+    const std::size_t nObjects = m_pDoc->ObjectCount();
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(0.5, 0), 1, 1);
+    EXPECT_EQ(m_pDoc->ObjectCount(), nObjects);
+    EXPECT_EQ(m_pA->Markers().front().nReference, nMarkersOfA);
+
+    // Where A and B touch: both, with a hot-point object each at the touching clamps.
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(10, 0), 1, 1);
+    EXPECT_EQ(PlugInDisplayOf(lines).highlightedSymbols, (std::set<std::uint32_t>{10, 11}));
+    EXPECT_TRUE(std::is_sorted(PlugInDisplayOf(lines).hotPointRefs.begin(),
+                               PlugInDisplayOf(lines).hotPointRefs.end()));
+    EXPECT_TRUE(shown(m_pA) && shown(m_pB));
+    ASSERT_EQ(m_pA->AuxiliaryObjects().size(), 1u);
+    ASSERT_EQ(m_pB->AuxiliaryObjects().size(), 1u);
+    const std::uint32_t nHotOfA = m_pA->AuxiliaryObjects().front();
+    ASSERT_TRUE(exists(nHotOfA));
+    EXPECT_EQ(m_pDoc->Object(nHotOfA)->Data().points.front(), QPointF(10, 0));
+
+    // Off every symbol the last ones stay shown.
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(300, 300), 1, 1);
+    EXPECT_EQ(PlugInDisplayOf(lines).highlightedSymbols, (std::set<std::uint32_t>{10, 11}));
+    EXPECT_TRUE(shown(m_pA) && shown(m_pB));
+
+    // The quench hides them with the hot-point objects; the set stays.
+    EXPECT_EQ(lines.QuenchPlugInHotPoints(m_pDoc, m_pSheet, 0), 1);
+    EXPECT_TRUE(m_pA->Markers().empty());
+    EXPECT_TRUE(m_pB->Markers().empty());
+    EXPECT_TRUE(m_pA->AuxiliaryObjects().empty());
+    EXPECT_FALSE(exists(nHotOfA));
+    EXPECT_FALSE(exists(nMarkersOfA));
+    EXPECT_EQ(PlugInDisplayOf(lines).highlightedSymbols.size(), 2u);
+
+    // With a plug-in line plugged in where they touch, the line shows its marker instead, and
+    // the quench hides it too.
+    CPlugInLine* pLine = AddPlugInLine(200, CDPoint(10, 0));
+    PlugIn(pLine);
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(0, 0), 1, 1);
+    lines.ShowPlugInHotPoints(m_pDoc, m_pSheet, CDPoint(10, 0), 1, 1);
+    EXPECT_TRUE(m_pA->AuxiliaryObjects().empty());
+    EXPECT_TRUE(m_pB->AuxiliaryObjects().empty());
+    ASSERT_EQ(pLine->Markers().size(), 1u);
+    const std::uint32_t nLineMarker = pLine->Markers().front().nReference;
+    ASSERT_TRUE(exists(nLineMarker));
+    EXPECT_EQ(lines.QuenchPlugInHotPoints(m_pDoc, m_pSheet, 0), 1);
+    EXPECT_TRUE(pLine->Markers().empty());
+    EXPECT_FALSE(exists(nLineMarker));
+    EXPECT_TRUE(m_pA->Markers().empty() && m_pB->Markers().empty());
 }

@@ -303,8 +303,10 @@ TEST_F(SymbolRecordsTest, ACordMarkOfAnOldStreamFindsItsHopAndResetsItsShelf)
         QString sText;
     } cases[] = {
         {246, record({}), -1, QString()},
+        {247, record({TextRecord("Ж1", 247)}), 33, "Ж1"},
         {250, record({TextRecord("Ж1", 250)}), 33, "Ж1"},
         {250, record({TextRecord("Ж9", 250)}), -1, "Ж9"},
+        {255, record({TextRecord("Ж2", 255)}), 32, "Ж2"},
         {256, record({TextRecord("старое имя", 256), le(32)}), 32, "Ж2"},
         {283, record({TextRecord("Ж5", 283), le(99)}), 99, "Ж5"},
     };

@@ -8,21 +8,45 @@
 
 #include <algorithm>
 
-void CUGOPoints::DrawMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,
-                             bool /*bCheckConnections*/, const CPU* /*pNet*/)
+void CUGOPoints::DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
+                             bool bCheckConnections, const CPU* pNet)
 {
     if (!m_pSymbol)
         return;
-    // The marker list comes with the symbol kinds, and the classification needs the apparatus.
-    ThrowNotYet("CUGOPoints::DrawMarkers");
+    CMarkerList& markers = m_pSymbol->Markers();
+    if (!markers.empty())
+        return;
+    std::vector<CDPointID> points;
+    std::vector<CDPoint> plain;
+    std::vector<CMarkerPoint> coloured;
+    for (const CDPointID& p : GetPoints(points, nMode)) {
+        const std::int32_t nKind = MarkerKind(p.id, bCheckConnections, pNet);
+        if (nKind == kMarkerPlain)
+            plain.push_back(p.point);
+        else if (nKind != kMarkerNotDrawn)
+            coloured.push_back({p.point, nKind});
+    }
+    if (!plain.empty())
+        markers.push_back({DrawPlainPoints(pDocument, plain), kMarkerPlain});
+    if (!coloured.empty())
+        markers.push_back({DrawColouredMarkers(pDocument, coloured), kMarkerOpen});
 }
 
-void CUGOPoints::EraseMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,
+void CUGOPoints::EraseMarkers(Draxon::IDocument* pDocument, std::int32_t /*nMode*/,
                               const CPU* /*pNet*/)
 {
-    if (!m_pSymbol)
-        return;
-    ThrowNotYet("CUGOPoints::EraseMarkers");
+    if (m_pSymbol)
+        EraseMarkerList(pDocument, m_pSymbol->Markers(), EMarkerErase::kConnectionPoints);
+}
+
+std::int32_t CUGOPoints::MarkerKind(std::uint32_t nID, bool bCheckConnections,
+                                    const CPU* pNet) const
+{
+    if (!bCheckConnections)
+        return pNet ? kMarkerNotDrawn : kMarkerPlain;
+    if (IsPointConnected(nID, pNet))
+        return kMarkerConnected;
+    return !pNet || !IsPointConnected(nID, nullptr) ? kMarkerOpen : kMarkerPlain;
 }
 
 CPU* CUGOPoints::GetPUAtPoint(std::uint32_t nID, std::int32_t nMode) const

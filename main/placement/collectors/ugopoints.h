@@ -36,6 +36,9 @@ private:
     // list is its clamp points, the second its mechanical points.
     std::vector<CDPointID> SymbolPoints(EPointList list) const override;
     CDPoint ToSheetPoint(const CDPoint& offset) const override;
+    // Plain without the connection check (not drawn for a given net); with it, connected (to the
+    // net when given) or open, and plain where only another net is connected.
+    std::int32_t MarkerKind(std::uint32_t nID, bool bCheckConnections, const CPU* pNet) const;
     // The first line at the symbol's connection point with the id, in the mode's container.
     const CLineBase* FirstLineAt(std::uint32_t nID, std::int32_t nMode) const;
 };

@@ -12,6 +12,7 @@
 #include "main/symbols/ugobase.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/idrawingobject.h"
 
 #include <gtest/gtest.h>
 
@@ -177,13 +178,37 @@ TEST_F(UGOPointsTest, OutlinePointsLieInTheSymbolsOwnFrameTurnedWithItsPlacement
     EXPECT_DOUBLE_EQ(outline.DistanceToNearestPoint(1, CDPoint(103, 59)), 5.0);
 }
 
-TEST_F(UGOPointsTest, MarkersOfConnectionPointsAreNotYetThere)
+// Without the connection check the clamp points are one macro of plain points, drawn once and
+// erased whole; for a given net they are not drawn. The check itself waits for the apparatus.
+TEST_F(UGOPointsTest, ClampMarkersWithoutTheCheckAreOneMacroOfPlainPoints)
 {
+    CloseTestHostDocuments();
+    Draxon::IDocument* pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
     m_symbol.SetSheet(m_pSheet);
+    m_symbol.m_clamps = {CDPointID(CDPoint(0, 0), 1), CDPointID(CDPoint(10, 0), 2)};
     CUGOPoints points(&m_symbol);
-    EXPECT_THROW(points.DrawMarkers(nullptr, 3, true, nullptr), CVXError);
-    EXPECT_THROW(points.EraseMarkers(nullptr, 3, nullptr), CVXError);
+    const std::size_t nBefore = pDoc->ObjectCount();
+    points.DrawMarkers(pDoc, 1, false, nullptr);
+    ASSERT_EQ(m_symbol.Markers().size(), 1u);
+    const CMarkerEntry entry = m_symbol.Markers().front();
+    EXPECT_EQ(entry.nKind, kMarkerPlain);
+    Draxon::IDrawingObject* pMacro = pDoc->Object(entry.nReference);
+    ASSERT_TRUE(pMacro);
+    EXPECT_EQ(pMacro->Children().size(), 2u) << "one point object per clamp";
+    const std::size_t nShown = pDoc->ObjectCount();
+    points.DrawMarkers(pDoc, 1, false, nullptr);
+    EXPECT_EQ(pDoc->ObjectCount(), nShown) << "shown markers stay as they are";
+    points.EraseMarkers(pDoc, 1, nullptr);
+    EXPECT_TRUE(m_symbol.Markers().empty());
+    EXPECT_EQ(pDoc->ObjectCount(), nBefore);
+
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    points.DrawMarkers(pDoc, 1, false, pNet);
+    EXPECT_TRUE(m_symbol.Markers().empty());
+    EXPECT_EQ(pDoc->ObjectCount(), nBefore);
+    EXPECT_THROW(points.DrawMarkers(pDoc, 1, true, nullptr), CVXError);
     EXPECT_THROW(points.IsPointConnected(1, nullptr), CVXError);
+    CloseTestHostDocuments();
 }
 
 TEST_F(UGOPointsTest, OutlinePointsLieInTheSymbolsOwnFrame)
