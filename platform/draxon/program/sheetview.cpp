@@ -204,6 +204,8 @@ void CSheetView::mouseMoveEvent(QMouseEvent* pEvent)
 {
     if (m_cursorObserver)
         m_cursorObserver(SheetPoint(pEvent->position()));
+    if (m_session.Input().IsWaiting() && m_document.IsOpen())
+        m_session.Application().MoveCursor(SheetPoint(pEvent->position()));
     if (m_panFrom) {
         m_viewport.Pan(pEvent->position() - *m_panFrom);
         m_panFrom = pEvent->position();
