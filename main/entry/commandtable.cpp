@@ -1,6 +1,7 @@
 #include "main/entry/commandtable.h"
 
 #include "main/entry/commandhandlers.h"
+#include "main/entry/placementcommands.h"
 
 #include <algorithm>
 
@@ -30,7 +31,8 @@ std::vector<SCommand> MakeTable()
         {4, false, "Заземление", P, true, true, false, "CVXApp::CreateGround"},
         {5, false, "Соединение с корпусом", P, true, true, false,
          "CVXApp::CreateChassisConnection"},
-        {7, false, "Линия электрической связи", P, true, true, false, "CVXApp::CreateLine 1"},
+        {7, false, "Линия электрической связи", P, true, true, false, "CVXApp::CreateLine 1",
+         &RunCreateLine},
         {14, false, "Обновить перекрестные ссылки", P, false, false, false,
          "CVXApp::UpdateCrossReferences"},
         {16, false, "Копировать", p, false, false, false, "copy of a scheme fragment"},
@@ -38,7 +40,8 @@ std::vector<SCommand> MakeTable()
         {18, false, "Электрическая шина", P, true, true, false, "CVXApp::CreateBusLine"},
         {19, false, "", n, false, false, false, "jumper message", &RunJumperMessage},
         {20, false, "Точка связи", P, true, false, false, "CVXApp::CreateConnectionPoint"},
-        {21, false, "Групповая линия связи", P, true, true, false, "CVXApp::CreateLine 3"},
+        {21, false, "Групповая линия связи", P, true, true, false, "CVXApp::CreateLine 3",
+         &RunCreateGroupLine},
         {22, false, "Изображения аппарата...", n, true, false, true,
          "CVXApp::StartImageSaveWizard"},
         {23, false, "УГО МКС...", n, true, false, true, "CVXApp::StartMKSSaveWizard"},

@@ -29,8 +29,9 @@ bool CEventSinks::Fire(const QUuid& eventIid, std::int32_t nDispId, const QVaria
             cookies.push_back(connection.nCookie);
     bool bGoOn = true;
     for (const std::uint32_t nCookie : cookies) {
-        const auto it = std::find_if(m_connections.begin(), m_connections.end(),
-                                     [nCookie](const SConnection& c) { return c.nCookie == nCookie; });
+        const auto it =
+            std::find_if(m_connections.begin(), m_connections.end(),
+                         [nCookie](const SConnection& c) { return c.nCookie == nCookie; });
         if (it != m_connections.end() && !it->pSink->Invoke(nDispId, arguments))
             bGoOn = false;
     }
