@@ -2,6 +2,7 @@
 // the project and their drawings, Escape ends a chain or the command, and a sheet that cannot
 // take lines is refused.
 
+#include "main/entry/commandhandlers.h"
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/placementcommands.h"
@@ -81,9 +82,10 @@ TEST_F(LineCommand, AChainOfSegmentsBecomesLinesUntilEscape)
 {
     CGraphSheet* pSheet = OpenSheet(0);
     ASSERT_NE(pSheet, nullptr);
-    // Two segments of one chain, Escape after a start (a new chain), then Escape at once.
-    Queue({QPointF(10, 10), QPointF(60, 10), QPointF(60, 40), QPointF(100, 100), std::nullopt,
-           std::nullopt});
+    // Two segments of one chain and Escape (it ends the chain), a start and Escape (no line),
+    // then Escape at once: the input ends.
+    Queue({QPointF(10, 10), QPointF(60, 10), QPointF(60, 40), std::nullopt, QPointF(100, 100),
+           std::nullopt, std::nullopt});
     const std::optional<std::int32_t> created = RunCreateLine();
     const auto lines = Lines(pSheet);
     ASSERT_EQ(lines.size(), 2u);
@@ -125,4 +127,21 @@ TEST_F(LineCommand, ASheetThatCannotTakeLinesIsRefused)
     EXPECT_FALSE(RunCreateLine().has_value());
     EXPECT_EQ(GateMessages(), 2);
     EXPECT_TRUE(Lines(pSheet).empty());
+}
+
+TEST_F(LineCommand, CrossReferencesNeedAProjectAndRedoWaitsForThePlacement)
+{
+    CProjectContainer& container = CProjectContainer::Instance();
+    while (!container.GetProjects().empty())
+        container.RemoveProject(container.GetProjects().front()->GetProjectNumber());
+    RunUpdateCrossReferences();
+    const auto boxes = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].sCaption, "Невозможно выполнить команду");
+
+    g_nPlacementDepth = 1;
+    g_bRestartPending = false;
+    RunRedo();
+    g_nPlacementDepth = 0;
+    EXPECT_FALSE(g_bRestartPending) << "redo waits until the placement has ended";
 }
