@@ -28,6 +28,18 @@ void EndCommand(bool bStop)
     RestartRunningCommand();
 }
 
+// Undo and redo wait while the PLC documentation editor of the active project is open.
+bool PlcEditorBlocks()
+{
+    IProjectManagerWindow* pManager = CVXApp::Instance().ProjectManager();
+    if (!pManager || !pManager->IsPlcEditorOpen(CProjectContainer::Instance().GetActiveProject()))
+        return false;
+    CMessageBoxService::Show(QStringLiteral("Закройте Редактор документации ПЛК"),
+                             QStringLiteral("Ощибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
+                             GetDraxonMainWindow());
+    return true;
+}
+
 } // namespace
 
 std::optional<std::int32_t> RunJumperMessage()
@@ -59,14 +71,7 @@ std::optional<std::int32_t> RunDatabaseSelection()
 std::optional<std::int32_t> RunUndo()
 {
     CVXApp& app = CVXApp::Instance();
-    if (IProjectManagerWindow* pManager = app.ProjectManager();
-        pManager && pManager->IsPlcEditorOpen(CProjectContainer::Instance().GetActiveProject())) {
-        CMessageBoxService::Show(QStringLiteral("Закройте Редактор документации ПЛК"),
-                                 QStringLiteral("Ощибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
-                                 GetDraxonMainWindow());
-        return std::nullopt;
-    }
-    if (!app.CheckProjectDocument())
+    if (PlcEditorBlocks() || !app.CheckProjectDocument())
         return std::nullopt;
     app.Undo(nullptr);
     return std::nullopt;
@@ -74,15 +79,8 @@ std::optional<std::int32_t> RunUndo()
 
 std::optional<std::int32_t> RunRedo()
 {
-    CVXApp& app = CVXApp::Instance();
-    if (IProjectManagerWindow* pManager = app.ProjectManager();
-        pManager && pManager->IsPlcEditorOpen(CProjectContainer::Instance().GetActiveProject())) {
-        CMessageBoxService::Show(QStringLiteral("Закройте Редактор документации ПЛК"),
-                                 QStringLiteral("Ощибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
-                                 GetDraxonMainWindow());
-        return std::nullopt;
-    }
-    app.Redo();
+    if (!PlcEditorBlocks())
+        CVXApp::Instance().Redo();
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/placementcommands.h"
+#include "main/entry/tests/commandfixture.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/placement/events/baseevent.h"
@@ -13,7 +14,6 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
-#include "main/project/tests/sheetfixture.h"
 #include "platform/draxon/application.h"
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 const QString kGateText = QStringLiteral(
     "Для создания линии связи необходимо открыть документ Э3\nпри помощи менеджера проектов.");
 
-class LineCommand : public CProjectFileTest
+class LineCommand : public CProjectCommandTest
 {
 protected:
     void SetUp() override
@@ -34,16 +34,7 @@ protected:
     void TearDown() override
     {
         DetachAllEventSinks();
-        CProjectContainer& container = CProjectContainer::Instance();
-        // Answers a failed test left go too.
-        Draxon::CApplication::Instance().CloseAllDocuments();
-        container.SetActiveSheet(nullptr);
-        while (!container.GetProjects().empty())
-            container.RemoveProject(container.GetProjects().front()->GetProjectNumber());
-        g_nRunningCommand = 0;
-        g_bRestartPending = false;
-        g_bStopOnRepost = false;
-        CProjectFileTest::TearDown();
+        CProjectCommandTest::TearDown();
     }
     CGraphSheet* OpenSheet(int nDocumentType)
     {
@@ -131,9 +122,7 @@ TEST_F(LineCommand, ASheetThatCannotTakeLinesIsRefused)
 
 TEST_F(LineCommand, CrossReferencesNeedAProjectAndRedoWaitsForThePlacement)
 {
-    CProjectContainer& container = CProjectContainer::Instance();
-    while (!container.GetProjects().empty())
-        container.RemoveProject(container.GetProjects().front()->GetProjectNumber());
+    RemoveProjects();
     RunUpdateCrossReferences();
     const auto boxes = VXWin::CMessageBoxService::Shown();
     ASSERT_EQ(boxes.size(), 1u);
