@@ -58,7 +58,7 @@ int CUGOCreatorBase::RequestPoint(Draxon::IDocument* pDocument, CUGOE3Descriptio
     drawing.basePoint = CDPoint();
     drawing.nOrientation = nOrientation;
     drawing.bMakeGroup = true;
-    drawing.bDrawTexts = true;
+    drawing.bAddToGroup = true;
     description.DrawInActiveDocument(pDocument, drawing);
     request.SetPhantom(kCarriedPhantom, pDocument->Object(drawing.nGroup));
     if (!request.Process())

@@ -75,13 +75,14 @@ TEST_F(UGOCreatorBaseTest, ADescriptionTheDatabaseCannotDeliverShowsTheErrorText
 {
     CUE3DContainer descriptions;
     EXPECT_EQ(CUGOCreatorBase::LoadDescription(descriptions, TestGuid(7)), nullptr);
+    // Without a connection the database layer says so first; the creator adds the error's text.
     const auto boxes = VXWin::CMessageBoxService::Shown();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].sCaption, "Ошибка");
-    EXPECT_FALSE(boxes[0].sText.isEmpty());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().sCaption, "Ошибка");
+    EXPECT_EQ(boxes.back().sText, "Ошибка открытия базы данных.");
 
     // One already held is answered without the database.
     descriptions.Add(Contact(8));
     EXPECT_NE(CUGOCreatorBase::LoadDescription(descriptions, TestGuid(8)), nullptr);
-    EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), 1u);
+    EXPECT_EQ(VXWin::CMessageBoxService::Shown().size(), boxes.size());
 }
