@@ -59,8 +59,8 @@ DAPI2D5_EXPORT Draxon::IDrawingObject* dr2dCopyForEditing(Draxon::IDocument* pDo
 // document, with its process and phantom settings; the caller owns it for the request's life
 // (nArgument is taken as the caller passes it). Throws CVXError in a document that is not a
 // 2D drawing.
-DAPI2D5_EXPORT std::unique_ptr<Draxon::IPointRequest> dr2dNewPointRequest(
-    Draxon::IDocument* pDocument, std::int32_t nArgument);
+DAPI2D5_EXPORT std::unique_ptr<Draxon::IPointRequest>
+dr2dNewPointRequest(Draxon::IDocument* pDocument, std::int32_t nArgument);
 
 // Runs the host's text editor on the text object; false when the user cancelled.
 DAPI2D5_EXPORT bool dr2dEditText(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pText);
