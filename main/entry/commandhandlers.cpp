@@ -7,10 +7,12 @@
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/updatecheck.h"
 #include "main/entry/vxapp.h"
+#include "main/lines/pcontainer.h"
 #include "main/lines/plugindisplay.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/undorecorder.h"
+#include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 
 using VXWin::CMessageBoxService;
@@ -24,6 +26,18 @@ void EndCommand(bool bStop)
     g_bStopOnRepost = bStop;
     g_bRestartPending = true;
     RestartRunningCommand();
+}
+
+// Undo and redo wait while the PLC documentation editor of the active project is open.
+bool PlcEditorBlocks()
+{
+    IProjectManagerWindow* pManager = CVXApp::Instance().ProjectManager();
+    if (!pManager || !pManager->IsPlcEditorOpen(CProjectContainer::Instance().GetActiveProject()))
+        return false;
+    CMessageBoxService::Show(QStringLiteral("Закройте Редактор документации ПЛК"),
+                             QStringLiteral("Ощибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
+                             GetDraxonMainWindow());
+    return true;
 }
 
 } // namespace
@@ -57,16 +71,39 @@ std::optional<std::int32_t> RunDatabaseSelection()
 std::optional<std::int32_t> RunUndo()
 {
     CVXApp& app = CVXApp::Instance();
-    if (IProjectManagerWindow* pManager = app.ProjectManager();
-        pManager && pManager->IsPlcEditorOpen(CProjectContainer::Instance().GetActiveProject())) {
-        CMessageBoxService::Show(QStringLiteral("Закройте Редактор документации ПЛК"),
-                                 QStringLiteral("Ощибка"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
-                                 GetDraxonMainWindow());
-        return std::nullopt;
-    }
-    if (!app.CheckProjectDocument())
+    if (PlcEditorBlocks() || !app.CheckProjectDocument())
         return std::nullopt;
     app.Undo(nullptr);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunRedo()
+{
+    if (!PlcEditorBlocks())
+        CVXApp::Instance().Redo();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunUpdateCrossReferences()
+{
+    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+    Draxon::IDocument* pDocument = pHost ? pHost->ActiveDocument() : nullptr;
+    if (pProject && pDocument)
+        pProject->GetPContainer().RedrawCrossRefsOnActiveSheet(pDocument);
+    else if (!pProject)
+        CMessageBoxService::Show(
+            QStringLiteral("Для выполнения команды необходимо открыть документ, при помощи "
+                           "менеджера проектов."),
+            QStringLiteral("Невозможно выполнить команду"), EMsgButtons::Ok, EMsgIcon::Warning, 0,
+            GetDraxonMainWindow());
+    EndCommand(false);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunEditJumperObject()
+{
+    EndCommand(false);
     return std::nullopt;
 }
 

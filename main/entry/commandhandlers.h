@@ -13,6 +13,12 @@ std::optional<std::int32_t> RunDatabaseSelection();
 std::optional<std::int32_t> RunShowPlugInConnections();
 // 43: undo, unless the PLC documentation editor of the active project is open.
 std::optional<std::int32_t> RunUndo();
+// 44: redo, unless the PLC documentation editor of the active project is open.
+std::optional<std::int32_t> RunRedo();
+// 14: redraws the cross references of the active sheet.
+std::optional<std::int32_t> RunUpdateCrossReferences();
+// 8023: the host's edit request of a jumper only ends the command.
+std::optional<std::int32_t> RunEditJumperObject();
 // 10 and 32772: the project manager, shown or hidden.
 std::optional<std::int32_t> RunProjectManager();
 std::optional<std::int32_t> RunProjectManagerHidden();

@@ -1,6 +1,7 @@
 #include "main/entry/commandtable.h"
 
 #include "main/entry/commandhandlers.h"
+#include "main/entry/placementcommands.h"
 
 #include <algorithm>
 
@@ -30,15 +31,17 @@ std::vector<SCommand> MakeTable()
         {4, false, "Заземление", P, true, true, false, "CVXApp::CreateGround"},
         {5, false, "Соединение с корпусом", P, true, true, false,
          "CVXApp::CreateChassisConnection"},
-        {7, false, "Линия электрической связи", P, true, true, false, "CVXApp::CreateLine 1"},
+        {7, false, "Линия электрической связи", P, true, true, false, "CVXApp::CreateLine 1",
+         &RunCreateLine},
         {14, false, "Обновить перекрестные ссылки", P, false, false, false,
-         "CVXApp::UpdateCrossReferences"},
+         "CVXApp::UpdateCrossReferences", &RunUpdateCrossReferences},
         {16, false, "Копировать", p, false, false, false, "copy of a scheme fragment"},
         {17, false, "Вставить", p, false, false, false, "paste of a scheme fragment"},
         {18, false, "Электрическая шина", P, true, true, false, "CVXApp::CreateBusLine"},
         {19, false, "", n, false, false, false, "jumper message", &RunJumperMessage},
         {20, false, "Точка связи", P, true, false, false, "CVXApp::CreateConnectionPoint"},
-        {21, false, "Групповая линия связи", P, true, true, false, "CVXApp::CreateLine 3"},
+        {21, false, "Групповая линия связи", P, true, true, false, "CVXApp::CreateLine 3",
+         &RunCreateGroupLine},
         {22, false, "Изображения аппарата...", n, true, false, true,
          "CVXApp::StartImageSaveWizard"},
         {23, false, "УГО МКС...", n, true, false, true, "CVXApp::StartMKSSaveWizard"},
@@ -63,7 +66,7 @@ std::vector<SCommand> MakeTable()
          &RunDatabaseSelection},
         {43, false, "Отменить (Ctrl+Shift+Z)", n, // checks after the PLC editor test
          false, false, false, "CVXApp::Undo", &RunUndo},
-        {44, false, "Повторить (Ctrl+Shift+Y)", P, false, false, false, "CVXApp::Redo"},
+        {44, false, "Повторить (Ctrl+Shift+Y)", P, false, false, false, "CVXApp::Redo", &RunRedo},
         {45, false, "Очистить маркировку", P, false, false, false, "CVXApp::ClearLineMarking"},
         {46, false, "Упорядочить БЦО на Э3", P, false, false, false,
          "CVXApp::SortReferenceDesignations"},
@@ -79,7 +82,7 @@ std::vector<SCommand> MakeTable()
         {8015, false, "", P, false, false, false, "CVXApp::EditUGOE3"},
         {8016, false, "", P, false, false, false, "CVXApp::EditLineObject"},
         {8021, false, "", P, false, false, false, "CVXApp::EditSpecialSymbolObject"},
-        {8023, false, "", P, false, false, false, "CVXApp::EditJumperObject"},
+        {8023, false, "", P, false, false, false, "CVXApp::EditJumperObject", &RunEditJumperObject},
         {8037, false, "", P, false, false, false, "CVXApp::EditClampObject"},
         {8038, false, "", P, false, false, false, "CVXApp::EditFragmentObject"},
         {8198, false, "", P, false, false, false, "CVXApp::EditTerminalObject"},

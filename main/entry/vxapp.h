@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CProject;
 class CSheetBase;
@@ -65,6 +66,10 @@ public:
 
     void SetFlipTarget(std::int32_t nId, std::int32_t nValue);
 
+    // The line commands: a chain of segments of the kind (1 connection line, 3 group line) on
+    // the active scheme sheet; the identifier of the last line built.
+    std::optional<std::int32_t> CreateLine(std::int32_t nKind);
+
     // The project-manager window (null while it is closed).
     IProjectManagerWindow* ProjectManager() const { return m_pProjectManager; }
     VXWin::HWnd ProjectManagerWindow() const;
@@ -79,6 +84,9 @@ public:
     bool m_bRefuseHotPointObjects = false;
     bool m_bSaveWizardRunning = false;
     std::int32_t m_nRedrawAfterFlip = 1;
+    // The line styles the line commands start with, per kind; not stored.
+    std::int32_t m_nLineStyle = 1;
+    std::int32_t m_nGroupLineStyle = 1;
     std::int32_t m_nUnitFlags[3] = {0, 0, 0};
     QString m_sString1;
     QString m_sString2;

@@ -108,6 +108,20 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_GT(QFileInfo(OutPath("Стенд.vxp")).size(), 0);
     EXPECT_FALSE(QImage(OutPath("stend.png")).isNull());
     EXPECT_GT(QFileInfo(OutPath("stend.pdf")).size(), 0);
+
+    // The connection lines drawn on the project's sheet came back with the reopened project: the
+    // first chain's segments snapped to the horizontal and onto the vertical, the third chain
+    // split where it met the second one.
+    EXPECT_TRUE(run.sOut.contains("cursor 140 154\n")) << run.sOut.toStdString();
+    QFile lines(OutPath("lines.svg"));
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    const QByteArray sLines = lines.readAll();
+    for (const char* szSegment :
+         {"60,150 140,150", "140,150 140,100", "60,100 140,100", "60,150 60,100", "60,100 60,50",
+          "60,50 140,50", "140,50 140,100"})
+        EXPECT_TRUE(sLines.contains(QByteArray("points=\"") + szSegment)) << szSegment;
+    EXPECT_FALSE(QImage(OutPath("lines.png")).isNull());
+    EXPECT_GT(QFileInfo(OutPath("lines.pdf")).size(), 0);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)

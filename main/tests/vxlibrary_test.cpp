@@ -75,9 +75,10 @@ TEST(VXLibrary, HostBindsItsMenuAndToolbar)
     EXPECT_EQ(reducedCommands.size(), 24u);
 }
 
-TEST(VXLibrary, ExportsTheCursorCallbackOfViewPlacement)
+TEST(VXLibrary, ExportsTheCursorCallbacksOfItsPlacements)
 {
     QLibrary library(LibraryPath());
     ASSERT_TRUE(library.load()) << library.errorString().toStdString();
     EXPECT_NE(library.resolve("UGOE7_CALLBACKPROCCURSOR"), nullptr);
+    EXPECT_NE(library.resolve("LINECALLBACKPROCCURSOR"), nullptr);
 }

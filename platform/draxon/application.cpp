@@ -2,6 +2,7 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/documentfile.h"
+#include "platform/draxon/pointrequest.h"
 
 #include <QFileInfo>
 #include <QTransform>
@@ -99,23 +100,53 @@ VXWin::EMsgResult CApplication::MessageBox(const QString& sText, const QString& 
 
 void CApplication::QueuePointAnswer(std::optional<QPointF> answer)
 {
-    m_pointAnswers.push_back(answer);
+    m_pointAnswers.push_back({answer, false});
+}
+
+void CApplication::QueueCursorMove(const QPointF& point)
+{
+    m_pointAnswers.push_back({point, true});
+}
+
+bool CApplication::MoveCursor(const QPointF& point)
+{
+    if (m_waiting.empty())
+        return false;
+    if (CPointRequest* pRequest = m_waiting.back())
+        pRequest->CursorMoved(point);
+    return true;
 }
 
 bool CApplication::AskPoint(const QString& sPrompt, QPointF& point)
 {
-    m_prompts.append(sPrompt);
-    std::optional<QPointF> answer;
-    if (!m_pointAnswers.empty()) {
-        answer = m_pointAnswers.front();
-        m_pointAnswers.pop_front();
-    } else if (m_pointSource) {
-        answer = m_pointSource(sPrompt);
-    }
+    const std::optional<QPointF> answer = WaitPoint(sPrompt, nullptr);
     if (!answer)
         return false;
     point = *answer;
     return true;
+}
+
+std::optional<QPointF> CApplication::WaitPoint(const QString& sPrompt, CPointRequest* pRequest)
+{
+    m_prompts.append(sPrompt);
+    m_waiting.push_back(pRequest);
+    // The request leaves the waiting ones also when a listener of its cursor moves fails.
+    struct SLeave
+    {
+        std::vector<CPointRequest*>& waiting;
+        ~SLeave() { waiting.pop_back(); }
+    } leave{m_waiting};
+    while (!m_pointAnswers.empty() && m_pointAnswers.front().bCursorMove) {
+        const QPointF cursor = *m_pointAnswers.front().point;
+        m_pointAnswers.pop_front();
+        MoveCursor(cursor);
+    }
+    if (!m_pointAnswers.empty()) {
+        const std::optional<QPointF> answer = m_pointAnswers.front().point;
+        m_pointAnswers.pop_front();
+        return answer;
+    }
+    return m_pointSource ? m_pointSource(sPrompt) : std::nullopt;
 }
 
 void CApplication::QueueTextAnswer(std::optional<QString> answer)

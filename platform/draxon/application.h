@@ -15,6 +15,8 @@
 
 namespace Draxon {
 
+class CPointRequest;
+
 class DRAXONCORE_EXPORT CApplication final : public IApplication
 {
 public:
@@ -43,6 +45,12 @@ public:
 
     void SetPointSource(PointSource source) override { m_pointSource = std::move(source); }
     void QueuePointAnswer(std::optional<QPointF> answer) override;
+    // A cursor move in the queue: the request that takes it next reports the move to its
+    // listeners before it takes its answer.
+    void QueueCursorMove(const QPointF& point);
+    // The cursor moved to the sheet point while a request waits: the innermost one reports it.
+    // False when no request waits.
+    bool MoveCursor(const QPointF& point);
     QStringList Prompts() const override { return m_prompts; }
     // The host's text editor: given a text, the edited text, std::nullopt when cancelled. As
     // with points, the window sets a source and batch answers come from the queue; an empty
@@ -88,6 +96,9 @@ public:
     }
     CDocument* DocumentOfAttribute(std::uint32_t nAttribute) const;
     bool AskPoint(const QString& sPrompt, QPointF& point);
+    // The answer of one point request (null: a plain request without a process); cursor moves
+    // queued before the answer go to the request first.
+    std::optional<QPointF> WaitPoint(const QString& sPrompt, CPointRequest* pRequest);
     std::optional<QString> AskText(const QString& sText);
     // Called by CDocument::Close.
     void DocumentClosed(CDocument* pDocument);
@@ -124,7 +135,14 @@ private:
     VXWin::HWnd m_hMainWindow = 0;
     PointSource m_pointSource;
     RedrawObserver m_redrawObserver;
-    std::deque<std::optional<QPointF>> m_pointAnswers;
+    struct SPointAnswer
+    {
+        std::optional<QPointF> point;
+        bool bCursorMove = false;
+    };
+    std::deque<SPointAnswer> m_pointAnswers;
+    // The requests that wait, the innermost last (null: a plain request).
+    std::vector<CPointRequest*> m_waiting;
     TextSource m_textSource;
     std::deque<std::optional<QString>> m_textAnswers;
     QStringList m_prompts;

@@ -3,6 +3,7 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/documentfile.h"
+#include "platform/draxon/pointrequest.h"
 #include "platform/draxon/sheetrenderer.h"
 #include "platform/draxon/sheetzones.h"
 
@@ -554,6 +555,12 @@ bool CDocument::RequestPoint(const QString& sPrompt, QPointF& point)
 {
     RequireGraphic();
     return m_pApplication->AskPoint(sPrompt, point);
+}
+
+std::unique_ptr<IPointRequest> CDocument::NewPointRequest()
+{
+    RequireGraphic();
+    return std::make_unique<CPointRequest>(*m_pApplication, *this);
 }
 
 QString CDocument::StampCell(std::int32_t nCell) const

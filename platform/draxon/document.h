@@ -6,6 +6,7 @@
 #include "platform/draxon/attributetable.h"
 #include "platform/draxon/drawobject.h"
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/ipointrequest.h"
 #include "platform/draxon/specdescription.h"
 #include "platform/draxon/storage.h"
 
@@ -93,6 +94,8 @@ public:
     std::vector<IDrawingObject*> HighlightedObjects() override;
 
     bool RequestPoint(const QString& sPrompt, QPointF& point) override;
+    // A new interactive point request with its process and phantom.
+    std::unique_ptr<IPointRequest> NewPointRequest();
 
     IStorages& Storages() override { return m_storages; }
 

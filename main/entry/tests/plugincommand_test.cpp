@@ -4,6 +4,7 @@
 #include "main/entry/commandhandlers.h"
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/tests/commandfixture.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/plugindisplay.h"
 #include "main/lines/pluginline.h"
@@ -11,30 +12,15 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
-#include "main/project/tests/sheetfixture.h"
 #include "platform/draxon/idrawingobject.h"
 
 #include <functional>
 
 namespace {
 
-class PlugInCommand : public CProjectFileTest
+class PlugInCommand : public CProjectCommandTest
 {
 protected:
-    void TearDown() override
-    {
-        CProjectContainer& container = CProjectContainer::Instance();
-        while (CDA::GetDraxonApplication()->DocumentCount() > 0)
-            CDA::GetDraxonApplication()->Document(0)->Close();
-        container.SetActiveSheet(nullptr);
-        while (!container.GetProjects().empty())
-            container.RemoveProject(container.GetProjects().front()->GetProjectNumber());
-        g_nRunningCommand = 0;
-        g_bRestartPending = false;
-        g_bStopOnRepost = false;
-        CProjectFileTest::TearDown();
-    }
-
     static int Markers(Draxon::IDrawingObject* pMacro)
     {
         int n = 0;

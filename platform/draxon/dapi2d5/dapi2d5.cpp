@@ -76,6 +76,12 @@ bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
     return pStyle &&
            Draxon::CApplication::Instance().LineStyles().Get(nStyle, nRecordType, *pStyle);
 }
+std::unique_ptr<Draxon::IPointRequest> dr2dNewPointRequest(Draxon::IDocument* pDocument,
+                                                           std::int32_t /*nArgument*/)
+{
+    return HostDocument(pDocument).NewPointRequest();
+}
+
 Draxon::IDrawingObject* dr2dObjectAt(Draxon::IDocument* pDocument, const QPointF& point,
                                      double dMaxDistance)
 {

@@ -4,9 +4,12 @@
 // ordinals by which the calls are known.
 
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/ipointrequest.h"
 #include "platform/draxon/specdescription.h"
 
 #include "dAPI2D5_export.h"
+
+#include <memory>
 
 extern "C" {
 
@@ -52,6 +55,13 @@ DAPI2D5_EXPORT Draxon::IDrawingObject* dr2dObjectAt(Draxon::IDocument* pDocument
 DAPI2D5_EXPORT Draxon::IDrawingObject* dr2dCopyForEditing(Draxon::IDocument* pDocument,
                                                           std::uint32_t nMacro,
                                                           Draxon::IDrawingObject* pParent);
+// The placement interface's request operation: a new interactive point request of the 2D
+// document, with its process and phantom settings; the caller owns it for the request's life
+// (nArgument is taken as the caller passes it). Throws CVXError in a document that is not a
+// 2D drawing.
+DAPI2D5_EXPORT std::unique_ptr<Draxon::IPointRequest>
+dr2dNewPointRequest(Draxon::IDocument* pDocument, std::int32_t nArgument);
+
 // Runs the host's text editor on the text object; false when the user cancelled.
 DAPI2D5_EXPORT bool dr2dEditText(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pText);
 

@@ -24,7 +24,7 @@ const std::map<QString, EStep>& StepNames()
         {"answer", EStep::Answer},   {"dialog", EStep::Dialog}, {"new", EStep::New},
         {"open", EStep::Open},       {"save", EStep::Save},     {"close", EStep::Close},
         {"render", EStep::Render},   {"click", EStep::Click},   {"select", EStep::Select},
-        {"key", EStep::Key},         {"window", EStep::Window},
+        {"key", EStep::Key},         {"window", EStep::Window}, {"cursor", EStep::Cursor},
     };
     return names;
 }
@@ -148,6 +148,7 @@ SStep ParseStep(const CLineReader& line, int nLine)
         break;
     }
     case EStep::Point:
+    case EStep::Cursor:
         line.Count(2, 2);
         step.point = QPointF(line.Number(1), line.Number(2));
         break;

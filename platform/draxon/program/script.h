@@ -19,6 +19,7 @@ enum class EStep
 {
     Command, // a library command by number or by menu text
     Point,   // answers the waiting point request
+    Cursor,  // moves the cursor while a point request waits
     Escape,  // presses Escape
     Answer,  // the answer to the next message box, with "all": applied to all that follow
     Dialog,  // the answer to a dialog of that caption

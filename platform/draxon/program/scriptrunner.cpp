@@ -166,6 +166,12 @@ void CScriptRunner::Execute(const SStep& step)
         m_out << "point " << step.point.x() << ' ' << step.point.y() << Qt::endl;
         m_session.Input().Answer(step.point);
         break;
+    case EStep::Cursor:
+        if (!m_session.Input().IsWaiting())
+            throw CVXError(errHostState, QStringLiteral("библиотека не ждёт точку"));
+        m_out << "cursor " << step.point.x() << ' ' << step.point.y() << Qt::endl;
+        m_session.Application().MoveCursor(step.point);
+        break;
     case EStep::Escape:
         m_out << "escape" << Qt::endl;
         m_session.Windows().PostEscape();

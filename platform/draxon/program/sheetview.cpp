@@ -1,5 +1,6 @@
 #include "platform/draxon/program/sheetview.h"
 
+#include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/program/hostsession.h"
 #include "platform/draxon/program/selectiontool.h"
@@ -204,6 +205,8 @@ void CSheetView::mouseMoveEvent(QMouseEvent* pEvent)
 {
     if (m_cursorObserver)
         m_cursorObserver(SheetPoint(pEvent->position()));
+    if (m_session.Input().IsWaiting() && m_document.IsOpen())
+        m_session.Application().MoveCursor(m_viewport.SheetPoint(pEvent->position()));
     if (m_panFrom) {
         m_viewport.Pan(pEvent->position() - *m_panFrom);
         m_panFrom = pEvent->position();

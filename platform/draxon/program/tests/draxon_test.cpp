@@ -104,6 +104,31 @@ render sheet.png
     EXPECT_GT(png.width(), png.height()); // the landscape sheet
 }
 
+TEST_F(DraxonTest, CursorStepsReachTheWaitingRequest)
+{
+    const SRun run = Run(R"(
+new sheet
+command 7
+point 10 20
+cursor 30 25
+cursor 40.5 22
+point 50 20
+save moves.dxd
+)");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString() << run.sErr.toStdString();
+    EXPECT_TRUE(run.sOut.contains("cursor 30 25\ncursor 40.5 22\n")) << run.sOut.toStdString();
+    IDocument* pSheet = CApplication::Instance().OpenDocument(OutPath("moves.dxd"));
+    const auto texts = pSheet->Objects(-1, false, EObjType::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Data().sText, "курсор 2");
+    const auto segments = pSheet->Objects(-1, false, EObjType::Segment);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0]->Data().points, (std::vector<QPointF>{{10, 20}, {50, 20}}));
+
+    // Without a waiting request the step fails the run.
+    EXPECT_NE(Run("new sheet\ncursor 1 1\n").nExitCode, 0);
+}
+
 TEST_F(DraxonTest, FailuresEndWithAClearErrorAndNonZeroStatus)
 {
     const struct

@@ -125,9 +125,11 @@ TEST(ScriptTest, DialogStepTakesValuesThenButtons)
 TEST(ScriptTest, MouseAndKeyStepsAreReadAndCheckedToo)
 {
     const auto steps = CScript::Parse("click 20 10.5\nselect 40 60 0 -1\nkey Ctrl+Shift+Z\n"
-                                      "key Delete",
+                                      "key Delete\ncursor 12.9 -3.7",
                                       "demo.vxs");
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[4].eKind, EStep::Cursor);
+    EXPECT_EQ(steps[4].point, QPointF(12.9, -3.7));
     EXPECT_EQ(steps[0].eKind, EStep::Click);
     EXPECT_EQ(steps[0].point, QPointF(20, 10.5));
     EXPECT_EQ(steps[1].eKind, EStep::Select);
@@ -138,6 +140,7 @@ TEST(ScriptTest, MouseAndKeyStepsAreReadAndCheckedToo)
 
     ExpectRejected({
         {"click 1", "demo.vxs:1: неверное число аргументов шага «click»"},
+        {"cursor 1 2 3", "demo.vxs:1: неверное число аргументов шага «cursor»"},
         {"select 1 2 3", "demo.vxs:1: неверное число аргументов шага «select»"},
         {"select 1 2 3 inf", "demo.vxs:1: «inf» не число"},
         {"key", "demo.vxs:1: неверное число аргументов шага «key»"},

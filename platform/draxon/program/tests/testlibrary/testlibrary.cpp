@@ -88,6 +88,45 @@ bool PlaceSegment(IDocument& document)
     return true;
 }
 
+// Hears the cursor of a point request.
+class CCursorSink final : public IEventSink
+{
+public:
+    bool Invoke(std::int32_t nDispId, const QVariantList& arguments) override
+    {
+        if (nDispId == 1 && arguments.size() == 4 && arguments[3].toBool())
+            ++nMoves;
+        return true;
+    }
+    int nMoves = 0;
+};
+
+// A segment by two points of one interactive request; a text tells how many cursor moves the
+// request reported.
+void PlaceFollowedSegment(IDocument& document)
+{
+    const std::unique_ptr<IPointRequest> pRequest = dr2dNewPointRequest(&document, 1);
+    IProcess2D* pProcess = pRequest->Process();
+    CCursorSink sink;
+    const std::uint32_t nCookie = pProcess->Advise(kProcess2DEventIid, &sink);
+    pProcess->SetPrompt(QStringLiteral("Точка отрезка"));
+    std::vector<QPointF> points;
+    while (points.size() < 2) {
+        bool bFixed = false;
+        pProcess->SetRunSwitch(true);
+        pProcess->Run(true, 0, bFixed);
+        if (pProcess->IsCancelled())
+            break;
+        points.emplace_back(pRequest->X(), pRequest->Y());
+    }
+    pProcess->Unadvise(nCookie);
+    if (points.size() < 2)
+        return;
+    document.AddObject(Object(EObjType::Segment, points));
+    document.AddObject(
+        Object(EObjType::Text, {points.back()}, QStringLiteral("курсор %1").arg(sink.nMoves)));
+}
+
 void PlaceMark(IDocument& document)
 {
     if (g_pApplication->MessageBox(QStringLiteral("Поставить метку?"), QStringLiteral("Метка"),
@@ -139,6 +178,8 @@ bool Run(std::int32_t nCommand)
         PlaceMark(*pDocument);
     if (nCommand == 6)
         EditTexts(*pDocument);
+    if (nCommand == 7)
+        PlaceFollowedSegment(*pDocument);
     return false;
 }
 
