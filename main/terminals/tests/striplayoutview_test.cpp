@@ -107,6 +107,14 @@ protected:
     {
         return AddTypedClamp(nNumber, m_pClampType, nTier);
     }
+    // The strip's main-view image of the description at the point, drawn on the sheet.
+    CUGOE7* DrawStripImage(CAppE7Description* pDescription, const CDPoint& at)
+    {
+        CUGOE7* pImage =
+            Images().CreateImage(nullptr, m_pStrip, m_pSheet, pDescription, at, 1, 0, 0);
+        EXPECT_TRUE(pImage && pImage->Draw(m_pDoc, true) != 0);
+        return pImage;
+    }
     static void Answer(const char* pszButton)
     {
         VXWin::CDialogService::QueueAnswer(
@@ -187,11 +195,9 @@ TEST_F(StripLayoutView, CatalogueClampTypesComposeEveryViewDrawnAndSaved)
         << "a composed view is no outline the description may drop";
     EXPECT_TRUE(HasMainViewImage(*m_pStrip));
 
-    CUGOE7* pImage = Images().CreateImage(nullptr, m_pStrip, m_pSheet, built.pDescription,
-                                          CDPoint(50, 50), 1, 0, 0);
+    CUGOE7* pImage = DrawStripImage(built.pDescription, CDPoint(50, 50));
     ASSERT_TRUE(pImage);
-    const std::uint32_t nRef = pImage->Draw(m_pDoc, true);
-    ASSERT_NE(nRef, 0u);
+    const std::uint32_t nRef = pImage->GetReference();
     EXPECT_EQ(CountOfType(m_pDoc->Object(nRef), Draxon::EObjType::Polyline), 3u);
     const auto [dLeft, dRight] = DrawnSpan(nRef);
     EXPECT_NEAR(dRight - dLeft, 18.0, 1e-9) << "three clamps side by side";
@@ -308,11 +314,9 @@ TEST_F(StripLayoutView, RebuildFollowsAnAddedClampAndSkipsUpperTiers)
     AddTypedClamp(2);
     const CTerminalLayoutView built = BuildLayoutView(*m_pStrip, 0);
     ASSERT_TRUE(built.pDescription);
-    CUGOE7* pImage = Images().CreateImage(nullptr, m_pStrip, m_pSheet, built.pDescription,
-                                          CDPoint(50, 50), 1, 0, 0);
+    CUGOE7* pImage = DrawStripImage(built.pDescription, CDPoint(50, 50));
     ASSERT_TRUE(pImage);
-    const std::uint32_t nRef = pImage->Draw(m_pDoc, true);
-    ASSERT_NE(nRef, 0u);
+    const std::uint32_t nRef = pImage->GetReference();
     const std::size_t nOutlines = CountOfType(m_pDoc->Object(nRef), Draxon::EObjType::Polyline);
 
     AddTypedClamp(3);
@@ -404,11 +408,9 @@ TEST_F(StripLayoutView, DeletingTheStripDeletesItsImages)
     AddTypedClamp(1);
     const CTerminalLayoutView built = BuildLayoutView(*m_pStrip, 0);
     ASSERT_TRUE(built.pDescription);
-    CUGOE7* pImage = Images().CreateImage(nullptr, m_pStrip, m_pSheet, built.pDescription,
-                                          CDPoint(0, 0), 1, 0, 0);
+    CUGOE7* pImage = DrawStripImage(built.pDescription, CDPoint(0, 0));
     ASSERT_TRUE(pImage);
-    const std::uint32_t nRef = pImage->Draw(m_pDoc, true);
-    ASSERT_NE(nRef, 0u);
+    const std::uint32_t nRef = pImage->GetReference();
     Place(CDPoint(80, 0));
     const QUuid composed = built.pDescription->GetGUID();
 
