@@ -5,6 +5,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminallayoutview.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ bool CTerminalContainer::DeleteTerminal(std::uint32_t nID)
             clamps.DeleteClamp(pClamp->GetID());
     }
     pTerminal->DeleteAllUGOTerminal();
+    DeleteLayoutSymbols(*pTerminal);
     pTerminal->SetDescription(nullptr);
     m_byID.erase(nID);
     std::erase_if(m_terminals, [&](const auto& p) { return p.get() == pTerminal; });

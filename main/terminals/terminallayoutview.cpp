@@ -16,6 +16,7 @@
 #include "main/terminals/terminal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,8 +28,7 @@ QUuid ViewKey(const CAppDescription& description)
 }
 
 // The view of that code of the clamp's type; null when the type or its view is missing.
-const CObjectParserE7* ClampTypeView(CProject& project, const CClamp& clamp,
-                                     std::uint32_t nView)
+const CObjectParserE7* ClampTypeView(CProject& project, const CClamp& clamp, std::uint32_t nView)
 {
     const CAppDescription* pType = clamp.GetDescription();
     const CAppE7Description* pViews =
@@ -54,6 +54,14 @@ bool BuildClampView(const CTerminal& strip, std::uint32_t nView, std::int32_t nF
             parts.push_back({pImage, ++nNumber});
     }
     return CObjectParserE7::LoadFromApparatus(view, parts, nView, nFlag);
+}
+
+// The view as the warning names it, in lower case within its sentence.
+QString WarningViewName(std::uint32_t nView)
+{
+    static const char* const names[] = {"главный вид", "вид слева", "вид справа",
+                                        "вид сверху",  "вид снизу", "вид сзади"};
+    return nView >= 1 && nView <= 6 ? QString::fromUtf8(names[nView - 1]) : QString();
 }
 
 void ReplaceView(CAppE7Description& description, const CObjectParserE7& view, std::uint32_t nView)
@@ -127,7 +135,8 @@ CTerminalLayoutView BuildLayoutView(CTerminal& strip, std::int32_t nParserFlag)
                              [&](const CAppDescription& d) { return ViewKey(d) == result.key; });
             if (bTyped)
                 result.pDescription = CreateViewDescription(strip);
-            else if (found != descriptions.end())
+            // The strip's own composed description holds no use of it to give back.
+            else if (found != descriptions.end() && &*found != strip.GetDescription())
                 strip.SetDescription(&*found);
         }
     } else {
@@ -144,18 +153,21 @@ CTerminalLayoutView BuildLayoutView(CTerminal& strip, std::int32_t nParserFlag)
             if (BuildClampView(strip, nView, nParserFlag, view))
                 ReplaceView(*result.pDescription, view, nView);
         }
-        // The images that showed the previous description show the composed one.
+        // The strip's images that showed the previous description show the composed one; the
+        // images of other strips or apparatus that share a type's description keep it.
         for (CUGOE7* pImage : container.GetUGOsByViewDescription(result.key, 0))
-            pImage->SetDescription(result.pDescription);
+            if (pImage->GetTerminal() == &strip)
+                pImage->SetDescription(result.pDescription);
     }
     return result;
 }
 
-bool WarnClampsWithoutView(const CTerminal& strip, std::uint32_t nView)
+CClampsWithoutView ListClampsWithoutView(const CTerminal& strip, std::uint32_t nView)
 {
     CProject* pProject = strip.GetProject();
     const std::vector<CClamp*> clamps = strip.GetClampsSorted(strip.GetTierCount() == 1);
     QStringList names;
+    std::size_t nListed = 0;
     for (const CClamp* pClamp : clamps) {
         if (strip.GetTierCount() != 1 && pClamp->GetTier() != 1)
             continue;
@@ -165,20 +177,34 @@ bool WarnClampsWithoutView(const CTerminal& strip, std::uint32_t nView)
             if (const CAppE7Description* pViews =
                     pProject->GetAE7DContainer().Find(ViewKey(*pType)))
                 bListed = !pViews->GetView(nView);
-        if (bListed)
-            names << pClamp->GetDisplayName();
+        if (bListed) {
+            names << pClamp->GetStripMark(true, true);
+            ++nListed;
+        }
     }
+    CClampsWithoutView result;
     names.sort();
     names.removeDuplicates();
     if (names.isEmpty())
+        return result;
+    result.sHeader = QStringLiteral("Не задан тип или отсутствует ") + WarningViewName(nView) +
+                     QStringLiteral("\n у следующих клемм:");
+    for (const QString& sName : names)
+        result.sList += sName + QStringLiteral("\r\n\r\n");
+    // Counted before the names are made unique: two clamps of one name are two clamps.
+    result.bEveryClamp = nListed == clamps.size();
+    return result;
+}
+
+bool WarnClampsWithoutView(const CTerminal& strip, std::uint32_t nView)
+{
+    const CClampsWithoutView listed = ListClampsWithoutView(strip, nView);
+    if (listed.sList.isEmpty())
         return false;
     CClampsWithOutTypeDlg dialog;
-    dialog.m_sHeader = QStringLiteral("Не задан тип или отсутствует ") +
-                       CAppE7Description::GetViewName(nView) +
-                       QStringLiteral("\n у следующих клемм:");
-    for (const QString& sName : names)
-        dialog.m_sList += sName + QStringLiteral("\r\n\r\n");
-    dialog.m_bNoneTyped = qsizetype(names.size()) == qsizetype(clamps.size());
+    dialog.m_sHeader = listed.sHeader;
+    dialog.m_sList = listed.sList;
+    dialog.m_bNoneTyped = listed.bEveryClamp;
     // DoModal answers 2 for Cancel.
     return dialog.DoModal() == 2;
 }
@@ -238,23 +264,32 @@ void RebuildLayoutViews(CTerminal& strip)
     if (images.empty())
         return;
     Draxon::IDocument* pDocument = ActiveHostDocument();
-    if (strip.GetTypedClamps().empty()) {
+    // A strip that shows its type's views must not write its clamps into the type's description,
+    // which other strips of the type show too.
+    const bool bFromType = strip.GetDescription() && !strip.IsViewOfClamps();
+    if (bFromType || strip.GetTypedClamps().empty()) {
         if (pDocument)
             for (CUGOE7* pImage : images)
                 if (OnActiveSheet(*pImage))
                     pImage->Rebuild(pDocument);
         return;
     }
-    for (std::uint32_t nView = 1; nView <= 6; ++nView)
+    for (std::uint32_t nView = 1; nView <= 6; ++nView) {
+        // Built once for all the images of the view, when one shows it.
+        std::optional<CObjectParserE7> view;
         for (CUGOE7* pImage : images) {
             if (pImage->GetViewNumber() != nView || !pImage->GetDescription())
                 continue;
-            CObjectParserE7 view(nView);
+            if (!view) {
+                view.emplace(nView);
+                if (!BuildClampView(strip, nView, 0, *view))
+                    break;
+            }
             CAppE7Description* pHeld =
                 pProject->GetAE7DContainer().Find(pImage->GetDescription()->GetGUID());
-            if (!BuildClampView(strip, nView, 0, view) || !pHeld)
+            if (!pHeld)
                 continue;
-            ReplaceView(*pHeld, view, nView);
+            ReplaceView(*pHeld, *view, nView);
             pImage->SetDescription(pHeld);
             pImage->SetRedrawPending(true);
             if (pDocument && OnActiveSheet(*pImage))
@@ -262,4 +297,5 @@ void RebuildLayoutViews(CTerminal& strip)
             else
                 container.AddPendingRedraw(pImage->GetID());
         }
+    }
 }

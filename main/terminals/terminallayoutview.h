@@ -3,6 +3,7 @@
 // A strip's views on placement sheets: from its type's view description, or composed of the
 // images of its clamps' types.
 
+#include <QString>
 #include <QUuid>
 
 #include <cstdint>
@@ -23,6 +24,15 @@ CAppE7Description* CreateViewDescription(CTerminal& strip);
 // The strip's view description, composed of its clamps' images when it has no type or asks for
 // that; no success when the user cancelled the warning about clamps without an image.
 CTerminalLayoutView BuildLayoutView(CTerminal& strip, std::int32_t nParserFlag);
+// What the warning about clamps without an image of a view shows: its headline, the clamps with
+// their strip, and whether every clamp of the strip is listed. An empty list shows no warning.
+struct CClampsWithoutView
+{
+    QString sHeader;
+    QString sList;
+    bool bEveryClamp = false;
+};
+CClampsWithoutView ListClampsWithoutView(const CTerminal& strip, std::uint32_t nView);
 // Lists the clamps without an image of the view; true when the user cancelled.
 bool WarnClampsWithoutView(const CTerminal& strip, std::uint32_t nView);
 bool HasLayoutImage(const CTerminal& strip);
