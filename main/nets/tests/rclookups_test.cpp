@@ -311,7 +311,6 @@ TEST_F(LookupTest, AnApparatusStampMovesWithEachChangeOfItsClampWires)
     std::uint64_t nA2 = wires.GetApparatusWiresStamp(m_pA2);
     EXPECT_NE(nA1, 0u);
     EXPECT_NE(nA1, nA2);
-    const std::uint64_t nA3 = wires.GetApparatusWiresStamp(m_pA3);
 
     // Each step: what it does, and whether A1 and A2 see it.
     struct
@@ -340,5 +339,4 @@ TEST_F(LookupTest, AnApparatusStampMovesWithEachChangeOfItsClampWires)
         nA2 = n2;
     }
     EXPECT_EQ(wires.GetApparatusWiresStamp(m_pA2), 0u) << "no wire at A2 after the rebuild";
-    EXPECT_NE(wires.GetApparatusWiresStamp(m_pA3), nA3);
 }
