@@ -1,6 +1,7 @@
 // The refresh of an active connection-diagram sheet of 2,000 apparatus symbols with ten clamps
 // each and 20,000 wires between them, beside the same wire queries made directly on the wire
-// container.
+// container: with nothing changed, with every clamp asking for its wires again, and after an
+// edit of one wire.
 
 #include "main/items/adcontainer.h"
 #include "main/items/apparatus.h"
@@ -21,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -125,19 +128,64 @@ void BM_RefreshAll(benchmark::State& state)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * kSymbols);
 }
 
-// The wire lookups alone: each clamp of each symbol asks for its apparatus and terminal wires.
+// Every clamp asks for its wires again: the wire lookups are rebuilt before each refresh, outside
+// the measured time.
+void BM_RefreshAllRequeried(benchmark::State& state)
+{
+    CConnectionSheetProject& p = Project();
+    CProjectContainer::Instance().SetActiveSheet(p.pSheet);
+    CUGOE4Container& symbols = p.project.GetUGOE4Container();
+    CRCContainer& wires = p.project.GetRCContainer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wires.InvalidateLookups();
+        wires.GetApparatusWiresStamp(nullptr);
+        state.ResumeTiming();
+        symbols.RefreshAll();
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kSymbols);
+}
+
+// An edit, then the refresh: one wire after the other takes another net for one refresh, so the
+// two symbols at its ends ask for their wires again.
+void BM_RefreshAllAfterWireEdit(benchmark::State& state)
+{
+    CConnectionSheetProject& p = Project();
+    CProjectContainer::Instance().SetActiveSheet(p.pSheet);
+    CUGOE4Container& symbols = p.project.GetUGOE4Container();
+    std::list<CRealConnectionAA>& list = p.project.GetRCContainer().GetAA();
+    CPU* pEdited = p.project.GetPUContainer().AddPU();
+    pEdited->SetValue(CPU::kMarking, QStringLiteral("edited"));
+    auto pWire = list.begin();
+    CPU* pOwn = pWire->GetPU();
+    for (auto _ : state) {
+        pWire->SetPU(pEdited);
+        symbols.RefreshAll();
+        pWire->SetPU(pOwn);
+        if (++pWire == list.end())
+            pWire = list.begin();
+        pOwn = pWire->GetPU();
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kSymbols);
+}
+
+// The wire lookups alone: each clamp of each symbol asks for its apparatus and terminal wires,
+// with the clamp names at hand as the symbols have them.
 void BM_WireQueriesAlone(benchmark::State& state)
 {
     CConnectionSheetProject& p = Project();
     CRCContainer& wires = p.project.GetRCContainer();
+    std::vector<QString> names;
+    for (std::int32_t n = 1; n <= kClamps; ++n)
+        names.push_back(ClampName(n));
     std::size_t nFound = 0;
     for (auto _ : state) {
         nFound = 0;
         for (std::uint32_t i = 0; i < kSymbols; ++i) {
             CPart& part = p.project.GetAppContainer().Find(i + 1)->GetParts().front();
-            for (std::int32_t n = 1; n <= kClamps; ++n) {
-                nFound += wires.GetAAConnectionsAtApparatusClamp(part, ClampName(n)).size();
-                nFound += wires.GetATConnectionsAtApparatusClamp(part, ClampName(n)).size();
+            for (const QString& sClamp : names) {
+                nFound += wires.GetAAConnectionsAtApparatusClamp(part, sClamp).size();
+                nFound += wires.GetATConnectionsAtApparatusClamp(part, sClamp).size();
             }
         }
         benchmark::DoNotOptimize(nFound);
@@ -149,4 +197,6 @@ void BM_WireQueriesAlone(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_RefreshAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAllRequeried)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WireQueriesAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshAllAfterWireEdit)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "platform/win/messagebox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -439,8 +440,10 @@ void CRCContainer::Insert(T& c, const CRCIndexKeys& slot)
         if (slot.nPU)
             m_byPU.Add(*slot.nPU, slot.nList, slot.nSeq, &c);
         for (std::size_t i = 0; i < 2; ++i) {
-            if (slot.apparatus[i])
+            if (slot.apparatus[i]) {
                 m_byApparatusClamp.Add(*slot.apparatus[i], EndRank(bAT, i), slot.nSeq, &c);
+                TouchApparatus(std::get<0>(*slot.apparatus[i]));
+            }
             if (slot.terminal[i])
                 m_byTerminalClamp.Add(*slot.terminal[i], EndRank(bAT, i), slot.nSeq, &c);
         }
@@ -468,8 +471,10 @@ void CRCContainer::Erase(const CRCIndexKeys& slot)
     if (slot.nPU)
         m_byPU.Remove(*slot.nPU, slot.nList, slot.nSeq);
     for (std::size_t i = 0; i < 2; ++i) {
-        if (slot.apparatus[i])
+        if (slot.apparatus[i]) {
             m_byApparatusClamp.Remove(*slot.apparatus[i], EndRank(bAT, i), slot.nSeq);
+            TouchApparatus(std::get<0>(*slot.apparatus[i]));
+        }
         if (slot.terminal[i])
             m_byTerminalClamp.Remove(*slot.terminal[i], EndRank(bAT, i), slot.nSeq);
     }
@@ -536,6 +541,20 @@ void CRCContainer::ReindexClampWires(std::uint32_t nClampID)
         Reindex(*pWire);
 }
 
+void CRCContainer::TouchApparatus(const CApparatus* pApparatus)
+{
+    // Process-wide, so that no container ever hands out a value that another change had.
+    static std::atomic<std::uint64_t> s_nLastStamp{0};
+    m_apparatusStamps[pApparatus] = ++s_nLastStamp;
+}
+
+std::uint64_t CRCContainer::GetApparatusWiresStamp(const CApparatus* pApparatus)
+{
+    UpdateLookups();
+    const auto found = m_apparatusStamps.find(pApparatus);
+    return found != m_apparatusStamps.end() ? found->second : 0;
+}
+
 void CRCContainer::UpdateLookups()
 {
     if (m_bLookupsValid)
@@ -548,6 +567,7 @@ void CRCContainer::UpdateLookups()
     m_idUser.Clear();
     m_byPU.Clear();
     m_byApparatusClamp.Clear();
+    m_apparatusStamps.clear();
     m_byTerminalClamp.Clear();
     m_traceGraph.Clear();
     // Sequence numbers follow the lists; wires appended later get higher ones. Room for as many

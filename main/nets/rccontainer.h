@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -143,6 +144,11 @@ public:
     // The indexes are built again at the next lookup: for changes the container is not told of
     // wire by wire (clamps that change their node call it through the project).
     void InvalidateLookups() noexcept { m_bLookupsValid = false; }
+    // Moves whenever a wire with an end at a clamp of the apparatus enters or leaves the clamp
+    // lookups, and at every rebuild of them; 0 while none has entered since the last rebuild.
+    // No two changes anywhere give the same value, so a caller that keeps what the clamp
+    // lookups of the apparatus answered need ask again only when this moved.
+    std::uint64_t GetApparatusWiresStamp(const CApparatus* pApparatus);
     // Called by a wire of the lists after its id, ends or node changed; its entries follow.
     void Reindex(CRealConnectionBase& c);
     void Reindex(CRealConnectionUser& c);
@@ -590,6 +596,7 @@ private:
     // apparatus clamp about to go.
     void DropDeadTransit(const CClamp& transit, const QString& sClamp, const CPU& node);
     void UpdateLookups();
+    void TouchApparatus(const CApparatus* pApparatus);
     // The end's vertex in the trace graph; none when no indexed wire is at it.
     std::uint32_t TraceVertexOf(const CTraceEnd& end);
     // The walk from an end whose vertex in the trace graph is known.
@@ -634,6 +641,7 @@ private:
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byPU;
     CRCIndex<ClampKey, CRealConnectionBase, CRCClampKeyHash> m_byApparatusClamp;
     CRCIndex<std::uint32_t, CRealConnectionBase> m_byTerminalClamp;
+    std::unordered_map<const CApparatus*, std::uint64_t> m_apparatusStamps;
     // The same wires as a graph of clamps, for the trace walk.
     CTraceGraph m_traceGraph;
 

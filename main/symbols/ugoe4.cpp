@@ -448,29 +448,20 @@ void CUGOE4::AppendWireType(QString& sText, const CRealConnectionBase& wire) con
     }
 }
 
-QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireTypes) const
+void CUGOE4::AppendAddressLink(QString& sText, const CClampWireCache::CWires& wires,
+                               CUGOE4RefreshScope& scope, bool bWireTypes) const
 {
     CGraphSheet* pSheet = GetSheet();
     CProject* pProject = GetProject();
-    if (!pProject || !pSheet)
-        return QString();
-    std::optional<CUGOE4RefreshScope> local;
-    CUGOE4RefreshScope* pScope = CUGOE4RefreshScope::Of(pSheet);
-    if (!pScope)
-        pScope = &local.emplace(*pSheet);
-    const bool bAddress = pScope->GetSettings().bAddress;
-    const std::int32_t nKind = pScope->GetSettings().nDocumentKind;
+    const bool bAddress = scope.GetSettings().bAddress;
+    const std::int32_t nKind = scope.GetSettings().nDocumentKind;
     const CEComponents& components = pProject->GetEComponents();
     const bool bSurfaceRule = nKind == kWiringDiagram || nKind == kGeneralDiagram;
     // Surfaces matter only where far ends on the symbol's own surface are left out.
     const CESurface* pOwn =
         bAddress && bSurfaceRule ? components.FindApparatusSurface(GetApparatus()) : nullptr;
 
-    QString sText;
-    const auto appendEnd = [&](const CRealConnectionBase& wire, const QString& sEnd) {
-        if (!sText.isEmpty())
-            sText += QStringLiteral(", ");
-        sText += sEnd;
+    const auto appendMarking = [&](const CRealConnectionBase& wire) {
         const CPU* pNet = wire.GetPU();
         const QString sMarking = pNet ? pNet->GetMarking() : QString();
         if (!sMarking.isEmpty()) {
@@ -479,8 +470,7 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
             sText += u')';
         }
     };
-    CRCContainer& wires = pProject->GetRCContainer();
-    for (const auto& record : wires.GetAAConnectionsAtApparatusClamp(part, sClamp)) {
+    for (const auto& record : wires.apparatus) {
         const auto& wire = static_cast<const CRealConnectionAA&>(*record.pConnection);
         // Only a wire between two clamps of one apparatus can have both ends on one symbol; the
         // symbol check itself walks the apparatus.
@@ -496,15 +486,18 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
                        (nKind == kGeneralDiagram &&
                         (!pFar || !m_pOwner || !m_pOwner->FindApparatusOnSheet(pSheet, *pFar)));
             };
-            const bool bSkip = bSurfaceRule && skip();
-            if (!bSkip)
-                appendEnd(wire, pScope->FarEndText(*record.pFarEnd));
+            if (!bSurfaceRule || !skip()) {
+                if (!sText.isEmpty())
+                    sText += QStringLiteral(", ");
+                scope.AppendFarEndText(sText, *record.pFarEnd);
+                appendMarking(wire);
+            }
         }
         if (bWireTypes)
             AppendWireType(sText, wire);
     }
     CUGOTerminalContainer& tables = pProject->GetUGOTerminalContainer();
-    for (const auto& record : wires.GetATConnectionsAtApparatusClamp(part, sClamp)) {
+    for (const auto& record : wires.terminals) {
         if (bAddress) {
             const auto skip = [&] {
                 const CClamp* pClamp = record.pFarEnd->GetClamp();
@@ -512,50 +505,75 @@ QString CUGOE4::AddressLinkOf(CPart& part, const QString& sClamp, bool bWireType
                        (nKind == kGeneralDiagram &&
                         (!pClamp || !tables.FindOnSheet(pSheet, pClamp->GetTerminal())));
             };
-            const bool bSkip = bSurfaceRule && skip();
-            if (!bSkip)
-                appendEnd(*record.pConnection,
-                          record.pFarEnd->GetText(pScope->GetSettings().bDesignation,
-                                                  pScope->GetSettings().bClampNames));
+            if (!bSurfaceRule || !skip()) {
+                if (!sText.isEmpty())
+                    sText += QStringLiteral(", ");
+                sText += record.pFarEnd->GetText(scope.GetSettings().bDesignation,
+                                                 scope.GetSettings().bClampNames);
+                appendMarking(*record.pConnection);
+            }
         }
         if (bWireTypes)
             AppendWireType(sText, *record.pConnection);
     }
-    return sText;
 }
 
 void CUGOE4::RefreshClampTexts()
 {
     const CObjectParserDB* pParser = GetTextFieldParser();
     CGraphSheet* pSheet = GetSheet();
+    CProject* pProject = GetProject();
     if (!pParser || !pSheet)
         return;
     // One read of the sheet's settings for all the clamps.
     std::optional<CUGOE4RefreshScope> local;
-    if (!CUGOE4RefreshScope::Of(pSheet))
-        local.emplace(*pSheet);
-    const CUGOE4SheetSettings& settings = CUGOE4RefreshScope::Of(pSheet)->GetSettings();
-    const bool bAddress = settings.bAddress;
-    const bool bWireTypes = settings.bWireTypes;
+    CUGOE4RefreshScope* pScope = CUGOE4RefreshScope::Of(pSheet);
+    if (!pScope)
+        pScope = &local.emplace(*pSheet);
+    const bool bAddress = pScope->GetSettings().bAddress;
+    const bool bWireTypes = pScope->GetSettings().bWireTypes;
     CTFHolderOnSheet& holder = GetHolder();
     // The shown image is looked up once for all the clamps.
     const CUGOInAppDescription* pImage = FindDescriptionPart(true);
-    for (const CDPointID& clamp : GetClampPointList()) {
-        const std::int32_t nClamp = std::int32_t(clamp.id);
-        const CTextFieldDef* pField = pParser->FindTextField(AddressLinkKind(), clamp.id);
-        if (!pField || clamp.id == 0)
+    const std::vector<CDPointID>& clamps = GetClampPointList();
+    // One buffer for all the clamps: a text equal to the one held is not copied.
+    QString sText;
+    for (std::size_t nSlot = 0; nSlot < clamps.size(); ++nSlot) {
+        const std::uint32_t nNumber = clamps[nSlot].id;
+        const std::int32_t nClamp = std::int32_t(nNumber);
+        const CTextFieldDef* pField = pParser->FindTextField(AddressLinkKind(), nNumber);
+        if (!pField || nNumber == 0)
             continue;
         const QString sClamp = SingleClampName(pImage, nClamp);
         CPart* pPart = FindClampPartOfImage(GetApparatus(), pImage, sClamp, nClamp);
-        const QString sText = pPart ? AddressLinkOf(*pPart, sClamp, bWireTypes) : QString();
+        sText.resize(0);
+        if (pPart && pProject)
+            AppendAddressLink(sText,
+                              m_clampWires.Get(nSlot, pProject->GetRCContainer(), *pPart, sClamp),
+                              *pScope, bWireTypes);
         CTextFieldValueDB* pValue =
-            holder.SetValue(CTextFieldValueDB::KIND_ADDRESS_REFERENCE, pField->sName, sText, false);
+            holder.SetValue(CTextFieldValueDB::KIND_ADDRESS_REFERENCE, pField->sName,
+                            sText.isEmpty() ? QString() : sText, false);
         if (pValue && pPart) {
             pValue->SetAddressShown(bAddress);
             pValue->SetWireTypeShown(bWireTypes);
         }
     }
     MacroObjectUpdateGuard.m_bUpdated = true;
+}
+
+void CUGOE4::ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged)
+{
+    // Within a sheet's refresh the fonts stay: each field of a description is looked up once.
+    CUGOE4RefreshScope* pScope = CUGOE4RefreshScope::Of(GetSheet());
+    if (!pScope) {
+        CUGOOnSheet::ApplyFieldStyle(value, bOnlyIfChanged);
+        return;
+    }
+    if (const CFontSettings* pFont =
+            pScope->FieldStyle(GetTextFieldParser(), value.GetFieldName(), bOnlyIfChanged,
+                               [&] { return FieldStyle(value.GetFieldName(), bOnlyIfChanged); }))
+        value.SetStyle(*pFont);
 }
 
 void CUGOE4::Refresh(Draxon::IDocument* pDocument)

@@ -6,12 +6,14 @@
 
 #include "main/items/apparatusmarking.h"
 #include "main/items/container/commoncontaineritembase.h"
+#include "main/symbols/clampwirecache.h"
 #include "main/symbols/ugoonsheet.h"
 
 #include <QUuid>
 
 class CRealConnectionBase;
 class CUGOE4Container;
+class CUGOE4RefreshScope;
 class CUGOInAppDescription;
 
 class CUGOE4 : public CUGOOnSheet, public CCommonContainerItemBase<CUGOE4Container>
@@ -55,6 +57,8 @@ public:
     std::vector<QUuid> GetClampKeys(std::int32_t nClamp) const override;
     CPart* FindClampPart(std::int32_t nClamp) const override;
     std::vector<std::int32_t> GetDescriptionClamps() const override;
+    // During a sheet's refresh the fonts come from the refresh's record of them.
+    void ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged) override;
 
     // Binds the apparatus and fills the texts that come from it.
     void SetApparatus(CApparatus* pApparatus);
@@ -98,7 +102,9 @@ private:
     void ForEachClampEntry(std::int32_t nClamp, Fn&& fn) const;
     // Appends to the text the wire type or core name of the wire.
     void AppendWireType(QString& sText, const CRealConnectionBase& wire) const;
-    QString AddressLinkOf(CPart& part, const QString& sClamp, bool bWireTypes) const;
+    // Appends the address link of a clamp with these wires.
+    void AppendAddressLink(QString& sText, const CClampWireCache::CWires& wires,
+                           CUGOE4RefreshScope& scope, bool bWireTypes) const;
     void PlaceMarking(Draxon::IDocument* pDocument, std::uint32_t nReference, bool bBind);
     void NotifyContainer();
     void OnApparatusChanged() override { NotifyContainer(); }
@@ -110,4 +116,5 @@ private:
     bool m_bMarkingShown = false;
     CUGOE4Container* m_pOwner;
     CApparatusMarking m_Marking;
+    CClampWireCache m_clampWires;
 };

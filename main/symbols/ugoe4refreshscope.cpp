@@ -49,15 +49,21 @@ CUGOE4RefreshScope* CUGOE4RefreshScope::Of(const CGraphSheet* pSheet)
     return nullptr;
 }
 
-QString CUGOE4RefreshScope::FarEndText(const CRealConnectionBase::CCOA& end)
+void CUGOE4RefreshScope::AppendFarEndText(QString& sText, const CRealConnectionBase::CCOA& end)
 {
     const CPart* pPart = end.GetPart();
     const CApparatus* pApparatus = pPart ? pPart->GetApparatus() : nullptr;
     // A nested apparatus is named by the symbol of each clamp.
-    if (!pApparatus || pApparatus->GetAttachment())
-        return end.GetText(m_settings.bDesignation, m_settings.bClampNames);
+    if (!pApparatus || pApparatus->GetAttachment()) {
+        sText += end.GetText(m_settings.bDesignation, m_settings.bClampNames);
+        return;
+    }
     const auto [it, bNew] = m_designations.try_emplace(pPart);
     if (bNew)
         it->second = end.GetText(m_settings.bDesignation, false);
-    return m_settings.bClampNames ? it->second + QLatin1Char(':') + end.GetClampName() : it->second;
+    sText += it->second;
+    if (m_settings.bClampNames) {
+        sText += QLatin1Char(':');
+        sText += end.GetClampName();
+    }
 }

@@ -213,16 +213,23 @@ const CObjectParserDB* CUGOOnSheet::GetTextFieldParser() const
     return GetDescription() ? &GetDescription()->m_Graphics : nullptr;
 }
 
-void CUGOOnSheet::ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged)
+std::optional<CFontSettings> CUGOOnSheet::FieldStyle(const QString& sFieldName,
+                                                     bool bOnlyIfChanged) const
 {
     const CObjectParserDB* pParser = GetTextFieldParser();
     CDocumentBase* pDocument = GetSheet() ? GetSheet()->GetDocument() : nullptr;
     if (!pParser || !pDocument)
-        return;
+        return std::nullopt;
     // Apparatus keep no description with attributes yet: no field is taken for one of its
     // attributes, and ordinary fields take the user font.
-    ApplyDocumentFieldStyle(value, bOnlyIfChanged, *pParser, pDocument->GetSettings(),
-                            [](const QString&) { return false; });
+    return DocumentFieldStyle(sFieldName, bOnlyIfChanged, *pParser, pDocument->GetSettings(),
+                              [](const QString&) { return false; });
+}
+
+void CUGOOnSheet::ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged)
+{
+    if (const std::optional<CFontSettings> font = FieldStyle(value.GetFieldName(), bOnlyIfChanged))
+        value.SetStyle(*font);
 }
 
 QString CUGOOnSheet::GetLocationText() const

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     {
     }
     void ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged) override;
+    // The document font that ApplyFieldStyle gives the field's values, or none.
+    std::optional<CFontSettings> FieldStyle(const QString& sFieldName, bool bOnlyIfChanged) const;
     std::uint32_t GetTextFieldOwnerID() const override { return GetID(); }
     std::uint32_t GetTextFieldReference() const override { return GetReference(); }
     CDPoint GetTextFieldBasePoint() const override { return ToLocal(GetBasePoint()); }

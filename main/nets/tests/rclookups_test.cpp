@@ -1,5 +1,7 @@
 #include "main/nets/tests/tracefixture.h"
 
+#include <functional>
+
 namespace {
 
 class LookupTest : public TraceFixture
@@ -299,3 +301,42 @@ TEST_F(LookupTest, FirstEndWithRoom)
 }
 
 } // namespace
+
+TEST_F(LookupTest, AnApparatusStampMovesWithEachChangeOfItsClampWires)
+{
+    CRCContainer& wires = Wires();
+    EXPECT_EQ(wires.GetApparatusWiresStamp(m_pA1), 0u) << "no wire at A1 yet";
+    CRealConnectionAA* pWire = AddAA(A(m_pA1, "1"), A(m_pA2, "1"), m_pNode);
+    std::uint64_t nA1 = wires.GetApparatusWiresStamp(m_pA1);
+    std::uint64_t nA2 = wires.GetApparatusWiresStamp(m_pA2);
+    EXPECT_NE(nA1, 0u);
+    EXPECT_NE(nA1, nA2);
+
+    // Each step: what it does, and whether A1 and A2 see it.
+    struct
+    {
+        const char* pszWhat;
+        std::function<void()> change;
+        bool bA1;
+        bool bA2;
+    } const steps[] = {
+        {"nothing", [] {}, false, false},
+        {"a terminal wire at A1", [&] { AddAT(A(m_pA1, "2"), T(m_pT1, 0), m_pNode); }, true, false},
+        {"the wire takes another net", [&] { pWire->SetPU(m_pOther); }, true, true},
+        {"the wire's far end moves to A3", [&] { pWire->SetEnds(A(m_pA1, "1"), A(m_pA3, "1")); },
+         true, true},
+        {"the wire goes", [&] { wires.RemoveWire(*pWire); }, true, false},
+        {"the lookups are rebuilt", [&] { wires.InvalidateLookups(); }, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pszWhat);
+        step.change();
+        const std::uint64_t n1 = wires.GetApparatusWiresStamp(m_pA1);
+        const std::uint64_t n2 = wires.GetApparatusWiresStamp(m_pA2);
+        EXPECT_EQ(n1 != nA1, step.bA1);
+        EXPECT_EQ(n2 != nA2, step.bA2);
+        nA1 = n1;
+        nA2 = n2;
+    }
+    EXPECT_EQ(wires.GetApparatusWiresStamp(m_pA2), 0u) << "no wire at A2 after the rebuild";
+}

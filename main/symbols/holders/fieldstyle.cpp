@@ -34,24 +34,34 @@ int FieldFontRecord(std::uint32_t nFieldKind, bool bApparatusAttribute)
     return bApparatusAttribute ? kDatabaseFieldsRecord : kUserFieldsRecord;
 }
 
-void ApplyDocumentFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged,
-                             const CObjectParserDB& parser, const CGDSettings* pSettings,
-                             const std::function<bool(const QString&)>& hasApparatusAttribute)
+std::optional<CFontSettings>
+DocumentFieldStyle(const QString& sFieldName, bool bOnlyIfChanged, const CObjectParserDB& parser,
+                   const CGDSettings* pSettings,
+                   const std::function<bool(const QString&)>& hasApparatusAttribute)
 {
     if (!pSettings)
-        return;
-    const QString sMeaning = parser.GetFieldValue(value.GetFieldName());
+        return std::nullopt;
+    const QString sMeaning = parser.GetFieldValue(sFieldName);
     const std::uint32_t nKind = GetClampFieldType(sMeaning);
     const bool bAttribute = nKind == 0 && hasApparatusAttribute && hasApparatusAttribute(sMeaning);
     CFontSettings font = pSettings->GetFontValue(FieldFontRecord(nKind, bAttribute));
     if (bOnlyIfChanged && !font.m_bApplyToExisting)
-        return;
+        return std::nullopt;
     if (font.m_bUseDefaults)
-        if (const CTextObject* pText = FindFieldText(parser, value.GetFieldName())) {
+        if (const CTextObject* pText = FindFieldText(parser, sFieldName)) {
             font.m_sFontName = pText->m_font.m_sFontName;
             font.m_dHeight = pText->m_font.m_dHeight;
             font.m_dNarrowing = pText->m_font.m_dNarrowing;
             font.m_nColor = pText->m_font.m_nColor;
         }
-    value.SetStyle(font);
+    return font;
+}
+
+void ApplyDocumentFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged,
+                             const CObjectParserDB& parser, const CGDSettings* pSettings,
+                             const std::function<bool(const QString&)>& hasApparatusAttribute)
+{
+    if (const std::optional<CFontSettings> font = DocumentFieldStyle(
+            value.GetFieldName(), bOnlyIfChanged, parser, pSettings, hasApparatusAttribute))
+        value.SetStyle(*font);
 }

@@ -6,6 +6,7 @@
 #include "main/items/textfields/textfieldvaluedb.h"
 
 #include <functional>
+#include <optional>
 
 class CGDSettings;
 class CObjectParserDB;
@@ -17,9 +18,15 @@ inline constexpr int kSymbolFontRecord = 23;
 // fields' record when the apparatus has the attribute that the field names.
 int FieldFontRecord(std::uint32_t nFieldKind, bool bApparatusAttribute);
 
-// Gives the value a copy of its field's document font: always, or with bOnlyIfChanged only when
-// that font record is marked changed. A record that uses defaults first takes name, height,
-// narrowing and colour from the description's text of the field. Nothing without settings.
+// The document font of the field: always, or with bOnlyIfChanged only when that font record is
+// marked changed. A record that uses defaults first takes name, height, narrowing and colour
+// from the description's text of the field. None without settings.
+std::optional<CFontSettings>
+DocumentFieldStyle(const QString& sFieldName, bool bOnlyIfChanged, const CObjectParserDB& parser,
+                   const CGDSettings* pSettings,
+                   const std::function<bool(const QString&)>& hasApparatusAttribute);
+
+// Gives the value a copy of its field's document font, as DocumentFieldStyle finds it.
 void ApplyDocumentFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged,
                              const CObjectParserDB& parser, const CGDSettings* pSettings,
                              const std::function<bool(const QString&)>& hasApparatusAttribute);

@@ -6,6 +6,8 @@
 #include "main/settings/fontsettings.h"
 #include "platform/core/vxerror.h"
 
+#include <functional>
+
 namespace {
 
 constexpr std::int32_t kShowAddressLink = 16;
@@ -143,6 +145,65 @@ TEST_F(AddressLinkTest, WireTypesAreNotShownWithoutAddressLinks)
     ASSERT_TRUE(pValue);
     EXPECT_EQ(pValue->GetText(), "");
     EXPECT_FALSE(pValue->IsWireTypeShown());
+}
+
+// A refresh keeps the wires each clamp found; the next one sees every change of them, and the
+// markings and designations they show are read again each time.
+TEST_F(AddressLinkTest, EachRefreshSeesTheChangesSinceTheLastOne)
+{
+    SetDocumentSetting(m_pSheet, kShowAddressLink, 1);
+    SetDocumentSetting(m_pSheet, kShowClampNumber, 1);
+    SetDocumentSetting(m_pSheet, kShowWireType, 0);
+    CUGOE4* pSymbol = AddSymbol(1, m_pA1, CDPoint(0, 0));
+    CRCContainer& wires = m_project.GetRCContainer();
+    CRealConnectionAA* pToA2 = &wires.GetAA().front();
+    CRealConnectionAA* pToA3 = nullptr;
+    CPU* pNet7 = AddNet(QStringLiteral("7"));
+
+    struct
+    {
+        const char* pszWhat;
+        std::function<void()> change;
+        const char* pszLink1;
+        const char* pszLink2;
+    } const steps[] = {
+        {"first refresh", [] {}, "A2:1(101), A3:2", ""},
+        {"nothing changed", [] {}, "A2:1(101), A3:2", ""},
+        {"a net's marking", [&] { pToA2->GetPU()->SetValue(CPU::kMarking, QStringLiteral("102")); },
+         "A2:1(102), A3:2", ""},
+        {"a wire's net", [&] { pToA2->SetPU(pNet7); }, "A2:1(7), A3:2", ""},
+        {"a far designation",
+         [&] {
+             CBCO designation;
+             designation.SetCodes(QStringLiteral("B2"), QString());
+             m_pA2->SetBCO(designation);
+         },
+         "B2:1(7), A3:2", ""},
+        {"a new wire", [&] { pToA3 = Wire(m_pA1, "1", m_pA3, "1", pNet7); },
+         "B2:1(7), A3:2, A3:1(7)", ""},
+        {"a wire gone", [&] { wires.RemoveWire(*pToA2); }, "A3:2, A3:1(7)", ""},
+        {"a wire moved to the other clamp",
+         [&] {
+             pToA3->SetEnds({&Part(m_pA1), QStringLiteral("2")}, pToA3->GetEnd2());
+         },
+         "A3:2", "A3:1(7)"},
+        {"the lists emptied behind the container's back",
+         [&] {
+             wires.GetAA().clear();
+             wires.InvalidateLookups();
+         },
+         "", ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pszWhat);
+        step.change();
+        Symbols().RefreshAll();
+        EXPECT_EQ(Text(*pSymbol, "АС1"), QString::fromUtf8(step.pszLink1));
+        EXPECT_EQ(Text(*pSymbol, "АС2"), QString::fromUtf8(step.pszLink2));
+    }
+    Wire(m_pA1, "2", m_pA2, "2", AddNet(QStringLiteral("9")));
+    Symbols().RefreshAll();
+    EXPECT_EQ(Text(*pSymbol, "АС2"), "B2:2(9)") << "a wire after the lists were rebuilt";
 }
 
 // Wiring a clamp to its nearest candidate shows at once on the apparatus's symbols: the wire
