@@ -2,6 +2,7 @@
 // surface, and the strip the user picks when the circuit's strips are full.
 
 #include "main/enclosures/tests/testsurface.h"
+#include "main/items/adcontainer.h"
 #include "main/items/apparatus.h"
 #include "main/items/part.h"
 #include "main/terminals/clampjoins.h"
@@ -86,6 +87,40 @@ TEST_F(ClampMoveTest, AClampMovedOntoAStripOfItsNodeTakesItsWiresAndThatGroup)
     // The old clamp, left without wires, is released.
     const CClamp* pOld = Clamps().FindClamp(nOld);
     EXPECT_TRUE(!pOld || !pOld->GetPU());
+}
+
+TEST_F(ClampMoveTest, AMovedClampTakesTheClampTypeOfItsCircuit)
+{
+    CAppDescription type;
+    type.SetGUID(QUuid::createUuid());
+    CAppDescription* pType = m_project.GetADContainer().Add(type);
+    CAppDescription other;
+    other.SetGUID(QUuid::createUuid());
+    CAppDescription* pOther = m_project.GetADContainer().Add(other);
+    std::uint32_t nStrip = 60;
+    struct Case
+    {
+        const char* pszName;
+        QUuid setting;
+        CAppDescription* pExpected;
+    };
+    for (const Case& c :
+         {Case{"the circuit's loaded type", pType->GetGUID(), pType},
+          Case{"no type in the circuit", QUuid(), nullptr},
+          Case{"a type not loaded keeps the copied one", QUuid::createUuid(), pOther}}) {
+        nStrip += 2;
+        m_project.GetSettings()
+            .FindPotentialNodeSettings(QStringLiteral("Силовая"))
+            ->m_terminalGUID = c.setting;
+        CTerminal* pFrom = StripOnSurface(nStrip);
+        CTerminal* pTo = StripOnSurface(nStrip + 1);
+        CClamp* pClamp = AddClamp(pFrom, 1, m_pNode);
+        pClamp->SetDescription(pOther);
+        CClamp* pTarget = AddClamp(pTo, 1);
+        Wire(pClamp, CClamp::kInputSide)->SetPU(m_pNode);
+        ASSERT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget) << c.pszName;
+        EXPECT_EQ(pTarget->GetDescription(), c.pExpected) << c.pszName;
+    }
 }
 
 TEST_F(ClampMoveTest, ALoopAtTheTargetLosesOneWireForGood)
