@@ -91,35 +91,38 @@ TEST_F(ClampMoveTest, AClampMovedOntoAStripOfItsNodeTakesItsWiresAndThatGroup)
 
 TEST_F(ClampMoveTest, AMovedClampTakesTheClampTypeOfItsCircuit)
 {
-    CAppDescription type;
-    type.SetGUID(QUuid::createUuid());
-    CAppDescription* pType = m_project.GetADContainer().Add(type);
-    CAppDescription other;
-    other.SetGUID(QUuid::createUuid());
-    CAppDescription* pOther = m_project.GetADContainer().Add(other);
-    std::uint32_t nStrip = 60;
-    struct Case
+    enum ESetting
     {
-        const char* pszName;
-        QUuid setting;
-        CAppDescription* pExpected;
+        kLoadedType,
+        kNoType,
+        kTypeNotLoaded
     };
-    for (const Case& c :
-         {Case{"the circuit's loaded type", pType->GetGUID(), pType},
-          Case{"no type in the circuit", QUuid(), nullptr},
-          Case{"a type not loaded keeps the copied one", QUuid::createUuid(), pOther}}) {
-        nStrip += 2;
+    std::uint32_t nStrip = 60;
+    for (const ESetting eSetting : {kLoadedType, kNoType, kTypeNotLoaded}) {
+        // Types are counted by use: each case has its own.
+        const auto addType = [&] {
+            CAppDescription type;
+            type.SetGUID(QUuid::createUuid());
+            return m_project.GetADContainer().Add(type);
+        };
+        CAppDescription* pCopied = addType();
+        CAppDescription* pCircuitType = addType();
+        const QUuid setting = eSetting == kLoadedType ? pCircuitType->GetGUID()
+                              : eSetting == kNoType   ? QUuid()
+                                                      : QUuid::createUuid();
         m_project.GetSettings()
             .FindPotentialNodeSettings(QStringLiteral("Силовая"))
-            ->m_terminalGUID = c.setting;
-        CTerminal* pFrom = StripOnSurface(nStrip);
-        CTerminal* pTo = StripOnSurface(nStrip + 1);
-        CClamp* pClamp = AddClamp(pFrom, 1, m_pNode);
-        pClamp->SetDescription(pOther);
-        CClamp* pTarget = AddClamp(pTo, 1);
+            ->m_terminalGUID = setting;
+        nStrip += 2;
+        CClamp* pClamp = AddClamp(StripOnSurface(nStrip), 1, m_pNode);
+        pClamp->SetDescription(pCopied);
+        CClamp* pTarget = AddClamp(StripOnSurface(nStrip + 1), 1);
         Wire(pClamp, CClamp::kInputSide)->SetPU(m_pNode);
-        ASSERT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget) << c.pszName;
-        EXPECT_EQ(pTarget->GetDescription(), c.pExpected) << c.pszName;
+        ASSERT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget) << int(eSetting);
+        CAppDescription* pExpected = eSetting == kLoadedType ? pCircuitType
+                                     : eSetting == kNoType   ? nullptr
+                                                             : pCopied;
+        EXPECT_EQ(pTarget->GetDescription(), pExpected) << int(eSetting);
     }
 }
 
