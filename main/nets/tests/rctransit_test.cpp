@@ -81,6 +81,13 @@ protected:
                 return p;
         return nullptr;
     }
+    bool TraceComplete()
+    {
+        CTracePath path;
+        QString sClamp;
+        return Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
+                                          nullptr, true) == 1;
+    }
     static QString Text(const CCOA& a) { return a.GetText(true, true); }
     static QString Text(const CCOT& t) { return t.GetText(true, true); }
     static QStringList BoxTexts()
@@ -239,11 +246,7 @@ TEST_F(TransitTest, HalvesThatStillCrossSurfacesPassTransitClampsThere)
         }
     }
     EXPECT_EQ(NodeWires().size(), 4u) << NodeWireTexts().join(", ").toStdString();
-    CTracePath path;
-    QString sClamp;
-    EXPECT_EQ(Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
-                                         nullptr, true),
-              1);
+    EXPECT_TRUE(TraceComplete());
 }
 
 TEST_F(TransitTest, AWireThroughASurfaceWithoutStripsMeetsTheNetsApparatusClampThere)
@@ -289,11 +292,7 @@ TEST_F(TransitTest, TwoWiresOfOneCallMeetOnTheStripMadeForTheFirst)
     }
     // Every wire found its way: no failure box, and the trace is complete, so no question.
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(" | ").toStdString();
-    CTracePath path;
-    QString sClamp;
-    EXPECT_EQ(Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
-                                         nullptr, true),
-              1);
+    EXPECT_TRUE(TraceComplete());
 }
 
 TEST_F(TransitTest, AFreeClampOfTheTransitStripIsGivenToTheNet)
