@@ -76,6 +76,8 @@ void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
     CProject& project = *m_pOwner;
     CErrorDescription localErrors;
     CErrorDescription& errors = pErrors ? *pErrors : localErrors;
+    // A strip the user kept for a circuit holds for the routing of one refresh.
+    project.GetClampContainer().GetFCStripChoices().clear();
     project.RebuildConnectivity();
     CheckClampRecordsOfFlaggedPUs();
     std::vector<CPU*> flagged;

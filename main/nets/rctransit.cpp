@@ -341,7 +341,8 @@ bool ChooseTransitEnd(CRCContainer& wires, CESurface& surface, CPU& node, CCOA& 
     if (const std::vector<CClamp*> free = pStrip->GetFreeClamps(); !free.empty()) {
         CClamp* pFree = free.front();
         pFree->SetPU(&node);
-        pFree->SetUserDefined(false);
+        // No longer a reserve clamp.
+        pFree->SetKind(0);
         return terminal(pFree);
     }
     CClamp* pClamp = FirstClampWithFreeSide(clamps, wires, node, *pStrip);

@@ -106,10 +106,9 @@ public:
     // Relocation.
     ClampList SwapClampAttributes(CTerminal* pStrip, CClamp* pA, CClamp* pB, bool bSwapDescription);
     bool IsRemovableClamp(const CClamp& clamp, CRCContainer* pConnections);
-    // Not yet: the clamp stays where it is and null is returned.
+    // Moves the clamp with its wires onto the target (without one, onto a clamp found or made on
+    // its surface); the target, or null when there is none.
     CClamp* MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin);
-    // Not yet: nothing is routed and false is returned.
-    bool RouteTraceSurfaces(CPU* pNode, bool bForce, bool bAsk);
 
     // Clamp types of a node's functional circuit.
     void SetPUClampType(CPU* pNode, CCommonItemDescription* pDescription);

@@ -3,12 +3,19 @@
 
 #include "main/terminals/clampcontainer.h"
 
+#include "main/items/adcontainer.h"
 #include "main/items/appdescription.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/project.h"
+#include "main/project/projectsettings.h"
 #include "main/terminals/clampjoins.h"
 #include "main/terminals/terminal.h"
+#include "main/terminals/ugoclamp.h"
+#include "main/terminals/ugoclampcontainer.h"
+#include "main/terminals/ugoclampview.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +115,36 @@ void PruneLoopsAt(CRCContainer& wires, const CPU& node, const CClamp& target)
     }
 }
 
+// A symbol whose label shows the moved clamp alone in one item shows the target instead.
+void RepointSymbols(CProject& project, const CPU& node, std::uint32_t nOld, std::uint32_t nNew)
+{
+    for (CUGOClamp* pSymbol : project.GetUGOClampContainer().GetUGOClampsOfPU(&node)) {
+        if (pSymbol->m_bSuppressed)
+            continue;
+        const CUGOClampView::Items& items = pSymbol->GetView().GetItems();
+        if (items.size() != 1 || !items.front()->HoldsClamp(nOld))
+            continue;
+        std::vector<std::uint32_t>& ids = items.front()->m_lstClampIDs;
+        std::replace(ids.begin(), ids.end(), nOld, nNew);
+    }
+}
+
+// The target's clamp type as the settings of the net's circuit have it: none without a setting,
+// the loaded type of the setting, or the copied one while that type is not loaded.
+void ApplyCircuitClampType(CProject& project, const CPU& node, CClamp& target)
+{
+    const QString sCircuit = node.GetFunctionalCircuit();
+    if (sCircuit.isEmpty() || sCircuit == QStringLiteral(" "))
+        return;
+    const CFunctionalCircuit* pCircuit = project.GetSettings().FindPotentialNodeSettings(sCircuit);
+    if (!pCircuit || pCircuit->m_terminalGUID.isNull()) {
+        target.SetDescription(nullptr);
+        return;
+    }
+    if (CAppDescription* pType = project.GetADContainer().Find(pCircuit->m_terminalGUID))
+        target.SetDescription(pType);
+}
+
 bool IsFreeClamp(const CClamp& clamp)
 {
     return clamp.GetKind() == 1 && !clamp.GetPU();
@@ -198,6 +235,10 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
                 pTarget->SetGroup(pOther->GetGroup());
                 break;
             }
+    if (pNode && m_pProject) {
+        ApplyCircuitClampType(*m_pProject, *pNode, *pTarget);
+        RepointSymbols(*m_pProject, *pNode, pClamp->GetID(), pTarget->GetID());
+    }
 
     if (pNode) {
         for (std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
@@ -247,13 +288,6 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
         if (!pOld->IsUserDefined() && !HasWiresAt(*pWires, *pOld))
             ReleaseClamp(pOld, nullptr, true, false);
     return pTarget;
-}
-
-bool CClampContainer::RouteTraceSurfaces(CPU* /*pNode*/, bool /*bForce*/, bool /*bAsk*/)
-{
-    // Routing a node along its hops needs the node's two symbol lists with their routing marks,
-    // which the nets do not keep yet. Nothing is routed.
-    return false;
 }
 
 void CClampContainer::SetPUClampType(CPU* pNode, CCommonItemDescription* pDescription)

@@ -81,6 +81,13 @@ protected:
                 return p;
         return nullptr;
     }
+    bool TraceComplete()
+    {
+        CTracePath path;
+        QString sClamp;
+        return Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
+                                          nullptr, true) == 1;
+    }
     static QString Text(const CCOA& a) { return a.GetText(true, true); }
     static QString Text(const CCOT& t) { return t.GetText(true, true); }
     static QStringList BoxTexts()
@@ -239,11 +246,75 @@ TEST_F(TransitTest, HalvesThatStillCrossSurfacesPassTransitClampsThere)
         }
     }
     EXPECT_EQ(NodeWires().size(), 4u) << NodeWireTexts().join(", ").toStdString();
-    CTracePath path;
-    QString sClamp;
-    EXPECT_EQ(Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
-                                         nullptr, true),
-              1);
+    EXPECT_TRUE(TraceComplete());
+}
+
+TEST_F(TransitTest, AWireThroughASurfaceWithoutStripsMeetsTheNetsApparatusClampThere)
+{
+    m_pSurface->m_bTerminals = false;
+    m_pS8->m_bTerminals = false;
+    // The net is at A4:1 on surface 11 already.
+    AddAA(A(m_pA4, "1"), A(m_pA2, "1"), m_pNode);
+    CRealConnectionAA* pW = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode);
+    const std::int32_t nCable = pW->GetCableID();
+    const std::uint32_t nID = pW->GetID();
+    RouteThroughSurface(Wires(), {nID}, *m_pS11, false, nullptr);
+
+    EXPECT_EQ(Wires().FindConnection(nID), nullptr);
+    // A4 stands neither where A3 nor where A1 stood: no half keeps W's cable.
+    for (const auto& [pFrom, pTo] : {std::pair{m_pA1, m_pA4}, std::pair{m_pA4, m_pA3}}) {
+        const CRealConnectionBase* pHalf = WireBetween(Text(A(pFrom, "1")), Text(A(pTo, "1")));
+        ASSERT_NE(pHalf, nullptr) << NodeWireTexts().join(", ").toStdString();
+        EXPECT_NE(dynamic_cast<const CRealConnectionAA*>(pHalf), nullptr);
+        EXPECT_NE(pHalf->GetCableID(), nCable);
+    }
+    EXPECT_EQ(NodeWires().size(), 3u) << NodeWireTexts().join(", ").toStdString();
+    EXPECT_TRUE(m_project.GetTerminalContainer().GetTerminalOnSurface(m_pS11).empty());
+}
+
+TEST_F(TransitTest, TwoWiresOfOneCallMeetOnTheStripMadeForTheFirst)
+{
+    m_pSurface->m_bTerminals = false;
+    m_pS8->m_bTerminals = false;
+    const std::uint32_t nFirst = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode)->GetID();
+    const std::uint32_t nSecond = AddAA(A(m_pA2, "1"), A(m_pA1, "1"), m_pNode)->GetID();
+    RouteThroughSurface(Wires(), {nFirst, nSecond}, *m_pS10, true, nullptr);
+
+    EXPECT_EQ(Wires().FindConnection(nFirst), nullptr);
+    EXPECT_EQ(Wires().FindConnection(nSecond), nullptr);
+    const std::vector<CTerminal*> made =
+        m_project.GetTerminalContainer().GetTerminalOnSurface(m_pS10);
+    ASSERT_EQ(made.size(), 1u);
+    for (const CRealConnectionBase* p : NodeWires()) {
+        const auto* pAT = dynamic_cast<const CRealConnectionAT*>(p);
+        ASSERT_NE(pAT, nullptr) << NodeWireTexts().join(", ").toStdString();
+        EXPECT_EQ(pAT->GetEnd2().GetClamp()->GetTerminal(), made.front());
+    }
+    // Every wire found its way: no failure box, and the trace is complete, so no question.
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(" | ").toStdString();
+    EXPECT_TRUE(TraceComplete());
+}
+
+TEST_F(TransitTest, AFreeClampOfTheTransitStripIsGivenToTheNet)
+{
+    m_pSurface->m_bTerminals = false;
+    m_pS8->m_bTerminals = false;
+    CTerminal* pStrip = Strip(42, m_pS10, "XF");
+    pStrip->SetFZ(QStringLiteral("Силовая"));
+    pStrip->SetClampLimit(1);
+    CClamp* pFree = AddClamp(pStrip, 120, 1);
+    pFree->SetKind(1);
+    ASSERT_EQ(pFree->GetPU(), nullptr);
+    CRealConnectionAA* pW = AddAA(A(m_pA1, "1"), A(m_pA3, "1"), m_pNode);
+    RouteThroughSurface(Wires(), {pW->GetID()}, *m_pS10, false, nullptr);
+
+    EXPECT_EQ(pFree->GetPU(), m_pNode);
+    EXPECT_EQ(pFree->GetKind(), 0) << "no longer a reserve clamp";
+    for (const CRealConnectionBase* p : NodeWires()) {
+        const auto* pAT = dynamic_cast<const CRealConnectionAT*>(p);
+        ASSERT_NE(pAT, nullptr) << NodeWireTexts().join(", ").toStdString();
+        EXPECT_EQ(pAT->GetEnd2().GetClamp(), pFree);
+    }
 }
 
 TEST_F(TransitTest, AHandedOverClampTakesTheOldNetsWiresToItsOtherClamp)

@@ -47,16 +47,9 @@ protected:
                                    {2, "23", contact.GetClampGUID("23")}};
         m_plain = plain.GetGUID();
         m_contact = contact.GetGUID();
-        CAppDescription* pStored = m_project.GetADContainer().Add(description);
-        CAppContainer& apparatus = m_project.GetAppContainer();
-        m_pApparatus = apparatus.Add(CApparatus(9, pStored, &apparatus));
+        m_pStored = m_project.GetADContainer().Add(description);
+        m_pSymbol = AddShownSymbol(1, 9, CDPoint(0, 0), &m_pApparatus);
         m_pPlain = m_pApparatus->FindPartByGUID(m_plain);
-
-        CUGOE3Container& symbols = m_project.GetUGOE3Container();
-        m_pSymbol = symbols.Add(CUGOE3(1, m_pSheet, CDPoint(0, 0), &symbols));
-        m_pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
-        m_pSymbol->SetApparatus(m_pApparatus, &pStored->GetCircuitImages().front(), false);
-        m_pSymbol->Draw(m_pDoc, true);
 
         m_pSurface = AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П"));
         m_pNode = m_project.GetPUContainer().AddPU();
@@ -66,6 +59,21 @@ protected:
             std::make_unique<CTerminal>(&strips, 30, m_pSurface, false, QStringLiteral("X1")));
         m_pT1 = AddClamp(pStrip, 100, 1);
         m_pT2 = AddClamp(pStrip, 101, 2);
+    }
+
+    // A symbol at the point showing a new apparatus of the description, drawn.
+    CUGOE3* AddShownSymbol(std::uint32_t nID, std::uint32_t nApparatus, const CDPoint& at,
+                           CApparatus** ppApparatus)
+    {
+        CAppContainer& apparatus = m_project.GetAppContainer();
+        CApparatus* pApparatus = apparatus.Add(CApparatus(nApparatus, m_pStored, &apparatus));
+        *ppApparatus = pApparatus;
+        CUGOE3Container& symbols = m_project.GetUGOE3Container();
+        CUGOE3* pSymbol = symbols.Add(CUGOE3(nID, m_pSheet, at, &symbols));
+        pSymbol->SetDescription(m_project.GetUE3DContainer().Find(kSymbolGuid));
+        pSymbol->SetApparatus(pApparatus, &m_pStored->GetCircuitImages().front(), false);
+        pSymbol->Draw(m_pDoc, true);
+        return pSymbol;
     }
 
     CClamp* AddClamp(CTerminal* pStrip, std::uint32_t nID, std::int32_t nNumber)
@@ -105,6 +113,7 @@ protected:
         return names;
     }
 
+    CAppDescription* m_pStored = nullptr;
     CApparatus* m_pApparatus = nullptr;
     CPart* m_pPlain = nullptr;
     CUGOE3* m_pSymbol = nullptr;

@@ -2,6 +2,7 @@
 // surface, and the strip the user picks when the circuit's strips are full.
 
 #include "main/enclosures/tests/testsurface.h"
+#include "main/items/adcontainer.h"
 #include "main/items/apparatus.h"
 #include "main/items/part.h"
 #include "main/terminals/clampjoins.h"
@@ -86,6 +87,43 @@ TEST_F(ClampMoveTest, AClampMovedOntoAStripOfItsNodeTakesItsWiresAndThatGroup)
     // The old clamp, left without wires, is released.
     const CClamp* pOld = Clamps().FindClamp(nOld);
     EXPECT_TRUE(!pOld || !pOld->GetPU());
+}
+
+TEST_F(ClampMoveTest, AMovedClampTakesTheClampTypeOfItsCircuit)
+{
+    enum ESetting
+    {
+        kLoadedType,
+        kNoType,
+        kTypeNotLoaded
+    };
+    std::uint32_t nStrip = 60;
+    for (const ESetting eSetting : {kLoadedType, kNoType, kTypeNotLoaded}) {
+        // Types are counted by use: each case has its own.
+        const auto addType = [&] {
+            CAppDescription type;
+            type.SetGUID(QUuid::createUuid());
+            return m_project.GetADContainer().Add(type);
+        };
+        CAppDescription* pCopied = addType();
+        CAppDescription* pCircuitType = addType();
+        const QUuid setting = eSetting == kLoadedType ? pCircuitType->GetGUID()
+                              : eSetting == kNoType   ? QUuid()
+                                                      : QUuid::createUuid();
+        m_project.GetSettings()
+            .FindPotentialNodeSettings(QStringLiteral("Силовая"))
+            ->m_terminalGUID = setting;
+        nStrip += 2;
+        CClamp* pClamp = AddClamp(StripOnSurface(nStrip), 1, m_pNode);
+        pClamp->SetDescription(pCopied);
+        CClamp* pTarget = AddClamp(StripOnSurface(nStrip + 1), 1);
+        Wire(pClamp, CClamp::kInputSide)->SetPU(m_pNode);
+        ASSERT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget) << int(eSetting);
+        CAppDescription* pExpected = eSetting == kLoadedType ? pCircuitType
+                                     : eSetting == kNoType   ? nullptr
+                                                             : pCopied;
+        EXPECT_EQ(pTarget->GetDescription(), pExpected) << int(eSetting);
+    }
 }
 
 TEST_F(ClampMoveTest, ALoopAtTheTargetLosesOneWireForGood)

@@ -122,3 +122,19 @@ TEST_F(UGOClampViewTest, ItemRecordsOfOlderVersions)
     CUGOClampViewItem loaded(&view);
     EXPECT_THROW(loaded.Load(in, 313), CVXError);
 }
+
+TEST_F(UGOClampViewTest, ASymbolShowingAMovedClampAloneShowsItsTarget)
+{
+    CPU* pNode = AddNode();
+    CClamp* pClamp = AddClamp(AddStrip(1), 1, pNode);
+    CClamp* pTarget = AddClamp(AddStrip(2), 1);
+    CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode);
+    ASSERT_TRUE(pSymbol);
+    ASSERT_EQ(pSymbol->GetView().GetItemCount(), 1u);
+    const std::uint32_t nOld = pClamp->GetID();
+
+    ASSERT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget);
+    const CUGOClampViewItem& item = *pSymbol->GetView().GetItems().front();
+    EXPECT_TRUE(item.HoldsClamp(pTarget->GetID()));
+    EXPECT_FALSE(item.HoldsClamp(nOld));
+}
