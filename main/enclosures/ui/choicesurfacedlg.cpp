@@ -1,12 +1,11 @@
 #include "main/enclosures/ui/choicesurfacedlg.h"
 
 #include "libs/shared/ui/controlid.h"
+#include "libs/shared/ui/okcancelbuttons.h"
 #include "main/enclosures/esurface.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CESurface* ListedSurface(const std::vector<CESurface*>& candidates, const QString& sText)
@@ -31,14 +30,7 @@ CChoiceESurfaceDlg::CChoiceESurfaceDlg(QWidget* pParent)
     pLayout->addWidget(m_pExplanation);
     pLayout->addWidget(new QLabel(QStringLiteral("Выберите поверхность:"), this));
     pLayout->addWidget(m_pSurfaces);
-    auto* pButtons = new QDialogButtonBox(this);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "ok",
-                     VX_Shared::kIdOk);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole),
-                     "cancel", VX_Shared::kIdCancel);
-    pLayout->addWidget(pButtons);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CChoiceESurfaceDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CChoiceESurfaceDlg::reject);
+    VX_Shared::AddOkCancelButtons(this, pLayout);
 }
 
 bool CChoiceESurfaceDlg::OnInitDialog()

@@ -1,13 +1,12 @@
 #include "main/enclosures/ui/choiceterminaldlg.h"
 
 #include "libs/shared/ui/controlid.h"
+#include "libs/shared/ui/okcancelbuttons.h"
 #include "main/controls/grid.h"
 #include "main/enclosures/esurface.h"
 #include "main/terminals/terminal.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 QString ChoiceTerminalExplanation(bool bConnector, const QString& sSurface)
@@ -41,14 +40,7 @@ CChoiceTerminalDlg::CChoiceTerminalDlg(QWidget* pParent)
     pLayout->addWidget(m_pExplanation);
     pLayout->addWidget(m_pLabel);
     pLayout->addWidget(m_pGrid);
-    auto* pButtons = new QDialogButtonBox(this);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "ok",
-                     VX_Shared::kIdOk);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole),
-                     "cancel", VX_Shared::kIdCancel);
-    pLayout->addWidget(pButtons);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CChoiceTerminalDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CChoiceTerminalDlg::reject);
+    VX_Shared::AddOkCancelButtons(this, pLayout);
     connect(m_pGrid, &CSuperGridCtrl::cellChanged, this,
             [this](int nRow, int nColumn, const QString&) { OnCellChanged(nRow, nColumn); });
 }

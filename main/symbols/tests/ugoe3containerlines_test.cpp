@@ -250,17 +250,19 @@ TEST_F(UGOE3ContainerLines, HoverKeepsASymbolShownWithin25OfItsBox)
 
     registry.TrackHover(m_pDoc, m_pSheet, CDPoint(300, 300), 3, nullptr);
     EXPECT_EQ(registry.GetShownID(), 0u) << "nothing near";
-    // The symbol's markers are not drawn yet: the call says so, with the symbol shown.
-    EXPECT_THROW(registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 100), 3, nullptr), CVXError);
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 100), 3, nullptr);
     EXPECT_EQ(registry.GetShownID(), 1u);
+    EXPECT_FALSE(pSymbol->Markers().empty()) << "the shown symbol's markers are drawn";
     EXPECT_EQ(registry.GetShownKind(), 5);
 
     registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 121), 3, nullptr);
     EXPECT_EQ(registry.GetShownID(), 1u) << "on the segment, 18 from the symbol's box";
 
-    EXPECT_THROW(registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 170), 3, nullptr), CVXError)
-        << "leaving hides the markers";
+    EXPECT_FALSE(pSymbol->Markers().empty()) << "still shown";
+
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 170), 3, nullptr);
     EXPECT_EQ(registry.GetShownID(), 0u);
+    EXPECT_TRUE(pSymbol->Markers().empty()) << "leaving hides the markers";
     EXPECT_FALSE(registry.ClearHover(m_pDoc, m_pSheet, nullptr)) << "nothing shown";
 }
 
