@@ -36,6 +36,7 @@ bool Differ(const CDPoint& a, const CDPoint& b)
     return !a.Coincides(b);
 }
 
+// The node numbered like the current one, else the last; null for none.
 CPU* LastOrNumbered(const std::vector<CPU*>& nodes, const CPU* pCurrent)
 {
     if (nodes.empty())
@@ -187,7 +188,7 @@ void CLineCreator::AddPoint(CDPoint point, bool bFromUser)
 
     const CDPoint start = m_Points.back();
     if (IsSheetE4toE6(m_pSheet) && m_pCurrentNode) {
-        const CPU* pEnd = NodeAtClamp(point);
+        const CPU* pEnd = LastOrNumbered(NodesAtClamp(point), m_pCurrentNode);
         if (pEnd && pEnd->GetID() != m_pCurrentNode->GetID())
             VXWin::CMessageBoxService::Show(QStringLiteral("Соединение зажимов из разных ПУ!"),
                                             QStringLiteral("Предупреждение"),
@@ -225,27 +226,21 @@ void CLineCreator::FindStartNode(const CDPoint& point)
             m_pCurrentNode = pNode;
         return;
     }
-    CUGOE4Container::CClampAtPoint clamp;
-    if (pProject->GetUGOE4Container().FindClampPointAt(m_pSheet, point, m_nLineKind, clamp) &&
-        clamp.pSymbol) {
-        std::vector<CPU*> nodes;
-        pPoints->GetPUsAtSymbolClamp(nodes, clamp.pSymbol, std::int32_t(clamp.nClamp), true);
-        if (!nodes.empty())
-            m_pCurrentNode = nodes.back();
-    }
+    const std::vector<CPU*> nodes = NodesAtClamp(point);
+    if (!nodes.empty())
+        m_pCurrentNode = nodes.back();
 }
 
-CPU* CLineCreator::NodeAtClamp(const CDPoint& point) const
+std::vector<CPU*> CLineCreator::NodesAtClamp(const CDPoint& point) const
 {
     CProject* pProject = m_pSheet->GetProject();
-    CUGOE4Container::CClampAtPoint clamp;
-    if (!pProject->GetUGOE4Container().FindClampPointAt(m_pSheet, point, m_nLineKind, clamp) ||
-        !clamp.pSymbol)
-        return nullptr;
     std::vector<CPU*> nodes;
-    pProject->GetLContainer().GetPointContainer()->GetPUsAtSymbolClamp(
-        nodes, clamp.pSymbol, std::int32_t(clamp.nClamp), true);
-    return LastOrNumbered(nodes, m_pCurrentNode);
+    CUGOE4Container::CClampAtPoint clamp;
+    if (pProject->GetUGOE4Container().FindClampPointAt(m_pSheet, point, m_nLineKind, clamp) &&
+        clamp.pSymbol)
+        pProject->GetLContainer().GetPointContainer()->GetPUsAtSymbolClamp(
+            nodes, clamp.pSymbol, std::int32_t(clamp.nClamp), true);
+    return nodes;
 }
 
 void CLineCreator::OnCursorMove(const CDPoint& cursor)

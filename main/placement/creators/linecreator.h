@@ -57,9 +57,8 @@ private:
     // Onto a line of the sheet within 0.5, else onto a symbol clamp within 0.5.
     void Snap(CDPoint& point) const;
     void FindStartNode(const CDPoint& point);
-    // The node at a connection-diagram clamp at the point: the one numbered like the current
-    // node's, else the last; null when there is none.
-    CPU* NodeAtClamp(const CDPoint& point) const;
+    // The nodes at a connection-diagram clamp at the point; none when no clamp is there.
+    std::vector<CPU*> NodesAtClamp(const CDPoint& point) const;
 
     std::unique_ptr<CPlacementRequest> m_pRequest;
     Draxon::IDocument* m_pDocument;
