@@ -9,7 +9,6 @@
 #include "main/lines/plugindisplay.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/dpointid.h"
-#include "main/nets/geometry/geometry.h"
 #include "main/placement/collectors/linepoints.h"
 #include "main/placement/collectors/ugopoints.h"
 #include "main/project/project.h"
@@ -129,9 +128,7 @@ void CLineBaseContainer::ShowPlugInHotPoints(Draxon::IDocument* pDocument, CGrap
         const std::vector<CDPointID> clampsOfB = ClampPoints(pB, nMode);
         for (const CDPointID& a : ClampPoints(pA, nMode))
             for (const CDPointID& b : clampsOfB) {
-                const double dx = a.point.x - b.point.x;
-                const double dy = a.point.y - b.point.y;
-                if (dx * dx + dy * dy > VXGeometry::COINCIDENCE_SQUARED)
+                if (!a.point.Coincides(b.point))
                     continue;
                 if (CLineBase* pLine = PlugInLineAt(*m_pProject, pSheet, a.point)) {
                     CLinePoints(pLine).CreateHotPoints(pLine->Markers(), nMode);
