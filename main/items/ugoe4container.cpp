@@ -78,7 +78,13 @@ bool CUGOE4Container::DeleteUGO(std::uint32_t nID, bool bDeleteDrawing)
         else if (Draxon::IDocument* pDocument = ActiveHostDocument())
             pos->DeleteFromSheet(pDocument, false);
     }
+    m_wireTypes.clear();
+    pos->ReleaseSheetWireTypes();
+    const bool bAddressTexts = pos->HasAddressTexts();
     Erase(pos);
+    if (auto* pGraph = dynamic_cast<CGraphSheet*>(pActive);
+        bAddressTexts && pGraph && IsSheetE4toE6(pGraph))
+        CGraphSheet::RefreshTextObjects(pGraph, 0);
     if (pRoot && pRoot->CanBeDeletedWithLastUGO())
         if (CProject* pProject = GetOwner())
             pProject->DeleteItem(std::int32_t(CAppContainer::kIDKind), pRoot->GetID());
@@ -354,13 +360,19 @@ void CUGOE4Container::RefreshAll()
 {
     CSheetBase* pActive = CProjectContainer::Instance().GetActiveSheet();
     auto* pSheet = dynamic_cast<CGraphSheet*>(pActive);
-    if (!pSheet || !IsSheetE4toE6(pSheet))
-        return;
-    pSheet->ClearTextEntries();
-    Draxon::IDocument* pDocument = ActiveHostDocument();
-    const CUGOE4RefreshScope scope(*pSheet);
-    for (CUGOE4* pSymbol : SymbolsOnSheet(pSheet))
-        pSymbol->Refresh(pDocument);
+    if (pSheet && IsSheetE4toE6(pSheet)) {
+        m_wireTypes.clear();
+        pSheet->ClearTextEntries();
+        Draxon::IDocument* pDocument = ActiveHostDocument();
+        {
+            const CUGOE4RefreshScope scope(*pSheet);
+            for (CUGOE4* pSymbol : SymbolsOnSheet(pSheet))
+                pSymbol->Refresh(pDocument);
+        }
+        CGraphSheet::RefreshTextObjects(pSheet, 0);
+    }
+    if (CProject* pProject = GetOwner())
+        pProject->RedrawSheetSymbols(nullptr, false);
 }
 
 void CUGOE4Container::AddPendingRedraw(std::uint32_t nID)

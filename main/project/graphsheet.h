@@ -115,10 +115,14 @@ public:
     bool IsWarnNumbering() const { return m_bWarnNumbering; }
     void SetWarnNumbering(bool b) { m_bWarnNumbering = b; }
 
-    // Entries of the sheet's text object.
+    // Entries of the sheet's text object, keyed by their Cp1251 text.
     using TextEntries = std::map<QByteArray, std::set<std::int32_t>>;
     TextEntries& GetTextEntries() { return m_textEntries; }
     void ClearTextEntries() { m_textEntries.clear(); }
+    // Merges the project's note entries into the sheet's and rewrites the requirements text of
+    // the active drawing: a line per entry, then the lines typed by hand (none when
+    // nDropUserLines is not 0). Throws CVXError without an active drawing.
+    static void RefreshTextObjects(CGraphSheet* pSheet, int nDropUserLines);
 
 protected:
     // Writes the library's index of a drawing made before the library kept one.

@@ -1,5 +1,7 @@
 #include "main/symbols/ugoe4.h"
 
+#include "platform/core/cp1251.h"
+
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 #include "main/entry/streams/streamvalues.h"
@@ -30,6 +32,7 @@
 #include "main/tables/clampfieldkinds.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/ugoterminalcontainer.h"
+#include "platform/core/cp1251.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -409,33 +412,41 @@ void CUGOE4::RefreshTexts()
     RefreshClampTexts();
 }
 
-void CUGOE4::AppendWireType(QString& sText, const CRealConnectionBase& wire) const
+CUGOE4::CWireTypeParts CUGOE4::WireTypeParts(const CRealConnectionBase& wire) const
 {
+    CWireTypeParts parts;
     CProject* pProject = GetProject();
     const CPU* pNet = wire.GetPU();
     const CFunctionalCircuit* pCircuit =
         pProject && pNet
             ? pProject->GetSettings().FindPotentialNodeSettings(pNet->GetFunctionalCircuit())
             : nullptr;
-    const QString sCore = wire.GetCoreName();
     if (!pCircuit) {
-        if (!sText.isEmpty() && !sCore.isEmpty())
-            sText += u',';
-        sText += u' ' + sCore;
-        return;
+        parts.g = wire.GetCoreName();
+        return parts;
     }
-    const bool bHasCable = wire.GetCable() != nullptr;
-    const QString g = bHasCable ? sCore : QString();
-    const QString h = bHasCable ? CableText(wire) : QString();
-    const QString& e = pCircuit->m_sCableName;
-    const QString& f = pCircuit->m_sText;
-    if (e.isEmpty()) {
+    parts.bCircuit = true;
+    parts.e = pCircuit->m_sCableName;
+    parts.f = pCircuit->m_sText;
+    if (wire.GetCable()) {
+        parts.g = wire.GetCoreName();
+        parts.h = CableText(wire);
+    }
+    return parts;
+}
+
+void CUGOE4::AppendWireType(QString& sText, const CRealConnectionBase& wire) const
+{
+    const CWireTypeParts parts = WireTypeParts(wire);
+    const QString& e = parts.e;
+    const QString& g = parts.g;
+    if (!parts.bCircuit || e.isEmpty()) {
         if (!sText.isEmpty() && !g.isEmpty())
             sText += u',';
         sText += u' ' + g;
     } else if (g.isEmpty()) {
         sText += u' ';
-    } else if (f != g) {
+    } else if (parts.f != g) {
         if (!sText.isEmpty())
             sText += u',';
         sText += u' ' + g;
@@ -444,7 +455,7 @@ void CUGOE4::AppendWireType(QString& sText, const CRealConnectionBase& wire) con
             sText += u',';
         sText += u' ' + e;
         if (m_pOwner)
-            m_pOwner->CountWireType(e + QStringLiteral(" - ") + h);
+            m_pOwner->CountWireType(parts.Key());
     }
 }
 
@@ -560,6 +571,70 @@ void CUGOE4::RefreshClampTexts()
         }
     }
     MacroObjectUpdateGuard.m_bUpdated = true;
+}
+
+bool CUGOE4::HasAddressTexts() const
+{
+    const CObjectParserDB* pParser = GetTextFieldParser();
+    if (!pParser)
+        return false;
+    return std::ranges::any_of(GetClampPointList(), [&](const CDPointID& clamp) {
+        return clamp.id != 0 && pParser->FindTextField(AddressLinkKind(), clamp.id);
+    });
+}
+
+bool CUGOE4::ReleaseSheetWireTypes()
+{
+    const CObjectParserDB* pParser = GetTextFieldParser();
+    CGraphSheet* pSheet = GetSheet();
+    CProject* pProject = GetProject();
+    if (!pParser || !pSheet || !pProject)
+        return false;
+    CGraphSheet::TextEntries& entries = pSheet->GetTextEntries();
+    const CUGOInAppDescription* pImage = FindDescriptionPart(true);
+    const std::vector<CDPointID>& clamps = GetClampPointList();
+    bool bErased = false;
+    // Each counter of the entry loses one until one that was 1 is met: then the entry goes.
+    const auto release = [&](const CRealConnectionBase& wire) {
+        const CWireTypeParts parts = WireTypeParts(wire);
+        if (!parts.IsCounted() || entries.empty())
+            return;
+        const auto entry = entries.find(VXText::toCp1251(parts.Key()));
+        if (entry == entries.end())
+            return;
+        std::set<std::int32_t> lowered;
+        for (const std::int32_t nCount : entry->second) {
+            if (nCount == 1) {
+                entries.erase(entry);
+                bErased = true;
+                return;
+            }
+            lowered.insert(nCount - 1);
+        }
+        entry->second = std::move(lowered);
+    };
+    for (std::size_t nSlot = 0; nSlot < clamps.size(); ++nSlot) {
+        const std::uint32_t nNumber = clamps[nSlot].id;
+        const CTextFieldDef* pField = pParser->FindTextField(AddressLinkKind(), nNumber);
+        if (!pField || nNumber == 0)
+            continue;
+        const CTextFieldValueDB* pValue =
+            GetHolder().FindValueOfKind(pField->sName, CTextFieldValueDB::KIND_ADDRESS_REFERENCE);
+        if (!pValue || !pValue->IsWireTypeShown())
+            continue;
+        const std::int32_t nClamp = std::int32_t(nNumber);
+        const QString sClamp = SingleClampName(pImage, nClamp);
+        CPart* pPart = FindClampPartOfImage(GetApparatus(), pImage, sClamp, nClamp);
+        if (!pPart)
+            continue;
+        const CClampWireCache::CWires& wires =
+            m_clampWires.Get(nSlot, pProject->GetRCContainer(), *pPart, sClamp);
+        for (const auto& record : wires.apparatus)
+            release(*record.pConnection);
+        for (const auto& record : wires.terminals)
+            release(*record.pConnection);
+    }
+    return bErased;
 }
 
 void CUGOE4::ApplyFieldStyle(CTextFieldValueDB& value, bool bOnlyIfChanged)

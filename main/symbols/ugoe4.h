@@ -84,6 +84,11 @@ public:
     void RefreshTexts();
     // The address links of every clamp from the wires at it and the document's settings.
     void RefreshClampTexts();
+    // True when one of its clamps has an address-link field that the refresh fills.
+    bool HasAddressTexts() const;
+    // Before the symbol is deleted: takes its counted wire types off its sheet's entries; true
+    // when an entry went.
+    bool ReleaseSheetWireTypes();
     // The address links again, then the changed texts redrawn into the document.
     void Refresh(Draxon::IDocument* pDocument);
     // Where the marking stands: beside the designation field, in the symbol's own frame.
@@ -100,6 +105,16 @@ private:
     // The clamp entries of the shown part of that number.
     template <class Fn>
     void ForEachClampEntry(std::int32_t nClamp, Fn&& fn) const;
+    // What the wire-type texts of a wire are made of: its net's circuit entry (E: wire type,
+    // F: core text) and its core name G and cable text H.
+    struct CWireTypeParts
+    {
+        bool bCircuit = false;
+        QString e, f, g, h;
+        bool IsCounted() const { return bCircuit && !e.isEmpty() && !g.isEmpty() && f == g; }
+        QString Key() const { return e + QStringLiteral(" - ") + h; }
+    };
+    CWireTypeParts WireTypeParts(const CRealConnectionBase& wire) const;
     // Appends to the text the wire type or core name of the wire.
     void AppendWireType(QString& sText, const CRealConnectionBase& wire) const;
     // Appends the address link of a clamp with these wires.

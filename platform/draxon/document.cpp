@@ -22,6 +22,13 @@ bool IsGraphic(EDocKind eKind)
     return eKind == EDocKind::Sheet || eKind == EDocKind::Fragment;
 }
 
+void RequireValidFont(const CStampItem& item)
+{
+    if (!(item.dHeight > 0) || !std::isfinite(item.dHeight) || !(item.dNarrowing > 0) ||
+        !std::isfinite(item.dNarrowing))
+        throw CVXError(errHostArgument, QStringLiteral("Недопустимый шрифт текста"));
+}
+
 } // namespace
 
 CDocument::CDocument(CApplication* pApplication, std::uint32_t nReference, EDocKind eKind)
@@ -607,9 +614,7 @@ void CDocument::SetStampText(int nSheet, std::int32_t nCell, const CStampText& t
     RequireLayout(nSheet);
     for (const CStampLine& line : text)
         for (const CStampItem& item : line)
-            if (!(item.dHeight > 0) || !std::isfinite(item.dHeight) || !(item.dNarrowing > 0) ||
-                !std::isfinite(item.dNarrowing))
-                throw CVXError(errHostArgument, QStringLiteral("Недопустимый шрифт текста"));
+            RequireValidFont(item);
     auto& stamp = m_layouts[static_cast<std::size_t>(nSheet)].stamp;
     if (text.empty())
         stamp.erase(nCell);
@@ -632,6 +637,20 @@ std::vector<QRectF> CDocument::StampBoxes(int nSheet) const
         return {};
     const double dRight = LayoutLeft(nSheet) + size.width() - kMargin;
     return {QRectF(QPointF(dRight - kWidth, kMargin), QPointF(dRight, kMargin + kHeight))};
+}
+
+void CDocument::SetRequirements(const CRequirementsText& text)
+{
+    RequireOpen();
+    if (!HasRequirements())
+        throw CVXError(errHostArgument,
+                       QStringLiteral("Технические требования есть только у чертежа"));
+    for (const CRequirementLine& line : text)
+        for (const CRequirementItem& item : line.items)
+            RequireValidFont(item.text);
+    m_requirements = text;
+    m_bModified = true;
+    ReportRedraw();
 }
 
 QString CDocument::TableCell(int nRow, int nColumn) const

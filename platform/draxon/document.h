@@ -104,6 +104,9 @@ public:
     CStampText StampText(int nSheet, std::int32_t nCell) const override;
     void SetStampText(int nSheet, std::int32_t nCell, const CStampText& text) override;
     std::vector<QRectF> StampBoxes(int nSheet) const override;
+    bool HasRequirements() const override { return m_eKind == EDocKind::Sheet; }
+    CRequirementsText Requirements() const override { return m_requirements; }
+    void SetRequirements(const CRequirementsText& text) override;
     int TableRowCount() const override { return static_cast<int>(m_table.size()); }
     QString TableCell(int nRow, int nColumn) const override;
     void SetTableCell(int nRow, int nColumn, const QString& sText) override;
@@ -235,6 +238,7 @@ private:
     CAttributeTable m_attributes;
     CStorageCollection m_storages;
     std::vector<std::vector<QString>> m_table;
+    CRequirementsText m_requirements;
 };
 
 } // namespace Draxon

@@ -274,6 +274,7 @@ public:
             WriteSpecObjects(d.objects);
         }
         m_w.Put(m_doc.ActiveSpecDescription());
+        WriteRequirements();
     }
 
 private:
@@ -307,15 +308,34 @@ private:
             m_w.PutCount(text.size());
             for (const CStampLine& line : text) {
                 m_w.PutCount(line.size());
-                for (const CStampItem& item : line) {
-                    m_w.PutText(item.sText);
-                    m_w.PutText(item.sFont);
-                    m_w.Put(item.dHeight);
-                    m_w.Put(item.dNarrowing);
-                    m_w.Put(item.nColour);
-                    m_w.Put(static_cast<std::uint8_t>(
-                        (item.bBold ? 1 : 0) | (item.bItalic ? 2 : 0) | (item.bUnderline ? 4 : 0)));
-                }
+                for (const CStampItem& item : line)
+                    WriteTextItem(item);
+            }
+        }
+    }
+
+    void WriteTextItem(const CStampItem& item)
+    {
+        m_w.PutText(item.sText);
+        m_w.PutText(item.sFont);
+        m_w.Put(item.dHeight);
+        m_w.Put(item.dNarrowing);
+        m_w.Put(item.nColour);
+        m_w.Put(static_cast<std::uint8_t>((item.bBold ? 1 : 0) | (item.bItalic ? 2 : 0) |
+                                          (item.bUnderline ? 4 : 0)));
+    }
+
+    void WriteRequirements()
+    {
+        const CRequirementsText text = m_doc.Requirements();
+        m_w.PutCount(text.size());
+        for (const CRequirementLine& line : text) {
+            m_w.Put(line.nStyle);
+            m_w.PutCount(line.items.size());
+            for (const CRequirementItem& item : line.items) {
+                WriteTextItem(item.text);
+                m_w.Put(item.nType);
+                m_w.Put(item.nProperty);
             }
         }
     }
@@ -636,6 +656,8 @@ public:
         pDoc->ReplaceTable(std::move(table));
         if (m_nVersion >= 5)
             ReadSpecDescriptions(*pDoc);
+        if (m_nVersion >= 7)
+            ReadRequirements(*pDoc);
         if (!m_r.AtEnd())
             m_r.Fail(QStringLiteral("лишние данные в конце файла"));
         pDoc->SetModified(false);
@@ -645,6 +667,7 @@ public:
 private:
     static constexpr std::size_t kMinObjectSize = 1 + 2 + 16;
     static constexpr std::size_t kMinLayoutSize = 4 + 1 + 4 + 8 + 8 + 4 + 4;
+    static constexpr std::size_t kTextItemSize = 4 + 4 + 8 + 8 + 4 + 1;
 
     void ReadSpecDescriptions(CDocument& doc)
     {
@@ -702,24 +725,46 @@ private:
                 m_r.Fail(QStringLiteral("повторная ячейка штампа"));
             text.resize(m_r.GetCount(4));
             for (CStampLine& line : text) {
-                line.resize(m_r.GetCount(4 + 4 + 8 + 8 + 4 + 1));
-                for (CStampItem& item : line) {
-                    item.sText = m_r.GetText();
-                    item.sFont = m_r.GetText();
-                    item.dHeight = m_r.GetDouble();
-                    item.dNarrowing = m_r.GetDouble();
-                    item.nColour = m_r.Get<std::uint32_t>();
-                    const auto nStyle = m_r.Get<std::uint8_t>();
-                    if (!(item.dHeight > 0 && item.dNarrowing > 0) || nStyle > 7)
-                        m_r.Fail(QStringLiteral("недопустимый шрифт штампа"));
-                    item.bBold = nStyle & 1;
-                    item.bItalic = nStyle & 2;
-                    item.bUnderline = nStyle & 4;
-                }
+                line.resize(m_r.GetCount(kTextItemSize));
+                for (CStampItem& item : line)
+                    ReadTextItem(item);
             }
             if (text.empty())
                 layout.stamp.erase(nCell);
         }
+    }
+
+    void ReadTextItem(CStampItem& item)
+    {
+        item.sText = m_r.GetText();
+        item.sFont = m_r.GetText();
+        item.dHeight = m_r.GetDouble();
+        item.dNarrowing = m_r.GetDouble();
+        item.nColour = m_r.Get<std::uint32_t>();
+        const auto nStyle = m_r.Get<std::uint8_t>();
+        if (!(item.dHeight > 0 && item.dNarrowing > 0) || nStyle > 7)
+            m_r.Fail(QStringLiteral("недопустимый шрифт текста"));
+        item.bBold = nStyle & 1;
+        item.bItalic = nStyle & 2;
+        item.bUnderline = nStyle & 4;
+    }
+
+    void ReadRequirements(CDocument& doc)
+    {
+        CRequirementsText text(m_r.GetCount(4 + 4));
+        if (!text.empty() && !doc.HasRequirements())
+            m_r.Fail(QStringLiteral("технические требования у документа без чертежа"));
+        for (CRequirementLine& line : text) {
+            line.nStyle = m_r.Get<std::uint32_t>();
+            line.items.resize(m_r.GetCount(kTextItemSize + 4 + 4));
+            for (CRequirementItem& item : line.items) {
+                ReadTextItem(item.text);
+                item.nType = m_r.Get<std::uint32_t>();
+                item.nProperty = m_r.Get<std::uint32_t>();
+            }
+        }
+        if (!text.empty())
+            doc.SetRequirements(text);
     }
 
     void ReadObject(CDrawObject* pParent, int nDepth)

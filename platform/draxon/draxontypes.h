@@ -223,6 +223,24 @@ using CStampLine = std::vector<CStampItem>;
 // The text of a stamp cell: lines of items.
 using CStampText = std::vector<CStampLine>;
 
+// One item of a drawing's requirements text: its string and font, the host's item type and its
+// further item property (1 marks an item that the library generated).
+struct CRequirementItem
+{
+    CStampItem text;
+    std::uint32_t nType = 0;
+    std::uint32_t nProperty = 0;
+    bool operator==(const CRequirementItem&) const = default;
+};
+struct CRequirementLine
+{
+    std::uint32_t nStyle = 0;
+    std::vector<CRequirementItem> items;
+    bool operator==(const CRequirementLine&) const = default;
+};
+// The requirements text block of a drawing: kept apart from the stamp, drawn above it.
+using CRequirementsText = std::vector<CRequirementLine>;
+
 // Automatic numbering of a document's layout sheets: the first sheet's number.
 struct CNumbering
 {

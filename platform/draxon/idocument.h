@@ -121,6 +121,11 @@ public:
     // The bounding boxes of the graphic parts of a layout sheet's main stamp, in drawing
     // coordinates (y upwards); empty when the sheet has no stamp.
     virtual std::vector<QRectF> StampBoxes(int nSheet) const = 0;
+    // The requirements text of a drawing sheet; other documents have none (reading gives no
+    // lines, writing throws CVXError). Writing replaces every line.
+    virtual bool HasRequirements() const = 0;
+    virtual CRequirementsText Requirements() const = 0;
+    virtual void SetRequirements(const CRequirementsText& text) = 0;
     virtual int TableRowCount() const = 0;
     virtual QString TableCell(int nRow, int nColumn) const = 0;
     virtual void SetTableCell(int nRow, int nColumn, const QString& sText) = 0;

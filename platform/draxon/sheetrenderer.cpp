@@ -103,6 +103,30 @@ void PaintHatch(QPainter& painter, const CObjectData& d)
     painter.restore();
 }
 
+double Narrowing(const CObjectData& d)
+{
+    return d.dNarrowing > 0 ? d.dNarrowing : 1.0;
+}
+
+QFont FontOf(const CObjectData& d)
+{
+    QFont font(d.sFont.isEmpty() ? QStringLiteral("DejaVu Sans") : d.sFont);
+    font.setPixelSize(static_cast<int>(kFontPixels));
+    font.setBold(d.bBold);
+    font.setItalic(d.bItalic);
+    font.setUnderline(d.bUnderline);
+    return font;
+}
+
+// The width of a text on the sheet, millimetres.
+double TextWidth(const CObjectData& d)
+{
+    if (d.sText.isEmpty() || d.dHeight <= 0)
+        return 0;
+    return QFontMetricsF(FontOf(d)).horizontalAdvance(d.sText) * d.dHeight / kFontPixels *
+           Narrowing(d);
+}
+
 void PaintText(QPainter& painter, const CObjectData& d)
 {
     if (d.sText.isEmpty() || d.dHeight <= 0)
@@ -113,12 +137,8 @@ void PaintText(QPainter& painter, const CObjectData& d)
     const double k = d.dHeight / kFontPixels;
     // The sheet has y upwards; text must read upright.
     painter.scale(k, -k);
-    painter.scale(d.dNarrowing > 0 ? d.dNarrowing : 1.0, 1.0);
-    QFont font(d.sFont.isEmpty() ? QStringLiteral("DejaVu Sans") : d.sFont);
-    font.setPixelSize(static_cast<int>(kFontPixels));
-    font.setBold(d.bBold);
-    font.setItalic(d.bItalic);
-    font.setUnderline(d.bUnderline);
+    painter.scale(Narrowing(d), 1.0);
+    const QFont font = FontOf(d);
     painter.setFont(font);
     // Alignment 1 centres the text on its point, 2 ends it there.
     const double dWidth = QFontMetricsF(font).horizontalAdvance(d.sText);
@@ -152,6 +172,8 @@ void CSheetRenderer::Paint(QPainter& painter, const CRenderOptions& options) con
             painter.restore();
         }
     }
+    if (m_doc.Kind() == EDocKind::Sheet)
+        PaintRequirements(painter);
     if (options.bFormatFrame && m_doc.Kind() == EDocKind::Sheet)
         PaintFormatFrames(painter);
     painter.restore();
@@ -244,6 +266,39 @@ void CSheetRenderer::PaintFormatFrames(QPainter& painter) const
             painter.setPen(QPen(Qt::black, 2 * kLineWidth));
             painter.drawRect(frame);
         }
+    }
+}
+
+void CSheetRenderer::PaintRequirements(QPainter& painter) const
+{
+    // Above the main stamp of the first layout sheet, its last line 10 mm over the stamp; the
+    // items of a line follow one another.
+    const CRequirementsText text = m_doc.Requirements();
+    if (text.empty())
+        return;
+    const std::vector<QRectF> stamp = m_doc.StampBoxes(0);
+    const QPointF corner =
+        stamp.empty() ? QPointF(m_doc.LayoutLeft(0) + 20.0, 5.0) : stamp.front().bottomLeft();
+    double y = corner.y() + 10.0;
+    painter.setPen(QPen(Qt::black, kLineWidth));
+    for (auto line = text.rbegin(); line != text.rend(); ++line) {
+        double x = corner.x();
+        double dHeight = 0;
+        for (const CRequirementItem& item : line->items) {
+            CObjectData d;
+            d.points = {QPointF(x, y)};
+            d.sText = item.text.sText;
+            d.sFont = item.text.sFont;
+            d.dHeight = item.text.dHeight;
+            d.dNarrowing = item.text.dNarrowing;
+            d.bBold = item.text.bBold;
+            d.bItalic = item.text.bItalic;
+            d.bUnderline = item.text.bUnderline;
+            PaintText(painter, d);
+            x += TextWidth(d);
+            dHeight = std::max(dHeight, d.dHeight);
+        }
+        y += dHeight * 1.6;
     }
 }
 

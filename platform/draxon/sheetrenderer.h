@@ -57,6 +57,7 @@ private:
     void PaintObject(QPainter& painter, const CDrawObject& object, bool bSelected) const;
     void PaintFormatFrames(QPainter& painter) const;
     void PaintTable(QPainter& painter) const;
+    void PaintRequirements(QPainter& painter) const;
 
     const CDocument& m_doc;
 };

@@ -222,6 +222,12 @@ TEST_F(DocumentTest, LayoutSheetsStampsAndLayersRefuseWhatTheyCannotHold)
         {"layout sheet 1", [&] { pDoc->LayoutFormat(1); }},
         {"stamp of layout sheet 1", [&] { pDoc->SetStampText(1, 2, {}); }},
         {"zero text height", [&] { pDoc->SetStampText(0, 2, {{zeroHeight}}); }},
+        {"zero height in the requirements",
+         [&] {
+             pDoc->SetRequirements({{0, {{zeroHeight}}}});
+         }},
+        {"requirements of a fragment",
+         [&] { App().AddDocument(EDocKind::Fragment)->SetRequirements({}); }},
         {"unknown current layer", [&] { pDoc->SetCurrentLayer(5); }},
     };
     for (const auto& [szName, call] : refused) {
@@ -230,6 +236,7 @@ TEST_F(DocumentTest, LayoutSheetsStampsAndLayersRefuseWhatTheyCannotHold)
     }
     EXPECT_EQ(pDoc->LayoutSheetCount(), 1);
     EXPECT_TRUE(pDoc->StampText(0, 2).empty());
+    EXPECT_TRUE(pDoc->Requirements().empty());
     EXPECT_EQ(pDoc->CurrentLayer(), 0);
 
     // Layout sheets lie side by side; the main stamp sits in each one's lower right corner.

@@ -121,6 +121,7 @@ protected:
         CStampItem plain;
         plain.sText = "два";
         pDoc->SetStampText(nSecond, 7, {{bold, plain}, {plain}});
+        pDoc->SetRequirements({{5, {{bold, 2, 1}, {plain, 0, 0}}}, {0, {{plain, 3, 0}}}});
         const QString sPath = TempPath("rich.dxd");
         pDoc->SaveAs(sPath);
         m_original = pDoc;
@@ -256,6 +257,9 @@ TEST_F(DocumentFileTest, EverythingSurvivesSaveAndLoad)
     EXPECT_TRUE(text[0][0].bBold && !text[0][0].bItalic && text[0][0].bUnderline);
     EXPECT_EQ(text[0][1].sText, "два");
     EXPECT_TRUE(pDoc->StampText(0, 7).empty());
+    EXPECT_EQ(pDoc->Requirements(), m_original->Requirements());
+    ASSERT_EQ(pDoc->Requirements().size(), 2u);
+    EXPECT_EQ(pDoc->Requirements()[0].items[0].nProperty, 1u);
 }
 
 TEST_F(DocumentFileTest, FirstVersionFilesAreStillRead)

@@ -121,6 +121,21 @@ TEST_F(SheetRendererTest, SpecificationRendersItsTable)
     EXPECT_TRUE(sText.contains("Наименование"));
 }
 
+TEST_F(SheetRendererTest, TheRequirementsTextIsDrawn)
+{
+    IDocument* pDoc = NewSheet();
+    CStampItem first;
+    first.sText = "Провода ПВ3";
+    CStampItem second = first;
+    second.sText = "Жгут 2";
+    pDoc->SetRequirements({{0, {{first}, {second}}}});
+    const QString sPath = TempPath("requirements.svg");
+    pDoc->RenderSvg(sPath);
+    const QString sText = QString::fromUtf8(ReadAll(sPath));
+    EXPECT_TRUE(sText.contains("Провода ПВ3"));
+    EXPECT_TRUE(sText.contains("Жгут 2"));
+}
+
 TEST_F(SheetRendererTest, AnAreaPaintsOnlyTheObjectsReachingIntoItAndSelectionIsShown)
 {
     IDocument* pDoc = NewSheet();
