@@ -2,6 +2,12 @@
 
 #include "examples/componentdb/democomponentdb.h"
 #include "main/compdb/dbconnectionsettings.h"
+#include "main/entry/streams/imemstream.h"
+#include "main/items/apparatus.h"
+#include "main/items/appdescription.h"
+#include "main/project/project.h"
+#include "main/symbols/tests/catalogtesting.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +196,57 @@ TEST_F(VXLibraryProcessTest, LibraryWithoutAttributeLibraryRefusesToLoad)
     EXPECT_TRUE(run.sOut.contains(
         QStringLiteral("Невозможно найти файл VX.nxq\nПродолжение работы невозможно.")))
         << run.sOut.toStdString();
+}
+
+TEST_F(VXLibraryProcessTest, ASymbolPlacedInBatchModeComesBackWithTheSavedProject)
+{
+    ChooseDatabase();
+    // The chosen database with the demo's components.
+    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath(QStringLiteral("components.db"))));
+    CUGODBSave::Instance().Close();
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QStringLiteral(R"(
+command "Менеджер проектов..."
+dialog "Запрос" name=Пульт ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Пульт\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Пульт.vxp ok
+key Ctrl+S
+window "Voltrix. Менеджер проектов" "tree=Пульт\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL7 component="AD22DS 230В зеленая" ok
+command "УГО..."
+dialog "Выбор УГО" cancel
+cursor 45 55
+point 50 60
+render lamp.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Пульт "Закрыть проект"
+)"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    for (const char* szStep : {"dialog \"Выбор УГО\" -> ok", "dialog \"Свойства аппарата\" -> ok",
+                               "dialog \"Выбор УГО\" -> cancel"})
+        EXPECT_TRUE(run.sOut.contains(QString::fromUtf8(szStep))) << szStep;
+    QFile svg(OutPath("lamp.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">HL7<"));
+
+    // The project read back holds the symbol where it was put, with its apparatus.
+    CProject project;
+    project.GetProjectFile().SetPath(OutPath(QStringLiteral("Пульт.vxp")));
+    QByteArray block;
+    ASSERT_EQ(project.GetProjectFile().Read(block, false), CProjectFile::kReadOk);
+    imemstream in(block);
+    ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+    CUGOE3Container& symbols = project.GetUGOE3Container();
+    ASSERT_EQ(symbols.GetCount(), 1u);
+    const CUGOE3& lamp = *symbols.begin();
+    EXPECT_DOUBLE_EQ(lamp.GetBasePoint().x, 50.0);
+    EXPECT_DOUBLE_EQ(lamp.GetBasePoint().y, 60.0);
+    EXPECT_EQ(lamp.GetDesignation().GetCode(), "HL7");
+    ASSERT_NE(lamp.GetApparatus(), nullptr);
+    ASSERT_NE(lamp.GetApparatus()->GetDescription(), nullptr);
+    EXPECT_EQ(lamp.GetApparatus()->GetDescription()->GetName(), "AD22DS 230В зеленая");
+    EXPECT_EQ(project.GetAppContainer().GetCount(), 1u);
 }
