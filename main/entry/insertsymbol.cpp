@@ -2,6 +2,7 @@
 
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
 #include "main/placement/creators/ugoe3creator.h"
 #include "main/project/graphsheet.h"
@@ -14,6 +15,8 @@
 #include "platform/win/messagebox.h"
 
 namespace {
+
+constexpr int kSwShow = 5;
 
 void RefuseInsertion()
 {
@@ -53,11 +56,18 @@ std::optional<std::int32_t> CVXApp::InsertSymbol()
     } else {
         RefuseInsertion();
     }
-    // The command comes back for the next symbol only after an insertion: a refusal, a closed
-    // choice or a cancelled point would otherwise bring it back without end.
-    g_bStopOnRepost = !created;
-    g_bRestartPending = true;
-    RestartRunningCommand();
+    if (created) {
+        // The command comes back for the next symbol.
+        g_bStopOnRepost = false;
+        g_bRestartPending = true;
+        RestartRunningCommand();
+    } else {
+        // A refusal, a closed choice or a cancelled point ends the command here: a restart would
+        // bring the refusal or the choice back at once, without end.
+        g_nRunningCommand = 0;
+        if (IProjectManagerWindow* pManager = ProjectManager())
+            pManager->Show(kSwShow);
+    }
     return created;
 }
 

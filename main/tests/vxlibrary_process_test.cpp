@@ -86,10 +86,9 @@ protected:
 TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSheet)
 {
     // The demo chooses its database itself, through the login and "Выбор базы данных...".
-    QString sError;
     QDir().mkpath(OutPath());
-    ASSERT_TRUE(DemoComponents::CreateFileDatabase(OutPath("components.db"), sError))
-        << sError.toStdString();
+    ASSERT_TRUE(OpenDemoCatalog(OutPath("components.db")));
+    CUGODBSave::Instance().Close();
     QFile demo(QStringLiteral(VX_SOURCE_DIR "/examples/vx-demo.vxs"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(demo.readAll()));
@@ -115,19 +114,41 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_FALSE(QImage(OutPath("stend.png")).isNull());
     EXPECT_GT(QFileInfo(OutPath("stend.pdf")).size(), 0);
 
-    // The connection lines drawn on the project's sheet came back with the reopened project: the
-    // first chain's segments snapped to the horizontal and onto the vertical, the third chain
-    // split where it met the second one.
+    // The control circuit came back with the reopened project: its symbols with their
+    // designations, and the lines between them, split where others join them and turned to the
+    // nearest 45-degree direction.
     EXPECT_TRUE(run.sOut.contains("cursor 140 154\n")) << run.sOut.toStdString();
-    QFile lines(OutPath("lines.svg"));
-    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
-    const QByteArray sLines = lines.readAll();
+    QFile circuit(OutPath("circuit.svg"));
+    ASSERT_TRUE(circuit.open(QIODevice::ReadOnly));
+    const QByteArray sCircuit = circuit.readAll();
+    for (const auto& [szDesignation, nCount] :
+         {std::pair(">SB1<", 1), std::pair(">KM1<", 3), std::pair(">HL1<", 1)})
+        EXPECT_EQ(sCircuit.count(szDesignation), nCount) << szDesignation;
     for (const char* szSegment :
-         {"60,150 140,150", "140,150 140,100", "60,100 140,100", "60,150 60,100", "60,100 60,50",
-          "60,50 140,50", "140,50 140,100"})
-        EXPECT_TRUE(sLines.contains(QByteArray("points=\"") + szSegment)) << szSegment;
-    EXPECT_FALSE(QImage(OutPath("lines.png")).isNull());
-    EXPECT_GT(QFileInfo(OutPath("lines.pdf")).size(), 0);
+         {"60,150 80,150", "80,150 100,150", "100,150 130,150", "140,150 130,150", "60,50 80,50",
+          "80,50 130,50", "140,50 130,50", "80,150 80,132.5", "80,82.5 80,100", "80,100 80,117.5",
+          "80,67.5 80,50", "100,150 100,132.5", "100,117.5 100,100", "100,100 80,100",
+          "130,150 130,132.5", "130,82.5 130,117.5", "130,67.5 130,50"})
+        EXPECT_TRUE(sCircuit.contains(QByteArray("points=\"") + szSegment)) << szSegment;
+    EXPECT_FALSE(QImage(OutPath("circuit.png")).isNull());
+    EXPECT_GT(QFileInfo(OutPath("circuit.pdf")).size(), 0);
+
+    // The saved project holds the five symbols and the apparatus they show: the contacts of KM1
+    // are the contactor's.
+    CProject project;
+    project.GetProjectFile().SetPath(OutPath(QStringLiteral("Стенд.vxp")));
+    QByteArray block;
+    ASSERT_EQ(project.GetProjectFile().Read(block, false), CProjectFile::kReadOk);
+    imemstream in(block);
+    ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+    QStringList designations;
+    for (const CUGOE3& symbol : project.GetUGOE3Container()) {
+        designations << symbol.GetDesignation().GetCode();
+        EXPECT_NE(symbol.GetApparatus(), nullptr) << symbol.GetID();
+    }
+    designations.sort();
+    EXPECT_EQ(designations, QStringList({"HL1", "KM1", "KM1", "KM1", "SB1"}));
+    EXPECT_EQ(project.GetAppContainer().GetCount(), 3u);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
@@ -204,7 +225,7 @@ TEST_F(VXLibraryProcessTest, ASymbolPlacedInBatchModeComesBackWithTheSavedProjec
     // The chosen database with the demo's components.
     ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath(QStringLiteral("components.db"))));
     CUGODBSave::Instance().Close();
-    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QStringLiteral(R"(
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(R"vxs(
 command "Менеджер проектов..."
 dialog "Запрос" name=Пульт ok
 key Ctrl+N
@@ -213,7 +234,6 @@ dialog "Новый документ" kind="Схема электрическая
 key Ctrl+N
 dialog "Сохранить как" fileNameEdit=Пульт.vxp ok
 key Ctrl+S
-window "Voltrix. Менеджер проектов" "tree=Пульт\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
 dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
 dialog "Свойства аппарата" designation=HL7 component="AD22DS 230В зеленая" ok
 command "УГО..."
@@ -223,7 +243,7 @@ point 50 60
 render lamp.svg
 answer yes
 window "Voltrix. Менеджер проектов" tree=Пульт "Закрыть проект"
-)"));
+)vxs"));
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
     for (const char* szStep : {"dialog \"Выбор УГО\" -> ok", "dialog \"Свойства аппарата\" -> ok",
                                "dialog \"Выбор УГО\" -> cancel"})

@@ -33,6 +33,8 @@ protected:
     void TearDown() override
     {
         DetachAllEventSinks();
+        g_bReposted = false;
+        g_nRepostedCommand = 0;
         CUGODBSave::Instance().Close();
         VXWin::CDialogService::Clear();
         CProjectCommandTest::TearDown();
@@ -67,12 +69,15 @@ TEST_F(InsertSymbolCommand, ACircuitSheetTakesTheChosenSymbolAndTheCommandEnds)
         {"Выбор УГО", {{"folders", "УГО/Сигнализация"}, {"symbols", "Лампа сигнальная"}}, {"ok"}});
     Draxon::CApplication::Instance().QueuePointAnswer(QPointF(30, 30));
     VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "HL1"}}, {"ok"}});
+    g_nRunningCommand = 2;
     const std::optional<std::int32_t> created = RunInsertSymbol();
     ASSERT_TRUE(created.has_value());
     const CUGOE3* pSymbol = m_pProject->GetUGOE3Container().Find(std::uint32_t(*created));
     ASSERT_NE(pSymbol, nullptr);
     EXPECT_EQ(pSymbol->GetDesignation().GetCode(), "HL1");
-    EXPECT_TRUE(g_bRestartPending);
+    // The command comes back for the next symbol.
+    EXPECT_TRUE(g_bReposted);
+    EXPECT_EQ(g_nRepostedCommand, 2);
     EXPECT_FALSE(g_bStopOnRepost);
     EXPECT_EQ(Refusals(), 0);
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
@@ -81,13 +86,19 @@ TEST_F(InsertSymbolCommand, ACircuitSheetTakesTheChosenSymbolAndTheCommandEnds)
 TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
 {
     // No active sheet, a connection diagram (its placement comes later) and a layout sheet.
-    EXPECT_FALSE(RunInsertSymbol().has_value());
+    // The refused command ends: nothing is posted to run it again.
+    const auto refuse = [] {
+        g_nRunningCommand = 2;
+        g_nRepostedCommand = 0;
+        EXPECT_FALSE(RunInsertSymbol().has_value());
+        EXPECT_EQ(g_nRunningCommand, 0);
+        EXPECT_EQ(g_nRepostedCommand, 0);
+    };
+    refuse();
     for (const int nType : {1, 4}) {
         ASSERT_NE(OpenSheet(nType), nullptr) << nType;
-        EXPECT_FALSE(RunInsertSymbol().has_value()) << nType;
+        refuse();
     }
     EXPECT_EQ(Refusals(), 3);
-    EXPECT_TRUE(g_bRestartPending);
-    EXPECT_TRUE(g_bStopOnRepost) << "a refused command does not come back";
     EXPECT_TRUE(VXWin::CDialogService::Shown().empty()) << "no choice is offered";
 }
