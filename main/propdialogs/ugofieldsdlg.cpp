@@ -1,12 +1,11 @@
 #include "main/propdialogs/ugofieldsdlg.h"
 
 #include "libs/shared/ui/controlid.h"
+#include "libs/shared/ui/okcancelbuttons.h"
 #include "main/symbols/ugoe3description.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CUGOFieldsDlg::CUGOFieldsDlg(const CUGOE3Description& description, QWidget* pParent)
@@ -31,14 +30,7 @@ CUGOFieldsDlg::CUGOFieldsDlg(const CUGOE3Description& description, QWidget* pPar
         pForm->addRow(field.sName, pEdit);
         m_edits.push_back(pEdit);
     }
-    auto* pButtons = new QDialogButtonBox(this);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "ok",
-                     VX_Shared::kIdOk);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole),
-                     "cancel", VX_Shared::kIdCancel);
-    pLayout->addWidget(pButtons);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CUGOFieldsDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CUGOFieldsDlg::reject);
+    VX_Shared::AddOkCancelButtons(this, pLayout);
 }
 
 void CUGOFieldsDlg::accept()

@@ -1,15 +1,14 @@
 #include "main/propdialogs/ugopropertiesdlg.h"
 
 #include "libs/shared/ui/controlid.h"
+#include "libs/shared/ui/okcancelbuttons.h"
 #include "main/entry/host/cda.h"
 #include "main/symbols/ugoe3.h"
 #include "platform/draxon/iapplication.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,14 +36,7 @@ CUGOPropertiesDlg::CUGOPropertiesDlg(CProject* pProject, QWidget* pParent, bool 
     pForm->addRow(QStringLiteral("БЦО"), m_pCode);
     pForm->addRow(QStringLiteral("Тип изделия"), m_pComponent);
     pLayout->addLayout(pForm);
-    auto* pButtons = new QDialogButtonBox(this);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "ok",
-                     VX_Shared::kIdOk);
-    VX_Shared::Named(pButtons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole),
-                     "cancel", VX_Shared::kIdCancel);
-    pLayout->addWidget(pButtons);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CUGOPropertiesDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CUGOPropertiesDlg::reject);
+    VX_Shared::AddOkCancelButtons(this, pLayout);
 }
 
 bool CUGOPropertiesDlg::OnInitDialog()

@@ -39,15 +39,7 @@ protected:
         VXWin::CDialogService::Clear();
         CProjectCommandTest::TearDown();
     }
-    CGraphSheet* OpenSheet(int nDocumentType)
-    {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            m_pProject->GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
-        if (!pSheet || !pSheet->CreateSheet())
-            return nullptr;
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        return pSheet;
-    }
+    CGraphSheet* OpenSheet(int nDocumentType) { return OpenNewSheet(*m_pProject, nDocumentType); }
     static int Refusals()
     {
         int n = 0;

@@ -116,17 +116,23 @@ CUGOBase* CUGOE3Creator::Create(Draxon::IDocument* pDocument, CGraphSheet* pShee
     return pProject->GetUGOE3Container().Find(pSymbol->GetID());
 }
 
+CUGOE3* CUGOE3Creator::PlaceAllowed(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                                    CUGOE3Description& description)
+{
+    const std::int32_t nOrientation = AllowedOrientation(description);
+    CDPoint point;
+    if (RequestPoint(pDocument, description, point, nOrientation) == 0)
+        return nullptr;
+    return NewSymbol(pSheet, point, nOrientation, &description);
+}
+
 CUGOE3* CUGOE3Creator::CreateFromSymbol(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
                                         const CBCO& designation, const CUGOE3& templateSymbol)
 {
     CUGOE3Description* pDescription = templateSymbol.GetDescription();
-    if (!pDescription)
+    CUGOE3* pSymbol = pDescription ? PlaceAllowed(pDocument, pSheet, *pDescription) : nullptr;
+    if (!pSymbol)
         return nullptr;
-    const std::int32_t nOrientation = AllowedOrientation(*pDescription);
-    CDPoint point;
-    if (RequestPoint(pDocument, *pDescription, point, nOrientation) == 0)
-        return nullptr;
-    CUGOE3* pSymbol = NewSymbol(pSheet, point, nOrientation, pDescription);
     pSymbol->SetNamedFieldValue(designation);
     pSymbol->GetHolder() = templateSymbol.GetHolder();
     pSymbol->Draw(pDocument, true);

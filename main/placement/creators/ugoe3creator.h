@@ -28,6 +28,10 @@ public:
 private:
     // The default orientation when the description allows it, else the first one it allows.
     static std::int32_t AllowedOrientation(const CUGOE3Description& description);
+    // A new symbol of the description at the point the user fixes, turned as the description
+    // allows; null when the user cancelled.
+    static CUGOE3* PlaceAllowed(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                                CUGOE3Description& description);
     // A new symbol of the project at the point, with the orientation and the description.
     static CUGOE3* NewSymbol(CGraphSheet* pSheet, const CDPoint& point, std::int32_t nOrientation,
                              CUGOE3Description* pDescription);

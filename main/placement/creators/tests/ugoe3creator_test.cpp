@@ -60,15 +60,7 @@ protected:
         WriteSetting(12, 0);
         CProjectFileTest::TearDown();
     }
-    CGraphSheet* OpenSheet(int nDocumentType)
-    {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            m_pProject->GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
-        if (!pSheet || !pSheet->CreateSheet())
-            return nullptr;
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        return pSheet;
-    }
+    CGraphSheet* OpenSheet(int nDocumentType) { return OpenNewSheet(*m_pProject, nDocumentType); }
     static void Choose(const QString& sFolder, const QString& sSymbol,
                        const QString& sButton = "ok")
     {
