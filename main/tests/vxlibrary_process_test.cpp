@@ -77,6 +77,18 @@ protected:
                 QString::fromUtf8(process.readAll())};
     }
     QString OutPath(const QString& sName = {}) const { return m_dir.filePath("out/" + sName); }
+    // The model of a saved project file, read into a fresh project.
+    static ::testing::AssertionResult ReadProject(const QString& sPath, CProject& project)
+    {
+        project.GetProjectFile().SetPath(sPath);
+        QByteArray block;
+        if (project.GetProjectFile().Read(block, false) != CProjectFile::kReadOk)
+            return ::testing::AssertionFailure() << "the project file does not read";
+        imemstream in(block);
+        if (project.Load(in, false) != CProject::kLoadOk)
+            return ::testing::AssertionFailure() << "the model does not load";
+        return ::testing::AssertionSuccess();
+    }
 
     QTemporaryDir m_dir;
 };
@@ -136,11 +148,7 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     // The saved project holds the five symbols and the apparatus they show: the contacts of KM1
     // are the contactor's.
     CProject project;
-    project.GetProjectFile().SetPath(OutPath(QStringLiteral("Стенд.vxp")));
-    QByteArray block;
-    ASSERT_EQ(project.GetProjectFile().Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Стенд.vxp")), project));
     QStringList designations;
     for (const CUGOE3& symbol : project.GetUGOE3Container()) {
         designations << symbol.GetDesignation().GetCode();
@@ -254,11 +262,7 @@ window "Voltrix. Менеджер проектов" tree=Пульт "Закры�
 
     // The project read back holds the symbol where it was put, with its apparatus.
     CProject project;
-    project.GetProjectFile().SetPath(OutPath(QStringLiteral("Пульт.vxp")));
-    QByteArray block;
-    ASSERT_EQ(project.GetProjectFile().Read(block, false), CProjectFile::kReadOk);
-    imemstream in(block);
-    ASSERT_EQ(project.Load(in, false), CProject::kLoadOk);
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Пульт.vxp")), project));
     CUGOE3Container& symbols = project.GetUGOE3Container();
     ASSERT_EQ(symbols.GetCount(), 1u);
     const CUGOE3& lamp = *symbols.begin();
