@@ -77,21 +77,34 @@ public:
             .Line(x + w, y + h, x, y + h)
             .Line(x, y + h, x, y);
     }
-    // A text field that shows the value of the named field.
-    CSymbolSketch& Field(double x, double y, const QString& sName, const QString& sText)
+    // A text field of the purpose that shows the value of the named field; clamp-number fields
+    // name their clamp.
+    CSymbolSketch& Field(double x, double y, const QString& sName, const QString& sText,
+                         const QString& sPurpose = QStringLiteral("БЦО аппарата"),
+                         std::uint32_t nClamp = 0)
     {
         auto pText = std::make_unique<CTextObject>();
         pText->m_points = {CDPoint(x, y)};
         pText->m_lines = {{CTextItem{sText, sName, 1}}};
         pText->m_font.m_dHeight = 2.5;
-        m_symbol.m_Graphics.AddObject(std::move(pText));
+        for (CTextPlacement& placement : pText->m_placements)
+            placement.position = CDPoint(x, y);
+        CTextObject& text = *pText;
+        CObjectParserE3& graphics = m_symbol.m_Graphics;
+        graphics.AddObject(std::move(pText));
+        graphics.SetFieldValue(sName, sPurpose);
+        graphics.SetFieldValue(text, sName);
+        for (CTextFieldDef& field : graphics.TextFields())
+            if (field.sName == sName)
+                field.nNumber = nClamp;
         return *this;
     }
     // A clamp at the end of a lead, with its number field.
     CSymbolSketch& Clamp(double x, double y, std::uint32_t nNumber, const QString& sLabel)
     {
         m_symbol.AddClampPoint(x, y, nNumber);
-        return Field(x + 1.0, y + 1.0, QStringLiteral("Зажим%1").arg(nNumber), sLabel);
+        return Field(x + 1.0, y + 1.0, QStringLiteral("Зажим%1").arg(nNumber), sLabel,
+                     QStringLiteral("Номер зажима"), nNumber);
     }
 
 private:
@@ -236,18 +249,21 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
         int nTable;
         QString sGroup, sName, sGost;
         std::vector<int> symbolIndexes; // images of the apparatus, two clamps each
+        QStringList clampNames;         // as marked on the apparatus; numbered without them
     };
     const std::vector<SRecord> records = {
         {1,
          QStringLiteral("Контактор"),
          QStringLiteral("КМИ-11210 25А 230В 1НО"),
          QStringLiteral("ТУ 3426-001-18461115"),
-         {0, 1, 1, 1, 2}},
+         {0, 1, 1, 1, 2},
+         {"A1", "A2", "1", "2", "3", "4", "5", "6", "13", "14"}},
         {1,
          QStringLiteral("Кнопка"),
          QStringLiteral("КЕ-011 черная 1НО"),
          QStringLiteral("ТУ 16-642.015"),
-         {3}},
+         {3},
+         {"3", "4"}},
         {1,
          QStringLiteral("Выключатель автоматический"),
          QStringLiteral("ВА47-29 3Р 16А C"),
@@ -257,8 +273,14 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
          QStringLiteral("Реле промежуточное"),
          QStringLiteral("РП-21-003 220В"),
          QStringLiteral("ТУ 16-523.591"),
-         {5, 2, 2, 2}},
-        {2, QStringLiteral("Лампа"), QStringLiteral("AD22DS 230В зеленая"), QString(), {6}},
+         {5, 2, 2, 2},
+         {"A1", "A2", "11", "14", "21", "24", "31", "34"}},
+        {2,
+         QStringLiteral("Лампа"),
+         QStringLiteral("AD22DS 230В зеленая"),
+         QString(),
+         {6},
+         {"X1", "X2"}},
         {3, QStringLiteral("Клемма"), QStringLiteral("ЗНИ-4мм2 (JXB35А)"), QString(), {7}},
         {4,
          QStringLiteral("Кабель"),
@@ -300,16 +322,29 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
             Insert(db, "PARTS", "ID,APPARATUS_ID,NAME,TYPE_", {sPart, sApparatus, QString(), 0});
             int nClamp = 0;
             for (const int nSymbol : record.symbolIndexes) {
-                Insert(db, "IMAGES", "ID,APPARATUS_ID,UGO_REFERENCE,TYPE_",
-                       {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sApparatus,
-                        CGuidUtil::GuidToStr(symbolIds[std::size_t(nSymbol)]), 0});
-                for (int i = 0; i < 2; ++i)
+                const QString sImage = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+                Insert(
+                    db, "IMAGES", "ID,APPARATUS_ID,UGO_REFERENCE,TYPE_",
+                    {sImage, sApparatus, CGuidUtil::GuidToStr(symbolIds[std::size_t(nSymbol)]), 0});
+                // The image shows the apparatus's one part, whose designation its field "БЦО"
+                // writes, and two clamps of it at its symbol clamps 1 and 2.
+                Insert(db, "PARTS_REFERENCES", "ID,IMAGE_ID,PART_ID,TEXTFIELD_BCO",
+                       {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sImage, sPart,
+                        QStringLiteral("БЦО")});
+                for (int i = 0; i < 2; ++i) {
+                    const QString sClamp = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+                    const QString sName = nClamp < record.clampNames.size()
+                                              ? record.clampNames[nClamp]
+                                              : QString::number(nClamp + 1);
+                    ++nClamp;
                     Insert(db, "CLAMPS",
                            "ID,PART_ID,NUMBER_,WIRE_NUMBER,MAX_SECTION_VALUE,"
                            "MAX_CONNECTION_NUMBER,WIRING,DIAMETER,LUG",
                            // No wire yet: empty, which the server dialect requires over NULL.
-                           {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sPart,
-                            QString::number(++nClamp), QStringLiteral(""), 2.5, 2, 0, 0, 0});
+                           {sClamp, sPart, sName, QStringLiteral(""), 2.5, 2, 0, 0, 0});
+                    Insert(db, "CLAMPS_REFERENCES", "ID,IMAGE_ID,CLAMP_ID,UGOCLAMP_ID",
+                           {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sImage, sClamp, i + 1});
+                }
             }
         }
         return true;

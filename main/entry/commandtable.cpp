@@ -1,6 +1,7 @@
 #include "main/entry/commandtable.h"
 
 #include "main/entry/commandhandlers.h"
+#include "main/entry/insertsymbol.h"
 #include "main/entry/placementcommands.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ std::vector<SCommand> MakeTable()
          &RunProjectManagerHidden},
         // The other commands.
         {1, false, "УГО Э3...", n, true, false, true, "CVXApp::StartE3SaveWizard"},
-        {2, false, "УГО...", P, false, true, false, "CVXApp::InsertSymbol"},
+        {2, false, "УГО...", P, false, true, false, "CVXApp::InsertSymbol", &RunInsertSymbol},
         {3, false, "Обрыв линии связи", P, true, true, false, "CVXApp::CreateLineBreak"},
         {4, false, "Заземление", P, true, true, false, "CVXApp::CreateGround"},
         {5, false, "Соединение с корпусом", P, true, true, false,

@@ -69,6 +69,8 @@ public:
     // The line commands: a chain of segments of the kind (1 connection line, 3 group line) on
     // the active scheme sheet; the identifier of the last line built.
     std::optional<std::int32_t> CreateLine(std::int32_t nKind);
+    // Command 2: a symbol of the library on the active sheet; the identifier of the symbol.
+    std::optional<std::int32_t> InsertSymbol();
 
     // The project-manager window (null while it is closed).
     IProjectManagerWindow* ProjectManager() const { return m_pProjectManager; }

@@ -2,6 +2,12 @@
 
 #include "examples/componentdb/democomponentdb.h"
 #include "main/compdb/dbconnectionsettings.h"
+#include "main/entry/streams/imemstream.h"
+#include "main/items/apparatus.h"
+#include "main/items/appdescription.h"
+#include "main/project/project.h"
+#include "main/symbols/tests/catalogtesting.h"
+#include "main/symbols/ugoe3container.h"
 #include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +77,18 @@ protected:
                 QString::fromUtf8(process.readAll())};
     }
     QString OutPath(const QString& sName = {}) const { return m_dir.filePath("out/" + sName); }
+    // The model of a saved project file, read into a fresh project.
+    static ::testing::AssertionResult ReadProject(const QString& sPath, CProject& project)
+    {
+        project.GetProjectFile().SetPath(sPath);
+        QByteArray block;
+        if (project.GetProjectFile().Read(block, false) != CProjectFile::kReadOk)
+            return ::testing::AssertionFailure() << "the project file does not read";
+        imemstream in(block);
+        if (project.Load(in, false) != CProject::kLoadOk)
+            return ::testing::AssertionFailure() << "the model does not load";
+        return ::testing::AssertionSuccess();
+    }
 
     QTemporaryDir m_dir;
 };
@@ -80,10 +98,9 @@ protected:
 TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSheet)
 {
     // The demo chooses its database itself, through the login and "Выбор базы данных...".
-    QString sError;
     QDir().mkpath(OutPath());
-    ASSERT_TRUE(DemoComponents::CreateFileDatabase(OutPath("components.db"), sError))
-        << sError.toStdString();
+    ASSERT_TRUE(OpenDemoCatalog(OutPath("components.db")));
+    CUGODBSave::Instance().Close();
     QFile demo(QStringLiteral(VX_SOURCE_DIR "/examples/vx-demo.vxs"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(demo.readAll()));
@@ -109,19 +126,37 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_FALSE(QImage(OutPath("stend.png")).isNull());
     EXPECT_GT(QFileInfo(OutPath("stend.pdf")).size(), 0);
 
-    // The connection lines drawn on the project's sheet came back with the reopened project: the
-    // first chain's segments snapped to the horizontal and onto the vertical, the third chain
-    // split where it met the second one.
+    // The control circuit came back with the reopened project: its symbols with their
+    // designations, and the lines between them, split where others join them and turned to the
+    // nearest 45-degree direction.
     EXPECT_TRUE(run.sOut.contains("cursor 140 154\n")) << run.sOut.toStdString();
-    QFile lines(OutPath("lines.svg"));
-    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
-    const QByteArray sLines = lines.readAll();
+    QFile circuit(OutPath("circuit.svg"));
+    ASSERT_TRUE(circuit.open(QIODevice::ReadOnly));
+    const QByteArray sCircuit = circuit.readAll();
+    for (const auto& [szDesignation, nCount] :
+         {std::pair(">SB1<", 1), std::pair(">KM1<", 3), std::pair(">HL1<", 1)})
+        EXPECT_EQ(sCircuit.count(szDesignation), nCount) << szDesignation;
     for (const char* szSegment :
-         {"60,150 140,150", "140,150 140,100", "60,100 140,100", "60,150 60,100", "60,100 60,50",
-          "60,50 140,50", "140,50 140,100"})
-        EXPECT_TRUE(sLines.contains(QByteArray("points=\"") + szSegment)) << szSegment;
-    EXPECT_FALSE(QImage(OutPath("lines.png")).isNull());
-    EXPECT_GT(QFileInfo(OutPath("lines.pdf")).size(), 0);
+         {"60,150 80,150", "80,150 100,150", "100,150 130,150", "140,150 130,150", "60,50 80,50",
+          "80,50 130,50", "140,50 130,50", "80,150 80,132.5", "80,82.5 80,100", "80,100 80,117.5",
+          "80,67.5 80,50", "100,150 100,132.5", "100,117.5 100,100", "100,100 80,100",
+          "130,150 130,132.5", "130,82.5 130,117.5", "130,67.5 130,50"})
+        EXPECT_TRUE(sCircuit.contains(QByteArray("points=\"") + szSegment)) << szSegment;
+    EXPECT_FALSE(QImage(OutPath("circuit.png")).isNull());
+    EXPECT_GT(QFileInfo(OutPath("circuit.pdf")).size(), 0);
+
+    // The saved project holds the five symbols and the apparatus they show: the contacts of KM1
+    // are the contactor's.
+    CProject project;
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Стенд.vxp")), project));
+    QStringList designations;
+    for (const CUGOE3& symbol : project.GetUGOE3Container()) {
+        designations << symbol.GetDesignation().GetCode();
+        EXPECT_NE(symbol.GetApparatus(), nullptr) << symbol.GetID();
+    }
+    designations.sort();
+    EXPECT_EQ(designations, QStringList({"HL1", "KM1", "KM1", "KM1", "SB1"}));
+    EXPECT_EQ(project.GetAppContainer().GetCount(), 3u);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
@@ -190,4 +225,52 @@ TEST_F(VXLibraryProcessTest, LibraryWithoutAttributeLibraryRefusesToLoad)
     EXPECT_TRUE(run.sOut.contains(
         QStringLiteral("Невозможно найти файл VX.nxq\nПродолжение работы невозможно.")))
         << run.sOut.toStdString();
+}
+
+TEST_F(VXLibraryProcessTest, ASymbolPlacedInBatchModeComesBackWithTheSavedProject)
+{
+    ChooseDatabase();
+    // The chosen database with the demo's components.
+    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath(QStringLiteral("components.db"))));
+    CUGODBSave::Instance().Close();
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Пульт ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Пульт\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Пульт.vxp ok
+key Ctrl+S
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL7 component="AD22DS 230В зеленая" ok
+command "УГО..."
+dialog "Выбор УГО" cancel
+cursor 45 55
+point 50 60
+render lamp.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Пульт "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    for (const char* szStep : {"dialog \"Выбор УГО\" -> ok", "dialog \"Свойства аппарата\" -> ok",
+                               "dialog \"Выбор УГО\" -> cancel"})
+        EXPECT_TRUE(run.sOut.contains(QString::fromUtf8(szStep))) << szStep;
+    QFile svg(OutPath("lamp.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">HL7<"));
+
+    // The project read back holds the symbol where it was put, with its apparatus.
+    CProject project;
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Пульт.vxp")), project));
+    CUGOE3Container& symbols = project.GetUGOE3Container();
+    ASSERT_EQ(symbols.GetCount(), 1u);
+    const CUGOE3& lamp = *symbols.begin();
+    EXPECT_DOUBLE_EQ(lamp.GetBasePoint().x, 50.0);
+    EXPECT_DOUBLE_EQ(lamp.GetBasePoint().y, 60.0);
+    EXPECT_EQ(lamp.GetDesignation().GetCode(), "HL7");
+    ASSERT_NE(lamp.GetApparatus(), nullptr);
+    ASSERT_NE(lamp.GetApparatus()->GetDescription(), nullptr);
+    EXPECT_EQ(lamp.GetApparatus()->GetDescription()->GetName(), "AD22DS 230В зеленая");
+    EXPECT_EQ(project.GetAppContainer().GetCount(), 1u);
 }

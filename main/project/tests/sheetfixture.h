@@ -57,6 +57,18 @@ private:
     std::vector<std::unique_ptr<CSheetBase>> m_sheets;
 };
 
+// A sheet of a new document of the type in the project, created in the host and made the active
+// sheet; null when it cannot be created.
+inline CGraphSheet* OpenNewSheet(CProject& project, int nDocumentType)
+{
+    auto* pSheet = dynamic_cast<CGraphSheet*>(
+        project.GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
+    if (!pSheet || !pSheet->CreateSheet())
+        return nullptr;
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
+    return pSheet;
+}
+
 class CProjectFileTest : public ::testing::Test
 {
 protected:

@@ -1,0 +1,77 @@
+#include "main/entry/insertsymbol.h"
+
+#include "main/entry/commandswitch.h"
+#include "main/entry/host/cda.h"
+#include "main/entry/projectmanagerwindow.h"
+#include "main/entry/vxapp.h"
+#include "main/placement/creators/ugoe3creator.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
+#include "main/project/undorecorder.h"
+#include "main/symbols/ugobase.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/win/messagebox.h"
+
+namespace {
+
+constexpr int kSwShow = 5;
+
+void RefuseInsertion()
+{
+    VXWin::CMessageBoxService::Show(
+        QStringLiteral("Для выполнения команды необходимо при помощи Менеджера проектов\nоткрыть "
+                       "лист электрической схемы (Э3, Э4, Э5, Э6, ЦГ)."),
+        QStringLiteral("Невозможно вставить УГО"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning,
+        0, GetDraxonMainWindow());
+}
+
+// The active sheet when it is open and the host's active document is its document.
+CGraphSheet* OpenActiveSheet()
+{
+    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
+    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+    Draxon::IDocument* pActive = pHost ? pHost->ActiveDocument() : nullptr;
+    const bool bOpen = pSheet && pSheet->IsOpen() && pActive &&
+                       GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID();
+    return bOpen ? pSheet : nullptr;
+}
+
+} // namespace
+
+std::optional<std::int32_t> CVXApp::InsertSymbol()
+{
+    std::optional<std::int32_t> created;
+    CGraphSheet* pSheet = OpenActiveSheet();
+    // Connection, mounting and general diagrams and cyclogram sheets take their symbols from
+    // placements that are not part of the library yet.
+    if (dynamic_cast<CSheetE3*>(pSheet)) {
+        CProject::WaitForDataForming(pSheet->GetProject(), 300);
+        CUGOE3Creator creator;
+        if (CUGOBase* pSymbol = creator.Run()) {
+            created = std::int32_t(pSymbol->GetID());
+            CUndoRecorder::Instance().PostUndoSave();
+        }
+    } else {
+        RefuseInsertion();
+    }
+    if (created) {
+        // The command comes back for the next symbol.
+        g_bStopOnRepost = false;
+        g_bRestartPending = true;
+        RestartRunningCommand();
+    } else {
+        // A refusal, a closed choice or a cancelled point ends the command here: a restart would
+        // bring the refusal or the choice back at once, without end.
+        g_nRunningCommand = 0;
+        if (IProjectManagerWindow* pManager = ProjectManager())
+            pManager->Show(kSwShow);
+    }
+    return created;
+}
+
+std::optional<std::int32_t> RunInsertSymbol()
+{
+    return CVXApp::Instance().InsertSymbol();
+}

@@ -1,0 +1,96 @@
+// Command 2 on project sheets open in the real host: a circuit sheet takes a symbol of the
+// catalogue and ends the command; the other sheets are refused with the command's message.
+
+#include "main/entry/commandswitch.h"
+#include "main/entry/insertsymbol.h"
+#include "main/entry/tests/commandfixture.h"
+#include "main/placement/events/baseevent.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
+#include "main/settings/settingstable.h"
+#include "main/symbols/tests/catalogtesting.h"
+#include "main/symbols/ugoe3container.h"
+#include "platform/win/ui/dialogservice.h"
+
+namespace {
+
+const QString kRefusal = QStringLiteral("Для выполнения команды необходимо при помощи Менеджера "
+                                        "проектов\nоткрыть лист электрической схемы (Э3, Э4, "
+                                        "Э5, Э6, ЦГ).");
+
+class InsertSymbolCommand : public CProjectCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        CProjectFileTest::SetUp();
+        ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath("components.db")));
+        VXWin::CDialogService::Clear();
+        WriteSetting(12, 0);
+        m_pProject = CProjectContainer::Instance().AddProject();
+        ASSERT_TRUE(m_pProject->GetProjectFile().CreateNew("Стенд"));
+    }
+    void TearDown() override
+    {
+        DetachAllEventSinks();
+        g_bReposted = false;
+        g_nRepostedCommand = 0;
+        CUGODBSave::Instance().Close();
+        VXWin::CDialogService::Clear();
+        CProjectCommandTest::TearDown();
+    }
+    CGraphSheet* OpenSheet(int nDocumentType) { return OpenNewSheet(*m_pProject, nDocumentType); }
+    static int Refusals()
+    {
+        int n = 0;
+        for (const auto& box : VXWin::CMessageBoxService::Shown())
+            n += box.sText == kRefusal && box.sCaption == "Невозможно вставить УГО";
+        return n;
+    }
+
+    QTemporaryDir m_dir;
+    CProject* m_pProject = nullptr;
+};
+
+} // namespace
+
+TEST_F(InsertSymbolCommand, ACircuitSheetTakesTheChosenSymbolAndTheCommandEnds)
+{
+    ASSERT_NE(OpenSheet(0), nullptr);
+    VXWin::CDialogService::QueueAnswer(
+        {"Выбор УГО", {{"folders", "УГО/Сигнализация"}, {"symbols", "Лампа сигнальная"}}, {"ok"}});
+    Draxon::CApplication::Instance().QueuePointAnswer(QPointF(30, 30));
+    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "HL1"}}, {"ok"}});
+    g_nRunningCommand = 2;
+    const std::optional<std::int32_t> created = RunInsertSymbol();
+    ASSERT_TRUE(created.has_value());
+    const CUGOE3* pSymbol = m_pProject->GetUGOE3Container().Find(std::uint32_t(*created));
+    ASSERT_NE(pSymbol, nullptr);
+    EXPECT_EQ(pSymbol->GetDesignation().GetCode(), "HL1");
+    // The command comes back for the next symbol.
+    EXPECT_TRUE(g_bReposted);
+    EXPECT_EQ(g_nRepostedCommand, 2);
+    EXPECT_FALSE(g_bStopOnRepost);
+    EXPECT_EQ(Refusals(), 0);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
+
+TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
+{
+    // No active sheet, a connection diagram (its placement comes later) and a layout sheet.
+    // The refused command ends: nothing is posted to run it again.
+    const auto refuse = [] {
+        g_nRunningCommand = 2;
+        g_nRepostedCommand = 0;
+        EXPECT_FALSE(RunInsertSymbol().has_value());
+        EXPECT_EQ(g_nRunningCommand, 0);
+        EXPECT_EQ(g_nRepostedCommand, 0);
+    };
+    refuse();
+    for (const int nType : {1, 4}) {
+        ASSERT_NE(OpenSheet(nType), nullptr) << nType;
+        refuse();
+    }
+    EXPECT_EQ(Refusals(), 3);
+    EXPECT_TRUE(VXWin::CDialogService::Shown().empty()) << "no choice is offered";
+}

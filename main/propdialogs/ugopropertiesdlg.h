@@ -1,0 +1,44 @@
+#pragma once
+
+// The apparatus properties of a symbol ("Свойства аппарата"), started with what the symbol
+// placement needs: the symbol's position code and the component of the database its apparatus
+// is made of. OK applies both to the project; Cancel of a new insertion takes the symbol out of
+// the project again.
+
+#include "libs/shared/ui/resizedialog.h"
+#include "main/propdialogs/ugopropertiesrules.h"
+
+class CProject;
+class CUGOE3;
+class QComboBox;
+class QLineEdit;
+
+class CUGOPropertiesDlg : public VX_Shared::CResizeDialog
+{
+public:
+    // bInsertOther: symbols may be inserted into other sheets; bSelectMode: the dialog only
+    // lets the user pick a symbol for the caller; bNoTextEdit: text fields are not edited.
+    CUGOPropertiesDlg(CProject* pProject, QWidget* pParent, bool bInsertOther, bool bSelectMode,
+                      bool bNoTextEdit);
+
+    void SetUGO(CUGOE3* pSymbol) { m_pSymbol = pSymbol; }
+    // The symbol has just been inserted: Cancel undoes the insertion.
+    void SetNewInsertion(bool bNew) { m_bNewInsertion = bNew; }
+
+    bool OnInitDialog() override;
+    void accept() override;
+    void reject() override;
+
+    CProject* GetProject() const { return m_pProject; }
+    bool m_bInsertOther;
+    bool m_bSelectMode;
+    bool m_bNoTextEdit;
+
+private:
+    CProject* m_pProject;
+    CUGOE3* m_pSymbol = nullptr;
+    bool m_bNewInsertion = false;
+    SUGOPropertiesValues m_values;
+    QLineEdit* m_pCode;
+    QComboBox* m_pComponent;
+};
