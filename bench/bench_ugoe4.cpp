@@ -3,6 +3,7 @@
 // container: with nothing changed, with every clamp asking for its wires again, and after an
 // edit of one wire.
 
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/items/adcontainer.h"
 #include "main/items/apparatus.h"
 #include "main/items/appcontainer.h"
@@ -44,8 +45,12 @@ struct CConnectionSheetProject
 {
     CConnectionSheetProject()
     {
+        // The sheet's drawing is the host's active document: the refresh writes its notes there.
+        ResetTestHost();
         CDocumentBase* pDocument = project.GetDocuments().CreateDocument(1);
         pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet(QStringLiteral("Лист 1")));
+        pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        pSheet->GetStorage().Attach(pDoc, true);
         CGDSettings& settings = *pDocument->GetSettings();
         settings.SetIntValue(settings.FindIntSlot(16), 1); // address links shown
 
@@ -102,10 +107,14 @@ struct CConnectionSheetProject
             wires.AddAA(wire);
         }
         CProjectContainer::Instance().SetActiveSheet(pSheet);
+        // Drawn as placement draws them, so a refresh redraws only the texts that changed.
+        for (CUGOE4& symbol : symbols)
+            symbol.Draw(pDoc, true);
     }
 
     CProject project;
     CGraphSheet* pSheet = nullptr;
+    Draxon::IDocument* pDoc = nullptr;
 };
 
 // Never destroyed: the project must not outlive the process-wide project list it registers with.

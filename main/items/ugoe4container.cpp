@@ -360,18 +360,21 @@ void CUGOE4Container::RefreshAll()
 {
     CSheetBase* pActive = CProjectContainer::Instance().GetActiveSheet();
     auto* pSheet = dynamic_cast<CGraphSheet*>(pActive);
-    if (pSheet && IsSheetE4toE6(pSheet)) {
-        m_wireTypes.clear();
-        pSheet->ClearTextEntries();
-        Draxon::IDocument* pDocument = ActiveHostDocument();
-        {
-            const CUGOE4RefreshScope scope(*pSheet);
-            for (CUGOE4* pSymbol : SymbolsOnSheet(pSheet))
-                pSymbol->Refresh(pDocument);
-        }
-        CGraphSheet::RefreshTextObjects(pSheet, 0);
+    CProject* pProject = GetOwner();
+    if (!pSheet || !IsSheetE4toE6(pSheet)) {
+        if (pProject)
+            pProject->RedrawSheetSymbols(nullptr, false);
+        return;
     }
-    if (CProject* pProject = GetOwner())
+    m_wireTypes.clear();
+    pSheet->ClearTextEntries();
+    Draxon::IDocument* pDocument = ActiveHostDocument();
+    // The redraw after the notes takes the clamp texts just made.
+    const CUGOE4RefreshScope scope(*pSheet);
+    for (CUGOE4* pSymbol : SymbolsOnSheet(pSheet))
+        pSymbol->Refresh(pDocument);
+    CGraphSheet::RefreshTextObjects(pSheet, 0);
+    if (pProject)
         pProject->RedrawSheetSymbols(nullptr, false);
 }
 

@@ -541,6 +541,8 @@ void CUGOE4::RefreshClampTexts()
     CUGOE4RefreshScope* pScope = CUGOE4RefreshScope::Of(pSheet);
     if (!pScope)
         pScope = &local.emplace(*pSheet);
+    else if (pScope->AreClampTextsFresh(this))
+        return;
     const bool bAddress = pScope->GetSettings().bAddress;
     const bool bWireTypes = pScope->GetSettings().bWireTypes;
     CTFHolderOnSheet& holder = GetHolder();
@@ -570,6 +572,7 @@ void CUGOE4::RefreshClampTexts()
             pValue->SetWireTypeShown(bWireTypes);
         }
     }
+    pScope->SetClampTextsFresh(this);
     MacroObjectUpdateGuard.m_bUpdated = true;
 }
 

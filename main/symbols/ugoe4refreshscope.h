@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 class CGraphSheet;
 class CObjectParserDB;
@@ -40,6 +41,10 @@ public:
     static CUGOE4RefreshScope* Of(const CGraphSheet* pSheet);
 
     const CUGOE4SheetSettings& GetSettings() const noexcept { return m_settings; }
+    // A symbol's clamp texts, once made within the scope, stay as they are until it closes:
+    // nothing the scope covers changes wires or designations.
+    bool AreClampTextsFresh(const void* pSymbol) const { return m_fresh.contains(pSymbol); }
+    void SetClampTextsFresh(const void* pSymbol) { m_fresh.insert(pSymbol); }
     // Appends the far end as the address link shows it.
     void AppendFarEndText(QString& sText, const CRealConnectionBase::CCOA& end);
     // The field's document font for values of the description's fields (null: none to give),
@@ -73,6 +78,7 @@ private:
     CGraphSheet& m_sheet;
     CUGOE4SheetSettings m_settings;
     std::unordered_map<const CPart*, QString> m_designations;
+    std::unordered_set<const void*> m_fresh;
     std::unordered_map<CStyleKey, std::optional<CFontSettings>, CStyleKeyHash> m_styles;
     CUGOE4RefreshScope* m_pOuter = nullptr;
 };
