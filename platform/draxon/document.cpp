@@ -503,8 +503,10 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
                                   : m_selection.erase(pObject->Reference()) > 0;
     if (bSelect)
         m_nCurrentObject = pObject->Reference();
-    if (bChanged)
+    if (bChanged) {
         ReportRedraw(pObject->BoundingBox());
+        m_selectionSinks.Fire(kSelectMngEventIid, bSelect ? 1 : 2, {pObject->Reference()});
+    }
 }
 
 void CDocument::SetCurrentObject(std::uint32_t nReference)
@@ -519,7 +521,23 @@ void CDocument::ClearSelection()
     for (std::uint32_t nRef : m_selection)
         if (const CDrawObject* pObject = FindObject(nRef))
             ReportRedraw(pObject->BoundingBox());
+    const bool bHadSelection = !m_selection.empty();
     m_selection.clear();
+    if (bHadSelection)
+        m_selectionSinks.Fire(kSelectMngEventIid, 3, {});
+}
+
+IConnectionPoints* CDocument::SelectionManager()
+{
+    return IsGraphic(m_eKind) ? &m_selectionSinks : nullptr;
+}
+
+bool CDocument::ApplyToolBarSet(const QString& sName)
+{
+    if (!IsGraphic(m_eKind))
+        return false;
+    m_sToolBarSet = sName;
+    return true;
 }
 
 void CDocument::ReportRedraw(const std::optional<QRectF>& area) const

@@ -5,6 +5,7 @@
 
 #include "platform/draxon/attributetable.h"
 #include "platform/draxon/drawobject.h"
+#include "platform/draxon/eventsinks.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/ipointrequest.h"
 #include "platform/draxon/specdescription.h"
@@ -84,6 +85,9 @@ public:
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;
     void ClearSelection() override;
+    IConnectionPoints* SelectionManager() override;
+    bool ApplyToolBarSet(const QString& sName) override;
+    QString ToolBarSet() const override { return m_sToolBarSet; }
     std::uint32_t CurrentObject() const override { return m_nCurrentObject; }
     void SetCurrentObject(std::uint32_t nReference) override;
     void Highlight(IDrawingObject* pObject, bool bOn) override;
@@ -228,6 +232,8 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    CEventSinks m_selectionSinks{{kSelectMngEventIid}};
+    QString m_sToolBarSet;
     std::uint32_t m_nCurrentObject = 0;
     std::set<std::uint32_t> m_highlighted;
     std::vector<CSpecDescription> m_specDescriptions;
