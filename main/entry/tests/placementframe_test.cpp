@@ -20,6 +20,13 @@
 
 namespace {
 
+Draxon::CObjectData APoint()
+{
+    Draxon::CObjectData point;
+    point.points = {QPointF(1, 1)};
+    return point;
+}
+
 const QString kNotInProject = QStringLiteral(
     "Текущий документ не принадлежит проекту Voltrix. Для продолжения работы откройте "
     "документ проекта.");
@@ -71,7 +78,7 @@ protected:
     // A host object of the sheet that carries the symbol's attribute (id, kind 5).
     std::uint32_t Bound(CGraphSheet* pSheet, std::uint32_t nId)
     {
-        Draxon::IDrawingObject* pObject = pSheet->GetHostDocument()->AddObject({});
+        Draxon::IDrawingObject* pObject = pSheet->GetHostDocument()->AddObject(APoint());
         SetLibraryAttribute(pObject->Reference(), 5, 0, nId, false);
         return pObject->Reference();
     }
@@ -144,7 +151,7 @@ TEST_F(PlacementFrame, SymbolHotPointsFollowTheCurrentSymbolByItsIdAndKind)
     EXPECT_EQ(g_nBusyCount, 0);
 
     // An object without an id gets the last symbol again while it exists.
-    pDoc->SetCurrentObject(pDoc->AddObject({})->Reference());
+    pDoc->SetCurrentObject(pDoc->AddObject(APoint())->Reference());
     pObject = static_cast<Draxon::ILibHPObject*>(Request(1, 8015));
     ASSERT_NE(pObject, nullptr);
     EXPECT_EQ(static_cast<CProbeHPObject*>(pObject)->m_pSymbol, pSymbol);
@@ -227,7 +234,7 @@ TEST_F(PlacementFrame, EditRequestsSayWhatTheyCannotFind)
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
     EXPECT_FALSE(g_bRestartPending);
 
-    Draxon::IDrawingObject* pObject = pDoc->AddObject({});
+    Draxon::IDrawingObject* pObject = pDoc->AddObject(APoint());
     SetLibraryAttribute(pObject->Reference(), 32, 0, 12345, false);
     pDoc->SetCurrentObject(pObject->Reference());
     RunEditUGOE4();
