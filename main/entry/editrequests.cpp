@@ -6,6 +6,7 @@
 #include "main/entry/placementgates.h"
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
+#include "main/placement/hotpoints/runtimeinterfacefactory.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/symbols/ugoe3container.h"
@@ -29,20 +30,12 @@ void ShowError(const QString& sText)
                                     VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
 }
 
-// The host object under edit in the active document; 0 when none.
-std::uint32_t ObjectUnderEdit()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    Draxon::IDocument* pDocument = pApp ? pApp->ActiveDocument() : nullptr;
-    return pDocument ? pDocument->CurrentObject() : 0;
-}
-
 using FnFind = bool (*)(CProject&, std::uint32_t);
 
 // The symbol of the object under edit by its attribute key; nothing at all without an object.
 std::optional<std::int32_t> EditSymbol(std::int32_t nKey, FnFind fnFind, const QString& sMissing)
 {
-    const std::uint32_t nObject = ObjectUnderEdit();
+    const std::uint32_t nObject = CRuntimeInterfaceFactory::EditedReference();
     if (nObject == 0)
         return std::nullopt;
     const std::uint32_t nId = ReadAttributeValue(nObject, nKey, 0);

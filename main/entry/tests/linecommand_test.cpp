@@ -41,12 +41,7 @@ protected:
     }
     CGraphSheet* OpenSheet(int nDocumentType)
     {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            m_pProject->GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
-        if (!pSheet || !pSheet->CreateSheet())
-            return nullptr;
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        return pSheet;
+        return CProjectCommandTest::OpenSheet(m_pProject, nDocumentType);
     }
     static void Queue(std::initializer_list<std::optional<QPointF>> answers)
     {

@@ -64,16 +64,13 @@ protected:
     void TearDown() override
     {
         CRuntimeInterfaceFactory::Unregister(1, 8015);
+        g_bReposted = false;
+        g_nRepostedCommand = 0;
         CProjectCommandTest::TearDown();
     }
     CGraphSheet* OpenSheet(int nDocumentType)
     {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            m_pProject->GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
-        if (!pSheet || !pSheet->CreateSheet())
-            return nullptr;
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        return pSheet;
+        return CProjectCommandTest::OpenSheet(m_pProject, nDocumentType);
     }
     // A host object of the sheet that carries the symbol's attribute (id, kind 5).
     std::uint32_t Bound(CGraphSheet* pSheet, std::uint32_t nId)
@@ -237,9 +234,11 @@ TEST_F(PlacementFrame, EditRequestsSayWhatTheyCannotFind)
     Draxon::IDrawingObject* pObject = pDoc->AddObject(APoint());
     SetLibraryAttribute(pObject->Reference(), 32, 0, 12345, false);
     pDoc->SetCurrentObject(pObject->Reference());
+    g_nRunningCommand = 8200;
     RunEditUGOE4();
     EXPECT_EQ(Boxes("CVXApp::EditUGOE4: Невозможно найти УГО."), 1);
-    EXPECT_TRUE(g_bRestartPending);
+    // The command ended and re-posted itself to run again.
+    EXPECT_EQ(g_nRepostedCommand, 8200);
     EXPECT_FALSE(g_bStopOnRepost);
     g_nRunningCommand = 0;
 

@@ -107,7 +107,8 @@ SelectMngEvent::SelectMngEvent(Draxon::IConnectionPoints* pSource,
 const std::vector<BaseEvent::SHandlerRow>& SelectMngEvent::Handlers() const
 {
     static const std::vector<SHandlerRow> rows{
-        {1, {QMetaType::QVariant}, &ReturnsTrue},
+        // The host's selection event carries the selected object's reference.
+        {1, {QMetaType::UInt}, &ReturnsTrue},
         {3, {}, &ReturnsTrue},
     };
     return rows;

@@ -82,14 +82,6 @@ void ShowError(const QString& sText)
                                     VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
 }
 
-// The host object being edited in the active 2D document; 0 when none.
-std::uint32_t EditedReference()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    Draxon::IDocument* pDocument = pApp ? pApp->ActiveDocument() : nullptr;
-    return pDocument ? pDocument->CurrentObject() : 0;
-}
-
 CUGOBase* FindSymbol(CProject* pProject, std::uint32_t nId, std::int32_t nKind)
 {
     if (!pProject)
@@ -207,6 +199,13 @@ CUGOE7* CRuntimeInterfaceFactory::GetCurrentUGOE7()
         ShowError(QStringLiteral(
             "CRuntimeInterfaceFactory::GetCurrentUGOE7 - невозможно найти изображение аппарата."));
     return pImage;
+}
+
+std::uint32_t CRuntimeInterfaceFactory::EditedReference()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    Draxon::IDocument* pDocument = pApp ? pApp->ActiveDocument() : nullptr;
+    return pDocument ? pDocument->CurrentObject() : 0;
 }
 
 void CRuntimeInterfaceFactory::ForgetLastUGO()

@@ -58,6 +58,8 @@ public:
     static CUGOBase* GetCurrentUGO(std::int32_t nTypeCode);
     static CJumper* GetCurrentJumper();
     static CUGOE7* GetCurrentUGOE7();
+    // The host object being edited in the active document; 0 when none.
+    static std::uint32_t EditedReference();
     // Forgets the last symbol.
     static void ForgetLastUGO();
 
