@@ -20,11 +20,12 @@ constexpr qint64 kMaxScriptSize = 16 << 20;
 const std::map<QString, EStep>& StepNames()
 {
     static const std::map<QString, EStep> names{
-        {"command", EStep::Command}, {"point", EStep::Point},   {"escape", EStep::Escape},
-        {"answer", EStep::Answer},   {"dialog", EStep::Dialog}, {"new", EStep::New},
-        {"open", EStep::Open},       {"save", EStep::Save},     {"close", EStep::Close},
-        {"render", EStep::Render},   {"click", EStep::Click},   {"select", EStep::Select},
-        {"key", EStep::Key},         {"window", EStep::Window}, {"cursor", EStep::Cursor},
+        {"command", EStep::Command},   {"point", EStep::Point},   {"escape", EStep::Escape},
+        {"answer", EStep::Answer},     {"dialog", EStep::Dialog}, {"new", EStep::New},
+        {"open", EStep::Open},         {"save", EStep::Save},     {"close", EStep::Close},
+        {"render", EStep::Render},     {"click", EStep::Click},   {"select", EStep::Select},
+        {"key", EStep::Key},           {"window", EStep::Window}, {"cursor", EStep::Cursor},
+        {"property", EStep::Property},
     };
     return names;
 }
@@ -152,6 +153,15 @@ SStep ParseStep(const CLineReader& line, int nLine)
         line.Count(2, 2);
         step.point = QPointF(line.Number(1), line.Number(2));
         break;
+    case EStep::Property: {
+        line.Count(2, 2);
+        bool bNumber = false;
+        step.nControl = line.Word(1).toInt(&bNumber);
+        if (!bNumber)
+            line.Fail(QStringLiteral("номер элемента панели не число"));
+        step.point = QPointF(line.Number(2), 0);
+        break;
+    }
     case EStep::Answer:
         line.Count(1, 2);
         step.eAnswer = line.Named(1, AnswerNames());

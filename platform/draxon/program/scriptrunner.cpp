@@ -172,6 +172,15 @@ void CScriptRunner::Execute(const SStep& step)
         m_out << "cursor " << step.point.x() << ' ' << step.point.y() << Qt::endl;
         m_session.Application().MoveCursor(step.point);
         break;
+    case EStep::Property: {
+        const auto nValue = std::uint32_t(step.point.x());
+        m_out << "property " << step.nControl << ' ' << nValue << Qt::endl;
+        if (!m_session.Application().PropertyManager()->ChangeControl(step.nControl,
+                                                                      QVariant::fromValue(nValue)))
+            throw CVXError(errHostState,
+                           QStringLiteral("на панели свойств нет элемента %1").arg(step.nControl));
+        break;
+    }
     case EStep::Escape:
         m_out << "escape" << Qt::endl;
         m_session.Windows().PostEscape();
