@@ -8,6 +8,7 @@
 #include "platform/draxon/eventsinks.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/ipointrequest.h"
+#include "platform/draxon/objectgrid.h"
 #include "platform/draxon/specdescription.h"
 #include "platform/draxon/storage.h"
 
@@ -195,6 +196,9 @@ public:
     // Tells the application's views that this part of the sheet (millimetres, y upwards) looks
     // different now; without an area: the whole document.
     void ReportRedraw(const std::optional<QRectF>& area = std::nullopt) const;
+    // The object's geometry changed (or it was added or deleted): the nearest-object search
+    // places its top-level object anew; without an object every one.
+    void GeometryChanged(const CDrawObject* pObject);
     bool DeleteObject(CDrawObject* pObject);
     void SetPathName(const QString& sPath) { m_sPath = sPath; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
@@ -232,6 +236,7 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    CObjectGrid m_grid;
     CEventSinks m_selectionSinks{{kSelectMngEventIid}};
     QString m_sToolBarSet;
     std::uint32_t m_nCurrentObject = 0;

@@ -181,6 +181,21 @@ void CScriptRunner::Execute(const SStep& step)
                            QStringLiteral("на панели свойств нет элемента %1").arg(step.nControl));
         break;
     }
+    case EStep::SpecPoint: {
+        const FnGetSpecPoint fnSpecPoint = m_session.Library().SpecPoint();
+        if (!fnSpecPoint)
+            throw CVXError(errHostState, QStringLiteral("библиотека не даёт особых точек"));
+        const auto& p = step.specPoint;
+        double dX = 0, dY = 0;
+        const std::int32_t nResult = fnSpecPoint(
+            std::uint32_t(p[0]), std::uint32_t(p[1]), p[2],
+            reinterpret_cast<const char16_t*>(step.sText.utf16()), std::uint32_t(p[3]), &dX, &dY);
+        m_out << "specpoint " << nResult;
+        if (nResult >= 0)
+            m_out << ' ' << dX << ' ' << dY;
+        m_out << Qt::endl;
+        break;
+    }
     case EStep::Escape:
         m_out << "escape" << Qt::endl;
         m_session.Windows().PostEscape();
