@@ -6,6 +6,7 @@
 #include "main/entry/commandtable.h"
 #include "main/entry/editrequests.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/entry/host/tests/hosttesting.h"
 #include "main/entry/libraryentry.h"
 #include "main/entry/placementgates.h"
 #include "main/entry/tests/commandfixture.h"
@@ -19,13 +20,6 @@
 #include "platform/win/messagebox.h"
 
 namespace {
-
-Draxon::CObjectData APoint()
-{
-    Draxon::CObjectData point;
-    point.points = {QPointF(1, 1)};
-    return point;
-}
 
 const QString kNotInProject = QStringLiteral(
     "Текущий документ не принадлежит проекту Voltrix. Для продолжения работы откройте "
@@ -75,7 +69,7 @@ protected:
     // A host object of the sheet that carries the symbol's attribute (id, kind 5).
     std::uint32_t Bound(CGraphSheet* pSheet, std::uint32_t nId)
     {
-        Draxon::IDrawingObject* pObject = pSheet->GetHostDocument()->AddObject(APoint());
+        Draxon::IDrawingObject* pObject = pSheet->GetHostDocument()->AddObject(TestPointObject());
         SetLibraryAttribute(pObject->Reference(), 5, 0, nId, false);
         return pObject->Reference();
     }
@@ -148,7 +142,7 @@ TEST_F(PlacementFrame, SymbolHotPointsFollowTheCurrentSymbolByItsIdAndKind)
     EXPECT_EQ(g_nBusyCount, 0);
 
     // An object without an id gets the last symbol again while it exists.
-    pDoc->SetCurrentObject(pDoc->AddObject(APoint())->Reference());
+    pDoc->SetCurrentObject(pDoc->AddObject(TestPointObject())->Reference());
     pObject = static_cast<Draxon::ILibHPObject*>(Request(1, 8015));
     ASSERT_NE(pObject, nullptr);
     EXPECT_EQ(static_cast<CProbeHPObject*>(pObject)->m_pSymbol, pSymbol);
@@ -231,7 +225,7 @@ TEST_F(PlacementFrame, EditRequestsSayWhatTheyCannotFind)
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
     EXPECT_FALSE(g_bRestartPending);
 
-    Draxon::IDrawingObject* pObject = pDoc->AddObject(APoint());
+    Draxon::IDrawingObject* pObject = pDoc->AddObject(TestPointObject());
     SetLibraryAttribute(pObject->Reference(), 32, 0, 12345, false);
     pDoc->SetCurrentObject(pObject->Reference());
     g_nRunningCommand = 8200;

@@ -98,6 +98,23 @@ CUGOBase* FindSymbol(CProject* pProject, std::uint32_t nId, std::int32_t nKind)
     }
 }
 
+// The object of the active project that the attribute of the host object being edited names;
+// an id that names none is reported.
+template <class T>
+T* FindEditedObject(std::int32_t nKey, T* (*fnFind)(CProject&, std::uint32_t),
+                    const QString& sMissing)
+{
+    const std::uint32_t nId =
+        FindAttributeValue(CRuntimeInterfaceFactory::EditedReference(), nKey, 0);
+    if (nId == 0)
+        return nullptr;
+    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+    T* pObject = pProject ? fnFind(*pProject, nId) : nullptr;
+    if (!pObject)
+        ShowError(sMissing);
+    return pObject;
+}
+
 CProject* ActiveSheetProject()
 {
     CSheetBase* pSheet = CProjectContainer::Instance().GetActiveSheet(false);
@@ -174,31 +191,24 @@ CUGOBase* CRuntimeInterfaceFactory::GetCurrentUGO(std::int32_t nTypeCode)
 
 CJumper* CRuntimeInterfaceFactory::GetCurrentJumper()
 {
-    const std::uint32_t nId = FindAttributeValue(EditedReference(), kJumperKey, 0);
-    if (nId == 0)
-        return nullptr;
-    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
-    auto* pJumper =
-        pProject ? dynamic_cast<CJumper*>(pProject->GetJumperContainer().FindSymbol(nId)) : nullptr;
-    if (!pJumper)
-        ShowError(QStringLiteral(
-            "CRuntimeInterfaceFactory::GetCurrentJumper - невозможно найти перемычку."));
-    return pJumper;
+    return FindEditedObject<CJumper>(
+        kJumperKey,
+        [](CProject& project, std::uint32_t nId) {
+            return dynamic_cast<CJumper*>(project.GetJumperContainer().FindSymbol(nId));
+        },
+        QStringLiteral("CRuntimeInterfaceFactory::GetCurrentJumper - невозможно найти перемычку."));
 }
 
 CUGOE7* CRuntimeInterfaceFactory::GetCurrentUGOE7()
 {
-    const std::uint32_t nId = FindAttributeValue(EditedReference(), kImageKey, 0);
-    if (nId == 0)
-        return nullptr;
-    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
-    auto* pImage = pProject ? dynamic_cast<CUGOE7*>(
-                                  pProject->GetUGOE7Container().FindMacroObject(std::int32_t(nId)))
-                            : nullptr;
-    if (!pImage)
-        ShowError(QStringLiteral(
+    return FindEditedObject<CUGOE7>(
+        kImageKey,
+        [](CProject& project, std::uint32_t nId) {
+            return dynamic_cast<CUGOE7*>(
+                project.GetUGOE7Container().FindMacroObject(std::int32_t(nId)));
+        },
+        QStringLiteral(
             "CRuntimeInterfaceFactory::GetCurrentUGOE7 - невозможно найти изображение аппарата."));
-    return pImage;
 }
 
 std::uint32_t CRuntimeInterfaceFactory::EditedReference()

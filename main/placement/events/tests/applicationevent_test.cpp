@@ -14,13 +14,6 @@
 
 namespace {
 
-Draxon::CObjectData APoint()
-{
-    Draxon::CObjectData point;
-    point.points = {QPointF(1, 1)};
-    return point;
-}
-
 const QString kUnloadText = QStringLiteral(
     "Нельзя выгрузить библиотеку!\nСначала закройте проекты и диалог менеджера проектов.");
 
@@ -103,7 +96,7 @@ TEST_F(HostSinksTest, SelectionSinkOnlyOnDrawingsThatHaveASelectionManager)
     // A sink hears selections and answers TRUE; an event without a row changes nothing.
     Draxon::IDocument* pSheet = Host().AddDocument(Draxon::EDocKind::Sheet);
     ASSERT_EQ(AdviseSelectMngEvent(pSheet, 1), 1);
-    Draxon::IDrawingObject* pObject = pSheet->AddObject(APoint());
+    Draxon::IDrawingObject* pObject = pSheet->AddObject(TestPointObject());
     pSheet->Select(pObject, true);
     pSheet->ClearSelection();
     EXPECT_TRUE(EventSinks().front()->Invoke(2, {1}));
