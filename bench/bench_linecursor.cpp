@@ -1,6 +1,7 @@
 // Cursor moves of the connection-line input with snapping: a sheet of 20,000 lines and 5,000
-// symbols drawn in the host, beside a sheet of 200 lines. The moves should cost about the same
-// on both sheets.
+// symbols drawn in the host, beside a sheet of 200 lines (and the lines and the symbols of the
+// large sheet alone, to tell which search costs). The moves should cost about the same on every
+// sheet.
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
@@ -84,6 +85,18 @@ void BM_CursorOnLargeSheet(benchmark::State& state)
     CursorMoves(state, 20000, 5000);
 }
 BENCHMARK(BM_CursorOnLargeSheet);
+
+void BM_CursorOnLinesOnly(benchmark::State& state)
+{
+    CursorMoves(state, 20000, 0);
+}
+BENCHMARK(BM_CursorOnLinesOnly);
+
+void BM_CursorOnSymbolsOnly(benchmark::State& state)
+{
+    CursorMoves(state, 200, 5000);
+}
+BENCHMARK(BM_CursorOnSymbolsOnly);
 
 void BM_CursorOnSmallSheet(benchmark::State& state)
 {
