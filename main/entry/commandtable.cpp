@@ -1,8 +1,10 @@
 #include "main/entry/commandtable.h"
 
 #include "main/entry/commandhandlers.h"
+#include "main/entry/editrequests.h"
 #include "main/entry/insertsymbol.h"
 #include "main/entry/placementcommands.h"
+#include "main/entry/placementgates.h"
 
 #include <algorithm>
 
@@ -11,6 +13,13 @@ namespace {
 constexpr auto P = ECommandCheck::Required;
 constexpr auto p = ECommandCheck::Called;
 constexpr auto n = ECommandCheck::None;
+
+// A point command whose creator comes later: its gate and messages.
+template <std::int32_t nCommand>
+std::optional<std::int32_t> RunGate()
+{
+    return RunPointCommandGate(nCommand);
+}
 
 std::vector<SCommand> MakeTable()
 {
@@ -28,38 +37,52 @@ std::vector<SCommand> MakeTable()
         // The other commands.
         {1, false, "УГО Э3...", n, true, false, true, "CVXApp::StartE3SaveWizard"},
         {2, false, "УГО...", P, false, true, false, "CVXApp::InsertSymbol", &RunInsertSymbol},
-        {3, false, "Обрыв линии связи", P, true, true, false, "CVXApp::CreateLineBreak"},
-        {4, false, "Заземление", P, true, true, false, "CVXApp::CreateGround"},
-        {5, false, "Соединение с корпусом", P, true, true, false,
-         "CVXApp::CreateChassisConnection"},
+        {3, false, "Обрыв линии связи", P, true, true, false, "CVXApp::CreateLineBreak",
+         &RunGate<3>, true},
+        {4, false, "Заземление", P, true, true, false, "CVXApp::CreateGround", &RunGate<4>, true},
+        {5, false, "Соединение с корпусом", P, true, true, false, "CVXApp::CreateChassisConnection",
+         &RunGate<5>, true},
         {7, false, "Линия электрической связи", P, true, true, false, "CVXApp::CreateLine 1",
          &RunCreateLine},
         {14, false, "Обновить перекрестные ссылки", P, false, false, false,
          "CVXApp::UpdateCrossReferences", &RunUpdateCrossReferences},
         {16, false, "Копировать", p, false, false, false, "copy of a scheme fragment"},
         {17, false, "Вставить", p, false, false, false, "paste of a scheme fragment"},
-        {18, false, "Электрическая шина", P, true, true, false, "CVXApp::CreateBusLine"},
+        {18, false, "Электрическая шина", P, true, true, false, "CVXApp::CreateBusLine",
+         &RunGate<18>, true},
         {19, false, "", n, false, false, false, "jumper message", &RunJumperMessage},
-        {20, false, "Точка связи", P, true, false, false, "CVXApp::CreateConnectionPoint"},
+        {20, false, "Точка связи", P, true, false, false, "CVXApp::CreateConnectionPoint",
+         &RunGate<20>, true},
         {21, false, "Групповая линия связи", P, true, true, false, "CVXApp::CreateLine 3",
          &RunCreateGroupLine},
         {22, false, "Изображения аппарата...", n, true, false, true,
          "CVXApp::StartImageSaveWizard"},
         {23, false, "УГО МКС...", n, true, false, true, "CVXApp::StartMKSSaveWizard"},
-        {24, false, "Клемма 1", P, true, true, false, "CVXApp::CreateClamp 0 0"},
-        {53, false, "Клемма 2", P, true, true, false, "CVXApp::CreateClamp 0 1"},
-        {54, false, "Клемма 3", P, true, true, false, "CVXApp::CreateClamp 0 2"},
+        {24, false, "Клемма 1", P, true, true, false, "CVXApp::CreateClamp 0 0", &RunGate<24>,
+         true},
+        {53, false, "Клемма 2", P, true, true, false, "CVXApp::CreateClamp 0 1", &RunGate<53>,
+         true},
+        {54, false, "Клемма 3", P, true, true, false, "CVXApp::CreateClamp 0 2", &RunGate<54>,
+         true},
         {27, false, "Рассставить УГО МКС", P, false, false, false, "CVXApp::ArrangeMKSSymbols 0"},
         {28, false, "Вставить серию УГО...", P, false, false, false, "CVXApp::InsertSymbolSeries"},
-        {30, false, "Расставить клеммы...", P, false, false, false, "CVXApp::ArrangeTerminals"},
-        {32, false, "Запись СП...", P, false, false, false, "CVXApp::CreateSpecificationRecord"},
-        {33, false, "Коаксиальный кабель", P, true, true, false, "CVXApp::CreateCoaxialCable"},
-        {34, false, "Обозначение кабеля", P, true, true, false, "CVXApp::CreateCableMark"},
-        {35, false, "Планка заземления", P, true, true, false, "CVXApp::CreateGroundBar"},
-        {36, false, "Бобышка заземления", P, true, true, false, "CVXApp::CreateGroundBoss"},
-        {37, false, "Экранирование", P, true, true, false, "CVXApp::CreateShielding"},
-        {38, false, "Скрутка", P, true, true, false, "CVXApp::CreateTwist"},
-        {39, false, "Объединение в кабель", P, true, true, false, "CVXApp::CreateCableGroup"},
+        {30, false, "Расставить клеммы...", P, false, false, false, "CVXApp::ArrangeTerminals",
+         &RunArrangeTerminals, true},
+        {32, false, "Запись СП...", P, false, false, false, "CVXApp::CreateSpecificationRecord",
+         &RunCreateSpecificationRecord},
+        {33, false, "Коаксиальный кабель", P, true, true, false, "CVXApp::CreateCoaxialCable",
+         &RunGate<33>, true},
+        {34, false, "Обозначение кабеля", P, true, true, false, "CVXApp::CreateCableMark",
+         &RunGate<34>, true},
+        {35, false, "Планка заземления", P, true, true, false, "CVXApp::CreateGroundBar",
+         &RunGate<35>, true},
+        {36, false, "Бобышка заземления", P, true, true, false, "CVXApp::CreateGroundBoss",
+         &RunGate<36>, true},
+        {37, false, "Экранирование", P, true, true, false, "CVXApp::CreateShielding", &RunGate<37>,
+         true},
+        {38, false, "Скрутка", P, true, true, false, "CVXApp::CreateTwist", &RunGate<38>, true},
+        {39, false, "Объединение в кабель", P, true, true, false, "CVXApp::CreateCableGroup",
+         &RunGate<39>, true},
         {40, false, "Автоматическая маркировка...", P, false, false, false,
          "CVXApp::AutoMarkLines"},
         {41, false, "Параметры системы...", n, false, false, true, "ShowSystemSettings"},
@@ -71,24 +94,34 @@ std::vector<SCommand> MakeTable()
         {45, false, "Очистить маркировку", P, false, false, false, "CVXApp::ClearLineMarking"},
         {46, false, "Упорядочить БЦО на Э3", P, false, false, false,
          "CVXApp::SortReferenceDesignations"},
-        {49, false, "Обозначение жгута", P, true, true, false, "CVXApp::CreateHarnessMark"},
-        {50, false, "Разъём 1", P, true, true, false, "CVXApp::CreateClamp 1 3"},
-        {51, false, "Разъём 2", P, true, true, false, "CVXApp::CreateClamp 1 5"},
-        {52, false, "Разъём 3", P, true, true, false, "CVXApp::CreateClamp 1 4"},
+        {49, false, "Обозначение жгута", P, true, true, false, "CVXApp::CreateHarnessMark",
+         &RunGate<49>, true},
+        {50, false, "Разъём 1", P, true, true, false, "CVXApp::CreateClamp 1 3", &RunGate<50>,
+         true},
+        {51, false, "Разъём 2", P, true, true, false, "CVXApp::CreateClamp 1 5", &RunGate<51>,
+         true},
+        {52, false, "Разъём 3", P, true, true, false, "CVXApp::CreateClamp 1 4", &RunGate<52>,
+         true},
         {55, false, "Расставить УГО МКС из XML", P, false, false, false,
          "CVXApp::ArrangeMKSSymbols 1"},
-        {56, false, "Втычное соединение", P, true, true, false, "CVXApp::CreatePlugInLine"},
+        {56, false, "Втычное соединение", P, true, true, false, "CVXApp::CreatePlugInLine",
+         &RunGate<56>, true},
         {57, false, "Показать/Скрыть втычные соединения", n, // checks in its handler
          false, false, false, "toggle of plug-in connections", &RunShowPlugInConnections},
-        {8015, false, "", P, false, false, false, "CVXApp::EditUGOE3"},
-        {8016, false, "", P, false, false, false, "CVXApp::EditLineObject"},
-        {8021, false, "", P, false, false, false, "CVXApp::EditSpecialSymbolObject"},
+        {8015, false, "", P, false, false, false, "CVXApp::EditUGOE3", &RunEditUGOE3, true},
+        {8016, false, "", P, false, false, false, "CVXApp::EditLineObject", &RunEditSelectedObject,
+         true},
+        {8021, false, "", P, false, false, false, "CVXApp::EditSpecialSymbolObject",
+         &RunEditSelectedObject, true},
         {8023, false, "", P, false, false, false, "CVXApp::EditJumperObject", &RunEditJumperObject},
-        {8037, false, "", P, false, false, false, "CVXApp::EditClampObject"},
-        {8038, false, "", P, false, false, false, "CVXApp::EditFragmentObject"},
-        {8198, false, "", P, false, false, false, "CVXApp::EditTerminalObject"},
-        {8199, false, "", P, false, false, false, "CVXApp::EditUGOE7"},
-        {8200, false, "", P, false, false, false, "CVXApp::EditUGOE4"},
+        {8037, false, "", P, false, false, false, "CVXApp::EditClampObject", &RunEditSelectedObject,
+         true},
+        {8038, false, "", P, false, false, false, "CVXApp::EditFragmentObject",
+         &RunEditSelectedObject, true},
+        {8198, false, "", P, false, false, false, "CVXApp::EditTerminalObject",
+         &RunEditSelectedObject, true},
+        {8199, false, "", P, false, false, false, "CVXApp::EditUGOE7", &RunEditUGOE7, true},
+        {8200, false, "", P, false, false, false, "CVXApp::EditUGOE4", &RunEditUGOE4, true},
         {30468, false, "", p, false, false, false, "SaveProjectDirectly", &RunSaveProjectDirectly},
         {30469, false, "", n, false, false, false, "CAutoSave::Run", &RunAutoSave},
         {30470, false, "", p, false, false, false, "CVXApp::RefreshPendingSymbols"},
@@ -119,7 +152,7 @@ std::vector<std::int32_t> CommandsWithoutHandler()
     // Project creation from the document-management system runs outside the tables.
     std::vector<std::int32_t> missing = {kPdmCreateProject};
     for (const SCommand& command : CommandTable())
-        if (!command.fnHandler)
+        if (!command.fnHandler || command.bGateOnly)
             missing.push_back(command.nCommand);
     return missing;
 }

@@ -30,13 +30,16 @@ struct SCommand
     bool bClose = false;  // the database connection closes after it unless the manager is open
     const char* szRuns = "";
     FnCommandHandler fnHandler = nullptr; // null while the handler is not part of the library
+    // The handler runs the command's gate and messages; what follows them is not part of the
+    // library yet.
+    bool bGateOnly = false;
 };
 
 const std::vector<SCommand>& CommandTable();
 // The row of a command in one of the two tables; null when it is not there.
 const SCommand* FindCommand(std::int32_t nCommand, bool bDatabaseTable);
 // Commands of the tables (and the project-creation request) whose handler is not part of the
-// library yet, in table order.
+// library yet, or only its gate, in table order.
 std::vector<std::int32_t> CommandsWithoutHandler();
 
 // Project creation requested by the document-management system.

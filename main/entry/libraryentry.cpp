@@ -14,12 +14,15 @@
 #include "main/entry/vxapilib.h"
 #include "main/entry/vxapp.h"
 #include "main/items/apparatusmarking.h"
+#include "main/placement/hotpoints/libhpobject.h"
+#include "main/placement/hotpoints/runtimeinterfacefactory.h"
 #include "main/project/projectcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 namespace {
 
@@ -187,6 +190,8 @@ void Dispatch(std::int32_t nCommand)
 
     CUGODBSave::Instance().EnsureConnected(false);
     const CAutoSave::CLock lock;
+    ++g_nBusyCount;
+    const auto busy = qScopeGuard([] { --g_nBusyCount; });
     if (CUGODBSave::Instance().IsConnected()) {
         if (const SCommand* pRow = FindCommand(nCommand, true))
             RunRow(*pRow);
@@ -288,7 +293,7 @@ void LIBRARYENTRY(std::int32_t nCommand)
     }
 }
 
-void LibObjInterfaceEntry(std::int32_t /*nReference*/, std::int32_t nType, void** ppObject)
+void LibObjInterfaceEntry(std::int32_t nRequestKind, std::int32_t nType, void** ppObject)
 {
     // The host asks while a picture is drawn in a temporary document, which is not the user's.
     if (CVXApp::Instance().m_bRefuseHotPointObjects) {
@@ -306,11 +311,17 @@ void LibObjInterfaceEntry(std::int32_t /*nReference*/, std::int32_t nType, void*
             *ppObject = nullptr;
         return;
     }
+    if (!ppObject)
+        return;
     // An object handed out may re-create the host's current object once more.
     ResetMacroObjectUpdateGuard();
-    // The run-time objects of hot-point editing are not part of the library yet.
-    if (ppObject)
-        *ppObject = nullptr;
+    *ppObject = nullptr;
+    try {
+        *ppObject = CRuntimeInterfaceFactory(nRequestKind, nType).Create();
+    } catch (const CVXError& error) {
+        qWarning().noquote() << "run-time object" << nRequestKind << nType
+                             << "failed:" << error.Message();
+    }
 }
 
 std::int32_t LibInterfaceNotifyEntry(Draxon::IApplication* pApplication)

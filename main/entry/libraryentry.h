@@ -19,7 +19,7 @@ VX_LIBRARY_API std::int32_t LIBRARYID();
 VX_LIBRARY_API std::int32_t LibToolBarId(std::int32_t nBar, std::int32_t nFlag);
 VX_LIBRARY_API std::int32_t LibraryBmpBeginID(std::int32_t nKind);
 VX_LIBRARY_API void LIBRARYENTRY(std::int32_t nCommand);
-VX_LIBRARY_API void LibObjInterfaceEntry(std::int32_t nReference, std::int32_t nType,
+VX_LIBRARY_API void LibObjInterfaceEntry(std::int32_t nRequestKind, std::int32_t nType,
                                          void** ppObject);
 VX_LIBRARY_API std::int32_t LibInterfaceNotifyEntry(Draxon::IApplication* pApplication);
 VX_LIBRARY_API std::int32_t GetSpecPoint(std::uint32_t nKind, std::uint32_t nId, std::int32_t nType,

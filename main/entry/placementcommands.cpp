@@ -3,6 +3,8 @@
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/documentrefresh.h"
+#include "main/entry/placementgates.h"
+#include "main/entry/pointchanges.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
@@ -12,45 +14,19 @@
 #include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
 #include "main/placement/creators/linecreator.h"
+#include "main/placement/events/propertylinestyleobject.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
-#include "main/project/sheete3.h"
-#include "main/project/sheete4.h"
-#include "main/project/sheete5.h"
-#include "main/project/sheete6.h"
 #include "main/project/sheetkinds.h"
 #include "main/project/undorecorder.h"
 #include "platform/draxon/iapplication.h"
-#include "platform/win/messagebox.h"
 
 namespace {
 
 constexpr std::int32_t kConnectionDiagramSymbol = 2;
 constexpr std::int32_t kStripTableSymbol = 7;
 constexpr int kSwHide = 0;
-
-bool IsSchemeSheet(const CSheetBase* pSheet)
-{
-    return dynamic_cast<const CSheetE3*>(pSheet) || dynamic_cast<const CSheetE4*>(pSheet) ||
-           dynamic_cast<const CSheetE5*>(pSheet) || dynamic_cast<const CSheetE6*>(pSheet);
-}
-
-// The active sheet when it is open, fits the command and is the sheet of the host's active
-// document; otherwise the user is told and null is returned.
-CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCaption,
-                           const QString& sText)
-{
-    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
-    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
-    Draxon::IDocument* pActive = pHost ? pHost->ActiveDocument() : nullptr;
-    if (pSheet && pSheet->IsOpen() && fnFits(pSheet) && pActive &&
-        GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID())
-        return pSheet;
-    VXWin::CMessageBoxService::Show(sText, sCaption, VXWin::EMsgButtons::Ok,
-                                    VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
-    return nullptr;
-}
 
 // Whether the line end at the point is held by a connection-diagram symbol or a terminal-strip
 // table, where a fan of lines starts again from the same place.
@@ -65,6 +41,19 @@ bool EndsAtSymbolClamp(CGraphSheet* pSheet, CPContainer& points, CDPoint at)
     return nKind == kConnectionDiagramSymbol || nKind == kStripTableSymbol;
 }
 
+// The line creators read the command's panel while it lives.
+class CLineStyleGuard
+{
+public:
+    explicit CLineStyleGuard(CPropertyLineStyleObject* pObject)
+    {
+        CLineCreator::SetLineStyleObject(pObject);
+    }
+    ~CLineStyleGuard() { CLineCreator::SetLineStyleObject(nullptr); }
+    CLineStyleGuard(const CLineStyleGuard&) = delete;
+    CLineStyleGuard& operator=(const CLineStyleGuard&) = delete;
+};
+
 void EndLineCommand()
 {
     g_bRestartPending = true;
@@ -77,7 +66,7 @@ void EndLineCommand()
 std::optional<std::int32_t> CVXApp::CreateLine(std::int32_t nKind)
 {
     CGraphSheet* pSheet = PassSheetGate(
-        &IsSchemeSheet, QStringLiteral("Невозможно создать линию связи"),
+        &IsSheetE3toE6, QStringLiteral("Невозможно создать линию связи"),
         QStringLiteral("Для создания линии связи необходимо открыть документ Э3\nпри помощи "
                        "менеджера проектов."));
     if (!pSheet) {
@@ -89,7 +78,12 @@ std::optional<std::int32_t> CVXApp::CreateLine(std::int32_t nKind)
     CProject* pProject = pSheet->GetProject();
     Draxon::IDocument* pDocument = CDA::GetDraxonApplication()->ActiveDocument();
     const bool bScheme = IsSheetE4toE6(pSheet);
-    const std::int32_t nStyle = nKind == CLineBase::kGroup ? m_nGroupLineStyle : m_nLineStyle;
+    std::int32_t& nRemembered = nKind == CLineBase::kGroup ? m_nGroupLineStyle : m_nLineStyle;
+    const CCollectPointChanges collecting;
+    // The panel belongs to this command: it goes, with its own sink, when the command ends.
+    const auto pStyleObject = std::make_unique<CPropertyLineStyleObject>();
+    pStyleObject->Show(CDA::GetDraxonApplication(), nRemembered);
+    const CLineStyleGuard styleGuard(pStyleObject.get());
 
     std::optional<std::int32_t> created;
     std::vector<CDPoint> carried;
@@ -97,6 +91,7 @@ std::optional<std::int32_t> CVXApp::CreateLine(std::int32_t nKind)
     bool bRestartFromLine = false;
     CDPoint restartPoint;
     for (;;) {
+        FlushPendingPointChanges(0);
         CLineCreator creator(pDocument, pSheet, &pProject->GetUGOContainer(), nKind, 1);
         if (bScheme && bRestartFromLine && !carried.empty() &&
             EndsAtSymbolClamp(pSheet, pProject->GetPContainer(), carried.back()))
@@ -118,15 +113,17 @@ std::optional<std::int32_t> CVXApp::CreateLine(std::int32_t nKind)
             continue;
         }
         WaitForDataForming(pProject, 300);
+        ++g_nCreatedObjects;
         CUndoRecorder::Instance().SetPendingChange(true);
         carried = points;
         CLineBase* pLine = pProject->GetLineContainers().AddLine(
-            CLContainer::kContainerKind, pDocument, pSheet, nKind, points, nStyle, nullptr, true,
-            false, true, true, nullptr);
+            CLContainer::kContainerKind, pDocument, pSheet, nKind, points,
+            pStyleObject->LineStyle(), nullptr, true, false, true, true, nullptr);
         if (pLine)
             created = std::int32_t(pLine->GetID());
         RequestDocumentRefresh();
     }
+    nRemembered = pStyleObject->LineStyle();
     if (created)
         CUndoRecorder::Instance().PostUndoSave();
     EndLineCommand();

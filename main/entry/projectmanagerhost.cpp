@@ -6,6 +6,7 @@
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/vxapp.h"
+#include "main/placement/events/applicationevent.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
@@ -78,6 +79,7 @@ void CVXApp::ShowProjectManager(int nShow)
     if (!pManager->Create(hMain, QStringLiteral("Voltrix. Менеджер проектов"), nShow))
         return;
     m_pProjectManager = pManager.get();
+    AdviseApplicationEvent();
 
     // The command holds the autosave lock; autosave may run while the manager is open.
     CAutoSave::Unlock();
@@ -95,6 +97,8 @@ void CVXApp::ShowProjectManager(int nShow)
     m_nProjectManagerState = pManager->State();
     pManager->Destroy();
     m_pProjectManager = nullptr;
+    // The window closed with its OK: the library hears the host no longer.
+    DisconnectAllEventSinks();
 
     if (g_bPendingClose) {
         g_bPendingClose = false;

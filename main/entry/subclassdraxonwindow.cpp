@@ -7,10 +7,12 @@
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/librarymessages.h"
 #include "main/entry/pendingwork.h"
+#include "main/entry/pointchanges.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
+#include "main/placement/events/baseevent.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
@@ -427,6 +429,7 @@ std::int64_t CSubclassDraxonWindow::OnClose(const VXWin::SMessage& msg,
         if (OpenProjectManagerFor(g_bPendingClose))
             return 0;
         CAutoSave::KillTimer();
+        DisconnectAllEventSinks();
         // This object goes: nothing of it is touched afterwards.
         DetachMainWindowSubclass(this);
         DestroyMainWindowSubclass();
@@ -449,6 +452,7 @@ std::int64_t CSubclassDraxonWindow::OnClose(const VXWin::SMessage& msg,
         return 0;
     }
     // Nothing of the library holds the host open any longer.
+    DisconnectAllEventSinks();
     DetachMainWindowSubclass(this);
     DestroyMainWindowSubclass();
     VXWin::PostMessage(hMain, VXWin::kWmClose, 0, 0);
@@ -472,10 +476,18 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         return 1;
     }
     if (msg.nMessage == g_nMsgExecuteDeleteCreatePoint) {
-        // The junction dots that waited for the host to finish the command.
+        // The junction dots that waited for the host to finish the command, or for the
+        // command's hand-over of the changes it gathered.
+        const bool bGathered = !g_PendingPointChanges.empty();
+        if (bGathered)
+            ++g_nCreatedObjects;
         if (auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
             pSheet && pSheet->GetProject())
             pSheet->GetProject()->GetPContainer().DrawPendingDots(ActiveHostDocument(), pSheet);
+        if (bGathered) {
+            g_PendingPointChanges.clear();
+            CUndoRecorder::Instance().PostUndoSave();
+        }
         return 1;
     }
     if (msg.nMessage == g_nMsgDrawConPoints) {

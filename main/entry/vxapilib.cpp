@@ -8,8 +8,6 @@
 
 #include <memory>
 
-Draxon::IApplication* g_pHostApplicationObject = nullptr;
-
 namespace {
 
 struct SServer

@@ -7,13 +7,6 @@
 
 #include <cstdint>
 
-namespace Draxon {
-class IApplication;
-}
-
-// The host's application object, kept from the host's notification to unload.
-extern Draxon::IApplication* g_pHostApplicationObject;
-
 // Loads the server that lies beside the library and starts it with the library's path. When the
 // server is not there, whatever ran before stays.
 void StartVXApiLib(const QString& sLibraryPath);

@@ -4,17 +4,21 @@
 
 #include "main/entry/autosave.h"
 #include "main/entry/fileassociation.h"
+#include "main/entry/host/cda.h"
 #include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/hostpicture.h"
 #include "main/entry/hostmessagehook.h"
 #include "main/entry/namedevents.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/subclassdraxonwindow.h"
+#include "main/placement/events/applicationevent.h"
+#include "main/placement/hotpoints/libhpobject.h"
 #include "main/project/projectcontainer.h"
 #include "main/settings/appprofile.h"
 #include "main/settings/ui/messagedialog.h"
 #include "main/settings/ui/simpleprogressdlg.h"
 #include "main/symbols/ugodesign.h"
+#include "platform/draxon/iapplication.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/messagebox.h"
@@ -108,7 +112,9 @@ bool CVXApp::InitInstance()
     m_nClipboardFormat =
         VXWin::CClipboard::RegisterFormat(QStringLiteral("VX_RXQ_Clipboard_Format"));
     m_nMessageHook = VXWin::SetMessageHook(&HostMessageHook);
-    // The host offers no library-manager event sink to attach to.
+    CLibHPObject::SetLockHook([](bool bTake) { bTake ? CAutoSave::Lock() : CAutoSave::Unlock(); });
+    if (Draxon::IApplication* pHost = CDA::GetDraxonApplication())
+        AdviseLibraryManagerEvent(&pHost->Libraries());
     m_nUnitFlags[0] = 1;
     m_nUnitFlags[1] = 7;
     m_nUnitFlags[2] = 1;
@@ -125,6 +131,7 @@ int CVXApp::ExitInstance()
     CProjectContainer::Instance().SetSelectedProjectSource(nullptr);
     CProjectContainer::Instance().SetProjectManagerHooks(nullptr, nullptr);
     CAutoSave::KillTimer();
+    DisconnectAllEventSinks();
     SetCurrentDesignSymbol(nullptr);
     DetachMainWindowSubclass(GetMainWindowSubclass());
     DestroyMainWindowSubclass();

@@ -88,7 +88,8 @@ public:
     std::int32_t m_nRedrawAfterFlip = 1;
     // The line styles the line commands start with, per kind; not stored.
     std::int32_t m_nLineStyle = 1;
-    std::int32_t m_nGroupLineStyle = 1;
+    std::int32_t m_nGroupLineStyle = 7;
+    std::int32_t m_nBusLineStyle = 1;
     std::int32_t m_nUnitFlags[3] = {0, 0, 0};
     QString m_sString1;
     QString m_sString2;

@@ -1,5 +1,7 @@
 #include "main/lines/lcpugosimple.h"
 
+#include "main/lines/pointchanges.h"
+
 #include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/documentsetting.h"
@@ -171,7 +173,10 @@ void CLCPUGOSimple::Refresh(Draxon::IDocument* pDocument)
             // One message draws every dot waiting by then.
             const bool bFirst = pPoints->PendingRedraw().empty();
             pPoints->PendingRedraw().insert(GetID());
-            if (const VXWin::HWnd hMain = GetDraxonMainWindow(); bFirst && hMain)
+            // A command that takes points hands its changes over before each input.
+            if (g_bCollectPointChanges)
+                g_PendingPointChanges.insert(GetID());
+            else if (const VXWin::HWnd hMain = GetDraxonMainWindow(); bFirst && hMain)
                 VXWin::PostMessage(
                     hMain,
                     VXWin::RegisterWindowMessage(QStringLiteral("WM_EXECUTE_DELETECREATEPOINT")), 0,

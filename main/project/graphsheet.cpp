@@ -166,6 +166,7 @@ bool CGraphSheet::OpenSheet()
     }
     const bool bHidden = state.IsHidden();
     Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    CProjectManagerState::Instance().MarkAttachPending();
     Draxon::IDocument* pDoc = nullptr;
     try {
         pDoc = pApp ? pApp->OpenDocument(GetFilePath(), !bHidden) : nullptr;

@@ -18,8 +18,17 @@ struct CProjectManagerState
     std::int32_t m_nVisibleDocuments = 1;
     QString m_sReplacementFile;
     bool m_bPromptBeforeOpen = false;
+    // Set when a sheet's document is about to open outside an export: the first document the
+    // host then reports as opened gets the library's sinks.
+    bool m_bAttachPending = false;
 
     bool IsHidden() const { return m_bExists && m_nHiddenMode != 0; }
+    // Before a sheet asks the host to open its document.
+    void MarkAttachPending()
+    {
+        if (m_bExists)
+            m_bAttachPending = !IsHidden();
+    }
     // Sets the visible-documents indicator before a document is opened or created.
     void UpdateVisibleDocuments()
     {

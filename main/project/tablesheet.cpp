@@ -80,6 +80,7 @@ bool CTableSheet::OpenSheet()
     }
     const bool bExport = CProjectManagerState::Instance().IsHidden();
     Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    CProjectManagerState::Instance().MarkAttachPending();
     Draxon::IDocument* pDoc = nullptr;
     try {
         pDoc = pApp ? pApp->OpenDocument(GetFilePath(), !bExport) : nullptr;

@@ -43,7 +43,10 @@ IDocument* CApplication::AddDocument(EDocKind eKind, bool bVisible)
 {
     auto pDocument = std::make_unique<CDocument>(this, NewReference(), eKind);
     pDocument->SetVisible(bVisible);
-    return Insert(std::move(pDocument));
+    CDocument* pNew = Insert(std::move(pDocument));
+    m_sinks.Fire(kApplicationEventIid, 1,
+                 {QVariant::fromValue<IDocument*>(pNew), std::int32_t(pNew->Kind())});
+    return pNew;
 }
 
 IDocument* CApplication::OpenDocument(const QString& sPath, bool bVisible)
@@ -54,7 +57,10 @@ IDocument* CApplication::OpenDocument(const QString& sPath, bool bVisible)
             return MakeActive(pDocument.get());
     std::unique_ptr<CDocument> pDocument = CDocumentFile::Load(*this, sAbsolute);
     pDocument->SetVisible(bVisible);
-    return Insert(std::move(pDocument));
+    CDocument* pOpened = Insert(std::move(pDocument));
+    m_sinks.Fire(kApplicationEventIid, 3,
+                 {QVariant::fromValue<IDocument*>(pOpened), std::int32_t(pOpened->Kind())});
+    return pOpened;
 }
 
 void CApplication::SetActiveDocument(IDocument* pDocument)
@@ -196,8 +202,16 @@ void CApplication::DocumentClosed(CDocument* pDocument)
         m_pActive = m_activations.empty() ? nullptr : m_activations.back();
 }
 
+bool CApplication::AnnounceQuit()
+{
+    return m_sinks.Fire(kApplicationEventIid, 7, {});
+}
+
 void CApplication::CloseAllDocuments()
 {
+    if (!m_documents.empty())
+        m_sinks.Fire(kApplicationEventIid, 6, {std::int32_t(m_documents.size())});
+    m_propertyManager.Clear();
     while (!m_documents.empty())
         m_documents.back()->Close();
     m_closed.clear();

@@ -7,6 +7,7 @@
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/librarymanager.h"
 #include "platform/draxon/linestylelibrary.h"
+#include "platform/draxon/propertymanager.h"
 
 #include "draxoncore_export.h"
 
@@ -33,6 +34,10 @@ public:
     QPointF RotatePoint(const QPointF& point, const QPointF& centre, double dAngle) const override;
 
     ILibraryManager& Libraries() override { return m_libraries; }
+    IConnectionPoints& Events() override { return m_sinks; }
+    IPropertyManager* PropertyManager() override { return &m_propertyManager; }
+    // The host program is about to end (event 7); false when a listener objected.
+    bool AnnounceQuit();
     // The line styles that libraries register (the 2D calls reach them).
     CLineStyleLibrary& LineStyles() { return m_lineStyles; }
 
@@ -131,6 +136,8 @@ private:
     std::unordered_map<std::uint32_t, CDocument*> m_attributeOwners;
     std::uint32_t m_nNextReference = 1;
     CLibraryManager m_libraries;
+    CEventSinks m_sinks{{kApplicationEventIid}};
+    CPropertyManager m_propertyManager;
     CLineStyleLibrary m_lineStyles;
     VXWin::HWnd m_hMainWindow = 0;
     PointSource m_pointSource;

@@ -240,6 +240,7 @@ int CDocument::AddView(const CViewData& view)
         nMax = std::max(nMax, v.nNumber);
     added.nNumber = nMax + 1;
     m_views.push_back(added);
+    GeometryChanged(nullptr);
     m_bModified = true;
     return added.nNumber;
 }
@@ -372,6 +373,7 @@ CDrawObject* CDocument::LoadObject(CObjectData data, CDrawObject* pParent)
         pParent->ChildList().push_back(std::move(pObject));
     else
         m_objects.emplace(nRef, std::move(pObject));
+    GeometryChanged(pRaw);
     return pRaw;
 }
 
@@ -415,16 +417,34 @@ std::vector<IDrawingObject*> CDocument::Objects(std::int32_t nView, bool bAnyTyp
 
 IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistance)
 {
-    CDrawObject* pBest = nullptr;
-    double dBest = dMaxDistance;
-    for (auto& [nRef, pObject] : m_objects) {
-        const double d = DistanceToBox(point, pObject->BoundingBox());
-        if (d <= dBest && (!pBest || d < dBest)) {
-            pBest = pObject.get();
-            dBest = d;
-        }
+    if (m_grid.NeedsRebuild()) {
+        std::vector<std::pair<std::uint32_t, QRectF>> boxes;
+        boxes.reserve(m_objects.size());
+        for (const auto& [nRef, pObject] : m_objects)
+            boxes.emplace_back(nRef, pObject->BoundingBox());
+        m_grid.Rebuild(boxes);
     }
-    return pBest;
+    const std::uint32_t nBest =
+        m_grid.Nearest(point, dMaxDistance, [this](std::uint32_t nRef, QRectF& box) {
+            const auto it = m_objects.find(nRef);
+            if (it == m_objects.end())
+                return false;
+            box = it->second->BoundingBox();
+            return true;
+        });
+    const auto it = m_objects.find(nBest);
+    return it == m_objects.end() ? nullptr : it->second.get();
+}
+
+void CDocument::GeometryChanged(const CDrawObject* pObject)
+{
+    if (!pObject) {
+        m_grid.Invalidate();
+        return;
+    }
+    while (pObject->ParentObject())
+        pObject = pObject->ParentObject();
+    m_grid.MarkDirty(pObject->Reference());
 }
 
 bool CDocument::ObjectRectangle(std::uint32_t nReference, CHostRect& rect) const
@@ -477,6 +497,7 @@ void CDocument::Unregister(CDrawObject* pObject)
 bool CDocument::DeleteObject(CDrawObject* pObject)
 {
     ReportRedraw(pObject->BoundingBox());
+    GeometryChanged(pObject);
     Unregister(pObject);
     if (CDrawObject* pParent = pObject->ParentObject()) {
         auto& siblings = pParent->ChildList();
@@ -510,8 +531,10 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
                                   : m_selection.erase(pObject->Reference()) > 0;
     if (bSelect)
         m_nCurrentObject = pObject->Reference();
-    if (bChanged)
+    if (bChanged) {
         ReportRedraw(pObject->BoundingBox());
+        m_selectionSinks.Fire(kSelectMngEventIid, bSelect ? 1 : 2, {pObject->Reference()});
+    }
 }
 
 void CDocument::SetCurrentObject(std::uint32_t nReference)
@@ -526,7 +549,23 @@ void CDocument::ClearSelection()
     for (std::uint32_t nRef : m_selection)
         if (const CDrawObject* pObject = FindObject(nRef))
             ReportRedraw(pObject->BoundingBox());
+    const bool bHadSelection = !m_selection.empty();
     m_selection.clear();
+    if (bHadSelection)
+        m_selectionSinks.Fire(kSelectMngEventIid, 3, {});
+}
+
+IConnectionPoints* CDocument::SelectionManager()
+{
+    return IsGraphic(m_eKind) ? &m_selectionSinks : nullptr;
+}
+
+bool CDocument::ApplyToolBarSet(const QString& sName)
+{
+    if (!IsGraphic(m_eKind))
+        return false;
+    m_sToolBarSet = sName;
+    return true;
 }
 
 void CDocument::ReportRedraw(const std::optional<QRectF>& area) const

@@ -5,8 +5,10 @@
 
 #include "platform/draxon/attributetable.h"
 #include "platform/draxon/drawobject.h"
+#include "platform/draxon/eventsinks.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/ipointrequest.h"
+#include "platform/draxon/objectgrid.h"
 #include "platform/draxon/specdescription.h"
 #include "platform/draxon/storage.h"
 
@@ -84,6 +86,9 @@ public:
     std::vector<IDrawingObject*> Selection() override;
     void Select(IDrawingObject* pObject, bool bSelect) override;
     void ClearSelection() override;
+    IConnectionPoints* SelectionManager() override;
+    bool ApplyToolBarSet(const QString& sName) override;
+    QString ToolBarSet() const override { return m_sToolBarSet; }
     std::uint32_t CurrentObject() const override { return m_nCurrentObject; }
     void SetCurrentObject(std::uint32_t nReference) override;
     void Highlight(IDrawingObject* pObject, bool bOn) override;
@@ -194,6 +199,9 @@ public:
     // Tells the application's views that this part of the sheet (millimetres, y upwards) looks
     // different now; without an area: the whole document.
     void ReportRedraw(const std::optional<QRectF>& area = std::nullopt) const;
+    // The object's geometry changed (or it was added or deleted): the nearest-object search
+    // places its top-level object anew; without an object every one.
+    void GeometryChanged(const CDrawObject* pObject);
     bool DeleteObject(CDrawObject* pObject);
     void SetPathName(const QString& sPath) { m_sPath = sPath; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
@@ -231,6 +239,9 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    CObjectGrid m_grid;
+    CEventSinks m_selectionSinks{{kSelectMngEventIid}};
+    QString m_sToolBarSet;
     std::uint32_t m_nCurrentObject = 0;
     std::set<std::uint32_t> m_highlighted;
     std::vector<CSpecDescription> m_specDescriptions;

@@ -61,6 +61,7 @@ void CDocument::MoveIntoObject(IDrawingObject* pObject, IDrawingObject* pOwner)
     }
     pMoved->SetParentObject(pNewOwner, pNewOwner->Data().nView);
     pNewOwner->ChildList().push_back(std::move(pHeld));
+    GeometryChanged(nullptr);
     m_bModified = true;
     ReportRedraw(pMoved->BoundingBox());
 }

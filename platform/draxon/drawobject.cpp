@@ -111,6 +111,7 @@ void CDrawObject::SetData(const CObjectData& data)
     m_data = std::move(copy);
     for (auto& pChild : m_children)
         pChild->m_data.nView = m_data.nView;
+    m_pDocument->GeometryChanged(this);
     m_pDocument->ReportRedraw(before);
     m_pDocument->ReportRedraw(BoundingBox());
 }
@@ -227,6 +228,7 @@ void CDrawObject::Update()
     if (!m_bExists)
         return;
     m_pDocument->SetModified(true);
+    m_pDocument->GeometryChanged(this);
     m_pDocument->ReportRedraw(BoundingBox());
 }
 

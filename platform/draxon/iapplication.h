@@ -4,6 +4,7 @@
 // and the redraw switch.
 
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/ipropertymanager.h"
 #include "platform/win/messagebox.h"
 
 #include <functional>
@@ -36,7 +37,10 @@ public:
     virtual int Count() const = 0;
     virtual ILibrary* Item(int nIndex) = 0;
     virtual ILibrary* ItemByName(const QString& sName) = 0; // case-insensitive
+    // Detaches a library; false when there is none or a listener refused (event 3).
     virtual bool Remove(const QString& sName) = 0;
+    // The manager's events (kLibraryManagerEventIid).
+    virtual IConnectionPoints& Events() = 0;
 };
 
 // The progress indicator of the status bar and the text beside it. A stopped indicator is hidden
@@ -70,6 +74,10 @@ public:
                                 double dAngle) const = 0;
 
     virtual ILibraryManager& Libraries() = 0;
+    // The application's events (kApplicationEventIid).
+    virtual IConnectionPoints& Events() = 0;
+    // The docked panel of command parameters.
+    virtual IPropertyManager* PropertyManager() = 0;
 
     // The main window of the host program (set by its window layer; 0 without one).
     virtual VXWin::HWnd MainWindow() const = 0;
@@ -114,3 +122,6 @@ public:
 };
 
 } // namespace Draxon
+
+Q_DECLARE_METATYPE(Draxon::ILibrary*)
+Q_DECLARE_METATYPE(Draxon::IDocument*)

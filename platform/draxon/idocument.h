@@ -4,6 +4,7 @@
 // specification/table document with its table and title block, or a 3D placeholder.
 
 #include "platform/draxon/idrawingobject.h"
+#include "platform/draxon/ieventsink.h"
 #include "platform/draxon/istorage.h"
 #include "platform/win/windowmessages.h"
 
@@ -95,6 +96,12 @@ public:
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
     virtual void ClearSelection() = 0;
+    // The selection manager's events (kSelectMngEventIid); null in a document without a drawing.
+    virtual IConnectionPoints* SelectionManager() = 0;
+    // The set of toolbars shown with the document, by name; false in a document without a
+    // drawing.
+    virtual bool ApplyToolBarSet(const QString& sName) = 0;
+    virtual QString ToolBarSet() const = 0;
     // The object the host works on (the last one selected, or the one the host set while it
     // re-creates an object); 0 when none or once it is deleted.
     virtual std::uint32_t CurrentObject() const = 0;

@@ -32,4 +32,20 @@ public:
 // every cursor move (flag true) and once when a run ends (flag false).
 inline const QUuid kProcess2DEventIid{"{7278F9EC-AC53-4861-9E9E-199B59F82A9A}"};
 
+// The application's events: 1 a new document (document, type), 3 a document opened from its
+// file (document, type), 6 before every document closes at once (their count), 7 before the
+// host program ends.
+inline const QUuid kApplicationEventIid{"{C7CB743A-C59D-4C27-8CB6-971C2A393F2F}"};
+// The library manager's events, each with the library: 2 attached, 3 before it is detached (a
+// false answer keeps it), 4 detached.
+inline const QUuid kLibraryManagerEventIid{"{9B9CC387-E217-4EED-BCE9-9E1D645B49EE}"};
+// The selection manager's events of a 2D document: 1 an object selected (its reference), 2 an
+// object deselected (its reference), 3 the selection emptied.
+inline const QUuid kSelectMngEventIid{"{A421368A-34B6-4DDF-9A52-73B3488EE83F}"};
+// The property manager's events, by the control they concern: 1 the panel shown (its page
+// count), 2 a control's value changed (the control), 3 a page activated (page, index), 5 the
+// panel's OK, 6 its Cancel, 7 its help, 8 a control got the focus (control, 1), 9 it lost the
+// focus (control, 0).
+inline const QUuid kPropertyManagerEventIid{"{5A89C538-E0DD-4C21-B3D1-3BF65EEB8C3E}"};
+
 } // namespace Draxon

@@ -14,6 +14,7 @@
 namespace Draxon {
 
 class IDrawingObject;
+class IPropertyManager;
 
 class IPhantomSettings
 {
@@ -38,6 +39,9 @@ class IProcess2D : public IConnectionPoints
 public:
     virtual void SetPrompt(const QString& sPrompt) = 0;
     virtual QString Prompt() const = 0;
+    // The property manager whose panel is shown while the request runs (null: none).
+    virtual void SetPropertyManager(IPropertyManager* pManager) = 0;
+    virtual IPropertyManager* PropertyManager() const = 0;
     // Two states the host keeps for its own use; reading them changes nothing.
     virtual bool ReadState() const = 0;
     virtual bool EndState() const = 0;

@@ -24,9 +24,10 @@ using FnLibraryEntry = void (*)(std::int32_t nCommand);                         
 // unload the library again. LibraryDetach (optional): its shut-down, called before unloading.
 using FnLibraryAttach = std::int32_t (*)();
 using FnLibraryDetach = void (*)();
-// LibObjInterfaceEntry: the run-time object of a library object that the user edits by its hot
-// points; the library sets *ppObject (null when it refuses).
-using FnLibObjInterfaceEntry = void (*)(std::int32_t nReference, std::int32_t nType,
+// LibObjInterfaceEntry: the run-time object of a library object of the host type nType: request
+// kind 1 its hot-point object (Draxon::ILibHPObject), 2 its external object; the library sets
+// *ppObject (null when it refuses).
+using FnLibObjInterfaceEntry = void (*)(std::int32_t nRequestKind, std::int32_t nType,
                                         void** ppObject);
 using FnLibInterfaceNotifyEntry = std::int32_t (*)(IApplication* pApplication);
 // GetSpecPoint: a special point of a library object; the index on success, a negative code else.

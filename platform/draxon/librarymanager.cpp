@@ -41,7 +41,9 @@ ILibrary* CLibraryManager::AddLibrary(const QString& sName, const QString& sFile
             QStringLiteral("Библиотека %1 уже подключена или не имеет имени").arg(sName));
     m_libraries.push_back(
         std::make_unique<CLibrary>(sName, sFileName, std::move(commands), std::move(runner)));
-    return m_libraries.back().get();
+    ILibrary* pLibrary = m_libraries.back().get();
+    m_sinks.Fire(kLibraryManagerEventIid, 2, {QVariant::fromValue(pLibrary)});
+    return pLibrary;
 }
 
 ILibrary* CLibraryManager::Item(int nIndex)
@@ -66,7 +68,13 @@ bool CLibraryManager::Remove(const QString& sName)
     });
     if (it == m_libraries.end())
         return false;
+    ILibrary* pLibrary = it->get();
+    if (!m_sinks.Fire(kLibraryManagerEventIid, 3, {QVariant::fromValue(pLibrary)}))
+        return false;
+    // The listeners hear of it while the library object still answers.
+    std::unique_ptr<CLibrary> pGone = std::move(*it);
     m_libraries.erase(it);
+    m_sinks.Fire(kLibraryManagerEventIid, 4, {QVariant::fromValue<ILibrary*>(pGone.get())});
     return true;
 }
 

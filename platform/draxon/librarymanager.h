@@ -2,6 +2,7 @@
 
 // The application libraries attached to the host, with their menu commands.
 
+#include "platform/draxon/eventsinks.h"
 #include "platform/draxon/iapplication.h"
 
 #include <memory>
@@ -37,9 +38,11 @@ public:
     ILibrary* Item(int nIndex) override;
     ILibrary* ItemByName(const QString& sName) override;
     bool Remove(const QString& sName) override;
+    IConnectionPoints& Events() override { return m_sinks; }
 
 private:
     std::vector<std::unique_ptr<CLibrary>> m_libraries;
+    CEventSinks m_sinks{{kLibraryManagerEventIid}};
 };
 
 } // namespace Draxon

@@ -1,5 +1,7 @@
 #include "platform/draxon/linestylelibrary.h"
 
+#include "platform/core/cp1251.h"
+
 #include <algorithm>
 
 namespace Draxon {
@@ -47,6 +49,26 @@ bool CLineStyleLibrary::Get(std::int32_t nStyle, std::int32_t nRecordType,
         return false;
     style = it->second;
     return true;
+}
+
+QString CLineStyleLibrary::Name(std::int32_t nStyle, std::int32_t nRecordType) const
+{
+    static const char* const kHostNames[] = {
+        "Основная",        "Тонкая",     "Осевая",    "Штриховая", "Утолщенная",
+        "Штрихпунктирная", "Пунктирная", "Волнистая", "С изломом", "Вспомогательная",
+    };
+    if (nStyle >= 1 && nStyle < kFirstLibraryLineStyle) {
+        if (nRecordType != 5)
+            return {};
+        const auto nIndex = std::size_t(nStyle - 1);
+        return nIndex < std::size(kHostNames) ? QString::fromUtf8(kHostNames[nIndex])
+                                              : QStringLiteral("Стиль %1").arg(nStyle);
+    }
+    CLineStyleRecord style;
+    if (!Get(nStyle, nRecordType, style))
+        return {};
+    const auto* pBegin = reinterpret_cast<const char*>(style.record.data());
+    return VXText::fromCp1251(QByteArrayView(pBegin, qstrnlen(pBegin, 128)));
 }
 
 } // namespace Draxon

@@ -19,6 +19,9 @@ public:
     std::int32_t Add(std::int32_t nRecordType, const CLineStyleRecord& style);
     // False, and the style untouched, when there is no such style or it is not of the type.
     bool Get(std::int32_t nStyle, std::int32_t nRecordType, CLineStyleRecord& style) const;
+    // The name of a style of the record type: the host's own styles by their names, the
+    // library's by their records; empty when there is no such style.
+    QString Name(std::int32_t nStyle, std::int32_t nRecordType) const;
 
 private:
     static bool Fits(std::int32_t nRecordType, std::uint8_t nKind);

@@ -50,6 +50,8 @@ private:
     bool Unadvise(std::uint32_t nCookie) override { return m_sinks.Unadvise(nCookie); }
     void SetPrompt(const QString& sPrompt) override { m_sPrompt = sPrompt; }
     QString Prompt() const override { return m_sPrompt; }
+    void SetPropertyManager(IPropertyManager* pManager) override { m_pPropertyManager = pManager; }
+    IPropertyManager* PropertyManager() const override { return m_pPropertyManager; }
     bool ReadState() const override { return m_bRunSwitch; }
     bool EndState() const override { return m_bEnded; }
     void SetRunSwitch(bool bOn) override { m_bRunSwitch = bOn; }
@@ -66,6 +68,7 @@ private:
     CDocument& m_document;
     CEventSinks m_sinks{{kProcess2DEventIid}};
     QString m_sPrompt;
+    IPropertyManager* m_pPropertyManager = nullptr;
     std::int32_t m_nKind = 0;
     double m_dScale = 1.0;
     std::uint32_t m_nPhantom = 0;

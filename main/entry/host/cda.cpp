@@ -42,6 +42,7 @@ void LoadDraxonObject()
 } // namespace
 
 Draxon::IApplication* CDA::m_pdispApplication = nullptr;
+Draxon::IApplication* g_pHostApplicationObject = nullptr;
 
 QString HostLibraryPath(const QString& sName)
 {

@@ -21,6 +21,10 @@ private:
     static Draxon::IApplication* m_pdispApplication;
 };
 
+// The host's application interface as the host handed it to the library's notification entry;
+// null before that. The library's event sinks hear the application through it.
+extern Draxon::IApplication* g_pHostApplicationObject;
+
 // The host's automation object, created on first use; null when it could not be created
 // (the failure was shown in a message box; the next call tries again).
 Draxon::IDraxonObject* GetDraxonObject();

@@ -11,6 +11,7 @@ class CHostLibraryInfo
 public:
     // The library's own file (full path); sets the file name and the attribute library path.
     static void SetLibraryPath(const QString& sPath);
+    static QString GetLibraryPath() { return s_sLibraryPath; }
     // The library's file name without folder.
     static QString GetLibraryFileName();
     // Full path of "VX.nxq" in the library's folder.

@@ -4,6 +4,8 @@
 // queued answers or a running command.
 
 #include "main/entry/commandswitch.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/tests/sheetfixture.h"
@@ -21,6 +23,16 @@ protected:
         g_bRestartPending = false;
         g_bStopOnRepost = false;
         CProjectFileTest::TearDown();
+    }
+    // A new sheet of the document type in the project, open in the host and active.
+    static CGraphSheet* OpenSheet(CProject* pProject, int nDocumentType)
+    {
+        auto* pSheet = dynamic_cast<CGraphSheet*>(
+            pProject->GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
+        if (!pSheet || !pSheet->CreateSheet())
+            return nullptr;
+        CProjectContainer::Instance().SetActiveSheet(pSheet);
+        return pSheet;
     }
     static void RemoveProjects()
     {

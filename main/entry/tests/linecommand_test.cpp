@@ -7,9 +7,12 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/placementcommands.h"
 #include "main/entry/tests/commandfixture.h"
+#include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
+#include "main/placement/creators/linecreator.h"
 #include "main/placement/events/baseevent.h"
+#include "main/placement/events/propertylinestyleobject.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -38,12 +41,7 @@ protected:
     }
     CGraphSheet* OpenSheet(int nDocumentType)
     {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(
-            m_pProject->GetDocuments().CreateDocument(nDocumentType)->AddSheet("Лист"));
-        if (!pSheet || !pSheet->CreateSheet())
-            return nullptr;
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        return pSheet;
+        return CProjectCommandTest::OpenSheet(m_pProject, nDocumentType);
     }
     static void Queue(std::initializer_list<std::optional<QPointF>> answers)
     {
@@ -133,4 +131,46 @@ TEST_F(LineCommand, CrossReferencesNeedAProjectAndRedoWaitsForThePlacement)
     RunRedo();
     g_nPlacementDepth = 0;
     EXPECT_FALSE(g_bRestartPending) << "redo waits until the placement has ended";
+}
+
+TEST_F(LineCommand, TheStyleChosenInThePanelDrawsTheLinesAndIsRemembered)
+{
+    CGraphSheet* pSheet = OpenSheet(0);
+    ASSERT_NE(pSheet, nullptr);
+    CVXApp& app = CVXApp::Instance();
+    app.m_nLineStyle = 1;
+    Draxon::IPropertyManager* pManager = Host().PropertyManager();
+    // The user picks style 3 in the panel while the first point is asked for.
+    int nAsked = 0;
+    std::size_t nSinksWhileAsked = 0;
+    Host().SetPointSource([&](const QString&) -> std::optional<QPointF> {
+        switch (nAsked++) {
+        case 0:
+            nSinksWhileAsked = EventSinks().size();
+            EXPECT_TRUE(pManager->ChangeControl(61718, QVariant::fromValue(3u)));
+            return QPointF(10, 10);
+        case 1:
+            return QPointF(60, 10);
+        default:
+            return std::nullopt;
+        }
+    });
+    RunCreateLine();
+    Host().SetPointSource(nullptr);
+    const auto lines = Lines(pSheet);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->GetLineStyle(), 3);
+    EXPECT_EQ(app.m_nLineStyle, 3);
+    EXPECT_EQ(app.m_nGroupLineStyle, 7); // the group lines keep their own
+    EXPECT_GE(nSinksWhileAsked, 2u);     // the panel's sink and the process sink
+    // The panel went with the command, and its sink with it.
+    EXPECT_TRUE(EventSinks().empty());
+    EXPECT_EQ(CPropertyLineStyleObject::Current(), nullptr);
+    EXPECT_EQ(CLineCreator::GetLineStyleObject(), nullptr);
+
+    // The next command starts with the remembered style.
+    Queue({std::nullopt});
+    RunCreateLine();
+    ASSERT_EQ(pManager->PageCount(), 1);
+    EXPECT_EQ(pManager->PageAt(0)->ControlById(61718)->Value().toUInt(), 3u);
 }

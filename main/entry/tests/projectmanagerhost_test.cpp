@@ -6,7 +6,11 @@
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/tests/framefixture.h"
 #include "main/entry/vxapp.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/simpleline.h"
 #include "main/project/project.h"
+#include "main/symbols/ugoe3.h"
+#include "main/symbols/ugoe3container.h"
 
 #include <QTimer>
 
@@ -191,6 +195,11 @@ TEST_F(ProjectManagerHostTest, SpecialPointsNeedASelectedProject)
     double dX = 0, dY = 0;
     EXPECT_EQ(GetSpecPoint(5, 1, 0, u"", 0, &dX, &dY), -1);
     CProject project;
+    CLContainer& lines = project.GetLContainer();
+    lines.AddLine(std::make_unique<CSimpleLine>(CLineBase::kLineKindIndex, 4, nullptr,
+                                                CDPoint(1, 2), CDPoint(30, 2), &lines));
+    CUGOE3Container& symbols = project.GetUGOE3Container();
+    symbols.Add(CUGOE3(6, nullptr, CDPoint(15.5, 7.25), &symbols));
     struct SCase
     {
         std::uint32_t nKind;
@@ -202,10 +211,30 @@ TEST_F(ProjectManagerHostTest, SpecialPointsNeedASelectedProject)
     WhileOpen([&] {
         EXPECT_EQ(GetSpecPoint(5, 1, 0, u"", 0, &dX, &dY), -1); // open, nothing selected
         m_pWindow->pSelected = &project;
-        for (const SCase& c : {SCase{1, 1, 2, -3}, SCase{5, 7, 0, -5}, SCase{5, -1, 0, -5},
-                               SCase{2, 2, 0, -3}, SCase{1, 0, 0, -5}, SCase{5, 0, 0, -2}})
+        for (const SCase& c :
+             {SCase{1, 1, 2, -3}, SCase{5, 7, 0, -5}, SCase{5, -1, 0, -5}, SCase{2, 2, 0, -3},
+              SCase{1, 0, 0, -5}, SCase{5, 0, 0, -3}, SCase{1, 1, 0, -2}})
             EXPECT_EQ(GetSpecPoint(c.nKind, 1, c.nType, u"", c.nIndex, &dX, &dY), c.nResult)
                 << c.nKind << ' ' << c.nType << ' ' << c.nIndex;
+        // Points of objects that exist: a line's ends, a symbol's base point; a symbol without
+        // clamps has no clamp point.
+        struct SPoint
+        {
+            std::uint32_t nKind, nId;
+            std::int32_t nType;
+            std::uint32_t nIndex;
+            std::int32_t nResult;
+            double dX, dY;
+        };
+        for (const SPoint& c : {SPoint{1, 4, 1, 0, 0, 1, 2}, SPoint{1, 4, 1, 1, 1, 30, 2},
+                                SPoint{5, 6, 0, 3, 3, 15.5, 7.25}}) {
+            dX = dY = -1;
+            EXPECT_EQ(GetSpecPoint(c.nKind, c.nId, c.nType, u"", c.nIndex, &dX, &dY), c.nResult);
+            EXPECT_EQ(dX, c.dX);
+            EXPECT_EQ(dY, c.dY);
+        }
+        EXPECT_EQ(GetSpecPoint(5, 6, 1, u"", 0, &dX, &dY), -1);
+        EXPECT_EQ(GetSpecPoint(32, 6, 0, u"", 0, &dX, &dY), -3);
         VXWin::PostMessage(app.ProjectManagerWindow(), VXWin::kWmClose, 0, 0);
     });
     app.ShowProjectManager(kSwShow);

@@ -3,6 +3,7 @@
 #include "main/entry/hostmessagehook.h"
 #include "main/entry/librarymessages.h"
 #include "main/entry/pendingwork.h"
+#include "main/entry/pointchanges.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/tests/entryfixture.h"
 #include "main/entry/tests/testprojectmanager.h"
@@ -941,3 +942,23 @@ TEST_F(SubclassDraxonWindow, EditTextMessageEditsTheSymbolItNamesInTheActiveProj
 }
 
 } // namespace
+
+TEST_F(SubclassDraxonWindow, GatheredPointChangesAreHandedOverOnce)
+{
+    const int nCreated = g_nCreatedObjects;
+    {
+        const CCollectPointChanges collecting;
+        EXPECT_TRUE(g_bCollectPointChanges);
+        FlushPendingPointChanges(0); // nothing gathered: nothing is sent
+        EXPECT_EQ(g_nCreatedObjects, nCreated);
+        g_PendingPointChanges = {5, 9};
+        m_reachedHost.clear();
+        FlushPendingPointChanges(0);
+        EXPECT_TRUE(g_PendingPointChanges.empty());
+        EXPECT_EQ(g_nCreatedObjects, nCreated + 1);
+        EXPECT_FALSE(ReachedHost(g_nMsgExecuteDeleteCreatePoint)); // the library handled it
+        FlushPendingPointChanges(0);
+        EXPECT_EQ(g_nCreatedObjects, nCreated + 1);
+    }
+    EXPECT_FALSE(g_bCollectPointChanges);
+}

@@ -11,6 +11,7 @@
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/placement/creators/placementrequest.h"
+#include "main/placement/events/propertylinestyleobject.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/sheetkinds.h"
@@ -30,6 +31,7 @@ constexpr std::int32_t kLinePhantom = 6;
 constexpr std::uint32_t kNoExcludedContainer = std::numeric_limits<std::uint32_t>::max();
 
 CLineCreator* g_pRunning = nullptr;
+CPropertyLineStyleObject* g_pLineStyleObject = nullptr;
 
 bool Differ(const CDPoint& a, const CDPoint& b)
 {
@@ -144,6 +146,9 @@ std::vector<CDPoint> CLineCreator::Run(const QString& sPrompt, std::vector<CDPoi
     }
 
     g_pRunning = this;
+    if (Draxon::IProcess2D* pProcess = m_pRequest->Process())
+        pProcess->SetPropertyManager(g_pLineStyleObject ? g_pLineStyleObject->GetPropertyManager()
+                                                        : nullptr);
     m_pRequest->Start(QString(), false, &LINECALLBACKPROCCURSOR);
     while (m_Points.size() < 2) {
         CDPoint point;
@@ -289,6 +294,16 @@ void CLineCreator::DrawPhantom(double x1, double y1, double x2, double y2, std::
     segment.points = {QPointF(x1, y1), QPointF(end.x, end.y)};
     m_pDocument->AddObject(segment, pPhantom)->Update();
     m_pRequest->Settings()->Apply();
+}
+
+void CLineCreator::SetLineStyleObject(CPropertyLineStyleObject* pObject)
+{
+    g_pLineStyleObject = pObject;
+}
+
+CPropertyLineStyleObject* CLineCreator::GetLineStyleObject()
+{
+    return g_pLineStyleObject;
 }
 
 void LINECALLBACKPROCCURSOR(std::int32_t nX, std::int32_t nY)

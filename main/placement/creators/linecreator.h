@@ -21,6 +21,7 @@ class IDocument;
 class CGraphSheet;
 class CLineBase;
 class CPlacementRequest;
+class CPropertyLineStyleObject;
 class CPU;
 class CUGOContainer;
 
@@ -49,6 +50,11 @@ public:
     // The point turned onto the nearest 45-degree direction from the start (a vertical or
     // horizontal direction keeps the point's own y or x), rounded.
     static CDPoint SnapTo45(const CDPoint& start, const CDPoint& point);
+
+    // The line-style panel of the running line command, read by the point requests and the
+    // cursor callback; null: none.
+    static void SetLineStyleObject(CPropertyLineStyleObject* pObject);
+    static CPropertyLineStyleObject* GetLineStyleObject();
 
     // Set by Run when the segment starts on a simple line whose connected lines were collected.
     bool m_bStartedOnLine = false;

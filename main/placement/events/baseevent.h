@@ -76,6 +76,11 @@ bool FindEventSink(const QUuid& eventIid, const Draxon::IHostObject* pOwner, std
 // Detaches every matching sink (kind -1 matches every kind).
 void DetachEventSinks(const QUuid& eventIid, const Draxon::IHostObject* pOwner, std::int32_t nKind);
 void DetachAllEventSinks();
+// The library's shut-down and the host's closing disconnect every sink by this name.
+inline void DisconnectAllEventSinks()
+{
+    DetachAllEventSinks();
+}
 
 namespace EventSinkList {
 // Takes a new sink into the list.

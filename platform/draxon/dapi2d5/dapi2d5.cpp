@@ -76,6 +76,10 @@ bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
     return pStyle &&
            Draxon::CApplication::Instance().LineStyles().Get(nStyle, nRecordType, *pStyle);
 }
+QString dr2dStyleName(std::int32_t nClass, std::int32_t nStyle)
+{
+    return Draxon::CApplication::Instance().LineStyles().Name(nStyle, nClass);
+}
 std::unique_ptr<Draxon::IPointRequest> dr2dNewPointRequest(Draxon::IDocument* pDocument,
                                                            std::int32_t /*nArgument*/)
 {

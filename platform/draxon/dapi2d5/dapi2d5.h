@@ -44,6 +44,9 @@ DAPI2D5_EXPORT std::int32_t dr2dAddLineStyle(std::int32_t nRecordType,
 DAPI2D5_EXPORT bool dr2dGetLineStyle(std::int32_t nStyle, std::int32_t nRecordType,
                                      Draxon::CLineStyleRecord* pStyle);
 
+// 325: the name of a style of the class (5: line styles), empty when there is none.
+DAPI2D5_EXPORT QString dr2dStyleName(std::int32_t nClass, std::int32_t nStyle);
+
 // Editing library objects in place, in a document of the host. A document that is not the
 // host's throws CVXError, as do the failures each call names in CDocument.
 // The drawing object nearest to the point within the distance at any depth, on a visible layer;

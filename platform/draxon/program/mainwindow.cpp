@@ -1,5 +1,7 @@
 #include "platform/draxon/program/mainwindow.h"
 
+#include "platform/draxon/program/propertypanel.h"
+
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/sheetview.h"
 
@@ -49,6 +51,8 @@ CMainWindow::CMainWindow(const QString& sLibraryPath)
         ActivateView(static_cast<CSheetView*>(m_pTabs->widget(nIndex)));
         m_fileCommands.Close();
     });
+    addDockWidget(Qt::RightDockWidgetArea,
+                  new CPropertyPanel(*CApplication::Instance().PropertyManager(), this));
     m_pPosition = new QLabel(this);
     m_pPosition->setObjectName(QStringLiteral("cursorPosition"));
     statusBar()->addPermanentWidget(m_pPosition);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Window mode: the host's "Файл" and "Вид" menus, the library's menu and toolbar, a tab with a
-// view for each open document (the active document follows the focused view), the prompt of
-// the waiting point request and the cursor position in the status bar. The window's geometry
+// view for each open document (the active document follows the focused view), the property
+// panel of the running command, the prompt of the waiting point request and the cursor
+// position in the status bar. The window's geometry
 // is kept in the host's settings.
 
 #include "platform/draxon/program/filecommands.h"

@@ -20,11 +20,12 @@ constexpr qint64 kMaxScriptSize = 16 << 20;
 const std::map<QString, EStep>& StepNames()
 {
     static const std::map<QString, EStep> names{
-        {"command", EStep::Command}, {"point", EStep::Point},   {"escape", EStep::Escape},
-        {"answer", EStep::Answer},   {"dialog", EStep::Dialog}, {"new", EStep::New},
-        {"open", EStep::Open},       {"save", EStep::Save},     {"close", EStep::Close},
-        {"render", EStep::Render},   {"click", EStep::Click},   {"select", EStep::Select},
-        {"key", EStep::Key},         {"window", EStep::Window}, {"cursor", EStep::Cursor},
+        {"command", EStep::Command},   {"point", EStep::Point},         {"escape", EStep::Escape},
+        {"answer", EStep::Answer},     {"dialog", EStep::Dialog},       {"new", EStep::New},
+        {"open", EStep::Open},         {"save", EStep::Save},           {"close", EStep::Close},
+        {"render", EStep::Render},     {"click", EStep::Click},         {"select", EStep::Select},
+        {"key", EStep::Key},           {"window", EStep::Window},       {"cursor", EStep::Cursor},
+        {"property", EStep::Property}, {"specpoint", EStep::SpecPoint},
     };
     return names;
 }
@@ -151,6 +152,25 @@ SStep ParseStep(const CLineReader& line, int nLine)
     case EStep::Cursor:
         line.Count(2, 2);
         step.point = QPointF(line.Number(1), line.Number(2));
+        break;
+    case EStep::Property: {
+        line.Count(2, 2);
+        bool bNumber = false;
+        step.nControl = line.Word(1).toInt(&bNumber);
+        if (!bNumber)
+            line.Fail(QStringLiteral("номер элемента панели не число"));
+        step.point = QPointF(line.Number(2), 0);
+        break;
+    }
+    case EStep::SpecPoint:
+        line.Count(4, 5);
+        for (int i = 0; i < 4; ++i) {
+            bool bNumber = false;
+            step.specPoint[std::size_t(i)] = line.Word(i + 1).toInt(&bNumber);
+            if (!bNumber)
+                line.Fail(QStringLiteral("особая точка задаётся числами"));
+        }
+        step.sText = line.Arguments() == 5 ? line.Word(5) : QString();
         break;
     case EStep::Answer:
         line.Count(1, 2);

@@ -11,27 +11,30 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace Draxon {
 
 enum class EStep
 {
-    Command, // a library command by number or by menu text
-    Point,   // answers the waiting point request
-    Cursor,  // moves the cursor while a point request waits
-    Escape,  // presses Escape
-    Answer,  // the answer to the next message box, with "all": applied to all that follow
-    Dialog,  // the answer to a dialog of that caption
-    New,     // a new document
-    Open,    // opens a document file
-    Save,    // saves the active document, under a new name when one is given
-    Close,   // closes the active document without saving
-    Render,  // renders the active document to SVG, PNG or PDF by the file's extension
-    Click,   // selects the object nearest to a sheet point
-    Select,  // selects the objects inside a rectangle of the sheet (a rubber band)
-    Key,     // a key stroke as the window delivers it
-    Window,  // values and buttons of a modeless library window, by its caption
+    Command,   // a library command by number or by menu text
+    Point,     // answers the waiting point request
+    Cursor,    // moves the cursor while a point request waits
+    Escape,    // presses Escape
+    Answer,    // the answer to the next message box, with "all": applied to all that follow
+    Dialog,    // the answer to a dialog of that caption
+    New,       // a new document
+    Open,      // opens a document file
+    Save,      // saves the active document, under a new name when one is given
+    Close,     // closes the active document without saving
+    Render,    // renders the active document to SVG, PNG or PDF by the file's extension
+    Click,     // selects the object nearest to a sheet point
+    Select,    // selects the objects inside a rectangle of the sheet (a rubber band)
+    Key,       // a key stroke as the window delivers it
+    Window,    // values and buttons of a modeless library window, by its caption
+    Property,  // a control of the property panel set to a number, by its identifier
+    SpecPoint, // asks the library for a special point of one of its objects
 };
 
 struct SStep
@@ -41,6 +44,9 @@ struct SStep
     std::int32_t nCommand = 0; // Command by number
     QString sText;             // Command by menu text; the path of Open, Save, Render
     QPointF point;
+    std::int32_t nControl = 0; // Property: the control's identifier; point.x() its value
+    // SpecPoint: the object's kind and identifier, the point's type and index; sText its name.
+    std::array<std::int32_t, 4> specPoint{};
     QPointF point2;      // the other corner of Select
     QKeyCombination key; // Key
     VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;

@@ -172,6 +172,30 @@ void CScriptRunner::Execute(const SStep& step)
         m_out << "cursor " << step.point.x() << ' ' << step.point.y() << Qt::endl;
         m_session.Application().MoveCursor(step.point);
         break;
+    case EStep::Property: {
+        const auto nValue = std::uint32_t(step.point.x());
+        m_out << "property " << step.nControl << ' ' << nValue << Qt::endl;
+        if (!m_session.Application().PropertyManager()->ChangeControl(step.nControl,
+                                                                      QVariant::fromValue(nValue)))
+            throw CVXError(errHostState,
+                           QStringLiteral("на панели свойств нет элемента %1").arg(step.nControl));
+        break;
+    }
+    case EStep::SpecPoint: {
+        const FnGetSpecPoint fnSpecPoint = m_session.Library().SpecPoint();
+        if (!fnSpecPoint)
+            throw CVXError(errHostState, QStringLiteral("библиотека не даёт особых точек"));
+        const auto& p = step.specPoint;
+        double dX = 0, dY = 0;
+        const std::int32_t nResult = fnSpecPoint(
+            std::uint32_t(p[0]), std::uint32_t(p[1]), p[2],
+            reinterpret_cast<const char16_t*>(step.sText.utf16()), std::uint32_t(p[3]), &dX, &dY);
+        m_out << "specpoint " << nResult;
+        if (nResult >= 0)
+            m_out << ' ' << dX << ' ' << dY;
+        m_out << Qt::endl;
+        break;
+    }
     case EStep::Escape:
         m_out << "escape" << Qt::endl;
         m_session.Windows().PostEscape();

@@ -1,6 +1,7 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/tests/hostfixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Draxon;
@@ -126,4 +127,53 @@ TEST_F(DocumentQueriesTest, MathServiceTurnsAPointAboutACentreCounterClockwise)
         EXPECT_NEAR(turned.x(), c.expected.x(), 1e-12);
         EXPECT_NEAR(turned.y(), c.expected.y(), 1e-12);
     }
+}
+
+// The nearest-object search keeps up with every change of the drawing: it answers as a walk
+// over all objects would.
+TEST_F(CHostTest, NearestObjectFollowsAddedChangedMovedAndDeletedObjects)
+{
+    IDocument* pDoc = NewSheet();
+    std::vector<IDrawingObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        const double x = (i * 37) % 400, y = (i * 53) % 300;
+        objects.push_back(pDoc->AddObject(Make(EObjType::Segment, {{x, y}, {x + 3, y + 1}})));
+    }
+    // A long object over many cells and a macro whose child moves it.
+    pDoc->AddObject(Make(EObjType::Segment, {{-500, -500}, {900, 800}}));
+    IDrawingObject* pMacro = pDoc->AddObject(Make(EObjType::Macro, {{1000, 1000}}));
+    const auto brute = [&](const QPointF& p, double dMax) -> IDrawingObject* {
+        IDrawingObject* pBest = nullptr;
+        double dBest = dMax;
+        for (IDrawingObject* pObject : pDoc->Objects()) {
+            CHostRect rect;
+            pDoc->ObjectRectangle(pObject->Reference(), rect);
+            const double dx =
+                std::max({rect.lowerLeft.x() - p.x(), 0.0, p.x() - rect.upperRight.x()});
+            const double dy =
+                std::max({rect.lowerLeft.y() - p.y(), 0.0, p.y() - rect.upperRight.y()});
+            const double d = std::hypot(dx, dy);
+            if (d <= dBest && (!pBest || d < dBest)) {
+                pBest = pObject;
+                dBest = d;
+            }
+        }
+        return pBest;
+    };
+    const auto check = [&](const char* szWhen) {
+        for (int i = 0; i < 200; ++i) {
+            const QPointF p((i * 71) % 1100 - 50, (i * 29) % 1100 - 50);
+            for (const double dMax : {0.5, 25.0, 1e9})
+                ASSERT_EQ(pDoc->NearestObject(p, dMax), brute(p, dMax))
+                    << szWhen << ' ' << p.x() << ' ' << p.y() << ' ' << dMax;
+        }
+    };
+    check("added");
+    CObjectData moved = objects[5]->Data();
+    moved.points = {{700, 700}, {703, 702}};
+    objects[5]->SetData(moved);
+    pDoc->AddObject(Make(EObjType::Segment, {{0, 0}, {50, 0}}), pMacro);
+    objects[9]->Delete();
+    pDoc->AddView(CViewData{0, "Вид", {20, 30}, 2.0, 0});
+    check("changed");
 }

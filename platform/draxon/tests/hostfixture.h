@@ -2,11 +2,36 @@
 
 // Every host test starts and ends with an application without documents.
 
+#include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+// Records the events it hears; answers as told.
+class CRecordingSink final : public Draxon::IEventSink
+{
+public:
+    struct SEvent
+    {
+        std::int32_t nDispId;
+        QVariantList args;
+    };
+    bool Invoke(std::int32_t nDispId, const QVariantList& arguments) override
+    {
+        events.push_back({nDispId, arguments});
+        if (onEvent)
+            onEvent(arguments);
+        return bAnswer;
+    }
+    std::vector<SEvent> events;
+    std::function<void(const QVariantList&)> onEvent;
+    bool bAnswer = true;
+};
 
 class CHostTest : public ::testing::Test
 {

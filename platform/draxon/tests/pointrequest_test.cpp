@@ -9,27 +9,6 @@ using namespace Draxon;
 
 namespace {
 
-// Records the process events it hears; answers as told.
-class CRecordingSink final : public IEventSink
-{
-public:
-    struct SEvent
-    {
-        std::int32_t nDispId;
-        QVariantList args;
-    };
-    bool Invoke(std::int32_t nDispId, const QVariantList& arguments) override
-    {
-        events.push_back({nDispId, arguments});
-        if (onEvent)
-            onEvent(arguments);
-        return bAnswer;
-    }
-    std::vector<SEvent> events;
-    std::function<void(const QVariantList&)> onEvent;
-    bool bAnswer = true;
-};
-
 class PointRequestTest : public CHostTest
 {
 protected:

@@ -17,6 +17,14 @@ inline Draxon::IApplication& TestHost()
     return *pApp;
 }
 
+// A drawing object of one point, to carry attributes in tests.
+inline Draxon::CObjectData TestPointObject()
+{
+    Draxon::CObjectData point;
+    point.points = {QPointF(1, 1)};
+    return point;
+}
+
 inline void CloseTestHostDocuments()
 {
     Draxon::IApplication& host = TestHost();

@@ -1,11 +1,14 @@
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/mainwindow.h"
+#include "platform/draxon/program/propertypanel.h"
 #include "platform/draxon/program/sheetview.h"
 #include "platform/draxon/program/tests/testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -89,4 +92,38 @@ TEST_F(MainWindowTest, TimerTickPostsACommandThatReachesTheLibrary)
     CMainWindow window(TestLibraryPath());
     window.CommandAction(4)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([] { return CApplication::Instance().DocumentCount() == 1; }));
+}
+
+TEST_F(MainWindowTest, PropertyPanelShowsTheControlsAndHandsTheUsersChangeToTheManager)
+{
+    IPropertyManager& manager = *CApplication::Instance().PropertyManager();
+    CPropertyPanel panel(manager, nullptr);
+    EXPECT_FALSE(panel.isVisibleTo(nullptr));
+    manager.SetCaption("Параметры линии");
+    IPropertyControl* pControl = manager.AddPage("Параметры линии")->AddControl(27);
+    pControl->SetId(61718);
+    pControl->SetText(0, "Стиль");
+    pControl->SetText(2, "Основная");
+    pControl->SetValue(QVariant::fromValue(1u));
+    panel.Rebuild();
+    auto* pValue = panel.findChild<QSpinBox*>("control61718");
+    ASSERT_NE(pValue, nullptr);
+    EXPECT_EQ(pValue->value(), 1);
+    EXPECT_EQ(panel.findChild<QLabel*>("controlText61718")->text(), "Основная");
+    EXPECT_EQ(panel.windowTitle(), "Параметры линии");
+
+    struct CSink final : IEventSink
+    {
+        bool Invoke(std::int32_t nDispId, const QVariantList&) override
+        {
+            dispIds.push_back(nDispId);
+            return true;
+        }
+        std::vector<std::int32_t> dispIds;
+    } sink;
+    const std::uint32_t nCookie = manager.Advise(kPropertyManagerEventIid, &sink);
+    pValue->setValue(3);
+    EXPECT_EQ(pControl->Value().toUInt(), 3u);
+    EXPECT_EQ(sink.dispIds, std::vector<std::int32_t>{2});
+    manager.Unadvise(nCookie);
 }

@@ -148,3 +148,23 @@ TEST(ScriptTest, MouseAndKeyStepsAreReadAndCheckedToo)
         {"key A,B", "demo.vxs:1: «A,B» не клавиша"},
     });
 }
+
+TEST(ScriptTest, PanelAndSpecialPointStepsAreRead)
+{
+    const auto steps =
+        CScript::Parse("property 61718 3\nspecpoint 1 4 1 0\nspecpoint 5 6 3 2 БЦО\n", "demo.vxs");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].eKind, EStep::Property);
+    EXPECT_EQ(steps[0].nControl, 61718);
+    EXPECT_EQ(steps[0].point.x(), 3.0);
+    EXPECT_EQ(steps[1].eKind, EStep::SpecPoint);
+    EXPECT_EQ(steps[1].specPoint, (std::array<std::int32_t, 4>{1, 4, 1, 0}));
+    EXPECT_TRUE(steps[1].sText.isEmpty());
+    EXPECT_EQ(steps[2].sText, "БЦО");
+    ExpectRejected({
+        {"property x 3", "demo.vxs:1: номер элемента панели не число"},
+        {"property 1", "demo.vxs:1: неверное число аргументов шага «property»"},
+        {"specpoint 1 2 x 0", "demo.vxs:1: особая точка задаётся числами"},
+        {"specpoint 1 2 3", "demo.vxs:1: неверное число аргументов шага «specpoint»"},
+    });
+}

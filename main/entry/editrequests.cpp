@@ -1,0 +1,100 @@
+#include "main/entry/editrequests.h"
+
+#include "main/entry/commandswitch.h"
+#include "main/entry/host/cda.h"
+#include "main/entry/host/libraryattributes.h"
+#include "main/entry/placementgates.h"
+#include "main/items/ugoe4container.h"
+#include "main/items/ugoe7container.h"
+#include "main/placement/hotpoints/runtimeinterfacefactory.h"
+#include "main/project/project.h"
+#include "main/project/projectcontainer.h"
+#include "main/symbols/ugoe3container.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/win/messagebox.h"
+
+namespace {
+
+constexpr std::uint32_t kNoSymbol = 0xFFFFFFFF;
+
+void EndEditCommand()
+{
+    g_bRestartPending = true;
+    g_bStopOnRepost = false;
+    RestartRunningCommand();
+}
+
+void ShowError(const QString& sText)
+{
+    VXWin::CMessageBoxService::Show(sText, QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok,
+                                    VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+}
+
+using FnFind = bool (*)(CProject&, std::uint32_t);
+
+// The symbol of the object under edit by its attribute key; nothing at all without an object.
+std::optional<std::int32_t> EditSymbol(std::int32_t nKey, FnFind fnFind, const QString& sMissing)
+{
+    const std::uint32_t nObject = CRuntimeInterfaceFactory::EditedReference();
+    if (nObject == 0)
+        return std::nullopt;
+    const std::uint32_t nId = ReadAttributeValue(nObject, nKey, 0);
+    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+    if (nId != kNoSymbol && pProject && !fnFind(*pProject, nId) && !sMissing.isEmpty())
+        ShowError(sMissing);
+    EndEditCommand();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::int32_t> RunArrangeTerminals()
+{
+    PassSheetGate(&IsSheetE3Only, QStringLiteral("Невозможно расставить клеммы"),
+                  QStringLiteral("Для расстановки клемм необходимо открыть схему электрическую "
+                                 "принципиальную, при помощи менеджера проектов."));
+    EndEditCommand();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunEditUGOE3()
+{
+    return EditSymbol(
+        5,
+        [](CProject& project, std::uint32_t nId) {
+            return project.GetUGOE3Container().FindSymbol(nId) != nullptr;
+        },
+        QString());
+}
+
+std::optional<std::int32_t> RunEditUGOE4()
+{
+    return EditSymbol(
+        32,
+        [](CProject& project, std::uint32_t nId) {
+            return project.GetUGOE4Container().FindSymbol(nId) != nullptr;
+        },
+        QStringLiteral("CVXApp::EditUGOE4: Невозможно найти УГО."));
+}
+
+std::optional<std::int32_t> RunEditUGOE7()
+{
+    return EditSymbol(
+        31,
+        [](CProject& project, std::uint32_t nId) {
+            return project.GetUGOE7Container().FindMacroObject(std::int32_t(nId)) != nullptr;
+        },
+        QStringLiteral("CVXApp::EditUGOE7: Невозможно найти УГО."));
+}
+
+std::optional<std::int32_t> RunEditSelectedObject()
+{
+    if (!CProjectContainer::Instance().GetActiveProject())
+        VXWin::CMessageBoxService::Show(
+            QStringLiteral("Для выполнения команды необходимо открыть документ, при помощи "
+                           "менеджера проектов."),
+            QStringLiteral("Невозможно выполнить команду"), VXWin::EMsgButtons::Ok,
+            VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+    EndEditCommand();
+    return std::nullopt;
+}

@@ -1,0 +1,167 @@
+#include "main/entry/placementgates.h"
+
+#include "main/entry/commandswitch.h"
+#include "main/entry/host/cda.h"
+#include "main/project/graphsheet.h"
+#include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
+#include "main/project/sheete4.h"
+#include "main/project/sheete5.h"
+#include "main/project/sheete6.h"
+#include "main/project/sheete7.h"
+#include "main/project/sheetkinds.h"
+#include "main/project/undorecorder.h"
+#include "main/symbols/specobjects.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/win/messagebox.h"
+
+#include <map>
+
+namespace {
+
+const QString kElementCaption = QStringLiteral("Невозможно создать элемент");
+const QString kMountingText = QStringLiteral(
+    "Для создания элемента необходимо открыть монтажную схему, при помощи менеджера проектов.");
+const QString kSchemeText =
+    QStringLiteral("Для создания элемента необходимо открыть схему принципиальную или монтажную "
+                   "схему, при помощи менеджера проектов.");
+const QString kClampCaption = QStringLiteral("Невозможно создать клемму");
+const QString kClampText = QStringLiteral("Для создания клеммы необходимо открыть схему "
+                                          "электрическую принципиальную, при помощи менеджера "
+                                          "проектов.");
+
+struct SGate
+{
+    bool (*fnFits)(const CSheetBase*);
+    QString sCaption;
+    QString sText;
+};
+
+const std::map<std::int32_t, SGate>& Gates()
+{
+    const QString kLineCaption = QStringLiteral("Невозможно создать линию связи");
+    const QString kLineText = QStringLiteral(
+        "Для создания линии связи необходимо открыть документ Э3\nпри помощи менеджера проектов.");
+    static const std::map<std::int32_t, SGate> gates{
+        {3,
+         {&IsSheetE3toE6, QStringLiteral("Невозможно создать обрыв линии связи"),
+          QStringLiteral("Для вставки обрыва линии связи необходимо открыть документ, при "
+                         "помощи менеджера проектов.")}},
+        {4,
+         {&IsSheetE3toE6, QStringLiteral("Невозможно создать заземление"),
+          QStringLiteral("Для вставки заземления необходимо открыть документ, при помощи "
+                         "менеджера проектов.")}},
+        {5,
+         {&IsSheetE3toE6, QStringLiteral("Невозможно создать соединение с корпусом"),
+          QStringLiteral("Для вставки соединения с корпусом необходимо открыть документ, при "
+                         "помощи менеджера проектов.")}},
+        {18, {&IsSheetE3toE6, kLineCaption, kLineText}},
+        {20,
+         {&IsSheetE3Only, QStringLiteral("Невозможно создать точку"),
+          QStringLiteral("Для создания точки необходимо открыть схему электрическую "
+                         "принципиальную, при помощи менеджера проектов.")}},
+        {24, {&IsSheetE3Only, kClampCaption, kClampText}},
+        {53, {&IsSheetE3Only, kClampCaption, kClampText}},
+        {54, {&IsSheetE3Only, kClampCaption, kClampText}},
+        {50, {&IsSheetE3Only, kClampCaption, kClampText}},
+        {51, {&IsSheetE3Only, kClampCaption, kClampText}},
+        {52, {&IsSheetE3Only, kClampCaption, kClampText}},
+        {33, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
+        {34, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
+        {35, {&IsSheetE4toE6Family, kElementCaption, kMountingText}},
+        {36, {&IsSheetE4toE6Family, kElementCaption, kMountingText}},
+        {37, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
+        {38, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
+        {39, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
+        {49, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
+        {56, {&IsSheetE3toE6, kLineCaption, kLineText}},
+    };
+    return gates;
+}
+
+// The line commands end in continuous mode; every other point command stops.
+bool EndsContinuous(std::int32_t nCommand)
+{
+    return nCommand == 56;
+}
+
+} // namespace
+
+bool IsSheetE3toE6(const CSheetBase* pSheet)
+{
+    return dynamic_cast<const CSheetE3*>(pSheet) || IsSheetE4toE6Family(pSheet);
+}
+
+bool IsSheetE4toE6Family(const CSheetBase* pSheet)
+{
+    return dynamic_cast<const CSheetE4*>(pSheet) || dynamic_cast<const CSheetE5*>(pSheet) ||
+           dynamic_cast<const CSheetE6*>(pSheet);
+}
+
+bool IsSheetE3Only(const CSheetBase* pSheet)
+{
+    return dynamic_cast<const CSheetE3*>(pSheet) != nullptr;
+}
+
+bool IsSheetE7(const CSheetBase* pSheet)
+{
+    return dynamic_cast<const CSheetE7*>(pSheet) != nullptr;
+}
+
+CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCaption,
+                           const QString& sText)
+{
+    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
+    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+    Draxon::IDocument* pActive = pHost ? pHost->ActiveDocument() : nullptr;
+    if (pSheet && pSheet->IsOpen() && fnFits(pSheet) && pActive &&
+        GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID())
+        return pSheet;
+    VXWin::CMessageBoxService::Show(sText, sCaption, VXWin::EMsgButtons::Ok,
+                                    VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+    return nullptr;
+}
+
+void EndPointCommand()
+{
+    g_bRestartPending = true;
+    g_bStopOnRepost = true;
+    RestartRunningCommand();
+}
+
+std::optional<std::int32_t> RunPointCommandGate(std::int32_t nCommand)
+{
+    const auto it = Gates().find(nCommand);
+    if (it == Gates().end())
+        return std::nullopt;
+    const SGate& gate = it->second;
+    // The creators of these commands are not part of the library yet: past the gate the
+    // command ends as it ends when the user cancels at once.
+    PassSheetGate(gate.fnFits, gate.sCaption, gate.sText);
+    // The bus, too, ends with both end flags set.
+    if (EndsContinuous(nCommand)) {
+        g_bRestartPending = true;
+        g_bStopOnRepost = false;
+        RestartRunningCommand();
+        return std::nullopt;
+    }
+    EndPointCommand();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunCreateSpecificationRecord()
+{
+    CGraphSheet* pSheet = PassSheetGate(
+        &IsSheetE7, QStringLiteral("Невозможно создать объект СП"),
+        QStringLiteral("Для создания объекта спецификации, необходимо открыть лист схемы "
+                       "расположения, при помощи менеджера проектов."));
+    if (pSheet) {
+        CreateSpecObjectsFromSelection(*static_cast<CSheetE7*>(pSheet),
+                                       CDA::GetDraxonApplication()->ActiveDocument());
+        CUndoRecorder::Instance().PostUndoSave();
+    }
+    g_bRestartPending = true;
+    g_bStopOnRepost = false;
+    RestartRunningCommand();
+    return std::nullopt;
+}

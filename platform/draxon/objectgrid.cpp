@@ -1,0 +1,126 @@
+#include "platform/draxon/objectgrid.h"
+
+#include "platform/draxon/drawobject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Draxon {
+
+namespace {
+
+constexpr double kCell = 20.0;
+// A box over more cells than this is searched always.
+constexpr long long kMaxCells = 256;
+
+int CellOf(double v)
+{
+    const double c = std::floor(v / kCell);
+    constexpr double kLimit = 1e9;
+    return int(std::clamp(c, -kLimit, kLimit));
+}
+
+} // namespace
+
+void CObjectGrid::Remove(std::uint32_t nReference)
+{
+    const auto it = m_entries.find(nReference);
+    if (it == m_entries.end())
+        return;
+    const SEntry& e = it->second;
+    if (e.bLarge) {
+        m_large.erase(nReference);
+    } else {
+        for (int x = e.x0; x <= e.x1; ++x)
+            for (int y = e.y0; y <= e.y1; ++y) {
+                const auto cell = m_cells.find(Key(x, y));
+                if (cell == m_cells.end())
+                    continue;
+                std::erase(cell->second, nReference);
+                if (cell->second.empty())
+                    m_cells.erase(cell);
+            }
+    }
+    m_entries.erase(it);
+}
+
+void CObjectGrid::Place(std::uint32_t nReference, const QRectF& box)
+{
+    SEntry e;
+    e.box = box;
+    const QRectF n = box.normalized();
+    const bool bFinite = std::isfinite(n.left()) && std::isfinite(n.right()) &&
+                         std::isfinite(n.top()) && std::isfinite(n.bottom());
+    if (bFinite) {
+        e.x0 = CellOf(n.left());
+        e.x1 = CellOf(n.right());
+        e.y0 = CellOf(n.top());
+        e.y1 = CellOf(n.bottom());
+    }
+    e.bLarge = !bFinite || (long long)(e.x1 - e.x0 + 1) * (e.y1 - e.y0 + 1) > kMaxCells;
+    if (e.bLarge) {
+        m_large.insert(nReference);
+    } else {
+        for (int x = e.x0; x <= e.x1; ++x)
+            for (int y = e.y0; y <= e.y1; ++y)
+                m_cells[Key(x, y)].push_back(nReference);
+    }
+    m_entries.emplace(nReference, e);
+}
+
+void CObjectGrid::Rebuild(const std::vector<std::pair<std::uint32_t, QRectF>>& boxes)
+{
+    m_cells.clear();
+    m_entries.clear();
+    m_large.clear();
+    m_dirty.clear();
+    m_bAllDirty = false;
+    for (const auto& [nReference, box] : boxes)
+        Place(nReference, box);
+}
+
+void CObjectGrid::Refresh(const FnBox& fnBox)
+{
+    for (const std::uint32_t nReference : m_dirty) {
+        Remove(nReference);
+        QRectF box;
+        if (fnBox(nReference, box))
+            Place(nReference, box);
+    }
+    m_dirty.clear();
+}
+
+std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, const FnBox& fnBox)
+{
+    Refresh(fnBox);
+    std::uint32_t nBest = 0;
+    double dBest = dMaxDistance;
+    const auto consider = [&](std::uint32_t nReference) {
+        const double d = DistanceToBox(point, m_entries.at(nReference).box);
+        if (d > dBest || (nBest != 0 && d == dBest && nReference > nBest))
+            return;
+        nBest = nReference;
+        dBest = d;
+    };
+    const double dReach = std::isfinite(dMaxDistance) ? std::max(dMaxDistance, 0.0) : 1e12;
+    const long long nSpan = (long long)(std::ceil(2 * dReach / kCell) + 1);
+    if (nSpan * nSpan > (long long)m_entries.size()) {
+        // The cells around the point outnumber the objects.
+        for (const auto& [nReference, entry] : m_entries)
+            consider(nReference);
+        return nBest;
+    }
+    for (const std::uint32_t nReference : m_large)
+        consider(nReference);
+    const int x0 = CellOf(point.x() - dReach), x1 = CellOf(point.x() + dReach);
+    const int y0 = CellOf(point.y() - dReach), y1 = CellOf(point.y() + dReach);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
+            if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
+                for (const std::uint32_t nReference : cell->second)
+                    consider(nReference);
+    return nBest;
+}
+
+} // namespace Draxon
