@@ -108,7 +108,7 @@ std::vector<SCommand> MakeTable()
          &RunGate<56>, true},
         {57, false, "Показать/Скрыть втычные соединения", n, // checks in its handler
          false, false, false, "toggle of plug-in connections", &RunShowPlugInConnections},
-        {8015, false, "", P, false, false, false, "CVXApp::EditUGOE3", &RunEditUGOE3, true},
+        {8015, false, "", P, false, false, false, "CVXApp::EditUGOE3", &RunEditUGOE3},
         {8016, false, "", P, false, false, false, "CVXApp::EditLineObject", &RunEditSelectedObject,
          true},
         {8021, false, "", P, false, false, false, "CVXApp::EditSpecialSymbolObject",

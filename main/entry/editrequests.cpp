@@ -6,9 +6,12 @@
 #include "main/entry/placementgates.h"
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
+#include "main/placement/creators/ugocreatorbase.h"
 #include "main/placement/hotpoints/runtimeinterfacefactory.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
+#include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/symbols/ugoe3container.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
@@ -59,12 +62,29 @@ std::optional<std::int32_t> RunArrangeTerminals()
 
 std::optional<std::int32_t> RunEditUGOE3()
 {
-    return EditSymbol(
-        5,
-        [](CProject& project, std::uint32_t nId) {
-            return project.GetUGOE3Container().FindSymbol(nId) != nullptr;
-        },
-        QString());
+    const std::uint32_t nObject = CRuntimeInterfaceFactory::EditedReference();
+    if (nObject == 0)
+        return std::nullopt;
+    const std::uint32_t nId = ReadAttributeValue(nObject, 5, 0);
+    CProjectContainer& projects = CProjectContainer::Instance();
+    CProject* pProject = projects.GetActiveProject();
+    CUGOE3* pSymbol =
+        nId != kNoSymbol && pProject ? pProject->GetUGOE3Container().Find(nId) : nullptr;
+    if (pSymbol) {
+        const CSheetBase* pSheetBefore = projects.GetActiveSheet();
+        QWidget* pManager = CUGOCreatorBase::ProjectManagerWidget();
+        CUGOPropertiesDlg properties(pProject, pManager, pManager != nullptr, false, false);
+        properties.SetUGO(pSymbol);
+        if (properties.DoModal() == 1) {
+            Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+            pProject->Refresh(pHost ? pHost->ActiveDocument() : nullptr,
+                              dynamic_cast<CGraphSheet*>(projects.GetActiveSheet()), 2, 1023);
+        } else if (projects.GetActiveSheet() != pSheetBefore) {
+            projects.NotifyProjectManager();
+        }
+    }
+    EndEditCommand();
+    return std::nullopt;
 }
 
 std::optional<std::int32_t> RunEditUGOE4()

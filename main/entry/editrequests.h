@@ -1,15 +1,17 @@
 #pragma once
 
 // The host's edit requests of library objects (the object's host type code as command number)
-// and the terminal distribution: their gates and messages. The dialogs that they open are not
-// part of the library yet; past its gate each request only ends the command.
+// and the terminal distribution: their gates and messages. A circuit symbol opens its apparatus
+// properties; the dialogs of the other requests are not part of the library yet: past its gate
+// each of them only ends the command.
 
 #include <cstdint>
 #include <optional>
 
 // 30: terminals distributed on the active circuit sheet.
 std::optional<std::int32_t> RunArrangeTerminals();
-// 8015, 8199 and 8200: a symbol of the current host object, found by its attribute.
+// 8015, 8199 and 8200: a symbol of the current host object, found by its attribute; the
+// circuit symbol's properties, and after OK the project refreshed.
 std::optional<std::int32_t> RunEditUGOE3();
 std::optional<std::int32_t> RunEditUGOE7();
 std::optional<std::int32_t> RunEditUGOE4();

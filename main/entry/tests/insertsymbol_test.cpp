@@ -2,6 +2,7 @@
 // catalogue and ends the command; the other sheets are refused with the command's message.
 
 #include "main/entry/commandswitch.h"
+#include "main/entry/editrequests.h"
 #include "main/entry/insertsymbol.h"
 #include "main/entry/tests/commandfixture.h"
 #include "main/placement/events/baseevent.h"
@@ -93,4 +94,39 @@ TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
     }
     EXPECT_EQ(Refusals(), 3);
     EXPECT_TRUE(VXWin::CDialogService::Shown().empty()) << "no choice is offered";
+}
+
+TEST_F(InsertSymbolCommand, AnEditRequestOpensTheSymbolsPropertiesAndOnlyOkChangesIt)
+{
+    CGraphSheet* pSheet = OpenSheet(0);
+    ASSERT_NE(pSheet, nullptr);
+    VXWin::CDialogService::QueueAnswer(
+        {"Выбор УГО", {{"folders", "УГО/Сигнализация"}, {"symbols", "Лампа сигнальная"}}, {"ok"}});
+    Draxon::CApplication::Instance().QueuePointAnswer(QPointF(30, 30));
+    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "HL1"}}, {"ok"}});
+    g_nRunningCommand = 2;
+    const std::optional<std::int32_t> created = RunInsertSymbol();
+    ASSERT_TRUE(created.has_value());
+    CUGOE3* pSymbol = m_pProject->GetUGOE3Container().Find(std::uint32_t(*created));
+    ASSERT_NE(pSymbol, nullptr);
+    pSheet->GetHostDocument()->SetCurrentObject(pSymbol->GetReference());
+
+    struct
+    {
+        const char* pszButton;
+        const char* pszCode;
+    } const edits[] = {{"cancel", "HL1"}, {"ok", "HL2"}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.pszButton);
+        VXWin::CDialogService::QueueAnswer(
+            {"Свойства аппарата", {{"designation", "HL2"}}, {edit.pszButton}});
+        g_nRunningCommand = 8015;
+        g_nRepostedCommand = 0;
+        RunEditUGOE3();
+        EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u) << "the properties were shown";
+        ASSERT_EQ(m_pProject->GetUGOE3Container().Find(std::uint32_t(*created)), pSymbol)
+            << "an edit keeps its symbol";
+        EXPECT_EQ(pSymbol->GetDesignation().GetCode(), edit.pszCode);
+        EXPECT_EQ(g_nRepostedCommand, 8015);
+    }
 }
