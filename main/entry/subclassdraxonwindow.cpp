@@ -6,6 +6,7 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/librarymessages.h"
+#include "main/entry/deleteviewmessage.h"
 #include "main/entry/pendingwork.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
@@ -521,6 +522,8 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         EditSymbolTextOf(msg.wParam);
         return 1;
     }
+    if (msg.nMessage == g_nMsgDeleteUgoE7)
+        return HandleDeleteViewMessage(msg.wParam);
     if (msg.nMessage == g_nMsgXrefsUpdate) {
         // The list of designations belongs to the message: it ends here.
         if (auto texts = CPendingWork::Instance().Take<QStringList>(msg.wParam))

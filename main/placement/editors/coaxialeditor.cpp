@@ -1,0 +1,27 @@
+#include "main/placement/editors/coaxialeditor.h"
+
+#include "main/items/coaxial.h"
+#include "main/items/coaxialcontainer.h"
+
+CMacroObject* CCoaxialEditor::GetEditedObject() const
+{
+    return m_pSymbol;
+}
+
+HRESULT CCoaxialEditor::ReadFromHost(std::int32_t nReference)
+{
+    m_pSymbol->SyncFromHost(ActiveDocument(), HostReference(nReference));
+    return S_OK;
+}
+
+HRESULT CCoaxialEditor::ReadPlacementFromHost(std::int32_t nReference)
+{
+    m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
+    return S_OK;
+}
+
+HRESULT CCoaxialEditor::DeleteFromModel()
+{
+    CCoaxialContainer* pOwner = m_pSymbol->GetOwner();
+    return pOwner && pOwner->Remove(m_pSymbol->GetID()) ? S_OK : E_FAIL;
+}

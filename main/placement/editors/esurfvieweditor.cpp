@@ -1,0 +1,26 @@
+#include "main/placement/editors/esurfvieweditor.h"
+
+#include "main/enclosures/esurface.h"
+#include "main/entry/host/cda.h"
+#include "main/symbols/esurfview.h"
+#include "platform/draxon/iapplication.h"
+
+CMacroObject* CESurfViewEditor::GetEditedObject() const
+{
+    return m_pView;
+}
+
+HRESULT CESurfViewEditor::CompleteEdit(std::int32_t /*nMode*/)
+{
+    RedrawObject();
+    return S_OK;
+}
+
+HRESULT CESurfViewEditor::DeleteFromModel()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    if (CESurface* pSurface = m_pView->GetSurface())
+        pSurface->RemoveView(pApp ? pApp->ActiveDocument() : nullptr,
+                             int(m_pView->GetViewNumber()) - 1, false);
+    return S_OK;
+}

@@ -1,0 +1,106 @@
+#include "main/placement/editors/lcpugoeditor.h"
+
+#include "main/entry/host/cda.h"
+#include "main/lines/lcpugosimple.h"
+#include "main/lines/linebase.h"
+#include "main/lines/pcontainer.h"
+#include "main/nets/conpoint.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "platform/draxon/iapplication.h"
+
+#include <algorithm>
+
+namespace {
+
+Draxon::IDocument* ActiveDocument()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    return pApp ? pApp->ActiveDocument() : nullptr;
+}
+
+CPContainer* PointsOf(const CLCPUGOSimple& symbol)
+{
+    CProject* pProject = symbol.GetSheet() ? symbol.GetSheet()->GetProject() : nullptr;
+    return pProject ? &pProject->GetPContainer() : nullptr;
+}
+
+// The connection point that shows the symbol.
+CConPoint* PointOfSymbol(const CLCPUGOSimple& symbol)
+{
+    CPContainer* pPoints = PointsOf(symbol);
+    if (!pPoints)
+        return nullptr;
+    CDPoint at = symbol.GetPosition();
+    CPointQuery query;
+    InitPointQuery(query, symbol.GetSheet(), &at, false, nullptr, false, false, false, false,
+                   false);
+    pPoints->FindAtPoint(query);
+    CConPoint* pPoint = query.pFoundPoint;
+    FreePointQuery(query);
+    return pPoint && pPoint->GetGraphic() == &symbol ? pPoint : nullptr;
+}
+
+} // namespace
+
+CMacroObject* CLCPUGOEditor::GetEditedObject() const
+{
+    return m_pSymbol;
+}
+
+bool CLCPUGOEditor::EverythingAtPointInTransfer() const
+{
+    const CConPoint* pPoint = PointOfSymbol(*m_pSymbol);
+    if (!pPoint)
+        return false;
+    if (pPoint->GetSymbol() && !pPoint->GetSymbol()->m_bEditing)
+        return false;
+    const std::vector<CLineBase*>& lines = pPoint->GetLines();
+    return std::all_of(lines.begin(), lines.end(),
+                       [](const CLineBase* pLine) { return pLine->m_bEditing; });
+}
+
+HRESULT CLCPUGOEditor::ReadFromHost(std::int32_t nReference)
+{
+    if (EverythingAtPointInTransfer())
+        m_pSymbol->SyncFromHost(ActiveDocument(), HostReference(nReference));
+    else
+        PutBack(0.0);
+    return S_OK;
+}
+
+HRESULT CLCPUGOEditor::ReadPlacementFromHost(std::int32_t nReference)
+{
+    if (EverythingAtPointInTransfer())
+        m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
+    else
+        PutBack(0.0);
+    return S_OK;
+}
+
+HRESULT CLCPUGOEditor::DeleteFromModel()
+{
+    CPContainer* pPoints = PointsOf(*m_pSymbol);
+    return pPoints && pPoints->DeletePointSymbol(ActiveDocument(), m_pSymbol->GetID()) ? S_OK
+                                                                                       : E_FAIL;
+}
+
+HRESULT CLCPUGOEditor::Revert()
+{
+    PutBack(0.0);
+    return S_OK;
+}
+
+HRESULT CLCPUGOEditor::SetTransferFlag(std::int32_t nFlag)
+{
+    m_pSymbol->m_bEditing = nFlag != 0;
+    if (nFlag != 0)
+        return S_OK;
+    if (PointOfSymbol(*m_pSymbol)) {
+        if (CPContainer* pPoints = PointsOf(*m_pSymbol))
+            pPoints->DeleteUnneededPoint(ActiveDocument(), m_pSymbol->GetID());
+    } else {
+        m_pSymbol->DeleteFromSheet(ActiveDocument(), false);
+    }
+    return S_OK;
+}

@@ -1,0 +1,20 @@
+#include "main/placement/editors/linesymboleditor.h"
+
+#include "main/entry/host/cda.h"
+#include "main/symbols/ugobase.h"
+#include "platform/draxon/iapplication.h"
+
+Draxon::IDocument* CLineSymbolEditor::ActiveDocument()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    return pApp ? pApp->ActiveDocument() : nullptr;
+}
+
+bool CLineSymbolEditor::RebuildDrawing(CUGOBase& symbol)
+{
+    Draxon::IDocument* pDocument = ActiveDocument();
+    if (!pDocument || symbol.GetReference() == 0)
+        return false;
+    symbol.Draw(pDocument, true);
+    return true;
+}

@@ -1,0 +1,160 @@
+#include "main/placement/editors/editortable.h"
+#include "main/placement/editors/ugoe3editor.h"
+
+#include "main/entry/host/cda.h"
+#include "main/entry/host/hostobjects.h"
+#include "main/entry/pendingwork.h"
+#include "main/symbols/tests/placedsymbolfixture.h"
+#include "main/symbols/ugoe3container.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/win/windowmessages.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString kAddressKind = QStringLiteral("Адресная ссылка");
+
+// The host's main window, as a window of this process that records the work keys posted to it.
+class CPostedWork
+{
+public:
+    CPostedWork()
+    {
+        m_hWnd = VXWin::CreateWindowHandle(
+            &m_window, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
+                m_posted.emplace_back(msg.nMessage, msg.wParam);
+                return std::int64_t(0);
+            });
+        CDA::GetDraxonApplication()->SetMainWindow(m_hWnd);
+    }
+    ~CPostedWork()
+    {
+        CDA::GetDraxonApplication()->SetMainWindow(0);
+        VXWin::DestroyWindowHandle(m_hWnd);
+    }
+    // The designation lists of the "WM_XREFS_UPDATE" messages delivered so far.
+    std::vector<QStringList> TakeDesignations()
+    {
+        QCoreApplication::processEvents();
+        const std::uint32_t nXrefs = VXWin::RegisterWindowMessage("WM_XREFS_UPDATE");
+        std::vector<QStringList> lists;
+        for (const auto& [nMessage, wParam] : std::exchange(m_posted, {}))
+            if (nMessage == nXrefs)
+                if (auto list = CPendingWork::Instance().Take<QStringList>(wParam))
+                    lists.push_back(*list);
+        return lists;
+    }
+
+private:
+    QObject m_window;
+    VXWin::HWnd m_hWnd = 0;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> m_posted;
+};
+
+class CircuitSymbolEditorTest : public CompositeApparatusFixture
+{
+protected:
+    // The address field of clamp 1, with a value of each type.
+    void AddAddressFields()
+    {
+        AddField(QStringLiteral("АС1"), kAddressKind, 1, CDPoint(0, -3));
+        AddField(QStringLiteral("АС2"), kAddressKind, 2, CDPoint(10, -3));
+    }
+    static QString Value(CUGOE3& symbol, const char* pszField, std::int32_t nType)
+    {
+        const CTextFieldValueDB* pValue =
+            symbol.GetHolder().FindValueOfKind(QString::fromUtf8(pszField), nType);
+        return pValue ? pValue->GetText() : QString();
+    }
+};
+
+TEST_F(CircuitSymbolEditorTest, EachQueryGivesANewEditorOfTheSymbol)
+{
+    CUGOE3* pSymbol = Bound(1, {0, 0});
+    CEditorRef first = CEditorTable::Instance().QueryEditor(pSymbol);
+    CEditorRef second = CEditorTable::Instance().QueryEditor(pSymbol);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.get(), second.get());
+    auto* pEditor = dynamic_cast<CUGOE3Editor*>(first.get());
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_EQ(pEditor->GetUGO(), pSymbol);
+    EXPECT_EQ(pEditor->GetRefCount(), 1u);
+}
+
+TEST_F(CircuitSymbolEditorTest, DeletionRemovesTheSymbolAndPostsItsDesignationOnce)
+{
+    CPostedWork posted;
+    CUGOE3* pSymbol = Bound(1, {0, 0});
+    Wire(pSymbol, 1);
+    const std::uint32_t nID = pSymbol->GetID();
+    const QString sDesignation = pSymbol->GetDesignation().GetFullText();
+    ASSERT_FALSE(sDesignation.isEmpty());
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pSymbol);
+    EXPECT_EQ(editor->DeleteFromModel(), S_OK);
+    EXPECT_EQ(m_project.GetUGOE3Container().Find(nID), nullptr);
+    EXPECT_EQ(posted.TakeDesignations(), (std::vector<QStringList>{{sDesignation}}));
+    // The clamp let go of the point at it.
+    EXPECT_TRUE(m_project.GetPContainer().GetPointsOfSymbol(pSymbol).empty());
+}
+
+TEST_F(CircuitSymbolEditorTest, ClampTextsAreRememberedOnlyWhereTheyHaveAValue)
+{
+    // Without address fields nothing is remembered.
+    CUGOE3* pPlain = Bound(1, {0, 0});
+    CUGOE3Editor plain(pPlain);
+    plain.RememberClampTexts();
+    EXPECT_TRUE(plain.GetClampTexts().empty());
+
+    AddAddressFields();
+    CUGOE3* pSymbol = Bound(2, {0, 40});
+    pSymbol->GetHolder().SetValue(5, QStringLiteral("АС1"), QStringLiteral("K1:23"), false);
+    pSymbol->GetHolder().SetValue(6, QStringLiteral("АС1"), QStringLiteral("W7"), false);
+    CUGOE3Editor editor(pSymbol);
+    editor.RememberClampTexts();
+    EXPECT_EQ(editor.GetClampTexts(),
+              (std::vector<ClampTextRecord>{{5, QStringLiteral("АС1"), QStringLiteral("K1:23"), 1},
+                                            {6, QStringLiteral("АС1"), QStringLiteral("W7"), 1}}));
+    // Remembering again appends.
+    editor.RememberClampTexts();
+    EXPECT_EQ(editor.GetClampTexts().size(), 4u);
+}
+
+TEST_F(CircuitSymbolEditorTest, ATextWhoseCounterpartIsGoneStaysAsTheEditLeftIt)
+{
+    AddAddressFields();
+    CUGOE3* pSymbol = Bound(1, {0, 0});
+    Wire(pSymbol, 1);
+    // The text names the symbol's own clamp: the own end never counts.
+    const QString sOwn = pSymbol->GetClampFullName(1, true);
+    pSymbol->GetHolder().SetValue(5, QStringLiteral("АС1"), sOwn, false);
+    pSymbol->GetHolder().SetValue(6, QStringLiteral("АС1"), QStringLiteral("W7"), false);
+    CUGOE3Editor editor(pSymbol);
+    editor.RememberClampTexts();
+    ASSERT_EQ(editor.GetClampTexts().size(), 2u);
+    pSymbol->GetHolder().SetValue(5, QStringLiteral("АС1"), QString(), false);
+    pSymbol->GetHolder().SetValue(6, QStringLiteral("АС1"), QString(), false);
+    editor.RestoreClampTexts();
+    EXPECT_EQ(Value(*pSymbol, "АС1", 5), QString());
+    // No wire at the clamp carries the core name.
+    EXPECT_EQ(Value(*pSymbol, "АС1", 6), QString());
+}
+
+TEST_F(CircuitSymbolEditorTest, RevertWritesTheModelPlacementBack)
+{
+    CUGOE3* pSymbol = Bound(1, {10, 20});
+    Draxon::IDrawingObject* pHost = HostDrawingObject(pSymbol->GetReference());
+    ASSERT_NE(pHost, nullptr);
+    Draxon::CObjectData data = pHost->Data();
+    data.points = {QPointF(50, 50)};
+    pHost->SetData(data);
+    pHost->Update();
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pSymbol);
+    EXPECT_EQ(editor->Revert(), S_OK);
+    const QPointF at = HostDrawingObject(pSymbol->GetReference())->Data().points.front();
+    EXPECT_NEAR(at.x(), pSymbol->GetPoint().x, 1e-9);
+    EXPECT_NEAR(at.y(), pSymbol->GetPoint().y, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "main/placement/editors/zonepartitioneditor.h"
+
+#include "main/enclosures/ecomponents.h"
+#include "main/entry/host/cda.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/symbols/zonepartition.h"
+#include "platform/draxon/iapplication.h"
+
+namespace {
+
+Draxon::IDocument* ActiveDocument()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    return pApp ? pApp->ActiveDocument() : nullptr;
+}
+
+} // namespace
+
+CMacroObject* CZonePartitionEditor::GetEditedObject() const
+{
+    return m_pPartition;
+}
+
+HRESULT CZonePartitionEditor::ReadFromHost(std::int32_t /*nReference*/)
+{
+    m_pPartition->SyncFromHost(ActiveDocument(), HostReference(kOwnReference));
+    return S_OK;
+}
+
+HRESULT CZonePartitionEditor::ReadPlacementFromHost(std::int32_t /*nReference*/)
+{
+    m_pPartition->UpdatePlacement(ActiveDocument(), HostReference(kOwnReference));
+    return S_OK;
+}
+
+HRESULT CZonePartitionEditor::DeleteFromModel()
+{
+    CProject* pProject =
+        m_pPartition->GetSheet() ? m_pPartition->GetSheet()->GetProject() : nullptr;
+    if (pProject)
+        pProject->GetEComponents().DeletePartition(ActiveDocument(), m_pPartition->GetID(), false);
+    return S_OK;
+}

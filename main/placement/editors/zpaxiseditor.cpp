@@ -1,0 +1,43 @@
+#include "main/placement/editors/zpaxiseditor.h"
+
+#include "main/enclosures/ecomponents.h"
+#include "main/entry/host/cda.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/symbols/zpaxis.h"
+#include "platform/draxon/iapplication.h"
+
+namespace {
+
+Draxon::IDocument* ActiveDocument()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    return pApp ? pApp->ActiveDocument() : nullptr;
+}
+
+} // namespace
+
+CMacroObject* CZPAxisEditor::GetEditedObject() const
+{
+    return m_pAxis;
+}
+
+HRESULT CZPAxisEditor::ReadFromHost(std::int32_t /*nReference*/)
+{
+    m_pAxis->SyncFromHost(ActiveDocument(), HostReference(kOwnReference));
+    return S_OK;
+}
+
+HRESULT CZPAxisEditor::ReadPlacementFromHost(std::int32_t /*nReference*/)
+{
+    m_pAxis->UpdatePlacement(ActiveDocument(), HostReference(kOwnReference));
+    return S_OK;
+}
+
+HRESULT CZPAxisEditor::DeleteFromModel()
+{
+    CProject* pProject = m_pAxis->GetSheet() ? m_pAxis->GetSheet()->GetProject() : nullptr;
+    if (pProject)
+        pProject->GetEComponents().DeleteAxis(ActiveDocument(), m_pAxis->GetID(), false);
+    return S_OK;
+}
