@@ -59,20 +59,22 @@ TEST_F(LineEditorTest, AnEndDraggedAwayLeavesTheJunction)
 
 TEST_F(LineEditorTest, ASimpleLineShorterThanItsToleranceGoes)
 {
+    // The host's points are rounded to 0.01: these ends give lengths of 2.000225 and 2.000625
+    // on either side of the limit 2.0004.
     struct SCase
     {
-        double dLength;
+        CDPoint end;
         bool bKept;
     };
-    for (const SCase c : {SCase{2.0003, false}, SCase{2.0005, true}}) {
+    for (const SCase c : {SCase{{2, 50.03}, false}, SCase{{2, 50.05}, true}}) {
         CLineBase* pLine = Add(m_pCircuit, {0, 50}, {30, 50});
         ASSERT_NE(pLine, nullptr);
         const std::uint32_t nID = pLine->GetID();
         const std::uint32_t nReference = pLine->GetReference();
-        EXPECT_EQ(Drag(pLine, {0, 50}, {c.dLength, 50}), S_OK);
-        EXPECT_EQ(L().FindLine(nID) != nullptr, c.bKept) << c.dLength;
+        EXPECT_EQ(Drag(pLine, {0, 50}, c.end), S_OK);
+        EXPECT_EQ(L().FindLine(nID) != nullptr, c.bKept) << c.end.y;
         QCoreApplication::processEvents();
-        EXPECT_EQ(HostDrawingObject(nReference) != nullptr, c.bKept) << c.dLength;
+        EXPECT_EQ(HostDrawingObject(nReference) != nullptr, c.bKept) << c.end.y;
         if (c.bKept)
             L().DeleteLine(m_pDoc, nID, true, false);
     }
