@@ -15,12 +15,6 @@ namespace {
 constexpr std::int32_t kHarnessMark = 5;
 constexpr std::int32_t kCableMark = 6;
 
-Draxon::IDocument* ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
 bool IsMark(const CCrossRefUGOBase& symbol)
 {
     return symbol.GetSymbolKind() == kHarnessMark || symbol.GetSymbolKind() == kCableMark;

@@ -4,6 +4,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/lines/macroobject.h"
+#include "main/lines/pcontainer.h"
 #include "platform/draxon/iapplication.h"
 
 #include <memory>
@@ -33,6 +34,24 @@ HRESULT CEditorBase::SetTransferFlag(std::int32_t nFlag)
     return S_OK;
 }
 
+Draxon::IDocument* CEditorBase::ActiveDocument()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    return pApp ? pApp->ActiveDocument() : nullptr;
+}
+
+CConPoint* CEditorBase::ConnectionPointAt(CPContainer& points, CSheetBase* pSheet,
+                                          const CDPoint& at)
+{
+    CDPoint point = at;
+    CPointQuery query;
+    InitPointQuery(query, pSheet, &point, false, nullptr, false, false, false, false, false);
+    points.FindAtPoint(query);
+    CConPoint* pFound = query.pFoundPoint;
+    FreePointQuery(query);
+    return pFound;
+}
+
 std::uint32_t CEditorBase::HostReference(std::int32_t nReference) const
 {
     return nReference == kOwnReference ? GetEditedObject()->GetReference()
@@ -41,9 +60,8 @@ std::uint32_t CEditorBase::HostReference(std::int32_t nReference) const
 
 void CEditorBase::RedrawObject() const
 {
-    if (Draxon::IApplication* pApp = CDA::GetDraxonApplication())
-        if (Draxon::IDocument* pDocument = pApp->ActiveDocument())
-            GetEditedObject()->Rebuild(pDocument);
+    if (Draxon::IDocument* pDocument = ActiveDocument())
+        GetEditedObject()->Rebuild(pDocument);
 }
 
 void CEditorBase::PutBack(double dAngle) const

@@ -6,7 +6,15 @@
 
 #include "main/placement/editors/ieditor.h"
 
+class CConPoint;
+class CDPoint;
 class CMacroObject;
+class CPContainer;
+class CSheetBase;
+
+namespace Draxon {
+class IDocument;
+}
 
 class CEditorBase : public IEditor
 {
@@ -16,6 +24,11 @@ public:
     std::uint32_t Release() override;
 
     std::uint32_t GetRefCount() const { return m_nRefCount; }
+
+    // The host's active document.
+    static Draxon::IDocument* ActiveDocument();
+    // The connection point at the point of the sheet, or null.
+    static CConPoint* ConnectionPointAt(CPContainer& points, CSheetBase* pSheet, const CDPoint& at);
 
     // The default operations of an editor that leaves the model alone.
     HRESULT ReadFromHost(std::int32_t /*nReference*/) override { return S_OK; }

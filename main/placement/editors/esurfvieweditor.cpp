@@ -18,9 +18,7 @@ HRESULT CESurfViewEditor::CompleteEdit(std::int32_t /*nMode*/)
 
 HRESULT CESurfViewEditor::DeleteFromModel()
 {
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
     if (CESurface* pSurface = m_pView->GetSurface())
-        pSurface->RemoveView(pApp ? pApp->ActiveDocument() : nullptr,
-                             int(m_pView->GetViewNumber()) - 1, false);
+        pSurface->RemoveView(ActiveDocument(), int(m_pView->GetViewNumber()) - 1, false);
     return S_OK;
 }

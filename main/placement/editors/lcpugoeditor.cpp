@@ -13,35 +13,22 @@
 
 namespace {
 
-Draxon::IDocument* ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
 CPContainer* PointsOf(const CLCPUGOSimple& symbol)
 {
     CProject* pProject = symbol.GetSheet() ? symbol.GetSheet()->GetProject() : nullptr;
     return pProject ? &pProject->GetPContainer() : nullptr;
 }
 
-// The connection point that shows the symbol.
-CConPoint* PointOfSymbol(const CLCPUGOSimple& symbol)
-{
-    CPContainer* pPoints = PointsOf(symbol);
-    if (!pPoints)
-        return nullptr;
-    CDPoint at = symbol.GetPosition();
-    CPointQuery query;
-    InitPointQuery(query, symbol.GetSheet(), &at, false, nullptr, false, false, false, false,
-                   false);
-    pPoints->FindAtPoint(query);
-    CConPoint* pPoint = query.pFoundPoint;
-    FreePointQuery(query);
-    return pPoint && pPoint->GetGraphic() == &symbol ? pPoint : nullptr;
-}
-
 } // namespace
+
+CConPoint* CLCPUGOEditor::PointOfSymbol() const
+{
+    CPContainer* pPoints = PointsOf(*m_pSymbol);
+    CConPoint* pPoint =
+        pPoints ? ConnectionPointAt(*pPoints, m_pSymbol->GetSheet(), m_pSymbol->GetPosition())
+                : nullptr;
+    return pPoint && pPoint->GetGraphic() == m_pSymbol ? pPoint : nullptr;
+}
 
 CMacroObject* CLCPUGOEditor::GetEditedObject() const
 {
@@ -50,7 +37,7 @@ CMacroObject* CLCPUGOEditor::GetEditedObject() const
 
 bool CLCPUGOEditor::EverythingAtPointInTransfer() const
 {
-    const CConPoint* pPoint = PointOfSymbol(*m_pSymbol);
+    const CConPoint* pPoint = PointOfSymbol();
     if (!pPoint)
         return false;
     if (pPoint->GetSymbol() && !pPoint->GetSymbol()->m_bEditing)
@@ -96,7 +83,7 @@ HRESULT CLCPUGOEditor::SetTransferFlag(std::int32_t nFlag)
     m_pSymbol->m_bEditing = nFlag != 0;
     if (nFlag != 0)
         return S_OK;
-    if (PointOfSymbol(*m_pSymbol)) {
+    if (PointOfSymbol()) {
         if (CPContainer* pPoints = PointsOf(*m_pSymbol))
             pPoints->DeleteUnneededPoint(ActiveDocument(), m_pSymbol->GetID());
     } else {

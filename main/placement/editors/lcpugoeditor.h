@@ -29,6 +29,8 @@ protected:
 
 private:
     bool EverythingAtPointInTransfer() const;
+    // The connection point that shows the symbol.
+    CConPoint* PointOfSymbol() const;
 
     CLCPUGOSimple* m_pSymbol;
 };

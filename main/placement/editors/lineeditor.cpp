@@ -146,8 +146,7 @@ Draxon::IDocument* CLineEditor::Document() const
         return m_pDocument;
     if (const CGraphSheet* pSheet = m_pLine->GetSheet(); pSheet && pSheet->GetDocument2D())
         return pSheet->GetDocument2D();
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
+    return ActiveDocument();
 }
 
 HRESULT CLineEditor::ReadFromHost(std::int32_t nReference)

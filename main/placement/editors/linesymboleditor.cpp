@@ -4,12 +4,6 @@
 #include "main/symbols/ugobase.h"
 #include "platform/draxon/iapplication.h"
 
-Draxon::IDocument* CLineSymbolEditor::ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
 bool CLineSymbolEditor::RebuildDrawing(CUGOBase& symbol)
 {
     Draxon::IDocument* pDocument = ActiveDocument();

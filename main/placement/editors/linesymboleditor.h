@@ -21,8 +21,6 @@ public:
     HRESULT SetTransferFlag(std::int32_t /*nFlag*/) override { return S_OK; }
 
 protected:
-    // The active host document.
-    static Draxon::IDocument* ActiveDocument();
     // The symbol drawn anew into its existing host object; false when it has none.
     static bool RebuildDrawing(CUGOBase& symbol);
 };

@@ -9,16 +9,6 @@
 #include "main/project/project.h"
 #include "platform/draxon/iapplication.h"
 
-namespace {
-
-Draxon::IDocument* ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
-} // namespace
-
 CMacroObject* CMCTablePointEditor::GetEditedObject() const
 {
     return m_pTable;
@@ -49,14 +39,7 @@ HRESULT CMCTablePointEditor::DeleteFromModel()
     if (!pNode || !pProject)
         return S_OK;
     CPContainer& points = pProject->GetPContainer();
-    CDPoint at = pNode->GetPosition();
-    CPointQuery query;
-    InitPointQuery(query, pNode->GetSheet(), &at, false, nullptr, false, false, false, false,
-                   false);
-    points.FindAtPoint(query);
-    CConPoint* pPoint = query.pFoundPoint;
-    FreePointQuery(query);
-    if (pPoint)
+    if (CConPoint* pPoint = ConnectionPointAt(points, pNode->GetSheet(), pNode->GetPosition()))
         points.DeleteTablePoint(ActiveDocument(), pPoint);
     return S_OK;
 }

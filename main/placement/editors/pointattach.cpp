@@ -5,6 +5,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
+#include "main/placement/editors/editorbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/symbols/ugobase.h"
@@ -33,14 +34,7 @@ void AttachSymbolPoint(Draxon::IDocument* pDocument, CUGOBase& symbol, std::int3
             return;
         points.ReleasePointFromSymbolClamp(pDocument, pAttached, &symbol, nClamp);
     }
-    CDPoint point = at;
-    CPointQuery query;
-    InitPointQuery(query, symbol.GetSheet(), &point, false, nullptr, false, false, false, false,
-                   false);
-    points.FindAtPoint(query);
-    CConPoint* pFound = query.pFoundPoint;
-    FreePointQuery(query);
-    if (pFound) {
+    if (CConPoint* pFound = CEditorBase::ConnectionPointAt(points, symbol.GetSheet(), at)) {
         pFound->AttachToSymbol(pDocument, &symbol, nClamp);
         return;
     }

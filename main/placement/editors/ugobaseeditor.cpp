@@ -17,8 +17,7 @@ Draxon::IDocument* CUGOBaseEditor::Document() const
 {
     if (const CGraphSheet* pSheet = GetUGO()->GetSheet(); pSheet && pSheet->GetDocument2D())
         return pSheet->GetDocument2D();
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
+    return ActiveDocument();
 }
 
 HRESULT CUGOBaseEditor::CompleteEdit(std::int32_t /*nMode*/)
@@ -71,13 +70,8 @@ void CUGOBaseEditor::ReleaseClampPoints(std::int32_t nMode, bool bAtPointPositio
             pAttached = pPoints->FindConPointOfSymbolClamp(pSymbol, nClamp);
         if (!pAttached)
             continue;
-        CDPoint at = bAtPointPosition ? pAttached->GetPoint(0) : clamp.point;
-        CPointQuery query;
-        InitPointQuery(query, pSymbol->GetSheet(), &at, false, nullptr, false, false, false, false,
-                       false);
-        pPoints->FindAtPoint(query);
-        CConPoint* pFound = query.pFoundPoint;
-        FreePointQuery(query);
+        CConPoint* pFound = ConnectionPointAt(
+            *pPoints, pSymbol->GetSheet(), bAtPointPosition ? pAttached->GetPoint(0) : clamp.point);
         pPoints->ReleasePointFromSymbolClamp(Document(), pFound, pSymbol, nClamp);
     }
 }

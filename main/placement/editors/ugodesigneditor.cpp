@@ -5,16 +5,6 @@
 #include "main/symbols/ugodesign.h"
 #include "platform/draxon/iapplication.h"
 
-namespace {
-
-Draxon::IDocument* ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
-} // namespace
-
 CMacroObject* CUGODesignEditor::GetEditedObject() const
 {
     return m_pDesign;

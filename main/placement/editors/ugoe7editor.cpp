@@ -7,16 +7,6 @@
 #include "platform/draxon/iapplication.h"
 #include "platform/win/windowmessages.h"
 
-namespace {
-
-Draxon::IDocument* ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
-} // namespace
-
 CMacroObject* CUGOE7Editor::GetEditedObject() const
 {
     return m_pView;

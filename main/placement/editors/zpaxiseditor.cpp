@@ -7,16 +7,6 @@
 #include "main/symbols/zpaxis.h"
 #include "platform/draxon/iapplication.h"
 
-namespace {
-
-Draxon::IDocument* ActiveDocument()
-{
-    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
-    return pApp ? pApp->ActiveDocument() : nullptr;
-}
-
-} // namespace
-
 CMacroObject* CZPAxisEditor::GetEditedObject() const
 {
     return m_pAxis;

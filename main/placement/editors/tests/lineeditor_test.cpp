@@ -1,6 +1,7 @@
 #include "main/placement/editors/lineeditor.h"
 
 #include "main/placement/editors/editortable.h"
+#include "main/placement/editors/editsequences.h"
 #include "main/placement/editors/tests/editorfixture.h"
 
 namespace {
@@ -170,6 +171,32 @@ TEST_F(LineEditorTest, DeletingRemovesTheLineButNotItsDrawing)
     EXPECT_EQ(editor->DeleteFromModel(), S_OK);
     EXPECT_EQ(L().FindLine(nID), nullptr);
     EXPECT_NE(HostDrawingObject(nReference), nullptr);
+}
+
+TEST_F(LineEditorTest, TheHotPointSequenceLeavesTheLineOutOfTransferAndJoined)
+{
+    Add(m_pCircuit, {0, 80}, {40, 80});
+    CLineBase* pBranch = Add(m_pCircuit, {20, 100}, {20, 90});
+    DragInHost(*pBranch, {20, 100}, {20, 80});
+    EXPECT_EQ(EditSequences::EndHotPointEdit(*pBranch, "CELineHPObject::LibHotPnt_Complete"), 0);
+    EXPECT_FALSE(pBranch->m_bEditing);
+    EXPECT_TRUE(Shown().isEmpty());
+    const CConPoint* pJunction = PointAt(m_pCircuit, {20, 80});
+    ASSERT_NE(pJunction, nullptr);
+    EXPECT_EQ(pJunction->GetLines().size(), 3u);
+}
+
+TEST_F(LineEditorTest, TheRecalculationCompletesEachLineQuietlyInTransfer)
+{
+    CLineBase* pFirst = Add(m_pCircuit, {0, 120}, {20, 120});
+    CLineBase* pSecond = Add(m_pCircuit, {40, 120}, {60, 120});
+    DragInHost(*pFirst, {0, 120}, {30, 120});
+    CEditorTable::Instance().QueryEditor(pFirst)->ReadFromHost(IEditor::kOwnReference);
+    EXPECT_TRUE(EditSequences::RecalculateLines({pFirst, pSecond}));
+    EXPECT_FALSE(pFirst->m_bEditing);
+    EXPECT_FALSE(pSecond->m_bEditing);
+    EXPECT_TRUE(Near(pFirst->GetEnd(), {30, 120}));
+    EXPECT_TRUE(Near(pFirst->GetCommittedEnd(), {30, 120}));
 }
 
 } // namespace

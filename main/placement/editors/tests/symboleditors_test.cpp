@@ -1,56 +1,28 @@
 #include "main/placement/editors/editortable.h"
 #include "main/placement/editors/ugoe3editor.h"
 
-#include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/pendingwork.h"
+#include "main/placement/editors/tests/recordingmainwindow.h"
 #include "main/symbols/tests/placedsymbolfixture.h"
 #include "main/symbols/ugoe3container.h"
-#include "platform/draxon/iapplication.h"
 #include "platform/win/windowmessages.h"
-
-#include <QCoreApplication>
 
 namespace {
 
 const QString kAddressKind = QStringLiteral("Адресная ссылка");
 
-// The host's main window, as a window of this process that records the work keys posted to it.
-class CPostedWork
+// The designation lists of the "WM_XREFS_UPDATE" messages that reached the main window.
+std::vector<QStringList> TakeDesignations(CRecordingMainWindow& mainWindow)
 {
-public:
-    CPostedWork()
-    {
-        m_hWnd = VXWin::CreateWindowHandle(
-            &m_window, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
-                m_posted.emplace_back(msg.nMessage, msg.wParam);
-                return std::int64_t(0);
-            });
-        CDA::GetDraxonApplication()->SetMainWindow(m_hWnd);
-    }
-    ~CPostedWork()
-    {
-        CDA::GetDraxonApplication()->SetMainWindow(0);
-        VXWin::DestroyWindowHandle(m_hWnd);
-    }
-    // The designation lists of the "WM_XREFS_UPDATE" messages delivered so far.
-    std::vector<QStringList> TakeDesignations()
-    {
-        QCoreApplication::processEvents();
-        const std::uint32_t nXrefs = VXWin::RegisterWindowMessage("WM_XREFS_UPDATE");
-        std::vector<QStringList> lists;
-        for (const auto& [nMessage, wParam] : std::exchange(m_posted, {}))
-            if (nMessage == nXrefs)
-                if (auto list = CPendingWork::Instance().Take<QStringList>(wParam))
-                    lists.push_back(*list);
-        return lists;
-    }
-
-private:
-    QObject m_window;
-    VXWin::HWnd m_hWnd = 0;
-    std::vector<std::pair<std::uint32_t, std::uint64_t>> m_posted;
-};
+    const std::uint32_t nXrefs = VXWin::RegisterWindowMessage("WM_XREFS_UPDATE");
+    std::vector<QStringList> lists;
+    for (const auto& delivered : mainWindow.Take())
+        if (delivered.nMessage == nXrefs)
+            if (auto list = CPendingWork::Instance().Take<QStringList>(delivered.wParam))
+                lists.push_back(*list);
+    return lists;
+}
 
 class CircuitSymbolEditorTest : public CompositeApparatusFixture
 {
@@ -85,7 +57,7 @@ TEST_F(CircuitSymbolEditorTest, EachQueryGivesANewEditorOfTheSymbol)
 
 TEST_F(CircuitSymbolEditorTest, DeletionRemovesTheSymbolAndPostsItsDesignationOnce)
 {
-    CPostedWork posted;
+    CRecordingMainWindow mainWindow;
     CUGOE3* pSymbol = Bound(1, {0, 0});
     Wire(pSymbol, 1);
     const std::uint32_t nID = pSymbol->GetID();
@@ -94,7 +66,7 @@ TEST_F(CircuitSymbolEditorTest, DeletionRemovesTheSymbolAndPostsItsDesignationOn
     CEditorRef editor = CEditorTable::Instance().QueryEditor(pSymbol);
     EXPECT_EQ(editor->DeleteFromModel(), S_OK);
     EXPECT_EQ(m_project.GetUGOE3Container().Find(nID), nullptr);
-    EXPECT_EQ(posted.TakeDesignations(), (std::vector<QStringList>{{sDesignation}}));
+    EXPECT_EQ(TakeDesignations(mainWindow), (std::vector<QStringList>{{sDesignation}}));
     // The clamp let go of the point at it.
     EXPECT_TRUE(m_project.GetPContainer().GetPointsOfSymbol(pSymbol).empty());
 }

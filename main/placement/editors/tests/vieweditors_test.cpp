@@ -1,14 +1,10 @@
 #include "main/placement/editors/editortable.h"
 #include "main/placement/editors/ugoe7editor.h"
 
-#include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/pendingwork.h"
+#include "main/placement/editors/tests/recordingmainwindow.h"
 #include "main/symbols/tests/ugoe7fixture.h"
-#include "platform/draxon/iapplication.h"
-#include "platform/win/windowmessages.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -18,34 +14,26 @@ protected:
     void SetUp() override
     {
         UGOE7Fixture::SetUp();
-        m_hWnd = VXWin::CreateWindowHandle(
-            &m_window, [this](const VXWin::SMessage& msg, const VXWin::FnPrevious&) {
-                if (msg.nMessage == VXWin::RegisterWindowMessage("WM_DELETE_UGOE7"))
-                    m_keys.push_back(msg.wParam);
-                return std::int64_t(0);
-            });
-        CDA::GetDraxonApplication()->SetMainWindow(m_hWnd);
+        m_pMainWindow = std::make_unique<CRecordingMainWindow>();
     }
     void TearDown() override
     {
-        CDA::GetDraxonApplication()->SetMainWindow(0);
-        VXWin::DestroyWindowHandle(m_hWnd);
+        m_pMainWindow.reset();
         UGOE7Fixture::TearDown();
     }
     // The view ids the delivered "WM_DELETE_UGOE7" messages name.
     std::vector<std::uint32_t> TakePostedViews()
     {
-        QCoreApplication::processEvents();
+        const std::uint32_t nDelete = VXWin::RegisterWindowMessage("WM_DELETE_UGOE7");
         std::vector<std::uint32_t> ids;
-        for (const std::uint64_t nKey : std::exchange(m_keys, {}))
-            if (auto work = CPendingWork::Instance().Take<CDeleteViewWork>(nKey))
-                ids.push_back(work->nViewID);
+        for (const auto& delivered : m_pMainWindow->Take())
+            if (delivered.nMessage == nDelete)
+                if (auto work = CPendingWork::Instance().Take<CDeleteViewWork>(delivered.wParam))
+                    ids.push_back(work->nViewID);
         return ids;
     }
 
-    QObject m_window;
-    VXWin::HWnd m_hWnd = 0;
-    std::vector<std::uint64_t> m_keys;
+    std::unique_ptr<CRecordingMainWindow> m_pMainWindow;
 };
 
 TEST_F(ViewEditorTest, DeletingAViewPostsTheDeletionOfEachOfItsCopies)
