@@ -143,15 +143,13 @@ void CLineEndRecalc::SetTransferFlag(CLineBase* pLine, bool bOn)
     pLine->m_bEditing = bOn;
     if (!bOn)
         m_points.AttachLineEnds(m_pDocument, pLine);
-    if (m_lines.Holds(pLine))
-        CLineEditor(pLine, m_pDocument).SetTransferFlag(bOn ? 1 : 0);
 }
 
 void CLineEndRecalc::ReapplyLine(CLineBase* pLine, bool bToggle)
 {
     CLineEditor editor(pLine, m_pDocument);
     if (bToggle)
-        editor.SetTransferFlag(1);
+        SetTransferFlag(pLine, true);
     m_tracker.m_bNoLineAccepted = 0;
     editor.SetQuiet(true);
     if (editor.CompleteEdit(0) != 0) {

@@ -2,6 +2,7 @@
 
 #include "main/entry/host/cda.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
 #include "main/lines/lineendtracker.h"
 #include "main/placement/editors/editortable.h"
 #include "main/placement/editors/lineeditor.h"

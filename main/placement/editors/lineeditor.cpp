@@ -327,8 +327,14 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
     const bool bStartConnected = m_pLine->FindPointAt(pSheet, start) != nullptr;
     const bool bEndConnected = m_pLine->FindPointAt(pSheet, end) != nullptr;
     std::unique_ptr<CLineBase> pWires;
-    if (bStartConnected || bEndConnected)
+    if (bStartConnected || bEndConnected) {
         pWires = m_pLine->Clone();
+        // The kept wires name the project's nodes, not the snapshot's own copies of them.
+        const auto& live = m_pLine->GetWires();
+        const auto& kept = pWires->GetWires();
+        for (std::size_t i = 0; i < live.size() && i < kept.size(); ++i)
+            kept[i]->m_pPU = live[i]->m_pPU;
+    }
     const auto keepsConnection = [&](const CDPoint& a, const CDPoint& b) {
         return (bStartConnected && (Same(start, a) || Same(start, b))) ||
                (bEndConnected && (Same(end, a) || Same(end, b)));

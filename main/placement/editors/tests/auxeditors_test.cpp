@@ -18,13 +18,14 @@ namespace {
 class AuxiliaryEditorTest : public EarthingFixture
 {
 protected:
-    // The host moves (and turns) the object as a drag does.
-    static void MoveInHost(const CMacroObject& object, const CDPoint& at, double dAngle = 0)
+    // The host moves the object by the offset and turns it to the angle, as a drag does.
+    static void MoveInHost(const CMacroObject& object, const CDPoint& offset, double dAngle = 0)
     {
         Draxon::IDrawingObject* pHost = HostDrawingObject(object.GetReference());
         ASSERT_NE(pHost, nullptr);
         Draxon::CObjectData data = pHost->Data();
-        data.points = {QPointF(at.x, at.y)};
+        ASSERT_FALSE(data.points.empty());
+        data.points.front() += QPointF(offset.x, offset.y);
         data.dAngle = dAngle;
         pHost->SetData(data);
         pHost->Update();
@@ -49,7 +50,7 @@ TEST_F(AuxiliaryEditorTest, ABossDroppedOnAFreeLineEndIsAttachedThroughANewPoint
     CBobushka* pBoss = m_project.GetBobushkaContainer().Create(m_pDoc, m_pSheet, {50, 50});
     ASSERT_NE(pBoss, nullptr);
     const std::uint32_t nClamp = pBoss->GetClampPoints().back().id;
-    MoveInHost(*pBoss, {20, 0});
+    MoveInHost(*pBoss, CDPoint(20, 0) - pBoss->GetSheetCentre());
     CompleteMove(*pBoss);
     EXPECT_NEAR(pBoss->GetSheetCentre().x, 20, 1e-6);
     const CConPoint* pPoint =
@@ -72,7 +73,7 @@ TEST_F(AuxiliaryEditorTest, ABossInTheMiddleOfALineStaysUnattached)
     AddLine({0, 0}, {20, 0});
     CBobushka* pBoss = m_project.GetBobushkaContainer().Create(m_pDoc, m_pSheet, {50, 50});
     ASSERT_NE(pBoss, nullptr);
-    MoveInHost(*pBoss, {10, 0});
+    MoveInHost(*pBoss, CDPoint(10, 0) - pBoss->GetSheetCentre());
     CompleteMove(*pBoss);
     EXPECT_EQ(m_project.GetPContainer().FindConPointOfObject(
                   pBoss, std::int32_t(pBoss->GetClampPoints().back().id)),
@@ -86,7 +87,7 @@ TEST_F(AuxiliaryEditorTest, AJumperTurnedByTheHostKeepsItsPointsTenApart)
     pJumper->Draw(m_pDoc, true);
     const CDPoint endBefore =
         pJumper->ToSheet(pJumper->GetEnd()) - pJumper->ToSheet(pJumper->GetStart());
-    MoveInHost(*pJumper, {30, 30}, 90);
+    MoveInHost(*pJumper, {0, 0}, 90);
     CEditorRef editor = CEditorTable::Instance().QueryEditor(pJumper);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->ReadFromHost(IEditor::kOwnReference), S_OK);
@@ -98,7 +99,7 @@ TEST_F(AuxiliaryEditorTest, AJumperTurnedByTheHostKeepsItsPointsTenApart)
     const CDPoint first = pJumper->ToSheet(points[0].point);
     const CDPoint second = pJumper->ToSheet(points[1].point);
     EXPECT_NEAR(Distance(first, second), CJumper::kLength, 1e-6);
-    EXPECT_NEAR(Distance(first, {30, 30}), 0, 1e-6);
+    EXPECT_NEAR(Distance(first, pJumper->GetBasePoint()), 0, 1e-6);
     // The end points turned with the jumper.
     const CDPoint endAfter =
         pJumper->ToSheet(pJumper->GetEnd()) - pJumper->ToSheet(pJumper->GetStart());

@@ -36,6 +36,10 @@ protected:
             m_project.GetDocuments().CreateDocument(0)->AddSheet("Схема"));
         m_pWiring = dynamic_cast<CGraphSheet*>(
             m_project.GetDocuments().CreateDocument(1)->AddSheet("Монтаж"));
+        // Host objects are found through the attribute index of the sheet shown.
+        m_pWiringDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        ASSERT_TRUE(m_pCircuit->GetStorage().Attach(m_pDoc, true));
+        ASSERT_TRUE(m_pWiring->GetStorage().Attach(m_pWiringDoc, true));
         CProjectContainer::Instance().SetActiveSheet(m_pCircuit);
     }
     void TearDown() override
@@ -52,10 +56,15 @@ protected:
     CLineBase* Add(CGraphSheet* pSheet, CDPoint a, CDPoint b, std::int32_t nKind = 1)
     {
         std::vector<CDPoint> points = {a, b};
-        return m_project.GetLineContainers().AddLine(1, m_pDoc, pSheet, nKind, points, 1, nullptr,
-                                                     true, false, true, false, nullptr);
+        return m_project.GetLineContainers().AddLine(1, DocumentOf(pSheet), pSheet, nKind, points,
+                                                     1, nullptr, true, false, true, false,
+                                                     nullptr);
     }
 
+    Draxon::IDocument* DocumentOf(const CGraphSheet* pSheet) const
+    {
+        return pSheet == m_pWiring ? m_pWiringDoc : m_pDoc;
+    }
     // The host moves the ends of the line's drawn segment, as a hot-point drag does.
     static void DragInHost(CLineBase& line, CDPoint start, CDPoint end)
     {
@@ -117,6 +126,7 @@ protected:
 
     CProject m_project;
     Draxon::IDocument* m_pDoc = nullptr;
+    Draxon::IDocument* m_pWiringDoc = nullptr;
     CGraphSheet* m_pCircuit = nullptr;
     CGraphSheet* m_pWiring = nullptr;
 };

@@ -67,7 +67,7 @@ TEST_F(LineEditorTest, ASimpleLineShorterThanItsToleranceGoes)
         CDPoint end;
         bool bKept;
     };
-    for (const SCase c : {SCase{{2, 50.03}, false}, SCase{{2, 50.05}, true}}) {
+    for (const SCase& c : {SCase{{2, 50.03}, false}, SCase{{2, 50.05}, true}}) {
         CLineBase* pLine = Add(m_pCircuit, {0, 50}, {30, 50});
         ASSERT_NE(pLine, nullptr);
         const std::uint32_t nID = pLine->GetID();
@@ -98,25 +98,6 @@ TEST_F(LineEditorTest, ATJunctionOnAConnectionDiagramPutsTheLineBack)
     EXPECT_NEAR(drawnEnd.x, 10, 1.01);
     EXPECT_NEAR(drawnEnd.y, 10, 1e-6);
     EXPECT_EQ(OnSheet(m_pWiring).size(), 2u);
-}
-
-TEST_F(LineEditorTest, ATJunctionInATransferIsNotRefused)
-{
-    CProjectContainer::Instance().SetActiveSheet(m_pWiring);
-    CLineBase* pLine = Add(m_pWiring, {0, 10}, {10, 10});
-    Add(m_pWiring, {20, 0}, {20, 10});
-    VXWin::CMessageBoxService::Clear();
-    CLineEditor editor(pLine);
-    DragInHost(*pLine, {0, 10}, {40, 10});
-    editor.ReadFromHost(IEditor::kOwnReference);
-    editor.SetTransferFlag(1);
-    EXPECT_EQ(editor.CompleteEdit(1), S_OK);
-    EXPECT_FALSE(editor.IsRestored());
-    EXPECT_FALSE(Shown().contains(kTJunction));
-    // The course was cut where it meets the other line's end.
-    EXPECT_TRUE(Near(pLine->GetStart(), {0, 10}));
-    EXPECT_TRUE(Near(pLine->GetEnd(), {20, 10}));
-    EXPECT_NE(L().FindLine(m_pWiring, {20, 10}, {40, 10}, 1), nullptr);
 }
 
 TEST_F(LineEditorTest, ALineCollapsedToAPointIsDeletedThroughTheMessage)

@@ -27,11 +27,13 @@ std::vector<QStringList> TakeDesignations(CRecordingMainWindow& mainWindow)
 class CircuitSymbolEditorTest : public CompositeApparatusFixture
 {
 protected:
-    // The address field of clamp 1, with a value of each type.
+    // Address fields of clamps 1 and 2 in the description the symbols show.
     void AddAddressFields()
     {
-        AddField(QStringLiteral("АС1"), kAddressKind, 1, CDPoint(0, -3));
-        AddField(QStringLiteral("АС2"), kAddressKind, 2, CDPoint(10, -3));
+        CUGOE3Description* pShown = m_project.GetUE3DContainer().Find(kSymbolGuid);
+        ASSERT_NE(pShown, nullptr);
+        AddDescriptionField(*pShown, QStringLiteral("АС1"), kAddressKind, 1, CDPoint(0, -3));
+        AddDescriptionField(*pShown, QStringLiteral("АС2"), kAddressKind, 2, CDPoint(10, -3));
     }
     static QString Value(CUGOE3& symbol, const char* pszField, std::int32_t nType)
     {
@@ -61,6 +63,8 @@ TEST_F(CircuitSymbolEditorTest, DeletionRemovesTheSymbolAndPostsItsDesignationOn
     CUGOE3* pSymbol = Bound(1, {0, 0});
     Wire(pSymbol, 1);
     const std::uint32_t nID = pSymbol->GetID();
+    const CDPoint clamp = pSymbol->GetClampPoint(1);
+    ASSERT_NE(m_project.GetPContainer().FindConPointOfObject(pSymbol, 1), nullptr);
     const QString sDesignation = pSymbol->GetDesignation().GetFullText();
     ASSERT_FALSE(sDesignation.isEmpty());
     CEditorRef editor = CEditorTable::Instance().QueryEditor(pSymbol);
@@ -68,7 +72,13 @@ TEST_F(CircuitSymbolEditorTest, DeletionRemovesTheSymbolAndPostsItsDesignationOn
     EXPECT_EQ(m_project.GetUGOE3Container().Find(nID), nullptr);
     EXPECT_EQ(TakeDesignations(mainWindow), (std::vector<QStringList>{{sDesignation}}));
     // The clamp let go of the point at it.
-    EXPECT_TRUE(m_project.GetPContainer().GetPointsOfSymbol(pSymbol).empty());
+    CDPoint at = clamp;
+    CPointQuery query;
+    InitPointQuery(query, m_pSheet, &at, false, nullptr, false, false, false, false, false);
+    m_project.GetPContainer().FindAtPoint(query);
+    const CConPoint* pLeft = query.pFoundPoint;
+    FreePointQuery(query);
+    EXPECT_TRUE(!pLeft || !pLeft->HasSymbol());
 }
 
 TEST_F(CircuitSymbolEditorTest, ClampTextsAreRememberedOnlyWhereTheyHaveAValue)
