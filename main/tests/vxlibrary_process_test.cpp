@@ -111,15 +111,27 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
 
     // The connection lines drawn on the project's sheet came back with the reopened project: the
     // first chain's segments snapped to the horizontal and onto the vertical, the third chain
-    // split where it met the second one.
+    // split where it met the second one, and the second one where the last line ends on it.
     EXPECT_TRUE(run.sOut.contains("cursor 140 154\n")) << run.sOut.toStdString();
     QFile lines(OutPath("lines.svg"));
     ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
     const QByteArray sLines = lines.readAll();
-    for (const char* szSegment :
-         {"60,150 140,150", "140,150 140,100", "60,100 140,100", "60,150 60,100", "60,100 60,50",
-          "60,50 140,50", "140,50 140,100"})
-        EXPECT_TRUE(sLines.contains(QByteArray("points=\"") + szSegment)) << szSegment;
+    const auto hasSegment = [&sLines](const QByteArray& a, const QByteArray& b) {
+        return sLines.contains("points=\"" + a + ' ' + b) ||
+               sLines.contains("points=\"" + b + ' ' + a);
+    };
+    for (const auto& [a, b] :
+         std::initializer_list<std::pair<QByteArray, QByteArray>>{{"60,150", "140,150"},
+                                                                  {"140,150", "140,100"},
+                                                                  {"60,100", "100,100"},
+                                                                  {"100,100", "140,100"},
+                                                                  {"100,130", "100,100"},
+                                                                  {"60,150", "60,100"},
+                                                                  {"60,100", "60,50"},
+                                                                  {"60,50", "140,50"},
+                                                                  {"140,50", "140,100"}})
+        EXPECT_TRUE(hasSegment(a, b)) << a.toStdString() << ' ' << b.toStdString();
+    EXPECT_FALSE(hasSegment("60,100", "140,100")) << "the line ended on is split";
     EXPECT_FALSE(QImage(OutPath("lines.png")).isNull());
     EXPECT_GT(QFileInfo(OutPath("lines.pdf")).size(), 0);
 }

@@ -37,7 +37,6 @@ HRESULT CGroupCabelEditor::DeleteFromModel()
         pProject->GetPContainer().FindConPointOfObject(
             m_pSymbol, std::int32_t(m_pSymbol->GetClampPoints().back().id)))
         pProject->GetPContainer().DetachPointsFromSymbol(m_pSymbol);
-    m_pSymbol->ClearSubObjects();
     if (CGCContainer* pOwner = m_pSymbol->GetOwner())
         pOwner->RemoveByID(m_pSymbol->GetID());
     return S_OK;

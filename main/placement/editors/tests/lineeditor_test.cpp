@@ -180,4 +180,22 @@ TEST_F(LineEditorTest, TheRecalculationCompletesEachLineQuietlyInTransfer)
     EXPECT_TRUE(Near(pFirst->GetCommittedEnd(), {30, 120}));
 }
 
+TEST_F(LineEditorTest, ACourseOverAnotherLinesEndIsSplitThereAndThePiecesKeepTheNet)
+{
+    CLineBase* pLine = Add(m_pCircuit, {0, 140}, {10, 140});
+    Add(m_pCircuit, {20, 130}, {20, 140});
+    ASSERT_NE(pLine->GetLastWire(), nullptr);
+    ASSERT_NE(pLine->GetLastWire()->m_pPU, nullptr);
+    EXPECT_EQ(Drag(pLine, {0, 140}, {40, 140}), S_OK);
+    EXPECT_TRUE(Near(pLine->GetStart(), {0, 140}));
+    EXPECT_TRUE(Near(pLine->GetEnd(), {20, 140}));
+    const CLineBase* pPiece = L().FindLine(m_pCircuit, {20, 140}, {40, 140}, 1);
+    ASSERT_NE(pPiece, nullptr);
+    ASSERT_NE(pPiece->GetLastWire(), nullptr);
+    EXPECT_EQ(pPiece->GetLastWire()->m_pPU, pLine->GetLastWire()->m_pPU);
+    const CConPoint* pJunction = PointAt(m_pCircuit, {20, 140});
+    ASSERT_NE(pJunction, nullptr);
+    EXPECT_EQ(pJunction->GetLines().size(), 3u);
+}
+
 } // namespace

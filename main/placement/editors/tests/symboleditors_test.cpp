@@ -1,6 +1,9 @@
 #include "main/placement/editors/editortable.h"
 #include "main/placement/editors/ugoe3editor.h"
 
+#include "main/lines/lcpugosimple.h"
+#include "main/lines/mctablepoint.h"
+
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/pendingwork.h"
 #include "main/placement/editors/tests/recordingmainwindow.h"
@@ -137,6 +140,27 @@ TEST_F(CircuitSymbolEditorTest, RevertWritesTheModelPlacementBack)
     const QPointF at = HostDrawingObject(pSymbol->GetReference())->Data().points.front();
     EXPECT_NEAR(at.x(), pSymbol->GetPoint().x, 1e-9);
     EXPECT_NEAR(at.y(), pSymbol->GetPoint().y, 1e-9);
+}
+
+TEST_F(CircuitSymbolEditorTest, DeletingATablePointDetachesItFromItsNodeSymbol)
+{
+    CUGOE3* pSymbol = Bound(1, {0, 0});
+    Wire(pSymbol, 1);
+    CConPoint* pPoint = m_project.GetPContainer().FindConPointOfObject(pSymbol, 1);
+    ASSERT_NE(pPoint, nullptr);
+    CLCPUGOSimple* pNode = pPoint->GetGraphic();
+    ASSERT_NE(pNode, nullptr);
+    pNode->SetTablePoint(std::make_unique<CMCTablePoint>(
+        CMCTablePoint::kKindIndex, m_project.GetNewID(CMCTablePoint::kKindIndex), m_pSheet, pNode,
+        CDPoint(30, 20), CMCTablePoint::kModeClampAtPoint));
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pNode->GetTablePoint());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->DeleteFromModel(), S_OK);
+    // The point at the clamp keeps its symbol, without a table.
+    const CConPoint* pKept = m_project.GetPContainer().FindConPointOfObject(pSymbol, 1);
+    ASSERT_NE(pKept, nullptr);
+    ASSERT_NE(pKept->GetGraphic(), nullptr);
+    EXPECT_EQ(pKept->GetGraphic()->GetTablePoint(), nullptr);
 }
 
 } // namespace
