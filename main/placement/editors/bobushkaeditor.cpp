@@ -14,8 +14,7 @@ CMacroObject* CBobushkaEditor::GetEditedObject() const
 
 HRESULT CBobushkaEditor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CBobushkaEditor::CompleteEdit(std::int32_t /*nMode*/)

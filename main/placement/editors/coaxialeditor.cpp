@@ -10,14 +10,12 @@ CMacroObject* CCoaxialEditor::GetEditedObject() const
 
 HRESULT CCoaxialEditor::ReadFromHost(std::int32_t nReference)
 {
-    m_pSymbol->SyncFromHost(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CCoaxialEditor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CCoaxialEditor::DeleteFromModel()

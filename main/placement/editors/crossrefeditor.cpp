@@ -1,6 +1,5 @@
 #include "main/placement/editors/crossrefeditor.h"
 
-#include "main/entry/host/cda.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
@@ -8,7 +7,6 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/symbols/crossrefugocontainer.h"
-#include "platform/draxon/iapplication.h"
 
 namespace {
 
@@ -32,26 +30,16 @@ CMacroObject* CCrossRefEditor::GetEditedObject() const
     return m_pSymbol;
 }
 
-HRESULT CCrossRefEditor::ReadFromHost(std::int32_t nReference)
+HRESULT CCrossRefEditor::FollowHost(bool bWhole, std::int32_t nReference)
 {
     if (!IsMark(*m_pSymbol) || !dynamic_cast<CSpecSymbWithPoint*>(m_pSymbol))
         return S_OK;
-    if (m_pSymbol->GetLine() && m_pSymbol->GetLine()->m_bEditing)
-        m_pSymbol->SyncFromHost(ActiveDocument(), HostReference(nReference));
-    else
+    if (!m_pSymbol->GetLine() || !m_pSymbol->GetLine()->m_bEditing) {
         PutBack(0.0);
-    return S_OK;
-}
-
-HRESULT CCrossRefEditor::ReadPlacementFromHost(std::int32_t nReference)
-{
-    if (!IsMark(*m_pSymbol) || !dynamic_cast<CSpecSymbWithPoint*>(m_pSymbol))
         return S_OK;
-    if (m_pSymbol->GetLine() && m_pSymbol->GetLine()->m_bEditing)
-        m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    else
-        PutBack(0.0);
-    return S_OK;
+    }
+    return bWhole ? ReadObjectFromHost(ActiveDocument(), nReference)
+                  : ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CCrossRefEditor::CompleteEdit(std::int32_t /*nMode*/)

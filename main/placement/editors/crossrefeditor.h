@@ -14,8 +14,11 @@ public:
 
     // Cable and harness marks only: the host position is taken while the mark's line is in a
     // transfer, else the host object goes back to the model point; other kinds do nothing.
-    HRESULT ReadFromHost(std::int32_t nReference) override;
-    HRESULT ReadPlacementFromHost(std::int32_t nReference) override;
+    HRESULT ReadFromHost(std::int32_t nReference) override { return FollowHost(true, nReference); }
+    HRESULT ReadPlacementFromHost(std::int32_t nReference) override
+    {
+        return FollowHost(false, nReference);
+    }
     // Redraws an attached symbol whose line is not in a transfer.
     HRESULT CompleteEdit(std::int32_t nMode) override;
     // A cross reference goes with its partner, a mark alone; E_FAIL when nothing went.
@@ -25,5 +28,7 @@ protected:
     CMacroObject* GetEditedObject() const override;
 
 private:
+    HRESULT FollowHost(bool bWhole, std::int32_t nReference);
+
     CCrossRefUGOBase* m_pSymbol;
 };

@@ -52,6 +52,19 @@ CConPoint* CEditorBase::ConnectionPointAt(CPContainer& points, CSheetBase* pShee
     return pFound;
 }
 
+HRESULT CEditorBase::ReadObjectFromHost(Draxon::IDocument* pDocument, std::int32_t nReference) const
+{
+    GetEditedObject()->SyncFromHost(pDocument, HostReference(nReference));
+    return S_OK;
+}
+
+HRESULT CEditorBase::ReadObjectPlacementFromHost(Draxon::IDocument* pDocument,
+                                                 std::int32_t nReference) const
+{
+    GetEditedObject()->UpdatePlacement(pDocument, HostReference(nReference));
+    return S_OK;
+}
+
 std::uint32_t CEditorBase::HostReference(std::int32_t nReference) const
 {
     return nReference == kOwnReference ? GetEditedObject()->GetReference()

@@ -45,6 +45,11 @@ protected:
     // The object whose identifiers the editor forwards and whose transfer flag it sets.
     virtual CMacroObject* GetEditedObject() const = 0;
 
+    // The edited object reads its host object (-1: its own) in the document, whole or its
+    // placement only.
+    HRESULT ReadObjectFromHost(Draxon::IDocument* pDocument, std::int32_t nReference) const;
+    HRESULT ReadObjectPlacementFromHost(Draxon::IDocument* pDocument,
+                                        std::int32_t nReference) const;
     // The host reference of an argument: the object's own for -1.
     std::uint32_t HostReference(std::int32_t nReference) const;
     // The object's macro redraw in the active host document.

@@ -1,9 +1,7 @@
 #include "main/placement/editors/esurfvieweditor.h"
 
 #include "main/enclosures/esurface.h"
-#include "main/entry/host/cda.h"
 #include "main/symbols/esurfview.h"
-#include "platform/draxon/iapplication.h"
 
 CMacroObject* CESurfViewEditor::GetEditedObject() const
 {

@@ -14,8 +14,7 @@ CMacroObject* CGroupCabelEditor::GetEditedObject() const
 
 HRESULT CGroupCabelEditor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CGroupCabelEditor::CompleteEdit(std::int32_t /*nMode*/)

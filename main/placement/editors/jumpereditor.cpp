@@ -12,8 +12,7 @@ CUGOBase* CJumperEditor::GetUGO() const
 // placement brings them along.
 HRESULT CJumperEditor::ReadFromHost(std::int32_t nReference)
 {
-    m_pJumper->SyncFromHost(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectFromHost(Document(), nReference);
 }
 
 HRESULT CJumperEditor::ReadPlacementFromHost(std::int32_t nReference)

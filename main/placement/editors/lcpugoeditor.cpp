@@ -1,13 +1,11 @@
 #include "main/placement/editors/lcpugoeditor.h"
 
-#include "main/entry/host/cda.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
-#include "platform/draxon/iapplication.h"
 
 #include <algorithm>
 
@@ -47,22 +45,14 @@ bool CLCPUGOEditor::EverythingAtPointInTransfer() const
                        [](const CLineBase* pLine) { return pLine->m_bEditing; });
 }
 
-HRESULT CLCPUGOEditor::ReadFromHost(std::int32_t nReference)
+HRESULT CLCPUGOEditor::FollowHost(bool bWhole, std::int32_t nReference)
 {
-    if (EverythingAtPointInTransfer())
-        m_pSymbol->SyncFromHost(ActiveDocument(), HostReference(nReference));
-    else
+    if (!EverythingAtPointInTransfer()) {
         PutBack(0.0);
-    return S_OK;
-}
-
-HRESULT CLCPUGOEditor::ReadPlacementFromHost(std::int32_t nReference)
-{
-    if (EverythingAtPointInTransfer())
-        m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    else
-        PutBack(0.0);
-    return S_OK;
+        return S_OK;
+    }
+    return bWhole ? ReadObjectFromHost(ActiveDocument(), nReference)
+                  : ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CLCPUGOEditor::DeleteFromModel()

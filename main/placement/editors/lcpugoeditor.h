@@ -15,8 +15,11 @@ public:
 
     // The host position is taken while every line at the point is in a transfer, else the host
     // object goes back to the model point.
-    HRESULT ReadFromHost(std::int32_t nReference) override;
-    HRESULT ReadPlacementFromHost(std::int32_t nReference) override;
+    HRESULT ReadFromHost(std::int32_t nReference) override { return FollowHost(true, nReference); }
+    HRESULT ReadPlacementFromHost(std::int32_t nReference) override
+    {
+        return FollowHost(false, nReference);
+    }
     // E_FAIL when the point keeps its symbol.
     HRESULT DeleteFromModel() override;
     HRESULT Revert() override;
@@ -28,6 +31,7 @@ protected:
     CMacroObject* GetEditedObject() const override;
 
 private:
+    HRESULT FollowHost(bool bWhole, std::int32_t nReference);
     bool EverythingAtPointInTransfer() const;
     // The connection point that shows the symbol.
     CConPoint* PointOfSymbol() const;

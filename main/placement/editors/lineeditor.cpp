@@ -151,14 +151,12 @@ Draxon::IDocument* CLineEditor::Document() const
 
 HRESULT CLineEditor::ReadFromHost(std::int32_t nReference)
 {
-    m_pLine->SyncFromHost(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectFromHost(Document(), nReference);
 }
 
 HRESULT CLineEditor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pLine->UpdatePlacement(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(Document(), nReference);
 }
 
 HRESULT CLineEditor::DeleteFromModel()

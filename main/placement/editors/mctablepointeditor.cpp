@@ -1,13 +1,11 @@
 #include "main/placement/editors/mctablepointeditor.h"
 
-#include "main/entry/host/cda.h"
 #include "main/lines/lcpugosimple.h"
 #include "main/lines/mctablepoint.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
-#include "platform/draxon/iapplication.h"
 
 CMacroObject* CMCTablePointEditor::GetEditedObject() const
 {
@@ -16,14 +14,12 @@ CMacroObject* CMCTablePointEditor::GetEditedObject() const
 
 HRESULT CMCTablePointEditor::ReadFromHost(std::int32_t nReference)
 {
-    m_pTable->SyncFromHost(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CMCTablePointEditor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pTable->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CMCTablePointEditor::CompleteEdit(std::int32_t /*nMode*/)

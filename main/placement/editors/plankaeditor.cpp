@@ -14,8 +14,7 @@ CMacroObject* CPlankaEditor::GetEditedObject() const
 
 HRESULT CPlankaEditor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pSymbol->UpdatePlacement(ActiveDocument(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), nReference);
 }
 
 HRESULT CPlankaEditor::CompleteEdit(std::int32_t /*nMode*/)

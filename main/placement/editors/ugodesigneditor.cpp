@@ -1,9 +1,7 @@
 #include "main/placement/editors/ugodesigneditor.h"
 
-#include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/symbols/ugodesign.h"
-#include "platform/draxon/iapplication.h"
 
 CMacroObject* CUGODesignEditor::GetEditedObject() const
 {
@@ -39,17 +37,5 @@ HRESULT CUGODesignEditor::DeleteFromModel()
 {
     if (Draxon::IDocument* pDocument = ActiveDocument())
         m_pDesign->DrawDesign(pDocument);
-    return S_OK;
-}
-
-HRESULT CUGODesignEditor::Resync()
-{
-    RedrawObject();
-    return S_OK;
-}
-
-HRESULT CUGODesignEditor::Reconcile()
-{
-    RedrawObject();
     return S_OK;
 }

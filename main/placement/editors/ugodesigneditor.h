@@ -7,7 +7,7 @@
 
 class CUGODesign;
 
-class CUGODesignEditor : public CEditorBase
+class CUGODesignEditor : public CModelDrawnEditor
 {
 public:
     explicit CUGODesignEditor(CUGODesign* pDesign) : m_pDesign(pDesign) {}
@@ -15,8 +15,6 @@ public:
     HRESULT CompleteEdit(std::int32_t nMode) override;
     HRESULT DeleteFromModel() override;
     HRESULT Revert() override;
-    HRESULT Resync() override;
-    HRESULT Reconcile() override;
     HRESULT SetTransferFlag(std::int32_t /*nFlag*/) override { return S_OK; }
 
 protected:

@@ -36,14 +36,12 @@ CUGOBase* CUGOE3Editor::GetUGO() const
 
 HRESULT CUGOE3Editor::ReadFromHost(std::int32_t nReference)
 {
-    m_pSymbol->SyncFromHost(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectFromHost(Document(), nReference);
 }
 
 HRESULT CUGOE3Editor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pSymbol->UpdatePlacement(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(Document(), nReference);
 }
 
 HRESULT CUGOE3Editor::CompleteEdit(std::int32_t nMode)

@@ -11,14 +11,12 @@ CUGOBase* CUGOE4Editor::GetUGO() const
 
 HRESULT CUGOE4Editor::ReadFromHost(std::int32_t nReference)
 {
-    m_pSymbol->SyncFromHost(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectFromHost(Document(), nReference);
 }
 
 HRESULT CUGOE4Editor::ReadPlacementFromHost(std::int32_t nReference)
 {
-    m_pSymbol->UpdatePlacement(Document(), HostReference(nReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(Document(), nReference);
 }
 
 HRESULT CUGOE4Editor::CompleteEdit(std::int32_t nMode)

@@ -14,14 +14,12 @@ CMacroObject* CUGOE7Editor::GetEditedObject() const
 
 HRESULT CUGOE7Editor::ReadFromHost(std::int32_t /*nReference*/)
 {
-    m_pView->SyncFromHost(ActiveDocument(), HostReference(kOwnReference));
-    return S_OK;
+    return ReadObjectFromHost(ActiveDocument(), kOwnReference);
 }
 
 HRESULT CUGOE7Editor::ReadPlacementFromHost(std::int32_t /*nReference*/)
 {
-    m_pView->UpdatePlacement(ActiveDocument(), HostReference(kOwnReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), kOwnReference);
 }
 
 HRESULT CUGOE7Editor::DeleteFromModel()

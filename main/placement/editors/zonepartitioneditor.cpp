@@ -1,11 +1,9 @@
 #include "main/placement/editors/zonepartitioneditor.h"
 
 #include "main/enclosures/ecomponents.h"
-#include "main/entry/host/cda.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/symbols/zonepartition.h"
-#include "platform/draxon/iapplication.h"
 
 CMacroObject* CZonePartitionEditor::GetEditedObject() const
 {
@@ -14,14 +12,12 @@ CMacroObject* CZonePartitionEditor::GetEditedObject() const
 
 HRESULT CZonePartitionEditor::ReadFromHost(std::int32_t /*nReference*/)
 {
-    m_pPartition->SyncFromHost(ActiveDocument(), HostReference(kOwnReference));
-    return S_OK;
+    return ReadObjectFromHost(ActiveDocument(), kOwnReference);
 }
 
 HRESULT CZonePartitionEditor::ReadPlacementFromHost(std::int32_t /*nReference*/)
 {
-    m_pPartition->UpdatePlacement(ActiveDocument(), HostReference(kOwnReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), kOwnReference);
 }
 
 HRESULT CZonePartitionEditor::DeleteFromModel()

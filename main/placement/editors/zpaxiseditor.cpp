@@ -1,11 +1,9 @@
 #include "main/placement/editors/zpaxiseditor.h"
 
 #include "main/enclosures/ecomponents.h"
-#include "main/entry/host/cda.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/symbols/zpaxis.h"
-#include "platform/draxon/iapplication.h"
 
 CMacroObject* CZPAxisEditor::GetEditedObject() const
 {
@@ -14,14 +12,12 @@ CMacroObject* CZPAxisEditor::GetEditedObject() const
 
 HRESULT CZPAxisEditor::ReadFromHost(std::int32_t /*nReference*/)
 {
-    m_pAxis->SyncFromHost(ActiveDocument(), HostReference(kOwnReference));
-    return S_OK;
+    return ReadObjectFromHost(ActiveDocument(), kOwnReference);
 }
 
 HRESULT CZPAxisEditor::ReadPlacementFromHost(std::int32_t /*nReference*/)
 {
-    m_pAxis->UpdatePlacement(ActiveDocument(), HostReference(kOwnReference));
-    return S_OK;
+    return ReadObjectPlacementFromHost(ActiveDocument(), kOwnReference);
 }
 
 HRESULT CZPAxisEditor::DeleteFromModel()

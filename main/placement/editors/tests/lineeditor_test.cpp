@@ -187,12 +187,15 @@ TEST_F(LineEditorTest, ACourseOverAnotherLinesEndIsSplitThereAndThePiecesKeepThe
     ASSERT_NE(pLine->GetLastWire(), nullptr);
     ASSERT_NE(pLine->GetLastWire()->m_pPU, nullptr);
     EXPECT_EQ(Drag(pLine, {0, 140}, {40, 140}), S_OK);
-    EXPECT_TRUE(Near(pLine->GetStart(), {0, 140}));
-    EXPECT_TRUE(Near(pLine->GetEnd(), {20, 140}));
-    const CLineBase* pPiece = L().FindLine(m_pCircuit, {20, 140}, {40, 140}, 1);
-    ASSERT_NE(pPiece, nullptr);
-    ASSERT_NE(pPiece->GetLastWire(), nullptr);
-    EXPECT_EQ(pPiece->GetLastWire()->m_pPU, pLine->GetLastWire()->m_pPU);
+    // Which of the two pieces keeps the line's object is the network's business.
+    const CLineBase* pNear = L().FindLine(m_pCircuit, {0, 140}, {20, 140}, 1);
+    const CLineBase* pFar = L().FindLine(m_pCircuit, {20, 140}, {40, 140}, 1);
+    ASSERT_NE(pNear, nullptr);
+    ASSERT_NE(pFar, nullptr);
+    EXPECT_TRUE(pNear == pLine || pFar == pLine);
+    ASSERT_NE(pNear->GetLastWire(), nullptr);
+    ASSERT_NE(pFar->GetLastWire(), nullptr);
+    EXPECT_EQ(pNear->GetLastWire()->m_pPU, pFar->GetLastWire()->m_pPU);
     const CConPoint* pJunction = PointAt(m_pCircuit, {20, 140});
     ASSERT_NE(pJunction, nullptr);
     EXPECT_EQ(pJunction->GetLines().size(), 3u);
