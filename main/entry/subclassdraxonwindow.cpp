@@ -2,11 +2,11 @@
 
 #include "main/entry/autosave.h"
 #include "main/entry/commandswitch.h"
+#include "main/entry/deleteviewmessage.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/librarymessages.h"
-#include "main/entry/deleteviewmessage.h"
 #include "main/entry/pendingwork.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"

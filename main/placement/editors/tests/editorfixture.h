@@ -57,8 +57,7 @@ protected:
     {
         std::vector<CDPoint> points = {a, b};
         return m_project.GetLineContainers().AddLine(1, DocumentOf(pSheet), pSheet, nKind, points,
-                                                     1, nullptr, true, false, true, false,
-                                                     nullptr);
+                                                     1, nullptr, true, false, true, false, nullptr);
     }
 
     Draxon::IDocument* DocumentOf(const CGraphSheet* pSheet) const
