@@ -2,6 +2,7 @@
 
 #include "main/entry/autosave.h"
 #include "main/entry/commandswitch.h"
+#include "main/entry/deleteviewmessage.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
@@ -533,6 +534,8 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         EditSymbolTextOf(msg.wParam);
         return 1;
     }
+    if (msg.nMessage == g_nMsgDeleteUgoE7)
+        return HandleDeleteViewMessage(msg.wParam);
     if (msg.nMessage == g_nMsgXrefsUpdate) {
         // The list of designations belongs to the message: it ends here.
         if (auto texts = CPendingWork::Instance().Take<QStringList>(msg.wParam))

@@ -9,7 +9,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
-#include "main/placement/lineeditor.h"
+#include "main/placement/editors/lineeditor.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
@@ -103,6 +103,8 @@ private:
     void DropDeadEnds();
     void SetEditing(bool bEditing);
     void ReapplyLine(CLineBase* pLine, bool bToggle);
+    // A line that stops being edited joins the points at its ends again first.
+    void SetTransferFlag(CLineBase* pLine, bool bOn);
     bool HasRecordedEnd(const CLineBase& line, const CDPoint& point) const;
     bool AllClampsConnected() const;
     bool ClampRowsOverlap(const std::vector<CDPoint>& recorded, const CDPoint& target,
@@ -133,23 +135,30 @@ void CLineEndRecalc::SetEditing(bool bEditing)
     for (const CTrackedPoint& point : m_tracker.m_Points)
         for (const CTrackedLineEnd& end : point.GetLineEnds())
             if (CLineBase* pLine = LineOf(end))
-                CLineEditor(m_pDocument, pLine).SetEditingFlag(bEditing);
+                SetTransferFlag(pLine, bEditing);
+}
+
+void CLineEndRecalc::SetTransferFlag(CLineBase* pLine, bool bOn)
+{
+    pLine->m_bEditing = bOn;
+    if (!bOn)
+        m_points.AttachLineEnds(m_pDocument, pLine);
 }
 
 void CLineEndRecalc::ReapplyLine(CLineBase* pLine, bool bToggle)
 {
-    CLineEditor editor(m_pDocument, pLine);
+    CLineEditor editor(pLine, m_pDocument);
     if (bToggle)
-        editor.SetEditingFlag(true);
+        SetTransferFlag(pLine, true);
     m_tracker.m_bNoLineAccepted = 0;
-    editor.SetRecalculation(true);
-    if (editor.Apply(0) == 0) {
+    editor.SetQuiet(true);
+    if (editor.CompleteEdit(0) != 0) {
         m_tracker.m_bLineRejected = 1;
         m_tracker.m_bNoLineAccepted = 1;
     }
-    // The apply may have merged the line into another one.
+    // The edit may have merged the line into another one.
     if (bToggle && m_lines.Holds(pLine))
-        editor.SetEditingFlag(false);
+        SetTransferFlag(pLine, false);
 }
 
 bool CLineEndRecalc::HasRecordedEnd(const CLineBase& line, const CDPoint& point) const

@@ -1,6 +1,7 @@
 #include "main/terminals/ugoterminal.h"
 
 #include "main/items/textfields/textfieldvaluepoint.h"
+#include "main/placement/collectors/ugoopoints.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/settings/fontsettings.h"
@@ -89,10 +90,16 @@ void CUGOTerminal::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t 
     m_origin = GetPoint();
 }
 
-const std::vector<CDPointID>& CUGOTerminal::GetClampPoints() const
+std::unique_ptr<CUGOPointsBase> CUGOTerminal::CreatePointCollector()
 {
-    static const std::vector<CDPointID> none;
-    return none;
+    return std::make_unique<CUGOOPoints>(this);
+}
+
+std::uint32_t CUGOTerminal::AddConnectionPoint(const CDPoint& point)
+{
+    const auto nID = kFirstPointID + std::uint32_t(m_ConnectionPoints.size());
+    m_ConnectionPoints.emplace_back(point, nID);
+    return nID;
 }
 
 CFontSettings CUGOTerminal::GetTextStyle() const

@@ -55,9 +55,16 @@ public:
     void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
     std::int32_t GetSymbolType() const override { return kTerminalTable; }
     bool IsMarkingShown() const override { return false; }
-    const std::vector<CDPointID>& GetClampPoints() const override;
+    // The table's connection points in its own coordinates, numbered from 10001 in the order
+    // they were added; the lines at the table end on them.
+    static constexpr std::uint32_t kFirstPointID = 10001;
+    const std::vector<CDPointID>& GetClampPoints() const override { return m_ConnectionPoints; }
     std::vector<CDPointID> GetMechanicalPoints() const override { return {}; }
-    std::unique_ptr<CUGOPointsBase> CreatePointCollector() override { return nullptr; }
+    // The outline-point collector over the connection points.
+    std::unique_ptr<CUGOPointsBase> CreatePointCollector() override;
+    // Appends a connection point with the next id; its id.
+    std::uint32_t AddConnectionPoint(const CDPoint& point);
+    void ClearConnectionPoints() { m_ConnectionPoints.clear(); }
     bool IsSinglePotential() const override { return false; }
     CDPoint GetClampPoint(std::int32_t /*nClamp*/) const override { return {}; }
     std::vector<CPU*> CollectForClamp(std::int32_t /*nClamp*/) override { return {}; }
@@ -75,4 +82,5 @@ private:
     std::uint32_t m_nTerminalID = 0;
     CTerminal::GraphTerminal* m_pGraph = nullptr;
     bool m_bModified = false;
+    std::vector<CDPointID> m_ConnectionPoints;
 };

@@ -127,21 +127,29 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_GT(QFileInfo(OutPath("stend.pdf")).size(), 0);
 
     // The control circuit came back with the reopened project: its symbols with their
-    // designations, and the lines between them, split where others join them and turned to the
-    // nearest 45-degree direction.
+    // designations, and the lines between them, split where others join them (the upper rail
+    // also where the feed line ends on it) and turned to the nearest 45-degree direction.
     EXPECT_TRUE(run.sOut.contains("cursor 140 154\n")) << run.sOut.toStdString();
     QFile circuit(OutPath("circuit.svg"));
     ASSERT_TRUE(circuit.open(QIODevice::ReadOnly));
     const QByteArray sCircuit = circuit.readAll();
+    // A segment in either direction.
+    const auto hasSegment = [&sCircuit](const char* szSegment) {
+        const QList<QByteArray> ends = QByteArray(szSegment).split(' ');
+        return sCircuit.contains("points=\"" + ends[0] + ' ' + ends[1]) ||
+               sCircuit.contains("points=\"" + ends[1] + ' ' + ends[0]);
+    };
     for (const auto& [szDesignation, nCount] :
          {std::pair(">SB1<", 1), std::pair(">KM1<", 3), std::pair(">HL1<", 1)})
         EXPECT_EQ(sCircuit.count(szDesignation), nCount) << szDesignation;
     for (const char* szSegment :
-         {"60,150 80,150", "80,150 100,150", "100,150 130,150", "140,150 130,150", "60,50 80,50",
-          "80,50 130,50", "140,50 130,50", "80,150 80,132.5", "80,82.5 80,100", "80,100 80,117.5",
-          "80,67.5 80,50", "100,150 100,132.5", "100,117.5 100,100", "100,100 80,100",
-          "130,150 130,132.5", "130,82.5 130,117.5", "130,67.5 130,50"})
-        EXPECT_TRUE(sCircuit.contains(QByteArray("points=\"") + szSegment)) << szSegment;
+         {"60,150 80,150", "80,150 100,150", "100,150 120,150", "120,150 130,150",
+          "140,150 130,150", "120,165 120,150", "60,50 80,50", "80,50 130,50", "140,50 130,50",
+          "80,150 80,132.5", "80,82.5 80,100", "80,100 80,117.5", "80,67.5 80,50",
+          "100,150 100,132.5", "100,117.5 100,100", "100,100 80,100", "130,150 130,132.5",
+          "130,82.5 130,117.5", "130,67.5 130,50"})
+        EXPECT_TRUE(hasSegment(szSegment)) << szSegment;
+    EXPECT_FALSE(hasSegment("100,150 130,150")) << "the rail ended on is split";
     EXPECT_FALSE(QImage(OutPath("circuit.png")).isNull());
     EXPECT_GT(QFileInfo(OutPath("circuit.pdf")).size(), 0);
 

@@ -1,0 +1,77 @@
+#include "main/placement/collectors/linepoints.h"
+#include "main/placement/collectors/ugoopoints.h"
+
+#include "main/entry/host/hostobjects.h"
+#include "main/entry/host/tests/hosttesting.h"
+#include "main/lines/simpleline.h"
+#include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
+#include "main/project/project.h"
+#include "main/terminals/ugoterminal.h"
+#include "platform/draxon/idocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinePointsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetTestHost();
+        m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        m_pSheet = dynamic_cast<CGraphSheet*>(
+            m_project.GetDocuments().CreateDocument(1)->AddSheet("Монтаж"));
+        ASSERT_NE(m_pSheet, nullptr);
+    }
+    void TearDown() override { CloseTestHostDocuments(); }
+
+    CProject m_project;
+    Draxon::IDocument* m_pDoc = nullptr;
+    CGraphSheet* m_pSheet = nullptr;
+};
+
+TEST_F(LinePointsTest, ALinesMarkerIsDrawnOnceAndErased)
+{
+    CSimpleLine line(CLineBase::kLineKindIndex, 5, m_pSheet, {10, 20}, {40, 20},
+                     &m_project.GetLContainer());
+    CLinePoints points(&line);
+    const std::size_t nBefore = m_pDoc->ObjectCount();
+    points.DrawMarkers(m_pDoc);
+    ASSERT_EQ(line.Markers().size(), 1u);
+    EXPECT_EQ(line.Markers().front().nKind, kMarkerOpen);
+    const std::uint32_t nMarker = line.Markers().front().nReference;
+    ASSERT_NE(HostDrawingObject(nMarker), nullptr);
+    EXPECT_EQ(m_pDoc->ObjectCount(), nBefore + 1);
+    // Shown markers are not drawn again.
+    points.DrawMarkers(m_pDoc);
+    EXPECT_EQ(line.Markers().size(), 1u);
+    EXPECT_EQ(m_pDoc->ObjectCount(), nBefore + 1);
+    points.EraseMarkers(m_pDoc);
+    EXPECT_TRUE(line.Markers().empty());
+    EXPECT_EQ(HostDrawingObject(nMarker), nullptr);
+    EXPECT_EQ(m_pDoc->ObjectCount(), nBefore);
+}
+
+TEST_F(LinePointsTest, ATerminalTablesConnectionPointsAreNumberedFrom10001)
+{
+    CUGOTerminal table(3, m_pSheet, {100, 100});
+    EXPECT_EQ(table.AddConnectionPoint({0, -5}), 10001u);
+    EXPECT_EQ(table.AddConnectionPoint({0, -10}), 10002u);
+    const std::unique_ptr<CUGOPointsBase> pCollector = table.CreatePointCollector();
+    ASSERT_NE(pCollector, nullptr);
+    std::vector<CDPointID> points;
+    pCollector->GetPoints(points, 3);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1].id, 10002u);
+    // One marker macro per point, recorded in the table's list, erased with it.
+    pCollector->DrawMarkers(m_pDoc, 3, false, nullptr);
+    EXPECT_EQ(table.Markers().size(), 2u);
+    pCollector->EraseMarkers(m_pDoc, 3, nullptr);
+    EXPECT_TRUE(table.Markers().empty());
+    table.ClearConnectionPoints();
+    EXPECT_TRUE(table.GetClampPoints().empty());
+}
+
+} // namespace

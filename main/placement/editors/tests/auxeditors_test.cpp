@@ -1,0 +1,119 @@
+#include "main/placement/editors/editortable.h"
+
+#include "main/entry/host/hostobjects.h"
+#include "main/items/bobushkacontainer.h"
+#include "main/items/coaxial.h"
+#include "main/items/coaxialcontainer.h"
+#include "main/lines/lcpugosimple.h"
+#include "main/nets/conpoint.h"
+#include "main/symbols/bobushka.h"
+#include "main/symbols/jumper.h"
+#include "main/symbols/jumpercontainer.h"
+#include "main/symbols/tests/earthingfixture.h"
+
+#include <cmath>
+
+namespace {
+
+class AuxiliaryEditorTest : public EarthingFixture
+{
+protected:
+    // The host moves the object by the offset and turns it to the angle, as a drag does.
+    static void MoveInHost(const CMacroObject& object, const CDPoint& offset, double dAngle = 0)
+    {
+        Draxon::IDrawingObject* pHost = HostDrawingObject(object.GetReference());
+        ASSERT_NE(pHost, nullptr);
+        Draxon::CObjectData data = pHost->Data();
+        ASSERT_FALSE(data.points.empty());
+        data.points.front() += QPointF(offset.x, offset.y);
+        data.dAngle = dAngle;
+        pHost->SetData(data);
+        pHost->Update();
+    }
+    // The end of a hot-point edit of a symbol.
+    static void CompleteMove(CMacroObject& object)
+    {
+        CEditorRef editor = CEditorTable::Instance().QueryEditor(&object);
+        ASSERT_TRUE(editor);
+        editor->ReadPlacementFromHost(IEditor::kOwnReference);
+        EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+    }
+    static double Distance(const CDPoint& a, const CDPoint& b)
+    {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
+};
+
+TEST_F(AuxiliaryEditorTest, ABossDroppedOnAFreeLineEndIsAttachedThroughANewPoint)
+{
+    CLineBase* pLine = AddLine({0, 0}, {20, 0});
+    CBobushka* pBoss = m_project.GetBobushkaContainer().Create(m_pDoc, m_pSheet, {50, 50});
+    ASSERT_NE(pBoss, nullptr);
+    const std::uint32_t nClamp = pBoss->GetClampPoints().back().id;
+    MoveInHost(*pBoss, CDPoint(20, 0) - pBoss->GetSheetCentre());
+    CompleteMove(*pBoss);
+    EXPECT_NEAR(pBoss->GetSheetCentre().x, 20, 1e-6);
+    const CConPoint* pPoint =
+        m_project.GetPContainer().FindConPointOfObject(pBoss, std::int32_t(nClamp));
+    ASSERT_NE(pPoint, nullptr);
+    EXPECT_NEAR(pPoint->GetPoint(0).x, 20, 1e-6);
+    EXPECT_NEAR(pPoint->GetPoint(0).y, 0, 1e-6);
+    EXPECT_EQ(pPoint->GetLines(), std::vector<CLineBase*>{pLine});
+    ASSERT_NE(pPoint->GetGraphic(), nullptr);
+    EXPECT_EQ(pPoint->GetGraphic()->GetKind(), CLCPUGOSimple::kKindIndex);
+
+    // Deleting the boss lets go of the point.
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pBoss);
+    EXPECT_EQ(editor->DeleteFromModel(), S_OK);
+    EXPECT_EQ(m_project.GetBobushkaContainer().GetCount(), 0u);
+}
+
+TEST_F(AuxiliaryEditorTest, ABossInTheMiddleOfALineStaysUnattached)
+{
+    AddLine({0, 0}, {20, 0});
+    CBobushka* pBoss = m_project.GetBobushkaContainer().Create(m_pDoc, m_pSheet, {50, 50});
+    ASSERT_NE(pBoss, nullptr);
+    MoveInHost(*pBoss, CDPoint(10, 0) - pBoss->GetSheetCentre());
+    CompleteMove(*pBoss);
+    EXPECT_EQ(m_project.GetPContainer().FindConPointOfObject(
+                  pBoss, std::int32_t(pBoss->GetClampPoints().back().id)),
+              nullptr);
+}
+
+TEST_F(AuxiliaryEditorTest, AJumperTurnedByTheHostKeepsItsPointsTenApart)
+{
+    CJumper* pJumper = m_project.GetJumperContainer().Create(m_pSheet, {30, 30});
+    ASSERT_NE(pJumper, nullptr);
+    pJumper->Draw(m_pDoc, true);
+    const CDPoint endBefore =
+        pJumper->ToSheet(pJumper->GetEnd()) - pJumper->ToSheet(pJumper->GetStart());
+    MoveInHost(*pJumper, {0, 0}, 90);
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pJumper);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->ReadFromHost(IEditor::kOwnReference), S_OK);
+    EXPECT_NEAR(pJumper->GetAngle(), 90, 1e-9);
+    const std::vector<CDPointID>& points = pJumper->GetClampPoints();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].id, CJumper::kStartPointID);
+    EXPECT_EQ(points[1].id, CJumper::kEndPointID);
+    const CDPoint first = pJumper->ToSheet(points[0].point);
+    const CDPoint second = pJumper->ToSheet(points[1].point);
+    EXPECT_NEAR(Distance(first, second), CJumper::kLength, 1e-6);
+    EXPECT_NEAR(Distance(first, pJumper->GetBasePoint()), 0, 1e-6);
+    // The end points turned with the jumper.
+    const CDPoint endAfter =
+        pJumper->ToSheet(pJumper->GetEnd()) - pJumper->ToSheet(pJumper->GetStart());
+    EXPECT_NEAR(endAfter.x, -endBefore.y, 1e-6);
+    EXPECT_NEAR(endAfter.y, endBefore.x, 1e-6);
+}
+
+TEST_F(AuxiliaryEditorTest, DeletingACoaxialMarkItsContainerDoesNotHoldFails)
+{
+    CCoaxialContainer& marks = m_project.GetCoaxialContainer();
+    CCoaxial stray(7777, m_pSheet, {0, 0}, &marks);
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(&stray);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->DeleteFromModel(), E_FAIL);
+}
+
+} // namespace
