@@ -208,9 +208,10 @@ TEST_F(PlacementFrame, PointCommandGatesTellWhySheetsCannotTakeTheirObjects)
     }
     // The gate-only commands stay on the list of commands still without their work.
     const auto missing = CommandsWithoutHandler();
-    for (const std::int32_t n : {3, 18, 24, 8015, 8200})
+    for (const std::int32_t n : {3, 18, 24, 8200})
         EXPECT_NE(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
-    EXPECT_EQ(std::find(missing.begin(), missing.end(), 32), missing.end());
+    for (const std::int32_t n : {32, 8015})
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
 }
 
 TEST_F(PlacementFrame, EditRequestsSayWhatTheyCannotFind)
