@@ -11,13 +11,6 @@
 
 #include <typeinfo>
 
-namespace {
-
-constexpr std::uint32_t kLineRefreshFlags = 0xB7F;
-constexpr std::uint32_t kWiringLineRefreshFlags = 0x7;
-
-} // namespace
-
 CLineBaseContainer* CLineContainer::Find(std::uint32_t nKind) const
 {
     for (CLineBaseContainer* pContainer : m_containers)
@@ -55,20 +48,18 @@ CLineBase* CLineContainer::AddLine(std::uint32_t nContainerKind, Draxon::IDocume
         pProgress->SetPos(200);
     if (!bRefresh)
         return pLine;
-    // A wiring diagram refreshes only its lines, and the nodes not flagged before stay unflagged
-    // (looked up again by id); elsewhere the refresh forms the data of the changed nodes.
-    constexpr int kRefreshMode = 2;
-    if (!pSheet || typeid(*pSheet) != typeid(CSheetE4)) {
-        m_pProject->Refresh(pDocument, pSheet, kRefreshMode, kLineRefreshFlags);
-        return pLine;
-    }
+    // The line part of the project's refresh: nodes of changed lines, then pending drawings.
+    // On a wiring diagram nodes not flagged before stay unflagged (looked up again by id).
     std::vector<std::uint32_t> unchanged;
     CPUContainer& nodes = m_pProject->GetPUContainer();
-    std::vector<CPU*> list;
-    nodes.CollectPUsByRefreshFlag(list, false);
-    for (const CPU* pPU : list)
-        unchanged.push_back(pPU->GetID());
-    m_pProject->Refresh(pDocument, pSheet, kRefreshMode, kWiringLineRefreshFlags);
+    if (pSheet && typeid(*pSheet) == typeid(CSheetE4)) {
+        std::vector<CPU*> list;
+        nodes.CollectPUsByRefreshFlag(list, false);
+        for (const CPU* pPU : list)
+            unchanged.push_back(pPU->GetID());
+    }
+    pContainer->RecalcPotentialNodes(true);
+    pContainer->DrawCalculatedLines(pDocument, pSheet);
     for (std::uint32_t nID : unchanged)
         if (CPU* pPU = nodes.FindPU(nID))
             pPU->SetNeedsRefresh(false);

@@ -30,10 +30,8 @@ protected:
         PlaceApparatus(pSecond, m_pS8);
         m_pNode->SetValue(CPU::kMarking, QStringLiteral("N1"));
         m_symbols = {m_pSymbol, pSymbol2};
-        if (JoinsInSetUp())
-            Join(m_pSymbol, pSymbol2);
+        Join(m_pSymbol, pSymbol2);
     }
-    virtual bool JoinsInSetUp() const { return true; }
     // A line of N1 between clamps 1 of the two symbols.
     void Join(CUGOE3* pFrom, CUGOE3* pTo)
     {
@@ -298,32 +296,6 @@ TEST_F(SurfaceFormingTest, ASymbolThatJoinsTheNetLeavesTheOtherWiresInPlace)
                                                QStringLiteral("13"), atThird);
     EXPECT_FALSE(atThird.empty()) << WireTexts().join(", ").toStdString();
     EXPECT_TRUE(TraceComplete()) << WireTexts().join(", ").toStdString();
-}
-
-// The two symbols are not joined yet: the user draws the line.
-class SurfaceLineDrawnTest : public SurfaceFormingTest
-{
-protected:
-    bool JoinsInSetUp() const override { return false; }
-};
-
-// A line drawn with the line network's refresh forms the new net's data: it passes a clamp on
-// each surface.
-TEST_F(SurfaceLineDrawnTest, DrawingTheLineRoutesItsNetAcrossTheSurfaces)
-{
-    std::vector<CDPoint> points = {m_symbols[0]->GetClampPoint(1), m_symbols[1]->GetClampPoint(1)};
-    CLineBase* pLine = m_project.GetLineContainers().AddLine(
-        1, m_pDoc, m_pSheet, 1, points, 1, nullptr, true, false, true, true, nullptr);
-    ASSERT_NE(pLine, nullptr);
-    std::vector<CClamp*> on8 = m_project.GetClampContainer().GetClampsOnSurface(m_pS8);
-    std::erase_if(on8, [](const CClamp* p) { return !p->GetPU(); });
-    ASSERT_EQ(on8.size(), 1u);
-    CPU* pNode = on8.front()->GetPU();
-    EXPECT_EQ(m_project.GetClampContainer().GetPUClampsOnSurface(m_pSurface, pNode).size(), 1u);
-    std::vector<CRealConnectionBase*> wires;
-    Wires().CollectPUConnections(*pNode, wires);
-    EXPECT_EQ(wires.size(), 3u);
-    EXPECT_FALSE(pNode->NeedsRefresh());
 }
 
 } // namespace
