@@ -15,6 +15,7 @@
 #include "platform/win/messagebox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <unordered_set>
 
@@ -48,11 +49,26 @@ void AppendPartName(CBCO& bco, const CPartDescription* pPart)
         bco.SetCodes(bco.GetCode() + u'-' + pPart->m_strName, QString());
 }
 
+// Changes whenever an apparatus is made, copied, renumbered, given other parts or attached anew,
+// or goes.
+std::atomic<std::uint64_t> g_nStructureStamp{1};
+
+void TouchStructure()
+{
+    ++g_nStructureStamp;
+}
+
 } // namespace
+
+std::uint64_t CApparatus::GetStructureStamp()
+{
+    return g_nStructureStamp;
+}
 
 CApparatus::CApparatus(std::uint32_t nID, CAppDescription* pDescription, CAppContainer* pContainer)
     : CCommonItem(nID, pDescription, pContainer)
 {
+    TouchStructure();
     MakeParts();
 }
 
@@ -63,13 +79,23 @@ CApparatus::CApparatus(const CApparatus& other) : CCommonItem(other)
         m_parts.emplace_back(this, part.GetDescription());
 }
 
-CApparatus::~CApparatus() = default;
+CApparatus::~CApparatus()
+{
+    TouchStructure();
+}
+
+void CApparatus::SetID(std::uint32_t nID)
+{
+    CCommonItem::SetID(nID);
+    TouchStructure();
+}
 
 void CApparatus::CopyValues(const CApparatus& other)
 {
     m_BCO = other.m_BCO;
     m_strNotes = other.m_strNotes;
     m_pAttachment = other.m_pAttachment;
+    TouchStructure();
     m_nRelated = other.m_nRelated;
     m_nRemovalAllowed = other.m_nRemovalAllowed;
     m_strMountingUnit = other.m_strMountingUnit;
@@ -91,6 +117,7 @@ void CApparatus::MakeParts()
 
 void CApparatus::SetDescription(CAppDescription* pDescription)
 {
+    TouchStructure();
     // Apparatus attached to the parts that go follow the description part they were on.
     std::vector<std::pair<CApparatus*, QUuid>> attached;
     if (!m_parts.empty() && GetContainer())
@@ -177,6 +204,7 @@ bool CApparatus::SetAttachment(CPart* pPart)
     if (pPart && ClosesCycle(pPart))
         return false;
     m_pAttachment = pPart;
+    TouchStructure();
     return true;
 }
 
@@ -185,12 +213,12 @@ std::vector<CApparatus*> CApparatus::GetDirectlyNestedApparatus() const
     std::vector<CApparatus*> nested;
     if (!GetContainer() || m_parts.empty())
         return nested;
-    for (CApparatus& other : *GetContainer()) {
-        const CPart* pAttachment = other.m_pAttachment;
-        if (pAttachment && &other != this &&
+    for (CApparatus* pOther : GetContainer()->GetAttachedTo(GetID())) {
+        const CPart* pAttachment = pOther->m_pAttachment;
+        if (pAttachment && pOther != this &&
             std::any_of(m_parts.begin(), m_parts.end(),
                         [pAttachment](const CPart& part) { return part.IsSame(*pAttachment); }))
-            nested.push_back(&other);
+            nested.push_back(pOther);
     }
     return nested;
 }
@@ -506,6 +534,7 @@ void CApparatus::ResolveAttachment(CProjectLoadStruct& ls, std::uint32_t nAppara
                                    const QUuid& part)
 {
     m_pAttachment = nullptr;
+    TouchStructure();
     if (nApparatus == 0 && part.isNull())
         return;
     CApparatus* pOwner = GetItemContainer() ? GetItemContainer()->Find(nApparatus) : nullptr;

@@ -35,6 +35,11 @@ public:
     CApparatus& operator=(const CApparatus&) = delete;
     ~CApparatus() override;
 
+    void SetID(std::uint32_t nID) override;
+    // A counter that changes whenever an apparatus is made, copied, renumbered, given other parts
+    // or attached anew, or goes: what is built over the attachments holds while it stays.
+    static std::uint64_t GetStructureStamp();
+
     // Everything but identity, description and parts.
     void CopyValues(const CApparatus& other);
     void Assign(const CApparatus& other) { CopyValues(other); }

@@ -60,6 +60,21 @@ bool CAppContainer::LoadItem(CProjectLoadStruct& ls)
     return false;
 }
 
+const std::vector<CApparatus*>& CAppContainer::GetAttachedTo(std::uint32_t nID) const
+{
+    if (m_nAttachedStamp != CApparatus::GetStructureStamp()) {
+        m_attached.clear();
+        for (const CApparatus& apparatus : *this)
+            if (const CPart* pPart = apparatus.GetAttachment(); pPart && pPart->GetApparatus())
+                m_attached[pPart->GetApparatus()->GetID()].push_back(
+                    const_cast<CApparatus*>(&apparatus));
+        m_nAttachedStamp = CApparatus::GetStructureStamp();
+    }
+    static const std::vector<CApparatus*> kNone;
+    const auto found = m_attached.find(nID);
+    return found != m_attached.end() ? found->second : kNone;
+}
+
 CApparatus* CAppContainer::FindByBCOText(const QString& strText)
 {
     for (CApparatus& apparatus : *this)

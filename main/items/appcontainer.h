@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // erase, so that nothing reached on the way can delete it a second time.
     void Erase(iterator pos) override;
     bool IsBeingErased(const CApparatus& apparatus) const { return m_erasing.contains(&apparatus); }
+    // The apparatus attached to a part of the apparatus with the id, in container order.
+    const std::vector<CApparatus*>& GetAttachedTo(std::uint32_t nID) const;
     // Reads one apparatus; one that cannot be kept is dropped and named in the load messages.
     bool LoadItem(CProjectLoadStruct& ls) override;
 
@@ -79,4 +82,7 @@ private:
     void DetachFromModel(CApparatus& apparatus);
 
     std::unordered_set<const CApparatus*> m_erasing;
+    // The attachments by the id of the apparatus attached to, as they stood at the stamp.
+    mutable std::unordered_map<std::uint32_t, std::vector<CApparatus*>> m_attached;
+    mutable std::uint64_t m_nAttachedStamp = 0;
 };

@@ -7,6 +7,7 @@
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/linecontainer.h"
+#include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
@@ -17,6 +18,7 @@
 #include "main/project/sheete3.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
+#include "main/terminals/clampsurfaceroute.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
 #include "platform/draxon/idraxonobject.h"
@@ -42,6 +44,18 @@ PointsByNode collectPointsByNode(CProject& project)
             byNode[pNode->GetID()].push_back(pPoint);
     }
     return byNode;
+}
+
+// The node's symbol records as the schematic stands now; those of the last forming become the
+// previous ones. Every edit that binds or unbinds a symbol clamp flags its node, so the records of
+// the nodes a forming works on are renewed there.
+void RenewClampRecords(const CPContainer& points, CPU& node,
+                       const CPointBaseContainer::NodeIndex& index)
+{
+    node.PrevClampRecords() = std::move(node.ClampRecords());
+    node.ClampRecords().clear();
+    std::unordered_set<std::uint32_t> visited;
+    points.CollectNodeNetworks(node.ClampRecords(), &node, visited, index);
 }
 
 Draxon::IDocument* activeHostDocument()
@@ -87,6 +101,8 @@ void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
     for (const CPU* pNode : flagged)
         flaggedIDs.push_back(pNode->GetID());
     const PointsByNode points = collectPointsByNode(project);
+    const CPContainer& pointContainer = project.GetPContainer();
+    const CPointBaseContainer::NodeIndex index = pointContainer.BuildNodeIndex();
     const auto* pActive =
         dynamic_cast<const CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
     std::vector<std::uint32_t> strips;
@@ -97,11 +113,15 @@ void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
         if (!pNode)
             continue;
         const auto found = points.find(nID);
+        RenewClampRecords(pointContainer, *pNode, index);
         project.GetRCContainer().RebuildTrace(found != points.end() ? found->second : kNoPoints,
                                               *pNode, errors);
         pNode = FindPU(nID);
         if (!pNode)
             continue;
+        // The routing along the hops reads them: they follow the rebuilt wires first.
+        project.GetTraceSurfaceContainer().Rebuild(&errors, pNode, nullptr);
+        RouteTraceSurfaces(project.GetClampContainer(), *pNode, false, true);
         if (pActive)
             TakeMarkingFromSheet(*pNode, *pActive);
         for (const CClamp* pClamp : project.GetClampContainer().GetClampsOfPU(pNode))

@@ -703,16 +703,29 @@ void CRCContainer::RemoveWiresAt(const std::function<bool(const CPart&)>& isGoin
 
 bool CRCContainer::RemoveWire(const CRealConnectionBase& c, bool bRelease)
 {
-    // From the back: the wires removed one by one are mostly the ones just added.
+    // Only the wire's own list, from both ends at once: the wires removed one by one are mostly
+    // the ones just added or the oldest ones.
     const auto removeFrom = [&](auto& list) {
-        const auto it = std::find_if(list.rbegin(), list.rend(),
-                                     [&](const CRealConnectionBase& w) { return &w == &c; });
-        if (it == list.rend())
+        if (list.empty())
             return false;
-        RemoveConnection(list, std::prev(it.base()), bRelease);
-        return true;
+        auto front = list.begin();
+        auto back = std::prev(list.end());
+        for (;;) {
+            if (&*front == &c || &*back == &c) {
+                RemoveConnection(list, &*front == &c ? front : back, bRelease);
+                return true;
+            }
+            if (front == back || std::next(front) == back)
+                return false;
+            ++front;
+            --back;
+        }
     };
-    return removeFrom(m_AT) || removeFrom(m_TT) || removeFrom(m_AA);
+    if (dynamic_cast<const CRealConnectionAT*>(&c))
+        return removeFrom(m_AT);
+    if (dynamic_cast<const CRealConnectionTT*>(&c))
+        return removeFrom(m_TT);
+    return dynamic_cast<const CRealConnectionAA*>(&c) && removeFrom(m_AA);
 }
 
 int CRCContainer::CollectConnectionsAtTerminalClamp(const CClamp& clamp,

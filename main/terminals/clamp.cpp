@@ -62,7 +62,7 @@ void CClamp::Init()
     m_nKind = 0;
     m_nWork = 0;
     m_pTerminal = nullptr;
-    m_nGroup = 0;
+    SetGroup(0);
     m_nJumperType = 0;
     m_pJumperDescription = nullptr;
     m_nExtra3 = 0;
@@ -92,7 +92,7 @@ void CClamp::Assign(const CClamp& other)
     m_nKind = other.m_nKind;
     SetTerminal(other.m_pTerminal);
     SetPU(other.m_pPU);
-    m_nGroup = other.m_nGroup;
+    SetGroup(other.m_nGroup);
     m_bUserDefined = other.m_bUserDefined;
     m_nNumber = other.m_nNumber;
     m_nExtra4 = other.m_nExtra4;
@@ -118,7 +118,7 @@ void CClamp::Assign(const CClamp& other)
 void CClamp::CopyAttributes(const CClamp& other)
 {
     m_nKind = other.m_nKind;
-    m_nGroup = other.m_nGroup;
+    SetGroup(other.m_nGroup);
     const bool bJumper =
         (other.m_nJumperType == kCableJumper || other.m_nJumperType == kItemJumper) &&
         other.m_pJumperDescription;
@@ -140,6 +140,15 @@ void CClamp::SetTerminal(CTerminal* pTerminal)
     CTerminal* pOld = std::exchange(m_pTerminal, pTerminal);
     if (m_pContainer && m_pContainer->IsHeld(*this))
         m_pContainer->OnClampStripChanged(*this, pOld);
+}
+
+void CClamp::SetGroup(std::uint32_t n)
+{
+    if (m_nGroup == n)
+        return;
+    m_nGroup = n;
+    if (m_pContainer)
+        m_pContainer->OnClampGroupChanged(*this);
 }
 
 void CClamp::SetPU(CPU* pPU)

@@ -84,7 +84,8 @@ public:
     // Tells the container, which indexes its clamps by strip.
     void SetTerminal(CTerminal* pTerminal);
     std::uint32_t GetGroup() const noexcept { return m_nGroup; }
-    void SetGroup(std::uint32_t n) noexcept { m_nGroup = n; }
+    // The container files the clamp under its group.
+    void SetGroup(std::uint32_t n);
     std::int32_t GetJumperType() const noexcept { return m_nJumperType; }
     CCommonItemDescription* GetJumperDescription() const noexcept { return m_pJumperDescription; }
     // No jumper: type 0 without a description.

@@ -130,6 +130,28 @@ void CClampContainer::Reindex(CClamp& clamp)
         AddToBucket(m_byStrip, slot.nStripID, &clamp);
     if (slot.nPUID != 0)
         AddToBucket(m_byPU, slot.nPUID, &clamp);
+    ReindexGroup(clamp, slot);
+}
+
+void CClampContainer::ReindexGroup(CClamp& clamp, CSlot& slot)
+{
+    if (slot.nGroup == clamp.GetGroup())
+        return;
+    DropGroup(clamp, slot.nGroup);
+    slot.nGroup = clamp.GetGroup();
+    if (slot.nGroup != 0) {
+        AddToBucket(m_byGroup, slot.nGroup, &clamp);
+        ++m_groupCounts[slot.nGroup];
+    }
+}
+
+void CClampContainer::DropGroup(const CClamp& clamp, std::uint32_t nGroup)
+{
+    if (nGroup == 0)
+        return;
+    RemoveFromBucket(m_byGroup, nGroup, &clamp);
+    if (const auto it = m_groupCounts.find(nGroup); it != m_groupCounts.end() && --it->second == 0)
+        m_groupCounts.erase(it);
 }
 
 void CClampContainer::AddToBucket(Index& index, std::uint32_t nKey, CClamp* pClamp)
@@ -174,6 +196,7 @@ void CClampContainer::Erase(CClamp* pClamp)
         RemoveFromBucket(m_byStrip, slot.nStripID, pClamp);
     if (slot.nPUID != 0)
         RemoveFromBucket(m_byPU, slot.nPUID, pClamp);
+    DropGroup(*pClamp, slot.nGroup);
     m_slots.erase(found);
     m_Clamps.erase(slot.it);
 }
@@ -193,11 +216,19 @@ void CClampContainer::OnClampStripChanged(CClamp& clamp, CTerminal* /*pOldTermin
     Reindex(clamp);
 }
 
+void CClampContainer::OnClampGroupChanged(CClamp& clamp)
+{
+    if (const auto found = m_slots.find(&clamp); found != m_slots.end())
+        ReindexGroup(clamp, found->second);
+}
+
 void CClampContainer::RemoveAll()
 {
     m_byID.clear();
     m_byStrip.clear();
     m_byPU.clear();
+    m_byGroup.clear();
+    m_groupCounts.clear();
     m_slots.clear();
     m_Clamps.clear();
 }

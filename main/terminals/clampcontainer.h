@@ -54,6 +54,7 @@ public:
     // Called by a stored clamp after its node or its strip changed.
     void OnClampNodeChanged(CClamp& clamp, CPU* pOldPU);
     void OnClampStripChanged(CClamp& clamp, CTerminal* pOldTerminal);
+    void OnClampGroupChanged(CClamp& clamp);
 
     // Creation; each returns the stored clamp or null.
     std::unique_ptr<CClamp> CloneClamp(const CClamp& clamp) const;
@@ -120,6 +121,7 @@ public:
     ClampList GetPUClampsOnSurface(const CESurface* pSurface, const CPU* pNode) const;
     ClampList GetClampsOnSurface(const CESurface* pSurface) const;
     ClampList GetClampsOfOwner(std::uint32_t nStripID, bool bSorted) const;
+    std::size_t CountClampsOfOwner(std::uint32_t nStripID) const;
     ClampList GetClampsOfOwnerInGroup(std::uint32_t nGroup, std::uint32_t nStripID) const;
     // True when two or more clamps of the strip are in the group.
     bool IsGroupShared(std::uint32_t nGroup, std::uint32_t nStripID) const;
@@ -199,6 +201,7 @@ private:
         std::uint32_t nID = 0;
         std::uint32_t nStripID = 0;
         std::uint32_t nPUID = 0;
+        std::uint32_t nGroup = 0;
     };
     // Clamps of one key in list order.
     using Bucket = std::vector<CClamp*>;
@@ -210,6 +213,8 @@ private:
     void Erase(CClamp* pClamp);
     // Moves the clamp's index entries to its present id, strip and node.
     void Reindex(CClamp& clamp);
+    void ReindexGroup(CClamp& clamp, CSlot& slot);
+    void DropGroup(const CClamp& clamp, std::uint32_t nGroup);
     void AddToBucket(Index& index, std::uint32_t nKey, CClamp* pClamp);
     void RemoveFromBucket(Index& index, std::uint32_t nKey, const CClamp* pClamp);
     void Renumber();
@@ -239,6 +244,9 @@ private:
     Index m_byID;
     Index m_byStrip;
     Index m_byPU;
+    // Clamps of a group other than 0, and how many clamps each such group has.
+    Index m_byGroup;
+    std::map<std::uint32_t, std::size_t> m_groupCounts;
 };
 
 // Sorts by number, keeping list order among equal numbers.

@@ -125,11 +125,14 @@ CClamp* CClampContainer::CreateStripClampForPU(CTerminal* pStrip, CPU* pNode)
 {
     if (!pStrip)
         return nullptr;
-    const ClampList sorted = GetClampsOfOwner(pStrip->GetID(), true);
+    // The last clamp in number order (the last of equal numbers in list order).
+    const CClamp* pLast = nullptr;
+    for (const CClamp* pClamp : GetClampsOfOwner(pStrip->GetID(), false))
+        if (!pLast || pClamp->GetNumber() >= pLast->GetNumber())
+            pLast = pClamp;
     CClamp temp = MakeClamp();
     temp.SetNumber(GetNextClampNumber(pStrip));
-    temp.SetName(sorted.empty() ? pStrip->GetStartMark()
-                                : pStrip->NextFreeClampName(*sorted.back()));
+    temp.SetName(pLast ? pStrip->NextFreeClampName(*pLast) : pStrip->GetStartMark());
     temp.SetKind(0);
     temp.SetTerminal(pStrip);
     // The group is taken before the clamp joins the node, so that it is the node's own.
@@ -229,10 +232,10 @@ void CClampContainer::TrimStrip(CTerminal* pStrip)
 {
     if (!pStrip)
         return;
-    ClampList clamps = GetClampsOfOwner(pStrip->GetID(), true);
     const std::int32_t nLimit = pStrip->GetClampLimit();
-    if (nLimit == -1 || std::int32_t(clamps.size()) < nLimit)
+    if (nLimit == -1 || std::int64_t(CountClampsOfOwner(pStrip->GetID())) < nLimit)
         return;
+    ClampList clamps = GetClampsOfOwner(pStrip->GetID(), true);
     const auto it =
         std::find_if(clamps.rbegin(), clamps.rend(), [](const CClamp* p) { return !p->GetPU(); });
     if (it != clamps.rend())

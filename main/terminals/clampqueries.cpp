@@ -18,6 +18,11 @@ namespace {
 
 const QString kReserveMark = QStringLiteral("Рез.");
 
+std::uint32_t StripID(const CClamp& clamp)
+{
+    return clamp.GetTerminal() ? clamp.GetTerminal()->GetID() : 0;
+}
+
 bool OnSurface(const CClamp& clamp, const CESurface* pSurface)
 {
     const CTerminal* pStrip = clamp.GetTerminal();
@@ -115,13 +120,21 @@ CClampContainer::ClampList CClampContainer::GetClampsOfOwner(std::uint32_t nStri
     return list;
 }
 
+std::size_t CClampContainer::CountClampsOfOwner(std::uint32_t nStripID) const
+{
+    const Bucket* pBucket = BucketOf(m_byStrip, nStripID);
+    return pBucket ? pBucket->size() : 0;
+}
+
 CClampContainer::ClampList CClampContainer::GetClampsOfOwnerInGroup(std::uint32_t nGroup,
                                                                     std::uint32_t nStripID) const
 {
     ClampList list;
-    if (const Bucket* pBucket = BucketOf(m_byStrip, nStripID))
+    // A group other than 0 has its own few clamps.
+    if (const Bucket* pBucket =
+            nGroup != 0 ? BucketOf(m_byGroup, nGroup) : BucketOf(m_byStrip, nStripID))
         for (CClamp* pClamp : *pBucket)
-            if (pClamp->GetGroup() == nGroup)
+            if (pClamp->GetGroup() == nGroup && StripID(*pClamp) == nStripID)
                 list.push_back(pClamp);
     SortClampsByNumber(list);
     return list;
@@ -294,14 +307,12 @@ std::uint32_t CClampContainer::GetGroupForPU(const CPU* pNode) const
 {
     const Bucket* pBucket = pNode ? BucketOf(m_byPU, pNode->GetID()) : nullptr;
     const std::uint32_t nGroup = pBucket ? pBucket->front()->GetGroup() : 0;
-    std::uint32_t nMax = 0;
+    const std::uint32_t nMax = m_groupCounts.empty() ? 0 : m_groupCounts.rbegin()->first;
     bool bShared = false;
-    for (const CClamp& clamp : m_Clamps) {
-        nMax = std::max(nMax, clamp.GetGroup());
-        if (nGroup != 0 && clamp.GetGroup() == nGroup && clamp.GetPU() &&
-            clamp.GetPU()->GetID() != pNode->GetID())
-            bShared = true;
-    }
+    if (const Bucket* pGroup = nGroup != 0 ? BucketOf(m_byGroup, nGroup) : nullptr)
+        bShared = std::any_of(pGroup->begin(), pGroup->end(), [&](const CClamp* p) {
+            return p->GetPU() && p->GetPU()->GetID() != pNode->GetID();
+        });
     return nGroup != 0 && !bShared ? nGroup : nMax + 1;
 }
 

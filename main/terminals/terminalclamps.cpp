@@ -29,6 +29,15 @@ std::vector<CClamp*> Filtered(std::vector<CClamp*> clamps, Keep keep)
     return clamps;
 }
 
+// The strip's clamps that pass, in number order: only those are sorted.
+template <class Keep>
+std::vector<CClamp*> SortedFiltered(std::vector<CClamp*> clamps, Keep keep)
+{
+    clamps = Filtered(std::move(clamps), keep);
+    SortClampsByNumber(clamps);
+    return clamps;
+}
+
 } // namespace
 
 bool CTerminal::IsApparatusOnSameSurface(const CRealConnectionBase::CCOA& end) const
@@ -56,23 +65,26 @@ std::vector<CClamp*> CTerminal::GetClampsSorted(bool bSorted) const
 
 std::vector<CClamp*> CTerminal::GetClampsOfPU(const CPU* pPU) const
 {
-    if (!pPU)
+    CProject* pProject = GetProject();
+    if (!pPU || !pProject)
         return {};
-    return Filtered(GetClampsSorted(true), [&](const CClamp& clamp) {
-        return clamp.GetPU() && clamp.GetPU()->GetID() == pPU->GetID();
-    });
+    // The node's few clamps, not the whole strip.
+    return Filtered(pProject->GetClampContainer().GetClampsOfPU(pPU),
+                    [&](const CClamp& clamp) { return clamp.GetTerminal() == this; });
 }
 
 std::vector<CClamp*> CTerminal::GetFreeClamps() const
 {
-    return Filtered(GetClampsSorted(true), [](const CClamp& clamp) { return !clamp.GetPU(); });
+    return SortedFiltered(GetClampsSorted(false),
+                          [](const CClamp& clamp) { return !clamp.GetPU(); });
 }
 
 std::vector<CClamp*> CTerminal::GetTypedClamps() const
 {
     if (m_nTierCount == 1)
-        return Filtered(GetClampsSorted(true),
-                        [](const CClamp& clamp) { return clamp.GetDescription() != nullptr; });
+        return SortedFiltered(GetClampsSorted(false), [](const CClamp& clamp) {
+            return clamp.GetDescription() != nullptr;
+        });
     return Filtered(GetClampsSorted(false), [](const CClamp& clamp) {
         return clamp.GetDescription() != nullptr && clamp.GetTier() == 1;
     });
@@ -81,7 +93,7 @@ std::vector<CClamp*> CTerminal::GetTypedClamps() const
 std::vector<CClamp*> CTerminal::GetClampsTerminal(const QString& sFZ) const
 {
     // A clamp without a node, or on a node without a circuit, is on the blank circuit.
-    return Filtered(GetClampsSorted(true), [&](const CClamp& clamp) {
+    return SortedFiltered(GetClampsSorted(false), [&](const CClamp& clamp) {
         const QString sCircuit = clamp.GetPU() ? clamp.GetPU()->GetFunctionalCircuit() : QString();
         return (sCircuit.isEmpty() ? ProjectSettings::kBlankCircuit : sCircuit) == sFZ;
     });
@@ -109,7 +121,10 @@ CClamp* CTerminal::FindClampWithRoom(const CPU* pPU, int nCount, int nSideChoice
 
 int CTerminal::CanInsertClamp(bool bMessage) const
 {
-    if (std::int64_t(GetClampsSorted(false).size()) < m_nClampLimit)
+    CProject* pProject = GetProject();
+    const std::size_t nCount =
+        pProject ? pProject->GetClampContainer().CountClampsOfOwner(GetID()) : 0;
+    if (std::int64_t(nCount) < m_nClampLimit)
         return 1;
     if (bMessage)
         VXWin::CMessageBoxService::Show(

@@ -150,11 +150,13 @@ QString CTerminal::StepTrailingNumber(const QString& sText, bool bUp)
 
 QString CTerminal::NextFreeClampName(const CClamp& clamp) const
 {
-    std::set<QString> names;
-    for (const CClamp* pClamp : GetClampsSorted(false))
-        names.insert(pClamp->GetName());
+    const std::vector<CClamp*> clamps = GetClampsSorted(false);
+    const auto taken = [&](const QString& sName) {
+        return std::any_of(clamps.begin(), clamps.end(),
+                           [&](const CClamp* p) { return p->GetName() == sName; });
+    };
     QString sName = StepTrailingNumber(clamp.GetName(), true);
-    while (names.count(sName) != 0)
+    while (taken(sName))
         sName = StepTrailingNumber(sName, true);
     return sName;
 }

@@ -6,6 +6,7 @@
 #include "main/nets/pu.h"
 #include "main/nets/rcrouting.h"
 #include "main/nets/tests/boxsurfaces.h"
+#include "main/nets/tests/tracecheck.h"
 #include "main/nets/tests/tracefixture.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/messagebox.h"
@@ -81,13 +82,7 @@ protected:
                 return p;
         return nullptr;
     }
-    bool TraceComplete()
-    {
-        CTracePath path;
-        QString sClamp;
-        return Wires().CheckTraceComplete(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0,
-                                          nullptr, true) == 1;
-    }
+    bool TraceComplete() { return IsTraceComplete(Wires(), *m_pNode); }
     static QString Text(const CCOA& a) { return a.GetText(true, true); }
     static QString Text(const CCOT& t) { return t.GetText(true, true); }
     static QStringList BoxTexts()
