@@ -145,3 +145,28 @@ CUGOTerminal* CUGOTerminalContainer::FindOnSheet(const CSheetBase* pSheet,
             return pTable.get();
     return nullptr;
 }
+
+bool CUGOTerminalContainer::HitTest(const CSheetBase* pSheet, const CDPoint& point,
+                                    std::int32_t nType, CHit& hit) const
+{
+    if (!pSheet)
+        return false;
+    const std::int32_t nKind = nType == 1 || nType == 3 ? 3 : 4;
+    std::vector<CDPointID> points;
+    for (const auto& [nID, pTable] : GetHeld()) {
+        if (!pTable->GetSheet() || !pTable->GetSheet()->IsSameSheet(*pSheet))
+            continue;
+        const std::unique_ptr<CUGOPointsBase> pCollector = pTable->CreatePointCollector();
+        if (!pCollector)
+            continue;
+        for (const CDPointID& candidate : pCollector->GetPoints(points, nKind)) {
+            const double dx = candidate.point.x - point.x;
+            const double dy = candidate.point.y - point.y;
+            if (dx * dx + dy * dy <= 4e-8) {
+                hit = {pTable.get(), candidate};
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -26,6 +26,16 @@ public:
     std::vector<CUGOTerminal*> GetTables() const;
     // The first table of the strip on the sheet, or null.
     CUGOTerminal* FindOnSheet(const CSheetBase* pSheet, const CTerminal* pStrip) const;
+    // The table element under a point: the first point, in container order, within 0.0002 of
+    // it among the tables of the sheet (their points of kind 3 for types 1 and 3, else of kind
+    // 4). False when there is none.
+    struct CHit
+    {
+        CUGOTerminal* pTable = nullptr;
+        CDPointID point;
+    };
+    bool HitTest(const CSheetBase* pSheet, const CDPoint& point, std::int32_t nType,
+                 CHit& hit) const;
 
     void Save(omemstream& out) const
     {

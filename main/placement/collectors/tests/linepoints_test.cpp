@@ -8,6 +8,7 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/terminals/ugoterminal.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/idocument.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,42 @@ TEST_F(LinePointsTest, ATerminalTablesConnectionPointsAreNumberedFrom10001)
     EXPECT_TRUE(table.Markers().empty());
     table.ClearConnectionPoints();
     EXPECT_TRUE(table.GetClampPoints().empty());
+}
+
+TEST_F(LinePointsTest, ATablePointIsHitWithinTwoTenThousandths)
+{
+    CUGOTerminalContainer& tables = m_project.GetUGOTerminalContainer();
+    CUGOTerminal* pTable = tables.CreateTable(m_pSheet, {100, 100}, {});
+    ASSERT_NE(pTable, nullptr);
+    pTable->AddConnectionPoint({0, -5});
+    const std::uint32_t nSecond = pTable->AddConnectionPoint({0, -10});
+    CGraphSheet* pOther =
+        dynamic_cast<CGraphSheet*>(m_project.GetDocuments().CreateDocument(1)->AddSheet("Другой"));
+    ASSERT_NE(pOther, nullptr);
+    struct
+    {
+        const char* pszWhat;
+        CGraphSheet* pSheet;
+        CDPoint at;
+        std::int32_t nType;
+        std::uint32_t nHit; // 0: no hit
+    } const cases[] = {
+        {"0.0001 away", m_pSheet, {100.0001, 90}, 1, nSecond},
+        {"0.0003 away", m_pSheet, {100.0003, 90}, 1, 0},
+        {"type 3 takes the same points", m_pSheet, {100, 90}, 3, nSecond},
+        {"type 2 takes the other list", m_pSheet, {100, 90}, 2, 0},
+        {"another sheet", pOther, {100, 90}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        CUGOTerminalContainer::CHit hit;
+        EXPECT_EQ(tables.HitTest(c.pSheet, c.at, c.nType, hit), c.nHit != 0);
+        if (c.nHit != 0) {
+            EXPECT_EQ(hit.pTable, pTable);
+            EXPECT_EQ(hit.point.id, c.nHit);
+            EXPECT_NEAR(hit.point.point.y, 90, 1e-9);
+        }
+    }
 }
 
 } // namespace
