@@ -4,6 +4,7 @@
 #include "main/entry/host/hosthelpers.h"
 #include "main/items/ugoe4container.h"
 #include "main/project/project.h"
+#include "main/symgraphics/draw/symboldrawing.h"
 #include "main/symgraphics/textlinestruct.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/vxerror.h"
@@ -20,19 +21,9 @@ CTextLineStruct Snapshot(const Draxon::CRequirementLine& line)
     CTextLineStruct snapshot;
     snapshot.nStyle = line.nStyle;
     for (const Draxon::CRequirementItem& item : line.items) {
-        const Draxon::CStampItem& text = item.text;
-        CTextLineItem copy;
-        copy.sText = text.sText;
+        CTextLineItem copy = ReadTextItem(item.text);
         copy.nType = item.nType;
         copy.nProperty = item.nProperty;
-        copy.sFont = text.sFont;
-        copy.dHeight = text.dHeight;
-        copy.dNarrowing = text.dNarrowing;
-        copy.nColour = text.nColour;
-        copy.nStyle =
-            static_cast<std::uint16_t>((text.bBold ? CTextLineItem::STYLE_BOLD : 0) |
-                                       (text.bItalic ? CTextLineItem::STYLE_ITALIC : 0) |
-                                       (text.bUnderline ? CTextLineItem::STYLE_UNDERLINE : 0));
         snapshot.AddItem(copy);
     }
     return snapshot;
@@ -42,20 +33,8 @@ Draxon::CRequirementLine LineOf(const CTextLineStruct& snapshot)
 {
     Draxon::CRequirementLine line;
     line.nStyle = snapshot.nStyle;
-    for (const CTextLineItem& item : snapshot.items) {
-        Draxon::CRequirementItem copy;
-        copy.text.sText = item.sText;
-        copy.text.sFont = item.sFont;
-        copy.text.dHeight = item.dHeight;
-        copy.text.dNarrowing = item.dNarrowing;
-        copy.text.nColour = item.nColour;
-        copy.text.bBold = item.IsBold();
-        copy.text.bItalic = item.IsItalic();
-        copy.text.bUnderline = item.IsUnderline();
-        copy.nType = item.nType;
-        copy.nProperty = item.nProperty;
-        line.items.push_back(copy);
-    }
+    for (const CTextLineItem& item : snapshot.items)
+        line.items.push_back({ToHostTextItem(item), item.nType, item.nProperty});
     return line;
 }
 

@@ -392,21 +392,39 @@ void RemoveZone(CObjectParserE7& view)
     view.RemoveZone();
 }
 
+CTextLineItem ReadTextItem(const CStampItem& item)
+{
+    CTextLineItem copy;
+    copy.sText = item.sText;
+    copy.sFont = item.sFont;
+    copy.dHeight = item.dHeight;
+    copy.dNarrowing = item.dNarrowing;
+    copy.nColour = item.nColour;
+    copy.nStyle =
+        static_cast<std::uint16_t>((item.bBold ? CTextLineItem::STYLE_BOLD : 0) |
+                                   (item.bItalic ? CTextLineItem::STYLE_ITALIC : 0) |
+                                   (item.bUnderline ? CTextLineItem::STYLE_UNDERLINE : 0));
+    return copy;
+}
+
+CStampItem ToHostTextItem(const CTextLineItem& item)
+{
+    CStampItem copy;
+    copy.sText = item.sText;
+    copy.sFont = item.sFont;
+    copy.dHeight = item.dHeight;
+    copy.dNarrowing = item.dNarrowing;
+    copy.nColour = item.nColour;
+    copy.bBold = item.IsBold();
+    copy.bItalic = item.IsItalic();
+    copy.bUnderline = item.IsUnderline();
+    return copy;
+}
+
 CTextLineStruct ReadTextLine(const CStampLine& line)
 {
     CTextLineStruct snapshot;
-    for (const CStampItem& item : line) {
-        CTextLineItem copy;
-        copy.sText = item.sText;
-        copy.sFont = item.sFont;
-        copy.dHeight = item.dHeight;
-        copy.dNarrowing = item.dNarrowing;
-        copy.nColour = item.nColour;
-        copy.nStyle =
-            static_cast<std::uint16_t>((item.bBold ? CTextLineItem::STYLE_BOLD : 0) |
-                                       (item.bItalic ? CTextLineItem::STYLE_ITALIC : 0) |
-                                       (item.bUnderline ? CTextLineItem::STYLE_UNDERLINE : 0));
-        snapshot.AddItem(copy);
-    }
+    for (const CStampItem& item : line)
+        snapshot.AddItem(ReadTextItem(item));
     return snapshot;
 }

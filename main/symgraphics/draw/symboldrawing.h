@@ -73,5 +73,8 @@ void ClearHidden(CObjectParserDB& parser, Draxon::IDocument* pDocument);
 void HighlightObjects(const CObjectParser& parser, Draxon::IDocument* pDocument, bool bOn,
                       std::int32_t nSlot);
 
+// The snapshot of one host text item (its string and font) and the host item made from one.
+CTextLineItem ReadTextItem(const Draxon::CStampItem& item);
+Draxon::CStampItem ToHostTextItem(const CTextLineItem& item);
 // The snapshot of one host text line.
 CTextLineStruct ReadTextLine(const Draxon::CStampLine& line);
