@@ -11,6 +11,16 @@
 
 #include <typeinfo>
 
+namespace {
+
+constexpr int kAddLineRefreshMode = 2;
+// Lines, their drawing, dots, cable marks, net data, clamp symbols, empty strips, node texts.
+constexpr std::uint32_t kAddLineRefreshFlags = 0xB7F;
+// Lines, their drawing and dots.
+constexpr std::uint32_t kWiringRefreshFlags = 0x7;
+
+} // namespace
+
 CLineBaseContainer* CLineContainer::Find(std::uint32_t nKind) const
 {
     for (CLineBaseContainer* pContainer : m_containers)
@@ -48,18 +58,20 @@ CLineBase* CLineContainer::AddLine(std::uint32_t nContainerKind, Draxon::IDocume
         pProgress->SetPos(200);
     if (!bRefresh)
         return pLine;
-    // The line part of the project's refresh: nodes of changed lines, then pending drawings.
-    // On a wiring diagram nodes not flagged before stay unflagged (looked up again by id).
+    // The project's refresh after the edit: nodes, net data, pending lines and the junction dots
+    // of the sheet. On a wiring diagram nodes not flagged before stay unflagged (looked up again
+    // by id).
+    if (!pSheet || typeid(*pSheet) != typeid(CSheetE4)) {
+        m_pProject->Refresh(pDocument, pSheet, kAddLineRefreshMode, kAddLineRefreshFlags);
+        return pLine;
+    }
     std::vector<std::uint32_t> unchanged;
     CPUContainer& nodes = m_pProject->GetPUContainer();
-    if (pSheet && typeid(*pSheet) == typeid(CSheetE4)) {
-        std::vector<CPU*> list;
-        nodes.CollectPUsByRefreshFlag(list, false);
-        for (const CPU* pPU : list)
-            unchanged.push_back(pPU->GetID());
-    }
-    pContainer->RecalcPotentialNodes(true);
-    pContainer->DrawCalculatedLines(pDocument, pSheet);
+    std::vector<CPU*> list;
+    nodes.CollectPUsByRefreshFlag(list, false);
+    for (const CPU* pPU : list)
+        unchanged.push_back(pPU->GetID());
+    m_pProject->Refresh(pDocument, pSheet, kAddLineRefreshMode, kWiringRefreshFlags);
     for (std::uint32_t nID : unchanged)
         if (CPU* pPU = nodes.FindPU(nID))
             pPU->SetNeedsRefresh(false);
