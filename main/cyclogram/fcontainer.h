@@ -8,4 +8,8 @@ class CFContainer : public CPendingContainer
 {
 public:
     CFContainer() : CPendingContainer("CFContainer") {}
+
+    // Removes the fragment with the identifier; false when the container does not hold it, as
+    // it holds none until the cyclograms bring their records.
+    bool Remove(std::uint32_t /*nID*/) { return false; }
 };

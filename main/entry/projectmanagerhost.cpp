@@ -80,6 +80,9 @@ void CVXApp::ShowProjectManager(int nShow)
         return;
     m_pProjectManager = pManager.get();
     AdviseApplicationEvent();
+    // The library's registered messages reach it through the main window while the manager is
+    // open.
+    AttachMainWindowSubclass(GetMainWindowSubclass());
 
     // The command holds the autosave lock; autosave may run while the manager is open.
     CAutoSave::Unlock();

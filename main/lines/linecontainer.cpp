@@ -3,6 +3,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/macroobject.h"
+#include "main/lines/pcontainer.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
@@ -60,6 +61,9 @@ CLineBase* CLineContainer::AddLine(std::uint32_t nContainerKind, Draxon::IDocume
     }
     pContainer->RecalcPotentialNodes(true);
     pContainer->DrawCalculatedLines(pDocument, pSheet);
+    // The junction dots of the sheet follow once the command has returned.
+    if (pDocument && pSheet)
+        m_pProject->GetPContainer().DrawPoints(pDocument, pSheet);
     for (std::uint32_t nID : unchanged)
         if (CPU* pPU = nodes.FindPU(nID))
             pPU->SetNeedsRefresh(false);

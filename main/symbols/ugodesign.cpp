@@ -66,7 +66,7 @@ std::uint32_t CUGODesign::DrawDesign(Draxon::IDocument* pDocument)
     InitPointPairRecord(request);
     request.nObjectId = GetID();
     request.nOrientation = GetOrientation();
-    request.textPoints = GetTextPoints();
+    request.textPoints = NamedTextPoints();
     request.nMacroType = std::int16_t(GetHostType());
     request.bMakeMacro = true;
     request.bMakeGroup = true;

@@ -134,9 +134,9 @@ void CUGOE3::NotifyContainer()
         pContainer->OnSymbolChanged(*this);
 }
 
-const CTextPointList& CUGOE3::SetDescription(CUGOE3Description* pDescription)
+const CTextPointRecords& CUGOE3::SetDescription(CUGOE3Description* pDescription)
 {
-    const CTextPointList& points = CUGOOnSheet::SetDescription(pDescription);
+    const CTextPointRecords& points = CUGOOnSheet::SetDescription(pDescription);
     NotifyContainer();
     return points;
 }

@@ -28,7 +28,7 @@ public:
     void SetID(std::uint32_t nID) override;
     CUGOE3Description* FindDescription(const QUuid& guid) override;
     // The owner's lookups by description follow.
-    const CTextPointList& SetDescription(CUGOE3Description* pDescription) override;
+    const CTextPointRecords& SetDescription(CUGOE3Description* pDescription) override;
     // Redrawn, the symbol leaves the owner's waiting list.
     std::uint32_t Rebuild(Draxon::IDocument* pDocument) override;
     std::unique_ptr<CUGOImplementation> Clone() const override;

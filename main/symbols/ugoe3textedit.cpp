@@ -202,7 +202,7 @@ std::map<std::uint32_t, QString> FieldsOfTexts(const CUGOE3& symbol, IDrawingObj
     request.nObjectId = symbol.GetID();
     request.basePoint = symbol.GetTextFieldBasePoint();
     request.nOrientation = symbol.GetOrientation();
-    request.textPoints = symbol.GetTextPoints();
+    request.textPoints = symbol.NamedTextPoints();
     const std::vector<IDrawingObject*> drawn = FindFieldTexts(pMacro, *pParser, request);
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (drawn[i])

@@ -166,9 +166,9 @@ CUGOE3Description* CUGOE4::FindDescription(const QUuid& guid)
     return FindCachedDescription(GetProject(), kKindIndex, guid);
 }
 
-const CTextPointList& CUGOE4::SetDescription(CUGOE3Description* pDescription)
+const CTextPointRecords& CUGOE4::SetDescription(CUGOE3Description* pDescription)
 {
-    const CTextPointList& points = CUGOOnSheet::SetDescription(pDescription);
+    const CTextPointRecords& points = CUGOOnSheet::SetDescription(pDescription);
     NotifyContainer();
     return points;
 }
@@ -225,13 +225,13 @@ CDPoint CUGOE4::GetMarkingAnchor() const
     if (!pField)
         return CDPoint();
     const auto& fields = pParser->TextFields();
-    const CTextPointList& points = GetTextPoints();
+    const CTextPointRecords& points = GetTextPoints();
     if (points.size() != fields.size())
         return CDPoint();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].sName != pField->sName)
             continue;
-        CDPoint at = points[i].second;
+        CDPoint at = points[i].point;
         const std::size_t nVariant = std::size_t(GetOrientation()) % kOrientationVariants;
         const std::int32_t nAlign = fields[i].placements[nVariant].nAlign;
         if (nAlign == 1)

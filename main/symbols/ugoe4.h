@@ -39,7 +39,7 @@ public:
     void SetID(std::uint32_t nID) override;
     CUGOE3Description* FindDescription(const QUuid& guid) override;
     // The owner's lookups by description follow.
-    const CTextPointList& SetDescription(CUGOE3Description* pDescription) override;
+    const CTextPointRecords& SetDescription(CUGOE3Description* pDescription) override;
     // Both place the marking at its anchor and draw it when shown.
     std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
     // Redrawn, the symbol leaves the owner's list of symbols waiting for a redraw.

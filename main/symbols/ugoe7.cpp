@@ -166,7 +166,7 @@ CUGOE7::TextPositions CUGOE7::ViewTextPositions() const
         CTextPointList points;
         pView->FillTextPoints(points, 0);
         for (std::size_t i = 0; i < points.size(); ++i)
-            positions.emplace_back(std::uint32_t(i), points[i].second);
+            positions.emplace_back(points[i].second, std::uint32_t(i));
     }
     return positions;
 }
@@ -287,9 +287,9 @@ void CUGOE7::Save(omemstream& out) const
     WriteValue(out, m_nMountingSide);
     WriteCDPoint(out, CDPoint());
     WriteValue(out, std::uint32_t(m_TextPositions.size()));
-    for (const auto& [nKey, point] : m_TextPositions) {
-        WriteValue(out, nKey);
-        WriteCDPoint(out, point);
+    for (const CDPointID& position : m_TextPositions) {
+        WriteValue(out, position.id);
+        WriteCDPoint(out, position.point);
     }
     // An apparatus keeps its identifier whatever it is; the "is apparatus" flag tells them apart.
     std::uint32_t nOwner = 0;
@@ -366,7 +366,7 @@ bool CUGOE7::Load(CProjectLoadStruct& ls)
         CDPoint point;
         ReadValue(in, nKey);
         ReadCDPoint(in, point);
-        positions.emplace_back(nKey, point);
+        positions.emplace_back(point, nKey);
     }
     std::uint32_t nOwner = 0;
     std::uint32_t nSurfaceView = 0;

@@ -6,6 +6,7 @@
 // the drawing zone and sheet view of its anchor, and highlights what it overlaps while moved.
 
 #include "main/items/container/commoncontaineritembase.h"
+#include "main/nets/geometry/dpointid.h"
 #include "main/symbols/holders/textfieldowner.h"
 #include "main/symbols/holders/tfholdere7.h"
 #include "main/symbols/ugobase.h"
@@ -24,6 +25,10 @@ class CProject;
 class CTerminal;
 class CUGOE7Container;
 struct CPointPairRecord;
+
+namespace Draxon {
+class IDrawingObject;
+}
 
 class CUGOE7 : public CUGOBase,
                public CCommonContainerItemBase<CUGOE7Container>,
@@ -54,7 +59,7 @@ public:
     static const QString& LabelField();
 
     // Field key (index of the field in the view graphics) and point in the image's own frame.
-    using TextPositions = std::vector<std::pair<std::uint32_t, CDPoint>>;
+    using TextPositions = std::vector<CDPointID>;
 
     CUGOE7(std::uint32_t nID, CGraphSheet* pSheet, const CDPoint& point,
            CUGOE7Container* pContainer, std::int32_t nSurfaceView);
@@ -145,6 +150,10 @@ public:
     std::uint32_t GetMountingSide() const { return m_nMountingSide; }
     void SetMountingSide(std::uint32_t nSide) { m_nMountingSide = nSide; }
     std::int32_t GetOrientation() const { return m_nOrientation; }
+    // The number of text fields of the view's entry in the apparatus description; 0 without one.
+    std::size_t GetTextFieldCount() const;
+    // The host text that shows the field of that index in the macro object, or null.
+    Draxon::IDrawingObject* FindFieldText(std::uint32_t nMacro, std::size_t nField);
     void SetOrientation(std::int32_t nCode) { m_nOrientation = nCode; }
     std::int32_t GetSurfaceViewID() const { return m_nSurfaceView; }
     void SetSurfaceViewID(std::int32_t nID) { m_nSurfaceView = nID; }

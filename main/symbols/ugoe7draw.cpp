@@ -51,9 +51,9 @@ void CUGOE7::FillRequest(CPointPairRecord& request, CTextFieldValueMap& values)
         request.font = *pFont;
     if (const CObjectParserE7* pView = GetView()) {
         const auto& fields = pView->TextFields();
-        for (const auto& [nKey, point] : m_TextPositions)
-            if (nKey < fields.size())
-                request.textPoints.emplace_back(fields[nKey].sName, point);
+        for (const CDPointID& position : m_TextPositions)
+            if (position.id < fields.size())
+                request.textPoints.emplace_back(fields[position.id].sName, position.point);
     }
     m_Holder.FillValueMap(values);
     request.pValues = &values;
@@ -107,6 +107,25 @@ std::uint32_t CUGOE7::Rebuild(Draxon::IDocument* pDocument)
     return nReference;
 }
 
+std::size_t CUGOE7::GetTextFieldCount() const
+{
+    const CObjectParserE7* pView = GetView();
+    return pView ? pView->TextFields().size() : 0;
+}
+
+Draxon::IDrawingObject* CUGOE7::FindFieldText(std::uint32_t nMacro, std::size_t nField)
+{
+    const CObjectParserE7* pView = GetView();
+    Draxon::IDrawingObject* pMacro = nMacro ? HostDrawingObject(nMacro) : nullptr;
+    if (!pView || !pMacro)
+        return nullptr;
+    CTextFieldValueMap values;
+    CPointPairRecord request;
+    FillRequest(request, values);
+    const std::vector<Draxon::IDrawingObject*> texts = FindFieldTexts(pMacro, *pView, request);
+    return nField < texts.size() ? texts[nField] : nullptr;
+}
+
 void CUGOE7::SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference)
 {
     if (nReference == 0xFFFFFFFFu || nReference == 0)
@@ -127,12 +146,13 @@ void CUGOE7::SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference
     const std::vector<Draxon::IDrawingObject*> texts = FindFieldTexts(pMacro, *pView, request);
     // Text positions are kept unturned: the drawing turns them by the orientation.
     const std::int32_t nInverse = m_nOrientation < 8 ? (8 - m_nOrientation) % 8 : m_nOrientation;
-    for (auto& [nKey, point] : m_TextPositions) {
+    for (CDPointID& position : m_TextPositions) {
+        const std::uint32_t nKey = position.id;
         if (nKey >= texts.size() || !texts[nKey] || texts[nKey]->Data().points.empty())
             continue;
         const QPointF at = texts[nKey]->Data().points.front();
-        point = CDPoint::TransformByOrientation(CDPoint(at.x(), at.y()) - request.basePoint,
-                                                nInverse, CDPoint(), true, 0);
+        position.point = CDPoint::TransformByOrientation(
+            CDPoint(at.x(), at.y()) - request.basePoint, nInverse, CDPoint(), true, 0);
     }
 }
 

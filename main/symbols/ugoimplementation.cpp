@@ -36,7 +36,7 @@ bool CUGOImplementation::IsSinglePotential() const
     return m_pDescription && m_pDescription->m_bSinglePotential;
 }
 
-const CTextPointList& CUGOImplementation::SetDescription(CUGOE3Description* pDescription)
+const CTextPointRecords& CUGOImplementation::SetDescription(CUGOE3Description* pDescription)
 {
     m_pDescription = pDescription;
     FillTextPoints();
@@ -50,8 +50,42 @@ void CUGOImplementation::RebuildTextPoints()
 
 void CUGOImplementation::FillTextPoints()
 {
-    if (m_pDescription)
-        m_pDescription->m_Graphics.FillTextPoints(m_TextPoints, m_nOrientation);
+    if (!m_pDescription)
+        return;
+    CTextPointList named;
+    m_pDescription->m_Graphics.FillTextPoints(named, m_nOrientation);
+    m_TextPoints.clear();
+    for (std::size_t i = 0; i < named.size(); ++i)
+        m_TextPoints.emplace_back(named[i].second, std::uint32_t(i));
+}
+
+CTextPointList CUGOImplementation::NamedTextPoints() const
+{
+    CTextPointList named;
+    if (!m_pDescription)
+        return named;
+    const std::vector<CTextFieldDef>& fields = m_pDescription->m_Graphics.TextFields();
+    for (const CDPointID& record : m_TextPoints)
+        if (record.id < fields.size())
+            named.emplace_back(fields[record.id].sName, record.point);
+    return named;
+}
+
+std::size_t CUGOImplementation::GetTextFieldCount() const
+{
+    return m_pDescription ? m_pDescription->m_Graphics.TextFields().size() : 0;
+}
+
+Draxon::IDrawingObject* CUGOImplementation::FindFieldText(std::uint32_t nMacro, std::size_t nField)
+{
+    Draxon::IDrawingObject* pMacro = nMacro ? HostDrawingObject(nMacro) : nullptr;
+    if (!pMacro || !m_pDescription)
+        return nullptr;
+    CPointPairRecord request;
+    FillRequest(request, ToLocal(GetBasePoint()));
+    const std::vector<Draxon::IDrawingObject*> texts =
+        FindFieldTexts(pMacro, m_pDescription->m_Graphics, request);
+    return nField < texts.size() ? texts[nField] : nullptr;
 }
 
 CUGOE3Description* CUGOImplementation::FindDescription(const QUuid& /*guid*/)
@@ -83,7 +117,7 @@ void CUGOImplementation::FillRequest(CPointPairRecord& request, const CDPoint& b
     if (const CFontSettings* pFont = DocumentFont(GetSheet(), kSymbolFontRecord))
         request.font = *pFont;
     request.nOrientation = m_nOrientation;
-    request.textPoints = m_TextPoints;
+    request.textPoints = NamedTextPoints();
     request.basePoint = basePoint;
     request.nMacroType = std::int16_t(GetHostType());
     request.bAddToGroup = true;
@@ -141,9 +175,9 @@ void CUGOImplementation::SyncFromHost(Draxon::IDocument* pDocument, std::uint32_
         const CDPoint offset =
             CDPoint::TransformByOrientation(CDPoint(at.x(), at.y()) - local,
                                             InverseOrientation(m_nOrientation), CDPoint(), true, 0);
-        for (auto& [sName, point] : m_TextPoints)
-            if (sName == fields[i].sName)
-                point = offset;
+        for (CDPointID& record : m_TextPoints)
+            if (record.id == i)
+                record.point = offset;
     }
 }
 
@@ -152,17 +186,10 @@ void CUGOImplementation::Save(omemstream& out) const
     CUGOBase::Save(out);
     WriteValue(out, m_pDescription ? m_pDescription->GetGUID() : QUuid());
     WriteValue(out, std::uint32_t(m_nOrientation));
-    const std::vector<CTextFieldDef>* pFields =
-        m_pDescription ? &m_pDescription->m_Graphics.TextFields() : nullptr;
     WriteValue(out, std::uint32_t(m_TextPoints.size()));
-    for (const auto& [sName, offset] : m_TextPoints) {
-        std::uint32_t nNumber = 0;
-        if (pFields)
-            for (std::size_t i = 0; i < pFields->size(); ++i)
-                if ((*pFields)[i].sName == sName)
-                    nNumber = std::uint32_t(i);
-        WriteValue(out, nNumber);
-        WriteCDPoint(out, offset);
+    for (const CDPointID& record : m_TextPoints) {
+        WriteValue(out, record.id);
+        WriteCDPoint(out, record.point);
     }
 }
 
@@ -200,9 +227,8 @@ bool CUGOImplementation::Load(CProjectLoadStruct& ls)
         ReadCDPoint(in, offset);
         if (!pDescription)
             continue;
-        const std::vector<CTextFieldDef>& fields = pDescription->m_Graphics.TextFields();
-        if (nNumber < fields.size())
-            m_TextPoints.emplace_back(fields[nNumber].sName, offset);
+        if (nNumber < pDescription->m_Graphics.TextFields().size())
+            m_TextPoints.emplace_back(offset, nNumber);
     }
     ThrowIfShortSymbolRecord(in, GetID());
     if (!pDescription)

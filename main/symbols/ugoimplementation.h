@@ -5,13 +5,23 @@
 // text fields. The orientation is carried by the drawn graphics; the host macro object keeps
 // angle 0.
 
+#include "main/nets/geometry/dpointid.h"
 #include "main/symbols/ugobase.h"
 #include "main/symgraphics/objectparserdb.h"
 
 #include <QUuid>
 
 class CUGOE3Description;
+
+namespace Draxon {
+class IDrawingObject;
+}
+
 struct CPointPairRecord;
+
+// A text point per text field of the description, in its order: the field's index as the id and
+// its offset from the base point in the symbol's own frame.
+using CTextPointRecords = std::vector<CDPointID>;
 
 class CUGOImplementation : public CUGOBase
 {
@@ -32,7 +42,7 @@ public:
     CDPoint GetClampPoint(std::int32_t /*nClamp*/) const override { return CDPoint(); }
 
     // Stores the description and, with one, fills the text points for the orientation code.
-    virtual const CTextPointList& SetDescription(CUGOE3Description* pDescription);
+    virtual const CTextPointRecords& SetDescription(CUGOE3Description* pDescription);
     virtual void RebuildTextPoints();
     // The description of the GUID for this kind; null here.
     virtual CUGOE3Description* FindDescription(const QUuid& guid);
@@ -47,8 +57,14 @@ public:
     // without a description.
     CDPoint GetInsertionPoint() const;
     std::int32_t GetOrientation() const { return m_nOrientation; }
-    const CTextPointList& GetTextPoints() const { return m_TextPoints; }
-    CTextPointList& TextPoints() { return m_TextPoints; }
+    const CTextPointRecords& GetTextPoints() const { return m_TextPoints; }
+    CTextPointRecords& TextPoints() { return m_TextPoints; }
+    // The text points by field name, as the drawing takes them.
+    CTextPointList NamedTextPoints() const;
+    // The number of text fields of the description; 0 without one.
+    std::size_t GetTextFieldCount() const;
+    // The host text that shows the field of that index in the macro object, or null.
+    Draxon::IDrawingObject* FindFieldText(std::uint32_t nMacro, std::size_t nField);
 
     void Save(omemstream& out) const;
     // False when the sheet or the description is missing; the record is read to its end all
@@ -63,8 +79,6 @@ private:
     void FillRequest(CPointPairRecord& request, const CDPoint& basePoint);
 
     CUGOE3Description* m_pDescription = nullptr;
-    // Offsets from the base point in the symbol's own frame, by field name; stored by the
-    // field's index in the description.
-    CTextPointList m_TextPoints;
+    CTextPointRecords m_TextPoints;
     std::int32_t m_nOrientation = 0;
 };

@@ -90,10 +90,10 @@ void CUGOOnSheet::RebuildPointsFromDescription()
     m_MechanicalPoints = Oriented(pDescription->m_MechanicalPoints, GetOrientation());
 }
 
-const CTextPointList& CUGOOnSheet::SetDescription(CUGOE3Description* pDescription)
+const CTextPointRecords& CUGOOnSheet::SetDescription(CUGOE3Description* pDescription)
 {
     CUGOE3Description* pPrevious = GetDescription();
-    const CTextPointList& points = CUGOImplementation::SetDescription(pDescription);
+    const CTextPointRecords& points = CUGOImplementation::SetDescription(pDescription);
     if (pDescription) {
         AddDescriptionUse(*pDescription);
         RebuildPointsFromDescription();

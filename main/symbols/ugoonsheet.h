@@ -46,7 +46,7 @@ public:
     // Shows the hot points of the symbol's clamps, or with 0 hides them with the hot-point
     // objects made for it (its auxiliary host objects).
     void ShowHotPoints(Draxon::IDocument* pDocument, bool bNotCircuit, std::int32_t nShow);
-    const CTextPointList& SetDescription(CUGOE3Description* pDescription) override;
+    const CTextPointRecords& SetDescription(CUGOE3Description* pDescription) override;
     void RebuildTextPoints() override;
     void FillDrawRequest(CPointPairRecord& request) override;
 
@@ -67,11 +67,11 @@ public:
     // The holder's redraws at the symbol's text points and orientation.
     void RedrawChangedTexts(Draxon::IDocument* pDocument)
     {
-        m_Holder.RedrawChangedTexts(pDocument, GetTextPoints(), GetOrientation());
+        m_Holder.RedrawChangedTexts(pDocument, NamedTextPoints(), GetOrientation());
     }
     void RedrawFixedTexts(Draxon::IDocument* pDocument)
     {
-        m_Holder.RedrawFixedTexts(pDocument, GetTextPoints(), GetOrientation());
+        m_Holder.RedrawFixedTexts(pDocument, NamedTextPoints(), GetOrientation());
     }
 
     const std::vector<CDPointID>& GetClampPointList() const { return m_ClampPoints; }

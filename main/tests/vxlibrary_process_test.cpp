@@ -17,13 +17,54 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
 QString BinaryPath(const QString& sName)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + sName;
+}
+
+// The centres, in sheet coordinates, of the circles of radius 1 in a rendered sheet: each stands
+// in a group whose matrix places it, and the lines' group holds the page's flip.
+std::vector<std::pair<double, double>> DotCentres(const QByteArray& svg)
+{
+    static const QRegularExpression matrix(
+        QStringLiteral(R"(matrix\(([^,]+),([^,]+),([^,]+),([^,]+),([^,]+),([^)]+)\))"));
+    std::array<double, 6> m{1, 0, 0, 1, 0, 0};
+    double dPageHeight = 0;
+    std::vector<std::pair<double, double>> centres;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("g")) {
+            if (const auto match = matrix.match(a.value("transform").toString()); match.hasMatch())
+                for (int i = 0; i < 6; ++i)
+                    m[std::size_t(i)] = match.captured(i + 1).toDouble();
+        } else if (xml.name() == QLatin1String("polyline") && dPageHeight == 0) {
+            dPageHeight = m[5];
+        } else if (xml.name() == QLatin1String("circle") && a.value("r").toDouble() == 1) {
+            const double x = a.value("cx").toDouble();
+            const double y = a.value("cy").toDouble();
+            centres.emplace_back(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]);
+        }
+    }
+    for (auto& [x, y] : centres) {
+        x = std::round(x * 100) / 100;
+        y = std::round((dPageHeight - y) * 100) / 100;
+    }
+    std::sort(centres.begin(), centres.end());
+    return centres;
 }
 
 struct SRun
@@ -150,6 +191,11 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
           "130,82.5 130,117.5", "130,67.5 130,50"})
         EXPECT_TRUE(hasSegment(szSegment)) << szSegment;
     EXPECT_FALSE(hasSegment("100,150 130,150")) << "the rail ended on is split";
+    // A junction dot where three lines meet, the feed line's end on the rail too; none at a
+    // corner of two lines (100, 100) or at a free end.
+    const std::vector<std::pair<double, double>> dots = {
+        {80, 50}, {80, 100}, {80, 150}, {100, 150}, {120, 150}, {130, 50}, {130, 150}};
+    EXPECT_EQ(DotCentres(sCircuit), dots);
     EXPECT_FALSE(QImage(OutPath("circuit.png")).isNull());
     EXPECT_GT(QFileInfo(OutPath("circuit.pdf")).size(), 0);
 

@@ -119,7 +119,7 @@ TEST_F(UGOE7Container, StripImagesAskForTheirOwnStripsSurface)
 TEST_F(UGOE7Container, SectionKeepsGoodRecordsAndNamesDroppedOnes)
 {
     CUGOE7& kept = Place(CDPoint(0, 0));
-    kept.TextPositionsRef() = {{1, CDPoint(4, 5)}};
+    kept.TextPositionsRef() = {CDPointID(CDPoint(4, 5), 1)};
     kept.SetRedrawPending(true);
     CUGOE7& lost = Place(CDPoint(40, 0));
     CUGOE7* pStrip =

@@ -1,10 +1,19 @@
 #include "main/placement/collectors/textpointsbase.h"
 
+#include "main/entry/host/hostobjects.h"
+#include "main/lines/macroobject.h"
 #include "main/nets/geometry/geometry.h"
+#include "platform/draxon/idrawingobject.h"
 
 #include <algorithm>
 
 namespace {
+
+// The code that undoes an orientation: turns go back, mirrored codes are their own inverse.
+std::int32_t InverseOrientation(std::int32_t nCode)
+{
+    return nCode < 8 ? (8 - nCode) % 8 : nCode;
+}
 
 bool Coincide(const CDPoint& a, const CDPoint& b)
 {
@@ -47,4 +56,28 @@ CDPoint CTextPointsBase::ShiftOffOthers(CDPoint point, const std::vector<CDPoint
         point.y += kSeparationStep;
     }
     return point;
+}
+
+void CTextPointsBase::MoveText(CMacroObject& symbol, const CDPoint& basePoint,
+                               std::int32_t nOrientation, Draxon::IDrawingObject* pText,
+                               std::vector<CDPointID>& points, std::size_t nCount,
+                               Draxon::IDocument* pDocument, std::size_t nIndex,
+                               const CDPoint& point)
+{
+    CDPointID& record = points[nIndex];
+    // Unrounded, so that the separation steps survive.
+    const CDPoint turned = symbol.ToSheet(point) - basePoint;
+    const CDPoint offset =
+        ShiftOffOthers(CDPoint::TransformByOrientation(turned, InverseOrientation(nOrientation),
+                                                       CDPoint(), false, 0),
+                       points, nCount, nIndex);
+    const CDPoint delta =
+        CDPoint::TransformByOrientation(offset, nOrientation, CDPoint(), false, 0) -
+        CDPoint::TransformByOrientation(record.point, nOrientation, CDPoint(), false, 0);
+    record.point = offset;
+    if (!pText || SeparateCoincident(points, nCount)) {
+        symbol.Rebuild(pDocument);
+        return;
+    }
+    MoveHostObject(pText->Reference(), &delta.x, &delta.y);
 }

@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+class CMacroObject;
+
 namespace Draxon {
 class IDocument;
-}
+class IDrawingObject;
+} // namespace Draxon
 
 class CTextPointsBase
 {
@@ -40,4 +43,14 @@ public:
     // one at the index.
     static CDPoint ShiftOffOthers(CDPoint point, const std::vector<CDPointID>& points,
                                   std::size_t nCount, std::size_t nIndex);
+
+protected:
+    // The symbol keeps its text offsets unturned and draws them turned by its orientation code.
+    // Stores the new offset of the field at the index (from a point in the symbol's own
+    // coordinates) off the other fields; then moves only the field's host text, found before the
+    // change, or redraws the whole symbol when there is none or another field had to move.
+    static void MoveText(CMacroObject& symbol, const CDPoint& basePoint, std::int32_t nOrientation,
+                         Draxon::IDrawingObject* pText, std::vector<CDPointID>& points,
+                         std::size_t nCount, Draxon::IDocument* pDocument, std::size_t nIndex,
+                         const CDPoint& point);
 };

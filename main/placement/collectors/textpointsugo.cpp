@@ -1,24 +1,26 @@
 #include "main/placement/collectors/textpointsugo.h"
 
-#include "main/placement/collectors/notyet.h"
+#include "main/symbols/ugoimplementation.h"
 
 bool CTextPointsUGO::SeparateCoincidentPoints()
 {
-    ThrowNotYet("CTextPointsUGO::SeparateCoincidentPoints");
+    return SeparateCoincident(m_pSymbol->TextPoints(), GetTextPointCount());
 }
 
-CDPointID& CTextPointsUGO::GetTextPoint(std::size_t /*nIndex*/)
+CDPointID& CTextPointsUGO::GetTextPoint(std::size_t nIndex)
 {
-    ThrowNotYet("CTextPointsUGO::GetTextPoint");
+    return m_pSymbol->TextPoints()[nIndex];
 }
 
-void CTextPointsUGO::MoveTextPoint(Draxon::IDocument* /*pDocument*/, std::uint32_t /*nMacro*/,
-                                   std::size_t /*nIndex*/, const CDPoint& /*point*/)
+void CTextPointsUGO::MoveTextPoint(Draxon::IDocument* pDocument, std::uint32_t nMacro,
+                                   std::size_t nIndex, const CDPoint& point)
 {
-    ThrowNotYet("CTextPointsUGO::MoveTextPoint");
+    Draxon::IDrawingObject* pText = m_pSymbol->FindFieldText(nMacro, GetTextPoint(nIndex).id);
+    MoveText(*m_pSymbol, m_pSymbol->GetBasePoint(), m_pSymbol->GetOrientation(), pText,
+             m_pSymbol->TextPoints(), GetTextPointCount(), pDocument, nIndex, point);
 }
 
 std::size_t CTextPointsUGO::GetTextPointCount() const
 {
-    ThrowNotYet("CTextPointsUGO::GetTextPointCount");
+    return m_pSymbol->GetTextFieldCount();
 }

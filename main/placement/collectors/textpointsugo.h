@@ -14,8 +14,6 @@ public:
 
     CUGOImplementation* GetSymbol() const { return m_pSymbol; }
 
-    // The symbol's text-point list and its description's text-field count come with the symbols
-    // that have a description; until then every operation ends in ThrowNotYet.
     bool SeparateCoincidentPoints() override;
     CDPointID& GetTextPoint(std::size_t nIndex) override;
     void MoveTextPoint(Draxon::IDocument* pDocument, std::uint32_t nMacro, std::size_t nIndex,

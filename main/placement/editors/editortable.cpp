@@ -1,5 +1,6 @@
 #include "main/placement/editors/editortable.h"
 
+#include "main/cyclogram/fragmentbase.h"
 #include "main/enclosures/esurface.h"
 #include "main/items/coaxial.h"
 #include "main/lines/crossrefugobase.h"
@@ -10,6 +11,7 @@
 #include "main/placement/editors/coaxialeditor.h"
 #include "main/placement/editors/crossrefeditor.h"
 #include "main/placement/editors/esurfvieweditor.h"
+#include "main/placement/editors/fragmenteditor.h"
 #include "main/placement/editors/groupcabeleditor.h"
 #include "main/placement/editors/jumpereditor.h"
 #include "main/placement/editors/lcpugoeditor.h"
@@ -68,6 +70,7 @@ CEditorTable::CEditorTable()
     Register(CPlanka::kKindIndex, EditorOf<CPlanka, CPlankaEditor>());
     Register(CGroupCabel::kKindIndex, EditorOf<CGroupCabel, CGroupCabelEditor>());
     Register(CCoaxial::kKindIndex, EditorOf<CCoaxial, CCoaxialEditor>());
+    Register(CFragmentBase::kKindIndex, EditorOf<CFragmentBase, CFragmentEditor>());
     Register(CUGODesign::kKindIndex, EditorOf<CUGODesign, CUGODesignEditor>());
     Register(CUGOE7::kKindIndex, EditorOf<CUGOE7, CUGOE7Editor>());
     Register(CESurfView::kKind, EditorOf<CESurfView, CESurfViewEditor>());

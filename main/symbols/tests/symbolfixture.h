@@ -137,10 +137,10 @@ protected:
     CUGOE3Description m_description;
 };
 
-inline bool SameTextPoints(const CTextPointList& a, const CTextPointList& b)
+inline bool SameTextPoints(const CTextPointRecords& a, const CTextPointRecords& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
-        return p.first == q.first && p.second.x == q.second.x && p.second.y == q.second.y;
+        return p.id == q.id && p.point.x == q.point.x && p.point.y == q.point.y;
     });
 }
 

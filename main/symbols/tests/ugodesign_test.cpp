@@ -87,10 +87,10 @@ TEST_F(DesignSymbolTest, ADesignShowsNoClampsAndClonesAsACircuitSymbolInTheTextS
     EXPECT_NE(pCopy->GetDescription(), design.GetDescription());
     ASSERT_EQ(pCopy->GetTextPoints().size(), design.GetTextPoints().size());
     for (std::size_t i = 0; i < design.GetTextPoints().size(); ++i) {
-        const auto& [sName, at] = design.GetTextPoints()[i];
-        EXPECT_EQ(pCopy->GetTextPoints()[i].first, sName);
-        EXPECT_EQ(pCopy->GetTextPoints()[i].second.x, at.x);
-        EXPECT_EQ(pCopy->GetTextPoints()[i].second.y, at.y);
+        const CDPointID& record = design.GetTextPoints()[i];
+        EXPECT_EQ(pCopy->GetTextPoints()[i].id, record.id);
+        EXPECT_EQ(pCopy->GetTextPoints()[i].point.x, record.point.x);
+        EXPECT_EQ(pCopy->GetTextPoints()[i].point.y, record.point.y);
     }
     EXPECT_EQ(&pCopy->GetClampPoints(), &design.GetClampPoints());
     EXPECT_TRUE(design.GetClampPoints().empty());

@@ -329,7 +329,7 @@ protected:
         WriteValue(out, std::uint32_t(s.GetTextPoints().size()));
         for (std::uint32_t i = 0; i < s.GetTextPoints().size(); ++i) {
             WriteValue(out, i);
-            WriteCDPoint(out, s.GetTextPoints()[i].second);
+            WriteCDPoint(out, s.GetTextPoints()[i].point);
         }
         if (v == kCurrent)
             s.GetHolder().Save(out);

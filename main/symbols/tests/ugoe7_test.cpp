@@ -157,7 +157,7 @@ TEST_F(UGOE7Test, RecordFieldsFollowTheirVersionGates)
         EXPECT_EQ(image.IsRedrawPending(), c.bRedraw);
         EXPECT_EQ(image.IsDesignationShown(), c.bShow);
         ASSERT_EQ(image.GetTextPositions().size(), 2u);
-        EXPECT_EQ(XY(image.GetTextPositions()[0].second), XY(CDPoint(1.5, -2)));
+        EXPECT_EQ(XY(image.GetTextPositions()[0].point), XY(CDPoint(1.5, -2)));
         if (c.v == kCurrentVersion) {
             EXPECT_EQ(Saved(image), Record(c.v, f)) << "the current record saves as it was read";
         }

@@ -92,7 +92,7 @@ TEST_F(UGOHostTest, TextsAndPlacementAreReadBackAfterAMove)
     pSymbol->GetHolder().SetValue(1, QStringLiteral("БЦО"), "-K1", false);
     Draxon::IDrawingObject* pMacro = m_pDoc->Object(pSymbol->Draw(m_pDoc, true));
     ASSERT_TRUE(pMacro);
-    const CTextPointList before = pSymbol->GetTextPoints();
+    const CTextPointRecords before = pSymbol->GetTextPoints();
 
     // The user moved the symbol by (5, 2) and its designation by (1, -1) inside it.
     Draxon::CObjectData data = pMacro->Data();
@@ -106,12 +106,12 @@ TEST_F(UGOHostTest, TextsAndPlacementAreReadBackAfterAMove)
 
     EXPECT_DOUBLE_EQ(pSymbol->GetBasePoint().x, 45.0);
     EXPECT_DOUBLE_EQ(pSymbol->GetBasePoint().y, 32.0);
-    const CTextPointList& after = pSymbol->GetTextPoints();
+    const CTextPointRecords& after = pSymbol->GetTextPoints();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[2].first, "БЦО");
-    EXPECT_DOUBLE_EQ(after[2].second.x, before[2].second.x + 1);
-    EXPECT_DOUBLE_EQ(after[2].second.y, before[2].second.y - 1);
-    EXPECT_DOUBLE_EQ(after[0].second.x, before[0].second.x) << "texts not drawn keep their place";
+    EXPECT_EQ(pSymbol->NamedTextPoints()[2].first, "БЦО");
+    EXPECT_DOUBLE_EQ(after[2].point.x, before[2].point.x + 1);
+    EXPECT_DOUBLE_EQ(after[2].point.y, before[2].point.y - 1);
+    EXPECT_DOUBLE_EQ(after[0].point.x, before[0].point.x) << "texts not drawn keep their place";
 
     // Drawn again, the designation stays where the user put it.
     const QPointF moved = pText->Data().points.front();
@@ -197,7 +197,7 @@ Draxon::IDrawingObject* FieldText(Draxon::IDrawingObject* pMacro, const CUGOE3& 
     CPointPairRecord request;
     request.nObjectId = symbol.GetID();
     request.nOrientation = symbol.GetOrientation();
-    request.textPoints = symbol.GetTextPoints();
+    request.textPoints = symbol.NamedTextPoints();
     request.basePoint = symbol.ToLocal(symbol.GetBasePoint());
     const auto& graphics = symbol.GetDescription()->m_Graphics;
     const auto texts = FindFieldTexts(pMacro, graphics, request);
@@ -230,7 +230,7 @@ TEST_F(UGOHostTest, ChangedTextsAreRedrawnInPlaceAndTheOthersStay)
     ASSERT_TRUE(pNote);
     EXPECT_EQ(pNote->Data().sText, "прим.");
     EXPECT_FALSE(FieldText(pMacro, *pSymbol, sDesignation));
-    const CTextPointList points = pSymbol->GetTextPoints();
+    const CTextPointRecords points = pSymbol->GetTextPoints();
     pSymbol->SyncFromHost(m_pDoc, 0xFFFFFFFFu);
     EXPECT_TRUE(SameTextPoints(pSymbol->GetTextPoints(), points))
         << "the note's text is not taken for the designation's";

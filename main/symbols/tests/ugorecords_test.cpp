@@ -22,7 +22,7 @@ protected:
         auto pSymbol = NewSymbol(21, CDPoint(40, 30));
         pSymbol->SetPoint(CDPoint(2, 3));
         pSymbol->SetAngle(0);
-        pSymbol->TextPoints()[1].second = CDPoint(11, 3);
+        pSymbol->TextPoints()[1].point = CDPoint(11, 3);
         pSymbol->GetHolder().SetValue(1, QStringLiteral("БЦО"), QStringLiteral("-K1"), false);
         pSymbol->SetZone(QStringLiteral("B3"));
         pSymbol->SetViewName(QStringLiteral("2"));
@@ -53,7 +53,7 @@ protected:
         WriteValue(out, std::uint32_t(s.GetTextPoints().size()));
         for (std::uint32_t i = 0; i < s.GetTextPoints().size(); ++i) {
             WriteValue(out, i); // the field's index in the description
-            WriteCDPoint(out, s.GetTextPoints()[i].second);
+            WriteCDPoint(out, s.GetTextPoints()[i].point);
         }
         if (v < 127)
             return Bytes(out);

@@ -1,7 +1,4 @@
 #include "main/placement/collectors/textpointsbase.h"
-#include "main/placement/collectors/textpointsugo.h"
-
-#include "platform/core/vxerror.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +70,6 @@ TEST(TextPointsTest, AMovedPointShiftsOffTheOthersButNotItself)
     // Onto its own position: it stays.
     const CDPoint kept = CTextPointsBase::ShiftOffOthers(CDPoint(10, 10), points, 3, 1);
     EXPECT_DOUBLE_EQ(kept.x, 10.0);
-}
-
-TEST(TextPointsTest, TheSymbolsTextPointsAreNotYetThere)
-{
-    CTextPointsUGO texts(nullptr);
-    EXPECT_THROW(texts.GetTextPointCount(), CVXError);
-    EXPECT_THROW(texts.SeparateCoincidentPoints(), CVXError);
-    EXPECT_THROW(texts.GetTextPoint(0), CVXError);
-    EXPECT_THROW(texts.MoveTextPoint(nullptr, 0, 0, CDPoint()), CVXError);
 }
 
 } // namespace

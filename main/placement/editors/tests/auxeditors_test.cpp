@@ -1,5 +1,7 @@
 #include "main/placement/editors/editortable.h"
 
+#include "main/cyclogram/fcontainer.h"
+#include "main/cyclogram/fragmentbase.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/items/bobushkacontainer.h"
 #include "main/items/coaxial.h"
@@ -10,10 +12,50 @@
 #include "main/symbols/jumper.h"
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/tests/earthingfixture.h"
+#include "platform/draxon/idocument.h"
 
 #include <cmath>
 
 namespace {
+
+// A fragment whose content is one horizontal segment of its length.
+class CTestFragment : public CFragmentBase
+{
+public:
+    using CFragmentBase::CFragmentBase;
+
+    std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override
+    {
+        Draxon::CObjectData macro;
+        macro.eType = Draxon::EObjType::Macro;
+        macro.points = {QPointF(m_Point.x, m_Point.y)};
+        Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
+        DrawContent(pDocument, pMacro);
+        pMacro->Update();
+        m_lReference = pMacro->Reference();
+        UpdateHostObject(pDocument, m_lReference, bBind);
+        return m_lReference;
+    }
+    void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override
+    {
+        ++m_nReads;
+        UpdatePlacement(pDocument, nReference);
+    }
+    void UpdatePlacement(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference) override
+    {
+        ReadHostPlacement(nReference);
+    }
+    void DrawContent(Draxon::IDocument* pDocument, Draxon::IDrawingObject* pMacro) override
+    {
+        Draxon::CObjectData segment;
+        segment.eType = Draxon::EObjType::Segment;
+        segment.points = {QPointF(0, 0), QPointF(m_dLength, 0)};
+        pDocument->AddObject(segment, pMacro)->Update();
+    }
+
+    double m_dLength = 10;
+    int m_nReads = 0;
+};
 
 class AuxiliaryEditorTest : public EarthingFixture
 {
@@ -105,6 +147,34 @@ TEST_F(AuxiliaryEditorTest, AJumperTurnedByTheHostKeepsItsPointsTenApart)
         pJumper->ToSheet(pJumper->GetEnd()) - pJumper->ToSheet(pJumper->GetStart());
     EXPECT_NEAR(endAfter.x, -endBefore.y, 1e-6);
     EXPECT_NEAR(endAfter.y, endBefore.x, 1e-6);
+}
+
+TEST_F(AuxiliaryEditorTest, AFragmentDrawsItsContentAgainInsideItsHostObject)
+{
+    CFContainer fragments;
+    CTestFragment fragment(901, m_pSheet, &fragments);
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(&fragment);
+    ASSERT_TRUE(editor);
+    const std::size_t nBefore = m_pDoc->ObjectCount();
+    EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+    EXPECT_EQ(m_pDoc->ObjectCount(), nBefore) << "no host object: nothing drawn";
+
+    const std::uint32_t nMacro = fragment.Draw(m_pDoc, true);
+    Draxon::IDrawingObject* pMacro = m_pDoc->Object(nMacro);
+    ASSERT_TRUE(pMacro);
+    fragment.m_dLength = 25;
+    EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+    EXPECT_EQ(m_pDoc->Object(nMacro), pMacro) << "the same host object";
+    ASSERT_EQ(pMacro->Children().size(), 1u) << "the old content went";
+    EXPECT_EQ(pMacro->Children().front()->Data().points.back(), QPointF(25, 0));
+
+    MoveInHost(fragment, CDPoint(4, 2));
+    EXPECT_EQ(editor->ReadFromHost(IEditor::kOwnReference), S_OK);
+    EXPECT_EQ(fragment.m_nReads, 1);
+    EXPECT_EQ(editor->Revert(), S_OK) << "reverting reads the host again";
+    EXPECT_EQ(fragment.m_nReads, 2);
+    // The container holds no fragments until the cyclograms bring their records.
+    EXPECT_EQ(editor->DeleteFromModel(), E_FAIL);
 }
 
 TEST_F(AuxiliaryEditorTest, DeletingACoaxialMarkItsContainerDoesNotHoldFails)
