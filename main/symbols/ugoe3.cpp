@@ -134,6 +134,12 @@ void CUGOE3::NotifyContainer()
         pContainer->OnSymbolChanged(*this);
 }
 
+void CUGOE3::PlaceChanged()
+{
+    if (CUGOE3Container* pContainer = GetItemContainer())
+        pContainer->OnSymbolPlaceChanged(*this);
+}
+
 const CTextPointList& CUGOE3::SetDescription(CUGOE3Description* pDescription)
 {
     const CTextPointList& points = CUGOOnSheet::SetDescription(pDescription);

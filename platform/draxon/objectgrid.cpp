@@ -113,6 +113,62 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
     }
     for (const std::uint32_t nReference : m_large)
         consider(nReference);
+    // Rings of cells outward from the point's cell, until the next ring lies farther away than
+    // the best object found (at the same distance a smaller reference may still come).
+    const int x0 = CellOf(point.x() - dReach), x1 = CellOf(point.x() + dReach);
+    const int y0 = CellOf(point.y() - dReach), y1 = CellOf(point.y() + dReach);
+    const int cx = CellOf(point.x()), cy = CellOf(point.y());
+    const auto visit = [&](int x, int y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1)
+            return;
+        if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
+            for (const std::uint32_t nReference : cell->second)
+                consider(nReference);
+    };
+    const int nRings = std::max({cx - x0, x1 - cx, cy - y0, y1 - cy});
+    for (int r = 0; r <= nRings; ++r) {
+        if (r == 0) {
+            visit(cx, cy);
+        } else {
+            for (int x = cx - r; x <= cx + r; ++x) {
+                visit(x, cy - r);
+                visit(x, cy + r);
+            }
+            for (int y = cy - r + 1; y <= cy + r - 1; ++y) {
+                visit(cx - r, y);
+                visit(cx + r, y);
+            }
+        }
+        // The distance from the point to the cells beyond ring r, less a margin for the
+        // rounding of cell borders.
+        const double dNext =
+            std::min({point.x() - double(cx - r) * kCell, double(cx + r + 1) * kCell - point.x(),
+                      point.y() - double(cy - r) * kCell, double(cy + r + 1) * kCell - point.y()}) -
+            1e-9 * kCell;
+        if (nBest != 0 && dNext > dBest)
+            break;
+    }
+    return nBest;
+}
+
+std::vector<std::uint32_t> CObjectGrid::Within(const QPointF& point, double dMaxDistance,
+                                               const FnBox& fnBox)
+{
+    Refresh(fnBox);
+    std::vector<std::uint32_t> found;
+    const auto consider = [&](std::uint32_t nReference) {
+        if (DistanceToBox(point, m_entries.at(nReference).box) <= dMaxDistance)
+            found.push_back(nReference);
+    };
+    const double dReach = std::isfinite(dMaxDistance) ? std::max(dMaxDistance, 0.0) : 1e12;
+    const long long nSpan = (long long)(std::ceil(2 * dReach / kCell) + 1);
+    if (nSpan * nSpan > (long long)m_entries.size()) {
+        for (const auto& [nReference, entry] : m_entries)
+            consider(nReference);
+        return found;
+    }
+    for (const std::uint32_t nReference : m_large)
+        consider(nReference);
     const int x0 = CellOf(point.x() - dReach), x1 = CellOf(point.x() + dReach);
     const int y0 = CellOf(point.y() - dReach), y1 = CellOf(point.y() + dReach);
     for (int x = x0; x <= x1; ++x)
@@ -120,7 +176,9 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
             if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
                 for (const std::uint32_t nReference : cell->second)
                     consider(nReference);
-    return nBest;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 } // namespace Draxon

@@ -32,6 +32,9 @@ public:
     // The reference of the object whose box lies nearest to the point within the distance (on a
     // tie the smaller reference); 0 when none. fnBox gives the boxes of the marked objects.
     std::uint32_t Nearest(const QPointF& point, double dMaxDistance, const FnBox& fnBox);
+    // The references of the objects whose box lies within the distance of the point, ascending.
+    std::vector<std::uint32_t> Within(const QPointF& point, double dMaxDistance,
+                                      const FnBox& fnBox);
 
 private:
     struct SEntry
