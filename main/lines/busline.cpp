@@ -400,12 +400,14 @@ void CBusLine::DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& star
         CommitEnds(start, end);
         m_Start = start;
         m_End = end;
+        PlaceChanged();
         m_bMoved = true;
         return;
     }
     // The preview keeps the dragged ends.
     m_Start = start;
     m_End = end;
+    PlaceChanged();
     const std::uint32_t nMacro = GetReference();
     if (nMacro == 0)
         return;

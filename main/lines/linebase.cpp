@@ -6,6 +6,7 @@
 #include "main/items/cablecontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
+#include "main/lines/sheetindex.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/geometry/pointstream.h"
@@ -103,8 +104,22 @@ bool CLineBase::MoveEnd(CDPoint& end, const CDPoint& point)
     const CDPoint old = end;
     end = point;
     end.Round(0);
+    PlaceChanged();
     if (CPContainer* pPoints = GetPointContainer())
         pPoints->ReindexAtPoint(old, m_pSheet->GetID());
+    return true;
+}
+
+void CLineBase::PlaceChanged()
+{
+    if (m_pIndex)
+        m_pIndex->Update(this);
+}
+
+bool CLineBase::BoxOf(const CLineBase& line, CDPoint& corner1, CDPoint& corner2)
+{
+    corner1 = line.m_Start;
+    corner2 = line.m_End;
     return true;
 }
 
@@ -497,6 +512,7 @@ bool CLineBase::LoadBase(CProjectLoadStruct& ls)
     bool bKeep = CMacroObject::LoadBase(ls);
     ReadCDPoint(in, m_Start);
     ReadCDPoint(in, m_End);
+    PlaceChanged();
     m_CommittedStart = m_Start;
     m_CommittedEnd = m_End;
     m_Text.Load(in, ls.m_nVersion);

@@ -24,6 +24,8 @@ class CPContainer;
 class CSimpleLine;
 class CUGOBase;
 class CProject;
+template <class T>
+class CSheetIndex;
 
 class CLineBase : public CMacroObject
 {
@@ -133,6 +135,10 @@ public:
     CConPoint* FindPointAt(CGraphSheet* pSheet, const CDPoint& point) const;
     CPContainer* GetPointContainer() const;
     CLContainer* GetContainer() const { return m_pContainer; }
+    // The index that holds the line and is told when its ends or sheet change.
+    void SetIndex(CSheetIndex<CLineBase>* pIndex) { m_pIndex = pIndex; }
+    // Its box for the index: both ends.
+    static bool BoxOf(const CLineBase& line, CDPoint& corner1, CDPoint& corner2);
 
     // The network around the line.
     bool HasWireOf(std::uint32_t nPU) const;
@@ -213,6 +219,8 @@ protected:
     // Takes the segment back from the host macro object after the host moved it, and writes the
     // drawn segment back into it.
     void SyncSegmentFromHost(std::uint32_t nReference, CDPoint& drawnStart, CDPoint& drawnEnd);
+    // Every writer of the ends calls it.
+    void PlaceChanged() override;
 
     CDPoint m_Start;
     CDPoint m_End;
@@ -234,4 +242,5 @@ private:
     bool MoveEnd(CDPoint& end, const CDPoint& point);
 
     CMarkerList m_Markers;
+    CSheetIndex<CLineBase>* m_pIndex = nullptr;
 };

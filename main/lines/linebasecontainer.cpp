@@ -25,11 +25,13 @@ bool Coincide(const CDPoint& a, const CDPoint& b)
     return d.x * d.x + d.y * d.y <= VXGeometry::COINCIDENCE_SQUARED;
 }
 
-const std::vector<CLineBase*> kNoLines;
+// Most lines span a few cells.
+constexpr double kLineCell = 10.0;
 
 } // namespace
 
-CLineBaseContainer::CLineBaseContainer(std::uint32_t nIDKind) : m_nIDKind(nIDKind)
+CLineBaseContainer::CLineBaseContainer(std::uint32_t nIDKind)
+    : m_nIDKind(nIDKind), m_index(kLineCell, &CLineBase::BoxOf)
 {
     m_Help.SetOwner(this);
 }
@@ -108,7 +110,8 @@ CLineBase* CLineBaseContainer::AddLine(std::unique_ptr<CLineBase> pLine)
     m_items.push_back(std::move(pLine));
     m_byID.emplace(p->GetID(), p);
     m_held.insert(p);
-    m_bySheet[p->GetSheet()].push_back(p);
+    m_index.Insert(p);
+    p->SetIndex(&m_index);
     return p;
 }
 
@@ -118,9 +121,8 @@ void CLineBaseContainer::UnindexLine(const CLineBase* pLine)
     if (it != m_byID.end() && it->second == pLine)
         m_byID.erase(it);
     m_held.erase(pLine);
-    for (auto& [pSheet, lines] : m_bySheet)
-        if (std::erase(lines, pLine))
-            break;
+    m_index.Remove(pLine);
+    const_cast<CLineBase*>(pLine)->SetIndex(nullptr);
 }
 
 CLineBase* CLineBaseContainer::CreateLinesFromPairs(Draxon::IDocument* pDocument,
@@ -268,14 +270,15 @@ CLineBase* CLineBaseContainer::FindLine(std::uint32_t nID) const
 
 const std::vector<CLineBase*>& CLineBaseContainer::LinesOfSheet(const CSheetBase* pSheet) const
 {
-    const auto it = m_bySheet.find(pSheet);
-    return it == m_bySheet.end() ? kNoLines : it->second;
+    return m_index.OfSheet(pSheet);
 }
 
 CLineBase* CLineBaseContainer::FindLine(const CSheetBase* pSheet, const CDPoint& p0,
                                         const CDPoint& p1, std::int32_t nKind) const
 {
-    for (CLineBase* pLine : LinesOfSheet(pSheet))
+    std::vector<CLineBase*> near;
+    m_index.Near(pSheet, p0, std::sqrt(VXGeometry::COINCIDENCE_SQUARED), near);
+    for (CLineBase* pLine : near)
         if (pLine->GetLineKind() == nKind &&
             ((Coincide(pLine->GetStart(), p0) && Coincide(pLine->GetEnd(), p1)) ||
              (Coincide(pLine->GetStart(), p1) && Coincide(pLine->GetEnd(), p0))))
@@ -287,7 +290,9 @@ void CLineBaseContainer::GetLinesThroughPoint(const CSheetBase* pSheet, const CD
                                               std::vector<CLineBase*>& lines) const
 {
     constexpr double kTol = VXGeometry::LINEAR_TOLERANCE;
-    for (CLineBase* pLine : LinesOfSheet(pSheet)) {
+    std::vector<CLineBase*> near;
+    m_index.Near(pSheet, point, kTol, near);
+    for (CLineBase* pLine : near) {
         const CDPoint& a = pLine->GetStart();
         const CDPoint& b = pLine->GetEnd();
         // Most lines of a sheet are far away: their box says so before any distance is taken.
@@ -321,7 +326,9 @@ void CLineBaseContainer::GetLinesOnSheet(const CSheetBase* pSheet,
 CLineBase* CLineBaseContainer::FindLineNear(const CSheetBase* pSheet, double dDistance,
                                             CDPoint& point, std::int32_t nKind) const
 {
-    for (CLineBase* pLine : LinesOfSheet(pSheet))
+    std::vector<CLineBase*> near;
+    m_index.Near(pSheet, point, dDistance, near);
+    for (CLineBase* pLine : near)
         if ((nKind == -1 || pLine->GetLineKind() == nKind) && pLine->IsNearPoint(dDistance, point))
             return pLine;
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "main/entry/streams/omemstream.h"
 #include "main/lines/lcontainerhelp.h"
+#include "main/lines/sheetindex.h"
 #include "main/nets/geometry/dpoint.h"
 
 #include <QString>
@@ -173,7 +174,8 @@ private:
     Items m_items;
     std::unordered_map<std::uint32_t, CLineBase*> m_byID;
     std::unordered_set<const CLineBase*> m_held;
-    std::unordered_map<const CSheetBase*, std::vector<CLineBase*>> m_bySheet;
+    // After the items, so that it is gone before the lines it holds.
+    CSheetIndex<CLineBase> m_index;
 };
 
 // The part of a text before its first '/'.

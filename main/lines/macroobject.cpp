@@ -71,6 +71,7 @@ void CMacroObject::CopyPlacement(const CMacroObject& other)
     m_Point = other.m_Point;
     m_dAngle = other.m_dAngle;
     m_pSheet = other.m_pSheet;
+    PlaceChanged();
 }
 
 void CMacroObject::Save(omemstream& out) const
@@ -93,6 +94,7 @@ bool CMacroObject::LoadBase(CProjectLoadStruct& ls)
         return false;
     SetID(nID);
     m_pSheet = FindGraphSheet(ls, nSheetID);
+    PlaceChanged();
     return m_pSheet && nID != 0xFFFFFFFFu;
 }
 

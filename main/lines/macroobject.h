@@ -71,7 +71,11 @@ public:
     std::int32_t GetKind() const { return m_nKind; }
     std::int32_t GetHostType() const { return m_nHostType; }
     CGraphSheet* GetSheet() const { return m_pSheet; }
-    void SetSheet(CGraphSheet* pSheet) { m_pSheet = pSheet; }
+    void SetSheet(CGraphSheet* pSheet)
+    {
+        m_pSheet = pSheet;
+        PlaceChanged();
+    }
     const CDPoint& GetPoint() const { return m_Point; }
     void SetPoint(const CDPoint& point) { m_Point = point; }
     double GetAngle() const { return m_dAngle; }
@@ -92,6 +96,10 @@ public:
     bool m_bEditing = false;
 
 protected:
+    // Called after the sheet changed, and by the derived objects after their own geometry
+    // changed, for the indexes that hold the object.
+    virtual void PlaceChanged() {}
+
     std::int32_t m_nKind;
     std::uint32_t m_nID;
     std::int32_t m_nHostType;

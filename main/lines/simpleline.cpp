@@ -600,6 +600,7 @@ void CSimpleLine::DrawDragPreview(Draxon::IDocument* pDocument, const CDPoint& s
     if (bSetOnly) {
         m_Start = m_DrawnStart = start;
         m_End = m_DrawnEnd = end;
+        PlaceChanged();
         CommitEnds(start, end);
         m_bMoved = true;
         return;

@@ -84,8 +84,7 @@ void CUGOBase::CopyPlacementFrom(const CUGOBase& other)
 {
     CopyPlacement(other);
     SetBasePoint(other.GetBasePoint());
-    m_BoxLow = other.m_BoxLow;
-    m_BoxHigh = other.m_BoxHigh;
+    SetBox(other.m_BoxLow, other.m_BoxHigh);
 }
 
 void CUGOBase::Save(omemstream& out) const
@@ -104,6 +103,7 @@ bool CUGOBase::Load(CProjectLoadStruct& ls)
     if (ls.m_nVersion >= 217) {
         ReadCDPoint(ls.m_stream, m_BoxLow);
         ReadCDPoint(ls.m_stream, m_BoxHigh);
+        PlaceChanged();
     }
     ThrowIfShortSymbolRecord(ls.m_stream, GetID());
     SetBasePoint(base);
@@ -134,8 +134,7 @@ void CUGOBase::RecalcBounds(Draxon::IDocument* pDocument, bool bFromHost)
             low = HostSheetToView(pDocument, low);
             high = HostSheetToView(pDocument, high);
         }
-        m_BoxLow = CDPoint(low.x(), low.y());
-        m_BoxHigh = CDPoint(high.x(), high.y());
+        SetBox(CDPoint(low.x(), low.y()), CDPoint(high.x(), high.y()));
         return;
     }
     if (GetSymbolType() == kTerminalTable)
@@ -150,21 +149,37 @@ void CUGOBase::RecalcBounds(Draxon::IDocument* pDocument, bool bFromHost)
             high = CDPoint(std::max(high.x, p.point.x), std::max(high.y, p.point.y));
         }
     }
-    m_BoxLow = GetBasePoint() + low;
-    m_BoxHigh = GetBasePoint() + high;
-    const CProject* pProject = ProjectOf(GetSheet());
-    if (!pProject)
-        return;
-    const int nWiden =
-        LeadingInteger(pProject->GetSettings().m_values.GetStringValue(kConnectionAreaSlot));
-    if (m_BoxHigh.x == m_BoxLow.x) {
-        m_BoxLow.x -= nWiden;
-        m_BoxHigh.x += nWiden;
+    CDPoint boxLow = GetBasePoint() + low;
+    CDPoint boxHigh = GetBasePoint() + high;
+    if (const CProject* pProject = ProjectOf(GetSheet())) {
+        const int nWiden =
+            LeadingInteger(pProject->GetSettings().m_values.GetStringValue(kConnectionAreaSlot));
+        if (boxHigh.x == boxLow.x) {
+            boxLow.x -= nWiden;
+            boxHigh.x += nWiden;
+        }
+        if (boxHigh.y == boxLow.y) {
+            boxLow.y -= nWiden;
+            boxHigh.y += nWiden;
+        }
     }
-    if (m_BoxHigh.y == m_BoxLow.y) {
-        m_BoxLow.y -= nWiden;
-        m_BoxHigh.y += nWiden;
-    }
+    SetBox(boxLow, boxHigh);
+}
+
+void CUGOBase::SetBox(const CDPoint& low, const CDPoint& high)
+{
+    m_BoxLow = low;
+    m_BoxHigh = high;
+    PlaceChanged();
+}
+
+bool CUGOBase::BoxOf(const CUGOBase& symbol, CDPoint& corner1, CDPoint& corner2)
+{
+    if (!symbol.IsBoxComputed())
+        return false;
+    corner1 = symbol.m_BoxLow;
+    corner2 = symbol.m_BoxHigh;
+    return true;
 }
 
 void CUGOBase::ConnectClampsToLines(Draxon::IDocument* pDocument)

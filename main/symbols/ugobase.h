@@ -70,6 +70,8 @@ public:
     const CDPoint& GetBoxLow() const { return m_BoxLow; }
     const CDPoint& GetBoxHigh() const { return m_BoxHigh; }
     bool IsBoxComputed() const { return m_BoxLow.x != kNotComputed; }
+    // The box for the indexes by place; false while it is not computed.
+    static bool BoxOf(const CUGOBase& symbol, CDPoint& corner1, CDPoint& corner2);
     std::vector<std::uint32_t>& AuxiliaryObjects() { return m_AuxObjects; }
     // The markers the point collectors drew for the symbol; only they write the list.
     CMarkerList& Markers() { return m_Markers; }
@@ -103,6 +105,7 @@ protected:
     virtual bool TracksLineEnds() const { return GetSymbolType() != kApparatusView; }
 
 private:
+    void SetBox(const CDPoint& low, const CDPoint& high);
     void RecordLineEnds(bool bKeep);
     void AddClampPoint(CPContainer& points, CLineBase* pLine, std::int32_t nClamp,
                        const CDPoint& at);

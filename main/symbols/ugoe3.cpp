@@ -134,6 +134,12 @@ void CUGOE3::NotifyContainer()
         pContainer->OnSymbolChanged(*this);
 }
 
+void CUGOE3::PlaceChanged()
+{
+    if (CUGOE3Container* pContainer = GetItemContainer())
+        pContainer->OnSymbolPlaceChanged(*this);
+}
+
 const CTextPointRecords& CUGOE3::SetDescription(CUGOE3Description* pDescription)
 {
     const CTextPointRecords& points = CUGOOnSheet::SetDescription(pDescription);

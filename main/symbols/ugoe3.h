@@ -117,6 +117,7 @@ private:
     void StoreDesignation(const CBCO& designation);
     // The container that stores the symbol moves it in its lookups.
     void NotifyContainer();
+    void PlaceChanged() override;
     void OnApparatusChanged() override { NotifyContainer(); }
     void WriteDesignationField();
     // The clamp points in sheet coordinates, and the connection point holding a line at one.

@@ -51,6 +51,7 @@ CUGOE3* CUGOE3Container::Add(const CUGOE3& symbol)
 {
     CUGOE3* pStored = CCommonContainer::Add(symbol);
     m_index.Insert(pStored);
+    m_places.Insert(pStored);
     return pStored;
 }
 
@@ -121,6 +122,7 @@ bool CUGOE3Container::LoadItem(CProjectLoadStruct& ls)
         return false;
     }
     m_index.Update(pSymbol);
+    m_places.Update(pSymbol);
     if (pSymbol->NeedsRedraw())
         AddWaiting(pSymbol->GetID());
     return true;
@@ -147,6 +149,7 @@ std::vector<CUGOE3*> CUGOE3Container::GetSymbolsByDescription(const QUuid& guid)
 void CUGOE3Container::Erase(iterator pos)
 {
     m_index.Remove(&*pos);
+    m_places.Remove(&*pos);
     CCommonContainer::Erase(pos);
 }
 
@@ -240,18 +243,14 @@ void CUGOE3Container::RemoveWaiting(std::uint32_t nID)
 
 std::vector<CUGOE3*> CUGOE3Container::SymbolsOnSheet(const CSheetBase* pSheet)
 {
-    std::vector<CUGOE3*> symbols;
-    if (!pSheet)
-        return symbols;
-    for (CUGOE3& symbol : *this)
-        if (symbol.GetSheet() && symbol.GetSheet()->IsSameSheet(*pSheet))
-            symbols.push_back(&symbol);
-    return symbols;
+    return m_places.OfSheet(pSheet);
 }
 
 bool CUGOE3Container::SnapToSymbols(CGraphSheet* pSheet, double dTolerance, CDPoint& point)
 {
-    for (CUGOE3* pSymbol : SymbolsOnSheet(pSheet))
+    std::vector<CUGOE3*> near;
+    m_places.Near(pSheet, point, dTolerance, near);
+    for (CUGOE3* pSymbol : near)
         if (pSymbol->SnapToPoint(dTolerance, point))
             return true;
     return false;

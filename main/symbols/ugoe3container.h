@@ -5,6 +5,7 @@
 // them as a whole, and the refresh of their descriptions from the component database.
 
 #include "main/items/container/commoncontainer.h"
+#include "main/lines/sheetindex.h"
 #include "main/symbols/clampends.h"
 #include "main/symbols/ugobasecontainer.h"
 #include "main/symbols/ugoe3.h"
@@ -40,7 +41,7 @@ public:
     // A clamp of a symbol on a net: the apparatus part of its number and its name.
     using CClampOnNet = std::pair<CPart*, QString>;
 
-    CUGOE3Container() : CUGOBaseContainer(kIDKind) {}
+    CUGOE3Container() : CUGOBaseContainer(kIDKind), m_places(kSymbolCell, &BoxOfSymbol) {}
     // Symbols give their description uses back while they are destroyed: they go first.
     ~CUGOE3Container() override { ClearItems(); }
 
@@ -141,6 +142,8 @@ public:
     void SetDesignation(CUGOE3& symbol, const CBCO& designation, bool bSkipRenumbering);
     // A stored symbol's designation, apparatus or description changed.
     void OnSymbolChanged(const CUGOE3& symbol) { m_index.Update(&symbol); }
+    // A stored symbol's sheet or box changed.
+    void OnSymbolPlaceChanged(CUGOE3& symbol) { m_places.Update(&symbol); }
 
     // Refreshes the project's circuit-symbol descriptions from the component database, keeping
     // those whose connected clamps would move.
@@ -167,6 +170,13 @@ private:
     std::vector<std::uint32_t> m_waiting;
     std::uint32_t m_nMarked = 0;
     CUGOE3Index m_index;
+    // Symbol boxes are about as large as the host's objects.
+    static constexpr double kSymbolCell = 20.0;
+    static bool BoxOfSymbol(const CUGOE3& symbol, CDPoint& corner1, CDPoint& corner2)
+    {
+        return CUGOBase::BoxOf(symbol, corner1, corner2);
+    }
+    CSheetIndex<CUGOE3> m_places;
 
     // Designations, cross-reference texts and address links.
 public:

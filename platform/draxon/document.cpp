@@ -415,7 +415,7 @@ std::vector<IDrawingObject*> CDocument::Objects(std::int32_t nView, bool bAnyTyp
     return result;
 }
 
-IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistance)
+CObjectGrid& CDocument::CurrentGrid()
 {
     if (m_grid.NeedsRebuild()) {
         std::vector<std::pair<std::uint32_t, QRectF>> boxes;
@@ -424,13 +424,23 @@ IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistan
             boxes.emplace_back(nRef, pObject->BoundingBox());
         m_grid.Rebuild(boxes);
     }
+    return m_grid;
+}
+
+bool CDocument::GridBox(std::uint32_t nReference, QRectF& box) const
+{
+    const auto it = m_objects.find(nReference);
+    if (it == m_objects.end())
+        return false;
+    box = it->second->BoundingBox();
+    return true;
+}
+
+IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistance)
+{
     const std::uint32_t nBest =
-        m_grid.Nearest(point, dMaxDistance, [this](std::uint32_t nRef, QRectF& box) {
-            const auto it = m_objects.find(nRef);
-            if (it == m_objects.end())
-                return false;
-            box = it->second->BoundingBox();
-            return true;
+        CurrentGrid().Nearest(point, dMaxDistance, [this](std::uint32_t nRef, QRectF& box) {
+            return GridBox(nRef, box);
         });
     const auto it = m_objects.find(nBest);
     return it == m_objects.end() ? nullptr : it->second.get();

@@ -214,6 +214,10 @@ public:
     void Register();
 
 private:
+    // The grid of the top-level objects' boxes, placed anew first when it must be.
+    CObjectGrid& CurrentGrid();
+    // The box of a top-level object; false when it is gone.
+    bool GridBox(std::uint32_t nReference, QRectF& box) const;
     void RequireOpen() const;
     void RequireGraphic() const;
     void RequireLayout(int nSheet) const;

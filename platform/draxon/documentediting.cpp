@@ -61,7 +61,17 @@ IDrawingObject* CDocument::ObjectAt(const QPointF& point, double dMaxDistance)
     };
     CDrawObject* pBest = nullptr;
     double dBest = dMaxDistance;
-    for (auto& [nRef, pTop] : m_objects) {
+    // A drawing object lies within its top-level object's box: only the tops near the point
+    // are walked, in the order of the walk over all of them.
+    const std::vector<std::uint32_t> near =
+        CurrentGrid().Within(point, dMaxDistance, [this](std::uint32_t nRef, QRectF& box) {
+            return GridBox(nRef, box);
+        });
+    for (const std::uint32_t nRef : near) {
+        const auto it = m_objects.find(nRef);
+        if (it == m_objects.end())
+            continue;
+        CDrawObject* pTop = it->second.get();
         const auto visit = [&](CDrawObject& object) {
             const double d = DistanceToBox(point, object.BoundingBox());
             if (d <= dBest && (!pBest || d < dBest) && isShown(object)) {

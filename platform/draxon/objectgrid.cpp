@@ -37,7 +37,9 @@ void CObjectGrid::Remove(std::uint32_t nReference)
                 const auto cell = m_cells.find(Key(x, y));
                 if (cell == m_cells.end())
                     continue;
-                std::erase(cell->second, nReference);
+                std::erase_if(cell->second, [nReference](const SCellItem& i) {
+                    return i.nReference == nReference;
+                });
                 if (cell->second.empty())
                     m_cells.erase(cell);
             }
@@ -64,7 +66,7 @@ void CObjectGrid::Place(std::uint32_t nReference, const QRectF& box)
     } else {
         for (int x = e.x0; x <= e.x1; ++x)
             for (int y = e.y0; y <= e.y1; ++y)
-                m_cells[Key(x, y)].push_back(nReference);
+                m_cells[Key(x, y)].push_back({nReference, box});
     }
     m_entries.emplace(nReference, e);
 }
@@ -96,8 +98,8 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
     Refresh(fnBox);
     std::uint32_t nBest = 0;
     double dBest = dMaxDistance;
-    const auto consider = [&](std::uint32_t nReference) {
-        const double d = DistanceToBox(point, m_entries.at(nReference).box);
+    const auto consider = [&](std::uint32_t nReference, const QRectF& box) {
+        const double d = DistanceToBox(point, box);
         if (d > dBest || (nBest != 0 && d == dBest && nReference > nBest))
             return;
         nBest = nReference;
@@ -108,19 +110,77 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
     if (nSpan * nSpan > (long long)m_entries.size()) {
         // The cells around the point outnumber the objects.
         for (const auto& [nReference, entry] : m_entries)
-            consider(nReference);
+            consider(nReference, entry.box);
         return nBest;
     }
     for (const std::uint32_t nReference : m_large)
-        consider(nReference);
+        consider(nReference, m_entries.at(nReference).box);
+    // Rings of cells outward from the point's cell, until the next ring lies farther away than
+    // the best object found (at the same distance a smaller reference may still come).
+    const int x0 = CellOf(point.x() - dReach), x1 = CellOf(point.x() + dReach);
+    const int y0 = CellOf(point.y() - dReach), y1 = CellOf(point.y() + dReach);
+    const int cx = CellOf(point.x()), cy = CellOf(point.y());
+    const auto visit = [&](int x, int y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1)
+            return;
+        if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
+            for (const SCellItem& item : cell->second)
+                consider(item.nReference, item.box);
+    };
+    const int nRings = std::max({cx - x0, x1 - cx, cy - y0, y1 - cy});
+    for (int r = 0; r <= nRings; ++r) {
+        if (r == 0) {
+            visit(cx, cy);
+        } else {
+            for (int x = cx - r; x <= cx + r; ++x) {
+                visit(x, cy - r);
+                visit(x, cy + r);
+            }
+            for (int y = cy - r + 1; y <= cy + r - 1; ++y) {
+                visit(cx - r, y);
+                visit(cx + r, y);
+            }
+        }
+        // The distance from the point to the cells beyond ring r, less a margin for the
+        // rounding of cell borders.
+        const double dNext =
+            std::min({point.x() - double(cx - r) * kCell, double(cx + r + 1) * kCell - point.x(),
+                      point.y() - double(cy - r) * kCell, double(cy + r + 1) * kCell - point.y()}) -
+            1e-9 * kCell;
+        if (nBest != 0 && dNext > dBest)
+            break;
+    }
+    return nBest;
+}
+
+std::vector<std::uint32_t> CObjectGrid::Within(const QPointF& point, double dMaxDistance,
+                                               const FnBox& fnBox)
+{
+    Refresh(fnBox);
+    std::vector<std::uint32_t> found;
+    const auto consider = [&](std::uint32_t nReference, const QRectF& box) {
+        if (DistanceToBox(point, box) <= dMaxDistance)
+            found.push_back(nReference);
+    };
+    const double dReach = std::isfinite(dMaxDistance) ? std::max(dMaxDistance, 0.0) : 1e12;
+    const long long nSpan = (long long)(std::ceil(2 * dReach / kCell) + 1);
+    if (nSpan * nSpan > (long long)m_entries.size()) {
+        for (const auto& [nReference, entry] : m_entries)
+            consider(nReference, entry.box);
+        return found;
+    }
+    for (const std::uint32_t nReference : m_large)
+        consider(nReference, m_entries.at(nReference).box);
     const int x0 = CellOf(point.x() - dReach), x1 = CellOf(point.x() + dReach);
     const int y0 = CellOf(point.y() - dReach), y1 = CellOf(point.y() + dReach);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y)
             if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
-                for (const std::uint32_t nReference : cell->second)
-                    consider(nReference);
-    return nBest;
+                for (const SCellItem& item : cell->second)
+                    consider(item.nReference, item.box);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 } // namespace Draxon

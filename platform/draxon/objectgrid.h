@@ -32,6 +32,9 @@ public:
     // The reference of the object whose box lies nearest to the point within the distance (on a
     // tie the smaller reference); 0 when none. fnBox gives the boxes of the marked objects.
     std::uint32_t Nearest(const QPointF& point, double dMaxDistance, const FnBox& fnBox);
+    // The references of the objects whose box lies within the distance of the point, ascending.
+    std::vector<std::uint32_t> Within(const QPointF& point, double dMaxDistance,
+                                      const FnBox& fnBox);
 
 private:
     struct SEntry
@@ -48,7 +51,13 @@ private:
         return (std::uint64_t(std::uint32_t(x)) << 32) | std::uint32_t(y);
     }
 
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    // A cell keeps the boxes too, so that a search reads no entry.
+    struct SCellItem
+    {
+        std::uint32_t nReference = 0;
+        QRectF box;
+    };
+    std::unordered_map<std::uint64_t, std::vector<SCellItem>> m_cells;
     std::map<std::uint32_t, SEntry> m_entries;
     std::set<std::uint32_t> m_large;
     std::set<std::uint32_t> m_dirty;

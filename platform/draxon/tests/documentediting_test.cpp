@@ -89,6 +89,28 @@ TEST_F(DocumentEditingTest, ObjectAtLooksIntoMacrosAndSkipsHiddenLayers)
     EXPECT_EQ(dr2dObjectAt(m_pDoc, QPointF{97, 57}, 1.0), nullptr);
 }
 
+TEST_F(DocumentEditingTest, ObjectAtFollowsAMovedMacroAndADeletedObjectAmongMany)
+{
+    // Many objects around, so that only the cells near the point are looked at.
+    for (int i = 0; i < 400; ++i) {
+        const double x = 200 + (i % 20) * 15.0, y = (i / 20) * 15.0;
+        m_pDoc->AddObject(Make(EObjType::Segment, {{x, y}, {x + 5, y}}));
+    }
+    CObjectData moved = m_pMacro->Data();
+    moved.points = {{500, 400}};
+    m_pMacro->SetData(moved);
+    m_pMacro->Update();
+    EXPECT_EQ(dr2dObjectAt(m_pDoc, QPointF{97, 57}, 1.0), nullptr) << "the old place is empty";
+    const QRectF box = m_pText->BoundingBox();
+    EXPECT_EQ(dr2dObjectAt(m_pDoc, box.center(), 1.0), m_pText);
+
+    IDrawingObject* pSegment = dr2dObjectAt(m_pDoc, QPointF{202, 15.5}, 1.0);
+    ASSERT_TRUE(pSegment);
+    EXPECT_EQ(pSegment->Data().points[0], QPointF(200, 15));
+    pSegment->Delete();
+    EXPECT_EQ(dr2dObjectAt(m_pDoc, QPointF{202, 15.5}, 1.0), nullptr);
+}
+
 TEST_F(DocumentEditingTest, TextEditorAnswersFromTheQueueThenTheSource)
 {
     CApplication::Instance().QueueTextAnswer(QStringLiteral("К2"));
