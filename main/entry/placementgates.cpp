@@ -19,12 +19,6 @@
 
 namespace {
 
-const QString kElementCaption = QStringLiteral("Невозможно создать элемент");
-const QString kMountingText = QStringLiteral(
-    "Для создания элемента необходимо открыть монтажную схему, при помощи менеджера проектов.");
-const QString kSchemeText =
-    QStringLiteral("Для создания элемента необходимо открыть схему принципиальную или монтажную "
-                   "схему, при помощи менеджера проектов.");
 const QString kClampCaption = QStringLiteral("Невозможно создать клемму");
 const QString kClampText = QStringLiteral("Для создания клеммы необходимо открыть схему "
                                           "электрическую принципиальную, при помощи менеджера "
@@ -47,14 +41,6 @@ const std::map<std::int32_t, SGate>& Gates()
          {&IsSheetE3toE6, QStringLiteral("Невозможно создать обрыв линии связи"),
           QStringLiteral("Для вставки обрыва линии связи необходимо открыть документ, при "
                          "помощи менеджера проектов.")}},
-        {4,
-         {&IsSheetE3toE6, QStringLiteral("Невозможно создать заземление"),
-          QStringLiteral("Для вставки заземления необходимо открыть документ, при помощи "
-                         "менеджера проектов.")}},
-        {5,
-         {&IsSheetE3toE6, QStringLiteral("Невозможно создать соединение с корпусом"),
-          QStringLiteral("Для вставки соединения с корпусом необходимо открыть документ, при "
-                         "помощи менеджера проектов.")}},
         {18, {&IsSheetE3toE6, kLineCaption, kLineText}},
         {20,
          {&IsSheetE3Only, QStringLiteral("Невозможно создать точку"),
@@ -66,14 +52,6 @@ const std::map<std::int32_t, SGate>& Gates()
         {50, {&IsSheetE3Only, kClampCaption, kClampText}},
         {51, {&IsSheetE3Only, kClampCaption, kClampText}},
         {52, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {33, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
-        {34, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
-        {35, {&IsSheetE4toE6Family, kElementCaption, kMountingText}},
-        {36, {&IsSheetE4toE6Family, kElementCaption, kMountingText}},
-        {37, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
-        {38, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
-        {39, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
-        {49, {&IsSheetE3toE6, kElementCaption, kSchemeText}},
         {56, {&IsSheetE3toE6, kLineCaption, kLineText}},
     };
     return gates;

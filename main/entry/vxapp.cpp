@@ -13,6 +13,7 @@
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/placement/events/applicationevent.h"
 #include "main/placement/hotpoints/libhpobject.h"
+#include "main/placement/hotpoints/placementhotpoints.h"
 #include "main/project/projectcontainer.h"
 #include "main/settings/appprofile.h"
 #include "main/settings/ui/messagedialog.h"
@@ -113,6 +114,7 @@ bool CVXApp::InitInstance()
         VXWin::CClipboard::RegisterFormat(QStringLiteral("VX_RXQ_Clipboard_Format"));
     m_nMessageHook = VXWin::SetMessageHook(&HostMessageHook);
     CLibHPObject::SetLockHook([](bool bTake) { bTake ? CAutoSave::Lock() : CAutoSave::Unlock(); });
+    RegisterSymbolHotPoints();
     if (Draxon::IApplication* pHost = CDA::GetDraxonApplication())
         AdviseLibraryManagerEvent(&pHost->Libraries());
     m_nUnitFlags[0] = 1;

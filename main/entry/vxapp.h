@@ -72,6 +72,21 @@ public:
     // Command 2: a symbol of the library on the active sheet; the identifier of the symbol.
     std::optional<std::int32_t> InsertSymbol();
 
+    // The symbols on lines, placed by their creator until the user cancels: 4 ground, 5 frame
+    // connection, 49 cord mark (their last symbol), 34 cable marks (nothing).
+    std::optional<std::int32_t> CreateGround();
+    std::optional<std::int32_t> CreateChassisConnection();
+    std::optional<std::int32_t> CreateHarnessMark();
+    std::optional<std::int32_t> CreateCableMark();
+    // 37 to 39: screening, twist and cable grouping marks (kinds 1 to 3), 33 coaxial cables, 35
+    // earthing bars and 36 earthing bosses, one per point until the user cancels; the last one.
+    std::optional<std::int32_t> CreateGroupSymbol(std::int32_t nKind);
+    std::optional<std::int32_t> CreateCoaxialCable();
+    std::optional<std::int32_t> CreateGroundBar();
+    std::optional<std::int32_t> CreateGroundBoss();
+    // 8021: the assignment of the one mark selected in the active document.
+    std::optional<std::int32_t> EditSpecialSymbolObject();
+
     // The project-manager window (null while it is closed).
     IProjectManagerWindow* ProjectManager() const { return m_pProjectManager; }
     VXWin::HWnd ProjectManagerWindow() const;

@@ -16,6 +16,7 @@
 #include "main/project/graphsheet.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
+#include "platform/draxon/application.h"
 #include "platform/draxon/idrawingobject.h"
 #include "platform/win/messagebox.h"
 
@@ -195,7 +196,10 @@ TEST_F(PlacementFrame, PointCommandGatesTellWhySheetsCannotTakeTheirObjects)
         }
         g_bRestartPending = false;
         g_bStopOnRepost = false;
-        RunPointCommandGate(c.nCommand);
+        // A command past its gate finds the user cancelling at once.
+        if (!c.bRefused)
+            Draxon::CApplication::Instance().QueuePointAnswer(std::nullopt);
+        FindCommand(c.nCommand, false)->fnHandler();
         const auto shown = VXWin::CMessageBoxService::Shown();
         EXPECT_EQ(shown.size(), c.bRefused ? 1u : 0u) << c.nCommand;
         if (c.bRefused && !shown.empty()) {

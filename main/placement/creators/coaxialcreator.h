@@ -1,0 +1,29 @@
+#pragma once
+
+// The point of a new coaxial-cable mark, asked with the mark's phantom.
+
+#include "main/nets/geometry/dpoint.h"
+#include "main/placement/creators/phantomrequest.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace Draxon {
+class IDocument;
+}
+
+class CCoaxialCreator
+{
+public:
+    CCoaxialCreator() = default;
+    CCoaxialCreator(const CCoaxialCreator&) = delete;
+    CCoaxialCreator& operator=(const CCoaxialCreator&) = delete;
+    virtual ~CCoaxialCreator() = default;
+
+    // True with the point the user gave; false when cancelled or when no point can be asked.
+    bool RequestPoint(Draxon::IDocument* pDocument, QString sPrompt, CDPoint& point);
+    // The phantom's strokes, relative to the cursor.
+    static std::vector<SPhantomStroke> Phantom();
+};
