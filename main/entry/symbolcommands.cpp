@@ -10,6 +10,7 @@
 #include "main/items/coaxial.h"
 #include "main/items/coaxialcontainer.h"
 #include "main/lines/crossrefugobase.h"
+#include "main/lines/specsymbwithpoint.h"
 #include "main/placement/creators/bobushkacreator.h"
 #include "main/placement/creators/coaxialcreator.h"
 #include "main/placement/creators/groupcabelcreator.h"
@@ -27,6 +28,8 @@
 #include "main/symbols/plankacontainer.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
+
+#include <map>
 
 namespace {
 
@@ -91,9 +94,9 @@ std::optional<std::int32_t> PlaceSpecialSymbols(std::int32_t nKind, const QStrin
 // One symbol per point until the user cancels: the point's creator, then the builder; the
 // last one built, and an undo state when a point was taken.
 template <class Request, class Build>
-std::optional<std::int32_t> PlacePerPoint(bool (*fnFits)(const CSheetBase*),
-                                          const QString& sText, bool bCollectPoints, bool bWait,
-                                          Request request, Build build)
+std::optional<std::int32_t> PlacePerPoint(bool (*fnFits)(const CSheetBase*), const QString& sText,
+                                          bool bCollectPoints, bool bWait, Request request,
+                                          Build build)
 {
     CGraphSheet* pSheet = PassSheetGate(fnFits, kElementCaption, sText);
     std::optional<std::int32_t> created;
@@ -197,8 +200,8 @@ std::optional<std::int32_t> CVXApp::CreateGroundBar()
         },
         [](Draxon::IDocument* pDocument, CGraphSheet* pSheet, const CDPoint& point) {
             // A new bar runs 10 to the right of the point.
-            return IdOf(pSheet->GetProject()->GetPlankaContainer().Create(
-                pDocument, pSheet, point, point + CDPoint(10, 0)));
+            return IdOf(pSheet->GetProject()->GetPlankaContainer().Create(pDocument, pSheet, point,
+                                                                          point + CDPoint(10, 0)));
         });
 }
 

@@ -2,11 +2,12 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/lines/conpointat.h"
+#include "main/lines/crossrefugobase.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/linequeries.h"
-#include "main/lines/conpointat.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
@@ -17,7 +18,6 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/symbols/crossrefugocontainer.h"
-#include "main/lines/crossrefugobase.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminal.h"
@@ -141,8 +141,7 @@ bool CUGOClampContainer::CanPlaceContact(const CSheetBase* pSheet, const CDPoint
            (Near(point, lines.front()->GetStart()) || Near(point, lines.front()->GetEnd()));
 }
 
-bool CUGOClampContainer::CanSetAt(CGraphSheet* pSheet, CDPoint& point,
-                                  std::int32_t nClampID) const
+bool CUGOClampContainer::CanSetAt(CGraphSheet* pSheet, CDPoint& point, std::int32_t nClampID) const
 {
     if (!m_pOwner || !pSheet)
         return false;
@@ -187,7 +186,7 @@ bool CUGOClampContainer::CanSetAt(CGraphSheet* pSheet, CDPoint& point,
         for (const std::uint32_t nGround : grounded)
             for (const std::uint32_t nFrame : framed)
                 if (nGround != nFrame) {
-                    if (Draxon::IDraxonObject* pHost = CDA::GetDraxonObject())
+                    if (Draxon::IDraxonObject* pHost = GetDraxonObject())
                         pHost->Message(QStringLiteral(
                             "Нельзя объединять потенциальные узлы содержащие символы заземления "
                             "и соединения с корпусом."));

@@ -5,7 +5,18 @@
 #include "main/entry/streams/imemstream.h"
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
+#include "main/items/bobushkacontainer.h"
+#include "main/items/coaxial.h"
+#include "main/items/coaxialcontainer.h"
+#include "main/lines/cablemarkspecsymb.h"
+#include "main/lines/crossrefugobase.h"
 #include "main/project/project.h"
+#include "main/symbols/bobushka.h"
+#include "main/symbols/crossrefugocontainer.h"
+#include "main/symbols/gccontainer.h"
+#include "main/symbols/groupcabel.h"
+#include "main/symbols/planka.h"
+#include "main/symbols/plankacontainer.h"
 #include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/ugoe3container.h"
 #include "platform/win/registry.h"
@@ -327,4 +338,98 @@ window "Voltrix. Менеджер проектов" tree=Пульт "Закры�
     ASSERT_NE(lamp.GetApparatus()->GetDescription(), nullptr);
     EXPECT_EQ(lamp.GetApparatus()->GetDescription()->GetName(), "AD22DS 230В зеленая");
     EXPECT_EQ(project.GetAppContainer().GetCount(), 1u);
+}
+
+TEST_F(VXLibraryProcessTest, SymbolsOnLinesGroupingMarksBarsAndBossesComeBackWithTheProject)
+{
+    ChooseDatabase();
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Щит ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Щит\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Щит.vxp ok
+key Ctrl+S
+command "Линия электрической связи"
+point 20 20
+point 60 20
+escape
+escape
+command "Групповая линия связи"
+point 20 60
+point 100 60
+escape
+escape
+command "Заземление"
+point 20 20
+escape
+command "Соединение с корпусом"
+point 40 20
+escape
+answer ok
+command "Обозначение кабеля"
+point 40 60
+escape
+escape
+command "Экранирование"
+point 70 60
+escape
+command "Скрутка"
+point 80 80
+escape
+command "Коаксиальный кабель"
+point 90 90
+escape
+click 40 65
+answer ok
+command 8021
+render e3.svg
+window "Voltrix. Менеджер проектов" tree="Щит\Документы"
+dialog "Новый документ" kind="Схема электрическая соединений (Э4)" ok
+key Ctrl+N
+command "Планка заземления"
+point 100 50
+escape
+command "Бобышка заземления"
+point 60 50
+escape
+render e4.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Щит "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_EQ(run.sOut.count(QStringLiteral("box \"Предупреждение\" \"Не назначен тип кабеля.\"")),
+              2)
+        << "the new mark and command 8021 on it ask for its cable";
+    for (const char* szFile : {"e3.svg", "e4.svg"})
+        EXPECT_GT(QFileInfo(OutPath(szFile)).size(), 0) << szFile;
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Щит.vxp")), project));
+    // The ground at the simple line's start; a frame in its middle was not kept.
+    std::vector<std::pair<std::int32_t, CDPoint>> symbols;
+    for (const auto& pSymbol : project.GetCrossRefContainer().GetSymbols())
+        symbols.emplace_back(pSymbol->GetSymbolKind(), *pSymbol->GetAttachPoint());
+    ASSERT_EQ(symbols.size(), 2u);
+    EXPECT_EQ(symbols[0].first, CCrossRefUGOSpecSymb::kGround);
+    EXPECT_DOUBLE_EQ(symbols[0].second.x, 20);
+    EXPECT_DOUBLE_EQ(symbols[0].second.y, 20);
+    EXPECT_EQ(symbols[1].first, CSpecSymbWithPoint::kCableMark);
+    EXPECT_DOUBLE_EQ(symbols[1].second.x, 40);
+    EXPECT_DOUBLE_EQ(symbols[1].second.y, 60);
+    std::vector<std::int32_t> kinds;
+    for (const CGroupCabel& mark : project.GetGCContainer())
+        kinds.push_back(mark.GetMarkKind());
+    EXPECT_EQ(kinds, std::vector<std::int32_t>({CGroupCabel::kScreen, CGroupCabel::kTwist}));
+    ASSERT_EQ(project.GetCoaxialContainer().GetCount(), 1u);
+    EXPECT_DOUBLE_EQ(project.GetCoaxialContainer().GetMarks().front()->GetBasePoint().x, 90);
+    ASSERT_EQ(project.GetPlankaContainer().GetCount(), 1u);
+    const CPlanka& bar = *project.GetPlankaContainer().begin();
+    EXPECT_DOUBLE_EQ(bar.GetStartPoint().x, 100);
+    EXPECT_DOUBLE_EQ(bar.GetEndPoint().x, 110);
+    EXPECT_DOUBLE_EQ(bar.GetEndPoint().y, 50);
+    ASSERT_EQ(project.GetBobushkaContainer().GetCount(), 1u);
+    EXPECT_DOUBLE_EQ(project.GetBobushkaContainer().begin()->GetSheetCentre().x, 60);
 }

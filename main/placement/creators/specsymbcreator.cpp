@@ -57,7 +57,7 @@ bool FitsLineKind(std::int32_t nKind, std::int32_t nLineKind)
 
 void HostMessage(const QString& sText)
 {
-    if (Draxon::IDraxonObject* pHost = CDA::GetDraxonObject())
+    if (Draxon::IDraxonObject* pHost = GetDraxonObject())
         pHost->Message(sText);
 }
 
@@ -99,7 +99,8 @@ CLineBase* LineToMerge(CProject& project, std::int32_t nKind, const CLineBase* p
     const QString sOther = pOtherNode->GetFullMarking();
     const QString sOwn = pNode->GetFullMarking();
     if (!sOther.isEmpty() && !sOwn.isEmpty() && sOther != sOwn)
-        HostMessage(QStringLiteral("Произошло объединение потенциальных узлов с разной маркировкой!"));
+        HostMessage(
+            QStringLiteral("Произошло объединение потенциальных узлов с разной маркировкой!"));
     return pOther;
 }
 
@@ -154,7 +155,8 @@ double CSpecSymbCreator::CableMarkRadius(const CGraphSheet* pSheet)
     if (!pSettings)
         return CCableMarkSpecSymb::kDefaultRadius;
     bool bNumber = false;
-    const double dSize = pSettings->GetStringValue(kCableMarkSizeValue).trimmed().toDouble(&bNumber);
+    const double dSize =
+        pSettings->GetStringValue(kCableMarkSizeValue).trimmed().toDouble(&bNumber);
     return bNumber && dSize >= 2.0 && dSize <= 100.0 ? dSize : CCableMarkSpecSymb::kDefaultRadius;
 }
 
@@ -221,11 +223,11 @@ CCrossRefUGOBase* CSpecSymbCreator::CreateAt(CDPoint point, bool bShowMessages)
     };
     const std::int32_t nLineKind = pLine->GetLineKind();
     if (m_nKind == CSpecSymbWithPoint::kCordMark && nLineKind != CLineBase::kGroup)
-        return refuse(QStringLiteral(
-            "Нельзя ставить обозначение жгута на простые линии связи и шины."));
+        return refuse(
+            QStringLiteral("Нельзя ставить обозначение жгута на простые линии связи и шины."));
     if (m_nKind == CSpecSymbWithPoint::kCableMark && nLineKind != CLineBase::kGroup)
-        return refuse(QStringLiteral(
-            "Нельзя ставить обозначение кабеля на простые линии связи и шины."));
+        return refuse(
+            QStringLiteral("Нельзя ставить обозначение кабеля на простые линии связи и шины."));
     if (IsGroundOrFrame(m_nKind) && !FitsLineKind(m_nKind, nLineKind))
         return refuse(QStringLiteral("Нельзя ставить символы заземления и корпуса на\n\r слитые и "
                                      "групповые электрические линии!"));
@@ -237,7 +239,8 @@ CCrossRefUGOBase* CSpecSymbCreator::CreateAt(CDPoint point, bool bShowMessages)
         return nullptr;
     const bool bAtStart = point.Coincides(pLine->GetStart());
     const bool bAtEnd = point.Coincides(pLine->GetEnd());
-    CLineBase* pMerged = IsGroundOrFrame(m_nKind) ? LineToMerge(*pProject, m_nKind, pLine) : nullptr;
+    CLineBase* pMerged =
+        IsGroundOrFrame(m_nKind) ? LineToMerge(*pProject, m_nKind, pLine) : nullptr;
 
     const bool bMark = IsMark(m_nKind);
     // A ground or frame symbol inside a line is not kept: it is freed unregistered.
@@ -317,9 +320,9 @@ bool CSpecSymbCreator::CreateAtLineEnd(Draxon::IDocument* pDocument, CGraphSheet
     if (!FitsLineKind(nKind, pLine->GetLineKind()) || symbols.HasSymbolAt(end, pLine, true))
         return false;
     CLineBase* pMerged = IsGroundOrFrame(nKind) ? LineToMerge(*pProject, nKind, pLine) : nullptr;
-    CCrossRefUGOBase* pSymbol = symbols.AddSymbol(
-        MakeSymbol(*pProject, pSheet, nKind, pLine, end, bAtStart, nDirection,
-                   CCableMarkSpecSymb::kDefaultRadius, true));
+    CCrossRefUGOBase* pSymbol =
+        symbols.AddSymbol(MakeSymbol(*pProject, pSheet, nKind, pLine, end, bAtStart, nDirection,
+                                     CCableMarkSpecSymb::kDefaultRadius, true));
     const bool bMark = IsMark(nKind);
     if (!bMark)
         pProject->GetPContainer().CreateSpecSymbolConnection(

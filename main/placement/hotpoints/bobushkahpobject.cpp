@@ -13,6 +13,10 @@ constexpr const char* kInsertionHint = "Точка вставки";
 
 } // namespace
 
+CBobushkaHPObject::CBobushkaHPObject() = default;
+
+CBobushkaHPObject::~CBobushkaHPObject() = default;
+
 CBobushka* CBobushkaHPObject::Find()
 {
     if (m_pSymbol)
@@ -73,8 +77,7 @@ std::int32_t CBobushkaHPObject::LibHotPnt_Complete(std::int32_t nIndex, std::int
         m_pCopy->Rebuild(HotPointSupport::ActiveDocument(), m_pSymbol->GetCentre());
     } else {
         m_pSymbol->CopyFrom(*m_pCopy);
-        if (EditSequences::EndHotPointEdit(*m_pSymbol, "CBobushkaHPObject::LibHotPnt_Complete") <
-            0)
+        if (EditSequences::EndHotPointEdit(*m_pSymbol, "CBobushkaHPObject::LibHotPnt_Complete") < 0)
             m_pSymbol->GetSheet()->GetProject()->GetLineEndTracker().Clear();
     }
     m_pCopy.reset();

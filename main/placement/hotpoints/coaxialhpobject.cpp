@@ -14,6 +14,10 @@ constexpr const char* kInsertionHint = "Точка вставки";
 
 } // namespace
 
+CCoaxialHPObject::CCoaxialHPObject() = default;
+
+CCoaxialHPObject::~CCoaxialHPObject() = default;
+
 CCoaxial* CCoaxialHPObject::Find()
 {
     if (m_pSymbol)

@@ -33,6 +33,10 @@ double Radians(double dDegrees)
 
 } // namespace
 
+CGroupCabelHPObject::CGroupCabelHPObject() = default;
+
+CGroupCabelHPObject::~CGroupCabelHPObject() = default;
+
 CGroupCabel* CGroupCabelHPObject::Find()
 {
     if (m_pSymbol)
@@ -113,8 +117,7 @@ std::int32_t CGroupCabelHPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex
         m_pCopy->SetOwnStart(to);
         m_pCopy->Rebuild(pDocument);
     } else if (nIndex == 1) {
-        const CDPoint q =
-            CDPoint::RotateAbout(sheetTo, -Radians(m_pCopy->GetMarkAngle()), start);
+        const CDPoint q = CDPoint::RotateAbout(sheetTo, -Radians(m_pCopy->GetMarkAngle()), start);
         const double dSpan = bTwist ? start.y - q.y : q.y - start.y;
         if (dSpan >= 0) {
             m_pCopy->SetSpan(dSpan);
@@ -185,7 +188,7 @@ std::int32_t CGroupCabelHPObject::LibHotPnt_Complete(std::int32_t nIndex, std::i
     }
     m_pCopy.reset();
     FlushDocumentRefresh();
-    if (Draxon::IDraxonObject* pHost = CDA::GetDraxonObject(); pHost && pHost->ActiveDocument2D())
+    if (Draxon::IDraxonObject* pHost = GetDraxonObject(); pHost && pHost->ActiveDocument2D())
         dr2dRedrawActiveDocument();
     return 1;
 }

@@ -43,6 +43,10 @@ void SetHostPlacement(std::uint32_t nReference, const CDPoint& point)
 
 } // namespace
 
+CJumperHPObject::CJumperHPObject() = default;
+
+CJumperHPObject::~CJumperHPObject() = default;
+
 CJumper* CJumperHPObject::Find()
 {
     if (m_pSymbol)

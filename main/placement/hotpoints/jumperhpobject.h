@@ -15,6 +15,9 @@ class CJumper;
 class CJumperHPObject : public CLibHPObject
 {
 public:
+    CJumperHPObject();
+    ~CJumperHPObject() override;
+
     std::int32_t BeginHotPoint(std::int32_t nIndex) override;
     std::int32_t LibHotPnt_Complete(std::int32_t nIndex, std::int32_t nAccept) override;
     std::int32_t GetHotPoint(Draxon::SHotPoint* pPoint, std::int32_t nIndex) override;

@@ -13,13 +13,12 @@ namespace {
 template <class T>
 void RegisterClass(std::int32_t nTypeCode)
 {
-    CRuntimeInterfaceFactory::Register(CRuntimeInterfaceFactory::kHotPoint, nTypeCode,
-                                       [](const SEditedObject&) {
-                                           auto* pObject = MakeHotPointObject<T>();
-                                           pObject->AddRef();
-                                           return static_cast<void*>(
-                                               static_cast<Draxon::ILibHPObject*>(pObject));
-                                       });
+    CRuntimeInterfaceFactory::Register(
+        CRuntimeInterfaceFactory::kHotPoint, nTypeCode, [](const SEditedObject&) {
+            auto* pObject = MakeHotPointObject<T>();
+            pObject->AddRef();
+            return static_cast<void*>(static_cast<Draxon::ILibHPObject*>(pObject));
+        });
 }
 
 } // namespace

@@ -16,6 +16,10 @@ constexpr const char* kDeformHint = "Деформировать";
 
 } // namespace
 
+CPlankaHPObject::CPlankaHPObject() = default;
+
+CPlankaHPObject::~CPlankaHPObject() = default;
+
 double CPlankaHPObject::StretchedLength(double x, double dStartX, double dMinimumEndX)
 {
     x = std::max(x, dMinimumEndX);

@@ -16,6 +16,9 @@ class CPlanka;
 class CPlankaHPObject : public CLibHPObject
 {
 public:
+    CPlankaHPObject();
+    ~CPlankaHPObject() override;
+
     std::int32_t BeginHotPoint(std::int32_t nIndex) override;
     std::int32_t LibHotPnt_Complete(std::int32_t nIndex, std::int32_t nAccept) override;
     std::int32_t GetHotPoint(Draxon::SHotPoint* pPoint, std::int32_t nIndex) override;

@@ -3,11 +3,15 @@
 #include "main/items/apparatusmarking.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/placement/hotpoints/hotpointsupport.h"
+#include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
-#include "main/project/project.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/crossrefugocontainer.h"
+
+CSpecSymbHPObject::CSpecSymbHPObject() = default;
+
+CSpecSymbHPObject::~CSpecSymbHPObject() = default;
 
 CCrossRefUGOBase* CSpecSymbHPObject::Find()
 {

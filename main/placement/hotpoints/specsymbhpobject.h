@@ -15,6 +15,9 @@ class CCrossRefUGOBase;
 class CSpecSymbHPObject : public CLibHPObject
 {
 public:
+    CSpecSymbHPObject();
+    ~CSpecSymbHPObject() override;
+
     std::int32_t BeginHotPoint(std::int32_t nIndex) override;
     std::int32_t LibHotPnt_Complete(std::int32_t nIndex, std::int32_t nAccept) override;
     std::int32_t GetHotPoint(Draxon::SHotPoint* pPoint, std::int32_t nIndex) override;
