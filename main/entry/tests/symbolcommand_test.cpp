@@ -146,28 +146,33 @@ TEST_F(SymbolCommand, GroundAndFrameSymbolsStandOnlyAtTheEndsOfSimpleLinesAndBus
     ASSERT_NE(pFramed, nullptr);
     ASSERT_NE(pGrounded, nullptr);
 
-    // Frame: the middle of a line makes nothing, its end makes the symbol.
-    Queue({QPointF(30, 10), QPointF(50, 10), std::nullopt});
+    // Frame: the middle of a line makes nothing, its end makes the symbol, a group line is
+    // refused with its text.
+    const QString kGroupText = QStringLiteral(
+        "Нельзя ставить символы заземления и корпуса на\n\r слитые и групповые электрические "
+        "линии!");
+    Queue({QPointF(30, 10), QPointF(50, 10), QPointF(10, 60), std::nullopt});
     const std::optional<std::int32_t> frame = RunCreateChassisConnection();
     ASSERT_EQ(Symbols(CCrossRefUGOSpecSymb::kChassis).size(), 1u);
     const CCrossRefUGOBase* pFrame = Symbols(CCrossRefUGOSpecSymb::kChassis).front();
-    EXPECT_EQ(frame, std::int32_t(pFrame->GetID()));
+    EXPECT_EQ(frame, std::nullopt) << "the last point made nothing";
     EXPECT_EQ(pFrame->GetLine(), pFramed);
     EXPECT_EQ(pFrame->GetLineEnd(), 0u);
     EXPECT_NE(m_pDoc->Object(pFrame->GetReference()), nullptr) << "drawn at once";
+    EXPECT_EQ(HostMessages(), QStringList({kGroupText}));
     EXPECT_TRUE(g_bStopOnRepost);
 
-    // Ground: near an end it moves onto it; a junction of two lines and a point off every line
-    // make nothing and say nothing; a group line is refused with its text.
-    Queue({QPointF(11, 30), QPointF(100, 10), QPointF(200, 200), QPointF(10, 60), std::nullopt});
+    // Ground: near an end it moves onto it; a junction of two lines makes nothing and says
+    // nothing; where the clamp rules refuse (no line) the user is told.
+    VXWin::CMessageBoxService::Clear();
+    Queue({QPointF(11, 30), QPointF(100, 10), QPointF(200, 200), std::nullopt});
     RunCreateGround();
     ASSERT_EQ(Symbols(CCrossRefUGOSpecSymb::kGround).size(), 1u);
     const CCrossRefUGOBase* pGround = Symbols(CCrossRefUGOSpecSymb::kGround).front();
     EXPECT_EQ(pGround->GetLine(), pGrounded);
     EXPECT_TRUE(Near(*pGround->GetAttachPoint(), {10, 30}));
-    EXPECT_EQ(HostMessages(), QStringList({QStringLiteral(
-                                  "Нельзя ставить символы заземления и корпуса на\n\r слитые и "
-                                  "групповые электрические линии!")}));
+    EXPECT_TRUE(HostMessages().isEmpty());
+    EXPECT_EQ(Boxes(QStringLiteral("Заземление установить нельзя")), 1);
 
     // A frame symbol on the grounded net is refused, aloud in a command and silently for the
     // line hot points.
@@ -259,12 +264,10 @@ TEST_F(SymbolCommand, TheAssignmentCommandWorksOnOneSelectedMarkOnly)
 TEST_F(SymbolCommand, ABarRunsTenToTheRightAndItsEndStretchesInStepsOfFive)
 {
     ASSERT_NE(Open(0), nullptr);
-    Queue({QPointF(100, 50)}); // refused on a circuit diagram: the point is never asked
-    RunCreateGroundBar();
+    RunCreateGroundBar(); // refused on a circuit diagram before any point is asked
     EXPECT_EQ(Boxes(QStringLiteral("Для создания элемента необходимо открыть монтажную схему, "
                                    "при помощи менеджера проектов.")),
               1);
-    Draxon::CApplication::Instance().QueuePointAnswer(std::nullopt); // the one left over
     ASSERT_NE(Open(1), nullptr);
     Queue({QPointF(100, 50), std::nullopt});
     RunCreateGroundBar();
@@ -382,7 +385,9 @@ TEST_F(SymbolCommand, ACancelledJumperDragPutsTheHostObjectBackAndKeepsTheModel)
     double xy[2] = {at.x + 15, at.y + 5};
     pHot->LibHotPnt_Set(xy, 0);
     const QPointF moved = m_pDoc->Object(pJumper->GetReference())->Data().points.front();
-    EXPECT_NEAR(moved.x(), placement.x + 15, 1e-6);
+    const CDPoint to = pJumper->ToSheet(CDPoint(at.x + 15, at.y + 5));
+    EXPECT_NEAR(moved.x(), to.x, 1e-6);
+    EXPECT_NEAR(moved.y(), to.y, 1e-6);
     pHot->LibHotPnt_Complete(0, 0);
     const QPointF back = m_pDoc->Object(pJumper->GetReference())->Data().points.front();
     EXPECT_NEAR(back.x(), placement.x, 1e-6);
