@@ -21,6 +21,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/bobushka.h"
+#include "main/symbols/crossrefeditselected.h"
 #include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/gccontainer.h"
 #include "main/symbols/groupcabel.h"
@@ -222,7 +223,7 @@ std::optional<std::int32_t> CVXApp::CreateGroundBoss()
 std::optional<std::int32_t> CVXApp::EditSpecialSymbolObject()
 {
     if (CProject* pProject = CProjectContainer::Instance().GetActiveProject())
-        pProject->GetCrossRefContainer().EditSelected(ActiveDocument());
+        EditSelectedMark(pProject->GetCrossRefContainer(), ActiveDocument());
     else
         VXWin::CMessageBoxService::Show(
             QStringLiteral("Для выполнения команды необходимо открыть документ, при помощи "

@@ -1,18 +1,21 @@
+#include "main/symbols/crossrefeditselected.h"
+
 #include "main/entry/host/libraryattributes.h"
 #include "main/lines/cablemarkspecsymb.h"
 #include "main/lines/cordmarkspecsymb.h"
 #include "main/symbols/crossrefugocontainer.h"
 #include "platform/draxon/idocument.h"
 
-bool CCrossRefUGOContainer::EditSelected(Draxon::IDocument* pDocument)
+bool EditSelectedMark(CCrossRefUGOContainer& container, Draxon::IDocument* pDocument)
 {
     if (!pDocument)
         return false;
     const std::vector<Draxon::IDrawingObject*> selection = pDocument->Selection();
     if (selection.size() != 1)
         return false;
-    const std::uint32_t nID = FindAttributeValue(selection.front()->Reference(), kKindCode, 0);
-    CCrossRefUGOBase* pSymbol = nID ? FindByID(nID) : nullptr;
+    const std::uint32_t nID =
+        FindAttributeValue(selection.front()->Reference(), CCrossRefUGOContainer::kKindCode, 0);
+    CCrossRefUGOBase* pSymbol = nID ? container.FindByID(nID) : nullptr;
     if (auto* pCable = dynamic_cast<CCableMarkSpecSymb*>(pSymbol)) {
         pCable->AssignCable(pDocument);
         return true;

@@ -73,10 +73,6 @@ public:
     // Other marks of the mark's kind at exactly its point on its sheet, and not being relinked.
     void RemoveDuplicateMarks(Draxon::IDocument* pDocument, const CSpecSymbWithPoint* pMark);
 
-    // The assignment of the one mark selected in the document: a cable mark takes its cable, a
-    // cord mark its hop. Any other selection is left without change; false then.
-    bool EditSelected(Draxon::IDocument* pDocument);
-
     // Finders, in list order; a symbol stands at a point within the coincidence tolerance.
     CCrossRefUGOBase* FindByID(std::uint32_t nID) const;
     CMacroObject* FindMacroObject(std::int32_t nID) const;

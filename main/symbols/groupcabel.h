@@ -70,15 +70,6 @@ public:
     void CopyGeometryFrom(const CGroupCabel& other);
     std::unique_ptr<CGroupCabel> Clone() const;
 
-    // The handles' edits, in the mark's own frame; the caller redraws.
-    CDPoint GetOwnStart() const { return m_Start; }
-    void SetOwnStart(const CDPoint& start) { m_Start = start; }
-    void SetSpan(double dSpan) { m_dSpan = dSpan; }
-    void SetMarkAngle(std::int32_t nAngle) { m_nAngle = nAngle; }
-    // The end and the handle as stored, in the own frame.
-    const CDPoint& GetOwnEnd() const { return m_End; }
-    const CDPoint& GetOwnHandle() const { return m_Handle; }
-
     std::int32_t GetMarkKind() const { return m_nKind; }
     std::int32_t GetMarkAngle() const { return m_nAngle; }
     double GetSpan() const { return m_dSpan; }

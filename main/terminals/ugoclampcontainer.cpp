@@ -2,12 +2,9 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
-#include "main/lines/conpointat.h"
-#include "main/lines/crossrefugobase.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
-#include "main/lines/linequeries.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
@@ -17,7 +14,6 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
-#include "main/symbols/crossrefugocontainer.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminal.h"
@@ -139,62 +135,6 @@ bool CUGOClampContainer::CanPlaceContact(const CSheetBase* pSheet, const CDPoint
     m_pOwner->GetLContainer().GetLinesThroughPoint(pSheet, point, lines);
     return lines.size() == 1 &&
            (Near(point, lines.front()->GetStart()) || Near(point, lines.front()->GetEnd()));
-}
-
-bool CUGOClampContainer::CanSetAt(CGraphSheet* pSheet, CDPoint& point, std::int32_t nClampID) const
-{
-    if (!m_pOwner || !pSheet)
-        return false;
-    CPContainer& points = m_pOwner->GetPContainer();
-    const CConPoint* pPoint = FindConPointAt(points, pSheet, point);
-    std::vector<CLineBase*> lines;
-    if (pPoint) {
-        lines = pPoint->GetLines();
-    } else {
-        m_pOwner->GetLContainer().GetLinesThroughPoint(pSheet, point, lines);
-        if (lines.empty())
-            return false;
-        if (lines.size() == 1) {
-            const CLineBase& line = *lines.front();
-            if (!line.IsFarFromEnd(point, true))
-                point = line.GetStart();
-            else if (!line.IsFarFromEnd(point, false))
-                point = line.GetEnd();
-        }
-    }
-    const CCrossRefUGOContainer& symbols = m_pOwner->GetCrossRefContainer();
-    for (const CLineBase* pLine : lines) {
-        if (pLine->GetLineKind() != CLineBase::kSimple)
-            return false;
-        for (const std::uint32_t nEnd : {1u, 0u}) {
-            const CDPoint& end = nEnd == 1 ? pLine->GetStart() : pLine->GetEnd();
-            if (Coincide(end, point) && symbols.FindCrossRef(nEnd, pLine))
-                return false;
-        }
-    }
-    if (!pPoint && lines.size() > 1) {
-        // Lines joined here would merge a node holding a ground symbol with one holding a
-        // frame symbol.
-        std::set<std::uint32_t> grounded, framed;
-        for (const CLineBase* pLine : lines)
-            if (const CPU* pNode = LineNode(pLine)) {
-                if (symbols.HasKindOnNet(pNode, CCrossRefUGOSpecSymb::kGround))
-                    grounded.insert(pNode->GetID());
-                if (symbols.HasKindOnNet(pNode, CCrossRefUGOSpecSymb::kChassis))
-                    framed.insert(pNode->GetID());
-            }
-        for (const std::uint32_t nGround : grounded)
-            for (const std::uint32_t nFrame : framed)
-                if (nGround != nFrame) {
-                    if (Draxon::IDraxonObject* pHost = GetDraxonObject())
-                        pHost->Message(QStringLiteral(
-                            "Нельзя объединять потенциальные узлы содержащие символы заземления "
-                            "и соединения с корпусом."));
-                    return false;
-                }
-    }
-    const CUGOClamp* pClamp = FindUGOClampAt(pSheet, point);
-    return !pClamp || (nClampID != -1 && std::int32_t(pClamp->GetID()) == nClampID);
 }
 
 CPU* CUGOClampContainer::NodeOf(const CUGOClamp& symbol) const

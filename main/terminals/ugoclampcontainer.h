@@ -63,12 +63,6 @@ public:
     std::vector<CUGOClamp*> GetUGOClampsOfPU(const CPU* pNode) const;
     // Contacts of kinds 4 and 5 stand at the end of the only line through the point.
     bool CanPlaceContact(const CSheetBase* pSheet, const CDPoint& point) const;
-    // Whether a clamp symbol, or a ground or frame symbol, may stand at the point: a free point
-    // on lines, or a connection point, with simple lines only that carry no line-end symbol
-    // there, nodes of ground and frame symbols not merged, and no clamp symbol other than the
-    // one with the id (-1: none) standing there. A point near an end of a single line moves onto
-    // that end first.
-    bool CanSetAt(CGraphSheet* pSheet, CDPoint& point, std::int32_t nClampID) const;
 
     // Symbols of the sheet whose label view changed are rebuilt, those in the set skipped.
     void RedrawOnSheet(Draxon::IDocument* pDocument, const CSheetBase* pSheet,

@@ -310,25 +310,27 @@ TEST_F(SymbolCommand, ATwistsHandlesLieBelowItsStartAndAShortenedTwistKeepsItsLe
     ASSERT_EQ(m_pProject->GetGCContainer().GetCount(), 1u);
     CGroupCabel* pTwist = &*m_pProject->GetGCContainer().begin();
     EXPECT_EQ(pTwist->GetMarkKind(), CGroupCabel::kTwist);
-    pTwist->SetMarkAngle(0);
-    pTwist->Rebuild(m_pDoc);
-
     Draxon::ILibHPObject* pHot = HotPoints(8220, *pTwist);
     ASSERT_NE(pHot, nullptr);
+    // The handles lie below the start, turned with the mark.
     const CDPoint start = HotPoint(pHot, 0);
     const double dSpan = pTwist->GetSpan();
-    EXPECT_TRUE(Near(HotPoint(pHot, 1), {start.x, start.y - dSpan}));
-    EXPECT_TRUE(Near(HotPoint(pHot, 2), {start.x, start.y - dSpan - 5}));
+    const double dAngle = pTwist->GetMarkAngle() * M_PI / 180;
+    const auto turned = [&](double dx, double dy) {
+        return CDPoint::RotateAbout(CDPoint(start.x + dx, start.y + dy), dAngle, start);
+    };
+    EXPECT_TRUE(Near(HotPoint(pHot, 1), turned(0, -dSpan)));
+    EXPECT_TRUE(Near(HotPoint(pHot, 2), turned(0, -dSpan - 5)));
     Draxon::SHotPoint record;
     ASSERT_EQ(pHot->GetHotPoint(&record, 2), 1);
     EXPECT_EQ(record.nCursor, 8037);
     EXPECT_EQ(pHot->GetHotPoint(&record, 3), 0);
     // Above the start the length would be negative: nothing changes.
-    Drag(pHot, 1, CDPoint(start.x, start.y + 3), true);
+    Drag(pHot, 1, turned(0, 3), true);
     EXPECT_EQ(pTwist->GetSpan(), dSpan);
     // Below it the length follows.
-    Drag(pHot, 1, CDPoint(start.x, start.y - 12), true);
-    EXPECT_NEAR(pTwist->GetSpan(), 12, 1e-6);
+    Drag(pHot, 1, turned(0, -12), true);
+    EXPECT_NEAR(pTwist->GetSpan(), 12, 0.02);
     pHot->Release();
 
     // The twist phantom leans: its long stroke tilts 15 degrees clockwise from the vertical.

@@ -15,7 +15,9 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/settings/gdsettings.h"
+#include "main/symbols/crossrefeditselected.h"
 #include "main/symbols/crossrefugocontainer.h"
+#include "main/terminals/ugoclampcansetat.h"
 #include "main/terminals/ugoclampcontainer.h"
 #include "platform/draxon/idraxonobject.h"
 #include "platform/win/messagebox.h"
@@ -196,7 +198,7 @@ CCrossRefUGOBase* CSpecSymbCreator::Run(Draxon::IDocument* pDocument, const QStr
     CDPoint point;
     while (request.Next(point)) {
         if (nKind == CCrossRefUGOSpecSymb::kGround &&
-            !pSheet->GetProject()->GetUGOClampContainer().CanSetAt(pSheet, point, -1)) {
+            !CanSetClampSymbolAt(pSheet->GetProject()->GetUGOClampContainer(), pSheet, point, -1)) {
             VXWin::CMessageBoxService::Show(QStringLiteral("Заземление установить нельзя"),
                                             QStringLiteral("Ошибка"), VXWin::EMsgButtons::Ok,
                                             VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
@@ -342,6 +344,6 @@ bool CSpecSymbCreator::CreateAtLineEnd(Draxon::IDocument* pDocument, CGraphSheet
     }
     pSymbol->Draw(pDocument, true);
     if (bMark && !pProject->IsPasteInProgress())
-        symbols.EditSelected(pDocument);
+        EditSelectedMark(symbols, pDocument);
     return true;
 }

@@ -49,20 +49,40 @@ CGroupCabel* CGroupCabelHPObject::Find()
     return m_pSymbol;
 }
 
+namespace {
+
+CDPoint OwnStart(const CGroupCabel& mark)
+{
+    return mark.ToLocal(mark.GetStartPoint());
+}
+
+// The copy reshaped: a mark of the start, length and angle in the placement of the copy.
+std::unique_ptr<CGroupCabel> Reshaped(const CGroupCabel& copy, const CDPoint& start, double dSpan,
+                                      std::int32_t nAngle)
+{
+    auto pShaped = std::make_unique<CGroupCabel>(copy.GetID(), copy.GetSheet(), start,
+                                                 CDPoint(start.x, start.y + dSpan), nAngle,
+                                                 copy.GetOwner(), copy.GetMarkKind());
+    pShaped->CopyPlacement(copy);
+    return pShaped;
+}
+
+} // namespace
+
 CDPoint CGroupCabelHPObject::HandlePoint(std::int32_t nIndex) const
 {
-    const CDPoint start = m_pSymbol->GetOwnStart();
+    const CDPoint start = OwnStart(*m_pSymbol);
     const double dSpan = m_pSymbol->GetSpan();
     CDPoint point;
     if (m_pSymbol->GetMarkKind() == CGroupCabel::kTwist) {
         point = nIndex == 1 ? CDPoint(start.x, start.y - dSpan)
                             : CDPoint(start.x, start.y - dSpan - kTwistHandleGap);
     } else if (nIndex == 1) {
-        point = m_pSymbol->GetOwnEnd();
+        point = m_pSymbol->ToLocal(m_pSymbol->GetEndPoint());
         if (point.Coincides(start))
             point.y += 1;
     } else {
-        point = m_pSymbol->GetOwnHandle();
+        point = m_pSymbol->ToLocal(m_pSymbol->GetHandlePoint());
     }
     return CDPoint::RotateAbout(point, Radians(m_pSymbol->GetMarkAngle()), start);
 }
@@ -89,7 +109,7 @@ std::int32_t CGroupCabelHPObject::GetHotPoint(Draxon::SHotPoint* pPoint, std::in
     if (!Find() || nIndex < 0 || nIndex > 2)
         return 0;
     if (nIndex == 0)
-        HotPointSupport::Fill(*pPoint, m_pSymbol->GetOwnStart());
+        HotPointSupport::Fill(*pPoint, OwnStart(*m_pSymbol));
     else
         HotPointSupport::Fill(*pPoint, HandlePoint(nIndex),
                               nIndex == 2 ? HotPointSupport::kRotateCursor : 0);
@@ -113,28 +133,31 @@ std::int32_t CGroupCabelHPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex
     const bool bTwist = m_pCopy->GetMarkKind() == CGroupCabel::kTwist;
     const CDPoint start = m_pCopy->GetStartPoint();
     const CDPoint sheetTo = m_pCopy->ToSheet(to);
+    const CDPoint ownStart = OwnStart(*m_pCopy);
+    double dSpan = m_pCopy->GetSpan();
+    std::int32_t nAngle = m_pCopy->GetMarkAngle();
     if (nIndex == 0) {
-        m_pCopy->SetOwnStart(to);
-        m_pCopy->Rebuild(pDocument);
+        m_pCopy = Reshaped(*m_pCopy, to, dSpan, nAngle);
     } else if (nIndex == 1) {
-        const CDPoint q = CDPoint::RotateAbout(sheetTo, -Radians(m_pCopy->GetMarkAngle()), start);
-        const double dSpan = bTwist ? start.y - q.y : q.y - start.y;
-        if (dSpan >= 0) {
-            m_pCopy->SetSpan(dSpan);
-            m_pCopy->Rebuild(pDocument);
-        }
+        const CDPoint q = CDPoint::RotateAbout(sheetTo, -Radians(nAngle), start);
+        dSpan = bTwist ? start.y - q.y : q.y - start.y;
+        // A negative length is no shape.
+        if (dSpan < 0)
+            return 1;
+        m_pCopy = Reshaped(*m_pCopy, ownStart, dSpan, nAngle);
     } else if (nIndex == 2) {
         const CDPoint v = bTwist ? sheetTo - start : start - sheetTo;
         double dAngle = std::atan2(v.y, v.x) * 180.0 / std::numbers::pi + 90.0;
         dAngle = std::fmod(dAngle, 360.0);
         if (dAngle < 0)
             dAngle += 360.0;
-        const auto nAngle = std::int32_t(dAngle);
-        if (nAngle != m_pCopy->GetMarkAngle()) {
-            m_pCopy->SetMarkAngle(nAngle);
-            m_pCopy->Rebuild(pDocument);
-        }
+        if (std::int32_t(dAngle) == nAngle)
+            return 1;
+        m_pCopy = Reshaped(*m_pCopy, ownStart, dSpan, std::int32_t(dAngle));
+    } else {
+        return 1;
     }
+    m_pCopy->Rebuild(pDocument);
     return 1;
 }
 
