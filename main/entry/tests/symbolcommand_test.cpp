@@ -31,6 +31,7 @@
 #include "main/symbols/planka.h"
 #include "main/symbols/plankacontainer.h"
 #include "platform/draxon/application.h"
+#include "platform/draxon/iapplication.h"
 #include "platform/draxon/idrawingobject.h"
 #include "platform/draxon/ilibhpobject.h"
 #include "platform/win/messagebox.h"
@@ -51,6 +52,9 @@ protected:
     {
         CProjectFileTest::SetUp();
         CloseHostDocuments();
+        // The library's first call, long past in a session, would clean the new sheet's
+        // attributes up.
+        g_bFirstCall = false;
         RegisterSymbolHotPoints();
         m_pProject = CProjectContainer::Instance().AddProject();
         ASSERT_TRUE(m_pProject->GetProjectFile().CreateNew("Стенд"));
@@ -66,6 +70,13 @@ protected:
         m_pSheet = CProjectCommandTest::OpenSheet(m_pProject, nDocumentType);
         m_pDoc = m_pSheet ? m_pSheet->GetHostDocument() : nullptr;
         return m_pSheet;
+    }
+    // The command runs as the running command, whose end re-enters it.
+    static std::optional<std::int32_t> Command(std::int32_t nCommand,
+                                               std::optional<std::int32_t> (*fnRun)())
+    {
+        g_nRunningCommand = nCommand;
+        return fnRun();
     }
     static void Queue(std::initializer_list<std::optional<QPointF>> answers)
     {
@@ -152,7 +163,7 @@ TEST_F(SymbolCommand, GroundAndFrameSymbolsStandOnlyAtTheEndsOfSimpleLinesAndBus
         "Нельзя ставить символы заземления и корпуса на\n\r слитые и групповые электрические "
         "линии!");
     Queue({QPointF(30, 10), QPointF(50, 10), QPointF(10, 60), std::nullopt});
-    const std::optional<std::int32_t> frame = RunCreateChassisConnection();
+    const std::optional<std::int32_t> frame = Command(5, &RunCreateChassisConnection);
     ASSERT_EQ(Symbols(CCrossRefUGOSpecSymb::kChassis).size(), 1u);
     const CCrossRefUGOBase* pFrame = Symbols(CCrossRefUGOSpecSymb::kChassis).front();
     EXPECT_EQ(frame, std::nullopt) << "the last point made nothing";
@@ -166,7 +177,7 @@ TEST_F(SymbolCommand, GroundAndFrameSymbolsStandOnlyAtTheEndsOfSimpleLinesAndBus
     // nothing; where the clamp rules refuse (no line) the user is told.
     VXWin::CMessageBoxService::Clear();
     Queue({QPointF(11, 30), QPointF(100, 10), QPointF(200, 200), std::nullopt});
-    RunCreateGround();
+    Command(4, &RunCreateGround);
     ASSERT_EQ(Symbols(CCrossRefUGOSpecSymb::kGround).size(), 1u);
     const CCrossRefUGOBase* pGround = Symbols(CCrossRefUGOSpecSymb::kGround).front();
     EXPECT_EQ(pGround->GetLine(), pGrounded);
@@ -179,7 +190,7 @@ TEST_F(SymbolCommand, GroundAndFrameSymbolsStandOnlyAtTheEndsOfSimpleLinesAndBus
     ASSERT_NE(LineNode(pGrounded), nullptr);
     VXWin::CMessageBoxService::Clear();
     Queue({QPointF(50, 30), std::nullopt});
-    RunCreateChassisConnection();
+    Command(5, &RunCreateChassisConnection);
     EXPECT_EQ(HostMessages(), QStringList({kBothText}));
     VXWin::CMessageBoxService::Clear();
     CSpecSymbCreator silent;
@@ -199,7 +210,7 @@ TEST_F(SymbolCommand, MarksStandOnGroupLinesAndACableMarkTakesTheDocumentsSize)
 
     // A harness mark on a simple line is refused with its text; on a group line it stands.
     Queue({QPointF(30, 10), QPointF(30, 40), std::nullopt});
-    const std::optional<std::int32_t> mark = RunCreateHarnessMark();
+    const std::optional<std::int32_t> mark = Command(49, &RunCreateHarnessMark);
     EXPECT_EQ(HostMessages(), QStringList({QStringLiteral(
                                   "Нельзя ставить обозначение жгута на простые линии связи и "
                                   "шины.")}));
@@ -223,7 +234,7 @@ TEST_F(SymbolCommand, MarksStandOnGroupLinesAndACableMarkTakesTheDocumentsSize)
         pSettings->SetStringValue(26, c.sSize);
         EXPECT_EQ(CSpecSymbCreator::CableMarkRadius(m_pSheet), c.dRadius) << c.sSize.toStdString();
         Queue({QPointF(c.x, 40), std::nullopt, std::nullopt});
-        RunCreateCableMark();
+        Command(34, &RunCreateCableMark);
         const auto cables = Symbols(CSpecSymbWithPoint::kCableMark);
         ASSERT_FALSE(cables.empty()) << c.sSize.toStdString();
         EXPECT_EQ(static_cast<CCableMarkSpecSymb*>(cables.back())->GetRadius(), c.dRadius)
@@ -253,24 +264,24 @@ TEST_F(SymbolCommand, TheAssignmentCommandWorksOnOneSelectedMarkOnly)
     // Nothing selected: no change. The mark selected: its cable is assigned again.
     VXWin::CMessageBoxService::Clear();
     m_pDoc->ClearSelection();
-    RunEditSpecialSymbolObject();
+    Command(8021, &RunEditSpecialSymbolObject);
     EXPECT_EQ(Boxes(kNoCable), 0);
     EXPECT_FALSE(g_bStopOnRepost);
     m_pDoc->Select(m_pDoc->Object(pMark->GetReference()), true);
-    RunEditSpecialSymbolObject();
+    Command(8021, &RunEditSpecialSymbolObject);
     EXPECT_EQ(Boxes(kNoCable), 1);
 }
 
 TEST_F(SymbolCommand, ABarRunsTenToTheRightAndItsEndStretchesInStepsOfFive)
 {
     ASSERT_NE(Open(0), nullptr);
-    RunCreateGroundBar(); // refused on a circuit diagram before any point is asked
+    Command(35, &RunCreateGroundBar); // refused on a circuit diagram before any point is asked
     EXPECT_EQ(Boxes(QStringLiteral("Для создания элемента необходимо открыть монтажную схему, "
                                    "при помощи менеджера проектов.")),
               1);
     ASSERT_NE(Open(1), nullptr);
     Queue({QPointF(100, 50), std::nullopt});
-    RunCreateGroundBar();
+    Command(35, &RunCreateGroundBar);
     ASSERT_EQ(m_pProject->GetPlankaContainer().GetCount(), 1u);
     CPlanka* pBar = &*m_pProject->GetPlankaContainer().begin();
     EXPECT_TRUE(Near(pBar->GetStartPoint(), {100, 50}));
@@ -306,7 +317,7 @@ TEST_F(SymbolCommand, ATwistsHandlesLieBelowItsStartAndAShortenedTwistKeepsItsLe
 {
     ASSERT_NE(Open(0), nullptr);
     Queue({QPointF(40, 40), std::nullopt});
-    RunCreateTwist();
+    Command(38, &RunCreateTwist);
     ASSERT_EQ(m_pProject->GetGCContainer().GetCount(), 1u);
     CGroupCabel* pTwist = &*m_pProject->GetGCContainer().begin();
     EXPECT_EQ(pTwist->GetMarkKind(), CGroupCabel::kTwist);
@@ -345,7 +356,7 @@ TEST_F(SymbolCommand, ACancelledCoaxialDragPutsTheMarkBack)
 {
     ASSERT_NE(Open(0), nullptr);
     Queue({QPointF(30, 30), QPointF(60, 30), std::nullopt});
-    const std::optional<std::int32_t> last = RunCreateCoaxialCable();
+    const std::optional<std::int32_t> last = Command(33, &RunCreateCoaxialCable);
     ASSERT_EQ(m_pProject->GetCoaxialContainer().GetCount(), 2u);
     ASSERT_TRUE(last.has_value());
     CCoaxial* pMark = m_pProject->GetCoaxialContainer().FindByNumber(std::uint32_t(*last));
