@@ -222,6 +222,37 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     designations.sort();
     EXPECT_EQ(designations, QStringList({"HL1", "KM1", "KM1", "KM1", "SB1"}));
     EXPECT_EQ(project.GetAppContainer().GetCount(), 3u);
+
+    // Beside the circuit: the ground symbol at its line's end with its three bars, the cable
+    // mark's circle of radius 6, the screen's oval, the coaxial cable's circle and tangent; on
+    // the connection diagram the bar from (100, 100) 10 to the right and the boss's two circles.
+    QFile marks(OutPath("marks.svg"));
+    ASSERT_TRUE(marks.open(QIODevice::ReadOnly));
+    const QByteArray sMarks = marks.readAll();
+    for (const char* szPart :
+         {"points=\"200,110 200,105 \"", "points=\"197.5,105 202.5,105 \"",
+          "points=\"199.5,103 200.5,103 \"", "d=\"M0,6 C-3.31371,6 -6,3.31371 -6,0",
+          "d=\"M218,140 C218,138.895", "<circle cx=\"230\" cy=\"110\" r=\"3\"/>",
+          "points=\"227,107 233,107 \""})
+        EXPECT_TRUE(sMarks.contains(szPart)) << szPart;
+    QFile mounting(OutPath("mounting.svg"));
+    ASSERT_TRUE(mounting.open(QIODevice::ReadOnly));
+    const QByteArray sMounting = mounting.readAll();
+    for (const char* szPart :
+         {"d=\"M100,95 L110,95 L110,105 L100,105 L100,95\"",
+          "<circle cx=\"60\" cy=\"100\" r=\"5\"/>", "<circle cx=\"60\" cy=\"100\" r=\"3\"/>"})
+        EXPECT_TRUE(sMounting.contains(szPart)) << szPart;
+    EXPECT_FALSE(QImage(OutPath("marks.png")).isNull());
+    EXPECT_FALSE(QImage(OutPath("mounting.png")).isNull());
+    std::vector<std::int32_t> symbolKinds;
+    for (const auto& pSymbol : project.GetCrossRefContainer().GetSymbols())
+        symbolKinds.push_back(pSymbol->GetSymbolKind());
+    EXPECT_EQ(symbolKinds, std::vector<std::int32_t>(
+                               {CCrossRefUGOSpecSymb::kGround, CSpecSymbWithPoint::kCableMark}));
+    EXPECT_EQ(project.GetGCContainer().GetCount(), 1u);
+    EXPECT_EQ(project.GetCoaxialContainer().GetCount(), 1u);
+    EXPECT_EQ(project.GetPlankaContainer().GetCount(), 1u);
+    EXPECT_EQ(project.GetBobushkaContainer().GetCount(), 1u);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
@@ -365,6 +396,7 @@ escape
 command "Заземление"
 point 20 20
 escape
+answer ok
 command "Соединение с корпусом"
 point 40 20
 escape
@@ -382,9 +414,6 @@ escape
 command "Коаксиальный кабель"
 point 90 90
 escape
-click 40 65
-answer ok
-command 8021
 render e3.svg
 window "Voltrix. Менеджер проектов" tree="Щит\Документы"
 dialog "Новый документ" kind="Схема электрическая соединений (Э4)" ok
@@ -401,14 +430,18 @@ window "Voltrix. Менеджер проектов" tree=Щит "Закрыть 
 )vxs"));
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
     EXPECT_EQ(run.sOut.count(QStringLiteral("box \"Предупреждение\" \"Не назначен тип кабеля.\"")),
-              2)
-        << "the new mark and command 8021 on it ask for its cable";
+              1)
+        << "the new mark finds no cable on its lines";
+    EXPECT_TRUE(run.sOut.contains(QStringLiteral(
+        "box \"Draxon\" \"Нельзя одновременно ставить символы заземления и корпуса\\x0a\\x0d на "
+        "один потенциальный узел!\"")))
+        << "a frame symbol on the grounded net is refused";
     for (const char* szFile : {"e3.svg", "e4.svg"})
         EXPECT_GT(QFileInfo(OutPath(szFile)).size(), 0) << szFile;
 
     CProject project;
     ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Щит.vxp")), project));
-    // The ground at the simple line's start; a frame in its middle was not kept.
+    // The ground at the simple line's start; the frame refused.
     std::vector<std::pair<std::int32_t, CDPoint>> symbols;
     for (const auto& pSymbol : project.GetCrossRefContainer().GetSymbols())
         symbols.emplace_back(pSymbol->GetSymbolKind(), *pSymbol->GetAttachPoint());
