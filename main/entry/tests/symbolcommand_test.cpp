@@ -409,3 +409,63 @@ TEST_F(SymbolCommand, ACancelledJumperDragPutsTheHostObjectBackAndKeepsTheModel)
     EXPECT_TRUE(Near(pJumper->GetStart(), start));
     pHot->Release();
 }
+
+TEST_F(SymbolCommand, ACancelledTurnOfASymbolOnALineTurnsItBack)
+{
+    ASSERT_NE(Open(0), nullptr);
+    Line(CLineBase::kSimple, {10, 10}, {50, 10});
+    Queue({QPointF(50, 10), std::nullopt});
+    Command(5, &RunCreateChassisConnection);
+    ASSERT_EQ(Symbols(CCrossRefUGOSpecSymb::kChassis).size(), 1u);
+    auto* pFrame =
+        static_cast<CCrossRefUGOSpecSymb*>(Symbols(CCrossRefUGOSpecSymb::kChassis).front());
+    const std::int32_t nOrientation = pFrame->GetOrientation();
+    Draxon::ILibHPObject* pHot = HotPoints(8021, *pFrame);
+    ASSERT_NE(pHot, nullptr);
+    const CDPoint handle = HotPoint(pHot, 1);
+    const char* szHint = nullptr;
+    ASSERT_EQ(pHot->GetHotPointHint(1, &szHint), 1);
+    EXPECT_STREQ(szHint, "Повернуть");
+    const CDPoint centre = HotPoint(pHot, 0);
+    // Turned towards +x and cancelled: back where the drag began.
+    Drag(pHot, 1, centre + CDPoint(4, 0), false);
+    EXPECT_EQ(pFrame->GetOrientation(), nOrientation);
+    EXPECT_TRUE(Near(HotPoint(pHot, 1), handle));
+    Drag(pHot, 1, centre + CDPoint(4, 0), true);
+    EXPECT_EQ(pFrame->GetOrientation(), 0);
+    pHot->Release();
+}
+
+TEST_F(SymbolCommand, ALineEndTakesASymbolOnceAndOnlyOnItsKindOfLine)
+{
+    ASSERT_NE(Open(0), nullptr);
+    CLineBase* pSimple = Line(CLineBase::kSimple, {10, 10}, {50, 10});
+    CLineBase* pGroup = Line(CLineBase::kGroup, {10, 40}, {50, 40});
+    ASSERT_NE(pSimple, nullptr);
+    ASSERT_NE(pGroup, nullptr);
+    CSpecSymbCreator creator;
+    EXPECT_TRUE(creator.CreateAtLineEnd(m_pDoc, m_pSheet, pSimple, false,
+                                        CCrossRefUGOSpecSymb::kGround, 1, false));
+    EXPECT_TRUE(creator.m_bCreated);
+    ASSERT_EQ(Symbols(CCrossRefUGOSpecSymb::kGround).size(), 1u);
+    auto* pGround =
+        static_cast<CCrossRefUGOSpecSymb*>(Symbols(CCrossRefUGOSpecSymb::kGround).front());
+    EXPECT_EQ(pGround->GetOrientation(), 1) << "the stored direction";
+    EXPECT_TRUE(Near(*pGround->GetAttachPoint(), {50, 10}));
+    // The end holds one already; a group line takes no ground; a frame on the grounded net is
+    // refused silently.
+    EXPECT_FALSE(creator.CreateAtLineEnd(m_pDoc, m_pSheet, pSimple, false,
+                                         CCrossRefUGOSpecSymb::kGround, 3, false));
+    EXPECT_FALSE(creator.CreateAtLineEnd(m_pDoc, m_pSheet, pGroup, true,
+                                         CCrossRefUGOSpecSymb::kGround, 3, false));
+    EXPECT_FALSE(creator.CreateAtLineEnd(m_pDoc, m_pSheet, pSimple, true,
+                                         CCrossRefUGOSpecSymb::kChassis, 3, false));
+    EXPECT_TRUE(HostMessages().isEmpty());
+    // A cable mark at a group line's end is linked to a connection point there.
+    EXPECT_TRUE(creator.CreateAtLineEnd(m_pDoc, m_pSheet, pGroup, false,
+                                        CSpecSymbWithPoint::kCableMark, 3, false));
+    ASSERT_EQ(Symbols(CSpecSymbWithPoint::kCableMark).size(), 1u);
+    auto* pMark = static_cast<CSpecSymbWithPoint*>(Symbols(CSpecSymbWithPoint::kCableMark).front());
+    EXPECT_NE(m_pProject->GetPContainer().FindPointOfSpecSymbol(pMark), nullptr);
+    EXPECT_EQ(Symbols(CCrossRefUGOSpecSymb::kGround).size(), 1u);
+}
