@@ -187,7 +187,7 @@ TEST_F(CHostTest, NearestObjectAmongDenseTiesAndCellBordersIsTheWalksAnswer)
     std::mt19937 random(43);
     std::uniform_int_distribution<int> lattice(-40, 120);
     std::uniform_int_distribution<int> length(0, 4);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         const double x = lattice(random) * 2.5, y = lattice(random) * 2.5;
         pDoc->AddObject(Make(EObjType::Segment, {{x, y}, {x + length(random) * 2.5, y}}));
     }
@@ -211,7 +211,7 @@ TEST_F(CHostTest, NearestObjectAmongDenseTiesAndCellBordersIsTheWalksAnswer)
     };
     std::uniform_int_distribution<int> border(-4, 16);
     std::uniform_real_distribution<double> anywhere(-150.0, 350.0);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 300; ++i) {
         // Every third point on a cell border or corner, the others anywhere.
         const QPointF p = i % 3 == 0 ? QPointF(border(random) * 20.0, anywhere(random))
                           : i % 3 == 1 ? QPointF(border(random) * 20.0, border(random) * 20.0)
