@@ -326,12 +326,19 @@ void CLineBaseContainer::GetLinesOnSheet(const CSheetBase* pSheet,
 CLineBase* CLineBaseContainer::FindLineNear(const CSheetBase* pSheet, double dDistance,
                                             CDPoint& point, std::int32_t nKind) const
 {
-    std::vector<CLineBase*> near;
+    // The candidate list keeps its room from search to search: the cursor asks on every move.
+    // A nested search (none today) would start with an empty one of its own.
+    thread_local std::vector<CLineBase*> t_near;
+    std::vector<CLineBase*> near = std::move(t_near);
     m_index.Near(pSheet, point, dDistance, near);
+    CLineBase* pFound = nullptr;
     for (CLineBase* pLine : near)
-        if ((nKind == -1 || pLine->GetLineKind() == nKind) && pLine->IsNearPoint(dDistance, point))
-            return pLine;
-    return nullptr;
+        if ((nKind == -1 || pLine->GetLineKind() == nKind) && pLine->IsNearPoint(dDistance, point)) {
+            pFound = pLine;
+            break;
+        }
+    t_near = std::move(near);
+    return pFound;
 }
 
 bool CLineBaseContainer::HasLineNear(const CSheetBase* pSheet, double dDistance,

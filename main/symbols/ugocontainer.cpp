@@ -73,6 +73,9 @@ void CUGOContainer::TrackHover(Draxon::IDocument* pDocument, CGraphSheet* pSheet
         return;
     Draxon::IDrawingObject* pNearest = pDocument->NearestObject(QPointF(point.x, point.y),
                                                                 kHoverDistance);
+    // Nothing changes while the cursor stays nearest the same object: the symbol shown, or
+    // (with no id shown) the object last passed that carries no symbol kind, whose attribute
+    // need not be read again.
     const std::uint32_t nReference = pNearest ? pNearest->Reference() : 0;
     if (nReference == m_nShownReference)
         return;
@@ -91,11 +94,13 @@ void CUGOContainer::TrackHover(Draxon::IDocument* pDocument, CGraphSheet* pSheet
             m_nShownID = nID;
             m_nShownKind = nKind;
             MarkPoints(*pSymbol, pDocument, nMode, pSheet, pNet);
+        } else if (!bSymbolKind) {
+            m_nShownReference = nReference;
         }
     }
-    if (previous.nID == 0 && previous.nReference == 0)
+    if (previous.nID == 0)
         return;
-    if (m_nShownReference == 0 && IsNearShown(pDocument, previous, point)) {
+    if (m_nShownID == 0 && IsNearShown(pDocument, previous, point)) {
         m_nShownKind = previous.nKind;
         m_nShownID = previous.nID;
         m_nShownReference = previous.nReference;

@@ -31,13 +31,14 @@ void CAttributeTable::Insert(CAttribute attribute)
         owned.insert(std::lower_bound(owned.begin(), owned.end(), nRef), nRef);
     auto& keyed = m_byKeys[{attribute.keys[0], attribute.keys[1], attribute.keys[2]}];
     keyed.insert(keyed.end(), nRef);
-    m_attributes.insert_or_assign(m_attributes.end(), nRef, std::move(attribute));
+    const auto it = m_attributes.insert_or_assign(m_attributes.end(), nRef, std::move(attribute));
+    m_byReference[nRef] = &it->second;
 }
 
 const CAttribute* CAttributeTable::Find(std::uint32_t nReference) const
 {
-    auto it = m_attributes.find(nReference);
-    return it == m_attributes.end() ? nullptr : &it->second;
+    const auto it = m_byReference.find(nReference);
+    return it == m_byReference.end() ? nullptr : it->second;
 }
 
 bool CAttributeTable::Remove(std::uint32_t nReference)
@@ -54,6 +55,7 @@ bool CAttributeTable::Remove(std::uint32_t nReference)
     keyed->second.erase(nReference);
     if (keyed->second.empty())
         m_byKeys.erase(keyed);
+    m_byReference.erase(nReference);
     m_attributes.erase(it);
     return true;
 }
@@ -83,7 +85,7 @@ std::vector<std::uint32_t> CAttributeTable::Match(std::uint32_t nOwner,
 {
     std::vector<std::uint32_t> result;
     auto take = [&](std::uint32_t nRef) {
-        const CAttribute& a = m_attributes.at(nRef);
+        const CAttribute& a = *m_byReference.at(nRef);
         if (Matches(a, keys, dType) && (nOwner != 0 || a.nOwner != nExcludeOwner))
             result.push_back(nRef);
     };
@@ -107,6 +109,7 @@ std::vector<std::uint32_t> CAttributeTable::Match(std::uint32_t nOwner,
 void CAttributeTable::Clear()
 {
     m_attributes.clear();
+    m_byReference.clear();
     m_byOwner.clear();
     m_byKeys.clear();
 }

@@ -31,6 +31,11 @@ QByteArray HashAttributePassword(const QString& sPassword);
 class CAttributeTable
 {
 public:
+    CAttributeTable() = default;
+    // The index by reference points into the table.
+    CAttributeTable(const CAttributeTable&) = delete;
+    CAttributeTable& operator=(const CAttributeTable&) = delete;
+
     void Insert(CAttribute attribute);
     const CAttribute* Find(std::uint32_t nReference) const;
     bool Remove(std::uint32_t nReference);
@@ -48,6 +53,8 @@ private:
     static bool Matches(const CAttribute& a, const std::array<std::int32_t, 4>& keys, double dType);
 
     std::map<std::uint32_t, CAttribute> m_attributes;
+    // The same attributes by reference, for lookups that do not depend on the table's size.
+    std::unordered_map<std::uint32_t, CAttribute*> m_byReference;
     // Per owner in creation order; an owner carries few attributes.
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_byOwner;
     std::map<Keys3, std::set<std::uint32_t>> m_byKeys;

@@ -442,8 +442,7 @@ IDrawingObject* CDocument::NearestObject(const QPointF& point, double dMaxDistan
         CurrentGrid().Nearest(point, dMaxDistance, [this](std::uint32_t nRef, QRectF& box) {
             return GridBox(nRef, box);
         });
-    const auto it = m_objects.find(nBest);
-    return it == m_objects.end() ? nullptr : it->second.get();
+    return nBest != 0 ? FindObject(nBest) : nullptr;
 }
 
 void CDocument::GeometryChanged(const CDrawObject* pObject)

@@ -21,6 +21,25 @@ int CellOf(double v)
     return int(std::clamp(c, -kLimit, kLimit));
 }
 
+// The square of the distance from the point to the box: the searches compare squares, which
+// orders the boxes as their distances do without a root per box.
+double SquaredDistanceToBox(const QPointF& point, const QRectF& box)
+{
+    const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return dx * dx + dy * dy;
+}
+
+// The square of the distance from the point to the cell, 0 inside it.
+double SquaredDistanceToCell(const QPointF& point, int x, int y)
+{
+    const double dx = std::max({double(x) * kCell - point.x(), 0.0,
+                                point.x() - double(x + 1) * kCell});
+    const double dy = std::max({double(y) * kCell - point.y(), 0.0,
+                                point.y() - double(y + 1) * kCell});
+    return dx * dx + dy * dy;
+}
+
 } // namespace
 
 void CObjectGrid::Remove(std::uint32_t nReference)
@@ -97,15 +116,19 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
 {
     Refresh(fnBox);
     std::uint32_t nBest = 0;
-    double dBest = dMaxDistance;
+    const double dReach = std::isfinite(dMaxDistance) ? std::max(dMaxDistance, 0.0) : 1e12;
+    // Squared distances from here on: a negative distance finds nothing, an unbounded one
+    // anything.
+    double dBest2 = dMaxDistance < 0                 ? -1.0
+                    : std::isfinite(dMaxDistance) ? dMaxDistance * dMaxDistance
+                                                  : std::numeric_limits<double>::infinity();
     const auto consider = [&](std::uint32_t nReference, const QRectF& box) {
-        const double d = DistanceToBox(point, box);
-        if (d > dBest || (nBest != 0 && d == dBest && nReference > nBest))
+        const double d2 = SquaredDistanceToBox(point, box);
+        if (d2 > dBest2 || (nBest != 0 && d2 == dBest2 && nReference > nBest))
             return;
         nBest = nReference;
-        dBest = d;
+        dBest2 = d2;
     };
-    const double dReach = std::isfinite(dMaxDistance) ? std::max(dMaxDistance, 0.0) : 1e12;
     const long long nSpan = (long long)(std::ceil(2 * dReach / kCell) + 1);
     if (nSpan * nSpan > (long long)m_entries.size()) {
         // The cells around the point outnumber the objects.
@@ -116,12 +139,16 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
     for (const std::uint32_t nReference : m_large)
         consider(nReference, m_entries.at(nReference).box);
     // Rings of cells outward from the point's cell, until the next ring lies farther away than
-    // the best object found (at the same distance a smaller reference may still come).
+    // the best object found (at the same distance a smaller reference may still come). A cell
+    // farther away than the best object so far is passed over unread.
     const int x0 = CellOf(point.x() - dReach), x1 = CellOf(point.x() + dReach);
     const int y0 = CellOf(point.y() - dReach), y1 = CellOf(point.y() + dReach);
     const int cx = CellOf(point.x()), cy = CellOf(point.y());
+    // The margin covers the rounding of cell borders.
     const auto visit = [&](int x, int y) {
         if (x < x0 || x > x1 || y < y0 || y > y1)
+            return;
+        if (SquaredDistanceToCell(point, x, y) > dBest2 * (1 + 1e-9) + 1e-9)
             return;
         if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
             for (const SCellItem& item : cell->second)
@@ -147,7 +174,7 @@ std::uint32_t CObjectGrid::Nearest(const QPointF& point, double dMaxDistance, co
             std::min({point.x() - double(cx - r) * kCell, double(cx + r + 1) * kCell - point.x(),
                       point.y() - double(cy - r) * kCell, double(cy + r + 1) * kCell - point.y()}) -
             1e-9 * kCell;
-        if (nBest != 0 && dNext > dBest)
+        if (nBest != 0 && dNext > 0 && dNext * dNext > dBest2)
             break;
     }
     return nBest;

@@ -266,6 +266,35 @@ TEST_F(UGOE3ContainerLines, HoverKeepsASymbolShownWithin25OfItsBox)
     EXPECT_FALSE(registry.ClearHover(m_pDoc, m_pSheet, nullptr)) << "nothing shown";
 }
 
+TEST_F(UGOE3ContainerLines, AnObjectPassedOverShowsNothingAndTheSymbolBesideItStillShows)
+{
+    CUGOE3* pSymbol = Place(1, CDPoint(100, 100));
+    ASSERT_NE(pSymbol->Draw(m_pDoc, true), 0u);
+    CUGOContainer& registry = m_project.GetUGOContainer();
+    // A library line far from the symbol: its host object carries the line kind.
+    CLineBase* pLine = AddLine(CDPoint(100, 200), CDPoint(140, 200));
+    ASSERT_NE(pLine->Draw(m_pDoc, true), 0u);
+
+    for (const double x : {110.0, 111.0, 130.0}) {
+        registry.TrackHover(m_pDoc, m_pSheet, CDPoint(x, 201), 3, nullptr);
+        EXPECT_EQ(registry.GetShownID(), 0u) << "over the line at " << x;
+    }
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 100), 3, nullptr);
+    EXPECT_EQ(registry.GetShownID(), 1u) << "the symbol under the cursor";
+    EXPECT_FALSE(pSymbol->Markers().empty());
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(120, 201), 3, nullptr);
+    EXPECT_EQ(registry.GetShownID(), 0u) << "the line, 100 from the symbol's box";
+    EXPECT_TRUE(pSymbol->Markers().empty());
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(121, 201), 3, nullptr);
+    EXPECT_EQ(registry.GetShownID(), 0u);
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(105, 100), 3, nullptr);
+    EXPECT_EQ(registry.GetShownID(), 1u) << "back on the symbol";
+    EXPECT_FALSE(pSymbol->Markers().empty());
+    EXPECT_TRUE(registry.ClearHover(m_pDoc, m_pSheet, nullptr));
+    registry.TrackHover(m_pDoc, m_pSheet, CDPoint(120, 201), 3, nullptr);
+    EXPECT_EQ(registry.GetShownID(), 0u);
+}
+
 TEST_F(UGOE3ContainerLines, TheProjectFindsApparatusByDesignationAndDescription)
 {
     CAppDescription description;

@@ -53,6 +53,8 @@ int RunBatch(const QString& sLibrary, const QString& sScript, const QString& sOu
         throw CVXError(Draxon::errHostFile,
                        QStringLiteral("Невозможно создать папку %1").arg(outDir.path()));
     const int nStatus = Draxon::CScriptRunner(session, steps, outDir, out).Run();
+    // A script ends without a user to ask: the libraries hear of it, a refusal changes nothing.
+    Draxon::CApplication::Instance().AnnounceQuit();
     Draxon::CApplication::Instance().CloseAllDocuments();
     return nStatus;
 }

@@ -256,7 +256,8 @@ void CMainWindow::ShowCursorPosition(const std::optional<QPointF>& point)
 
 void CMainWindow::closeEvent(QCloseEvent* pEvent)
 {
-    if (!m_fileCommands.CloseAll()) {
+    // The libraries hear of the end first; a refusal keeps the program running.
+    if (!CApplication::Instance().AnnounceQuit() || !m_fileCommands.CloseAll()) {
         pEvent->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 using namespace Draxon;
 
@@ -176,4 +177,49 @@ TEST_F(CHostTest, NearestObjectFollowsAddedChangedMovedAndDeletedObjects)
     objects[9]->Delete();
     pDoc->AddView(CViewData{0, "Вид", {20, 30}, 2.0, 0});
     check("changed");
+}
+
+TEST_F(CHostTest, NearestObjectAmongDenseTiesAndCellBordersIsTheWalksAnswer)
+{
+    // Short segments on a lattice of 2.5, many of them equally far from a point, some on the
+    // grid's cell borders (multiples of 20), a few points and boxes of no extent.
+    IDocument* pDoc = NewSheet();
+    std::mt19937 random(43);
+    std::uniform_int_distribution<int> lattice(-40, 120);
+    std::uniform_int_distribution<int> length(0, 4);
+    for (int i = 0; i < 1200; ++i) {
+        const double x = lattice(random) * 2.5, y = lattice(random) * 2.5;
+        pDoc->AddObject(Make(EObjType::Segment, {{x, y}, {x + length(random) * 2.5, y}}));
+    }
+    const auto walk = [&](const QPointF& p, double dMax) {
+        std::uint32_t nBest = 0;
+        double dBest = dMax;
+        for (IDrawingObject* pObject : pDoc->Objects()) {
+            CHostRect rect;
+            pDoc->ObjectRectangle(pObject->Reference(), rect);
+            const double dx =
+                std::max({rect.lowerLeft.x() - p.x(), 0.0, p.x() - rect.upperRight.x()});
+            const double dy =
+                std::max({rect.lowerLeft.y() - p.y(), 0.0, p.y() - rect.upperRight.y()});
+            const double d = std::hypot(dx, dy);
+            if (d < dBest || (d == dBest && (nBest == 0 || pObject->Reference() < nBest))) {
+                nBest = pObject->Reference();
+                dBest = d;
+            }
+        }
+        return nBest;
+    };
+    std::uniform_int_distribution<int> border(-4, 16);
+    std::uniform_real_distribution<double> anywhere(-150.0, 350.0);
+    for (int i = 0; i < 300; ++i) {
+        // Every third point on a cell border or corner, the others anywhere.
+        const QPointF p = i % 3 == 0 ? QPointF(border(random) * 20.0, anywhere(random))
+                          : i % 3 == 1 ? QPointF(border(random) * 20.0, border(random) * 20.0)
+                                       : QPointF(anywhere(random), anywhere(random));
+        for (const double dMax : {0.0, 1.25, 25.0, 400.0}) {
+            const IDrawingObject* pFound = pDoc->NearestObject(p, dMax);
+            ASSERT_EQ(pFound ? pFound->Reference() : 0u, walk(p, dMax))
+                << p.x() << ' ' << p.y() << ' ' << dMax;
+        }
+    }
 }

@@ -127,3 +127,33 @@ TEST_F(MainWindowTest, PropertyPanelShowsTheControlsAndHandsTheUsersChangeToTheM
     EXPECT_EQ(sink.dispIds, std::vector<std::int32_t>{2});
     manager.Unadvise(nCookie);
 }
+
+TEST_F(MainWindowTest, ClosingAnnouncesTheQuitAndARefusalKeepsTheWindowOpen)
+{
+    struct CSink final : IEventSink
+    {
+        bool Invoke(std::int32_t nDispId, const QVariantList&) override
+        {
+            dispIds.push_back(nDispId);
+            return bAnswer;
+        }
+        std::vector<std::int32_t> dispIds;
+        bool bAnswer = false;
+    } sink;
+    IConnectionPoints& events = CApplication::Instance().Events();
+    const std::uint32_t nCookie = events.Advise(kApplicationEventIid, &sink);
+    ASSERT_NE(nCookie, 0u);
+    CMainWindow window(TestLibraryPath());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(sink.dispIds, std::vector<std::int32_t>{7});
+
+    sink.bAnswer = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(sink.dispIds, (std::vector<std::int32_t>{7, 7}));
+    events.Unadvise(nCookie);
+}
