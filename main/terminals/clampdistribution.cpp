@@ -125,11 +125,7 @@ CClamp* CClampContainer::CreateStripClampForPU(CTerminal* pStrip, CPU* pNode)
 {
     if (!pStrip)
         return nullptr;
-    // The last clamp in number order (the last of equal numbers in list order).
-    const CClamp* pLast = nullptr;
-    for (const CClamp* pClamp : GetClampsOfOwner(pStrip->GetID(), false))
-        if (!pLast || pClamp->GetNumber() >= pLast->GetNumber())
-            pLast = pClamp;
+    const CClamp* pLast = GetLastClampOfOwner(pStrip->GetID());
     CClamp temp = MakeClamp();
     temp.SetNumber(GetNextClampNumber(pStrip));
     temp.SetName(pLast ? pStrip->NextFreeClampName(*pLast) : pStrip->GetStartMark());
