@@ -148,21 +148,47 @@ void CClampContainer::ReindexStripKeys(CClamp& clamp, CSlot& slot)
 {
     const std::uint32_t nStripID = StripKey(clamp);
     const bool bFree = clamp.GetPU() == nullptr;
-    if (nStripID == slot.nKeyStrip && clamp.GetNumber() == slot.nNumber &&
-        clamp.GetName() == slot.sName && bFree == slot.bFree)
+    if (nStripID != slot.nKeyStrip) {
+        DropStripKeys(clamp, slot);
+        slot.nNumber = clamp.GetNumber();
+        slot.sName = clamp.GetName();
+        slot.bFree = bFree;
+        if (nStripID == 0)
+            return;
+        slot.nKeyStrip = nStripID;
+        CStripKeys& keys = m_stripKeys[nStripID];
+        InsertInOrder(keys.byNumber[slot.nNumber], &clamp);
+        ++keys.names[slot.sName];
+        if (bFree)
+            InsertInOrder(keys.free, &clamp);
         return;
-    DropStripKeys(clamp, slot);
-    slot.nKeyStrip = nStripID;
-    slot.nNumber = clamp.GetNumber();
-    slot.sName = clamp.GetName();
-    slot.bFree = bFree;
+    }
     if (nStripID == 0)
         return;
+    // Only what changed moves: renumbering a strip touches its numbers, not its free clamps.
     CStripKeys& keys = m_stripKeys[nStripID];
-    InsertInOrder(keys.byNumber[slot.nNumber], &clamp);
-    ++keys.names[slot.sName];
-    if (bFree)
-        InsertInOrder(keys.free, &clamp);
+    if (clamp.GetNumber() != slot.nNumber) {
+        if (const auto old = keys.byNumber.find(slot.nNumber); old != keys.byNumber.end()) {
+            std::erase(old->second, &clamp);
+            if (old->second.empty())
+                keys.byNumber.erase(old);
+        }
+        slot.nNumber = clamp.GetNumber();
+        InsertInOrder(keys.byNumber[slot.nNumber], &clamp);
+    }
+    if (clamp.GetName() != slot.sName) {
+        if (const auto old = keys.names.find(slot.sName); old != keys.names.end() && --old->second == 0)
+            keys.names.erase(old);
+        slot.sName = clamp.GetName();
+        ++keys.names[slot.sName];
+    }
+    if (bFree != slot.bFree) {
+        if (slot.bFree)
+            std::erase(keys.free, &clamp);
+        else
+            InsertInOrder(keys.free, &clamp);
+        slot.bFree = bFree;
+    }
 }
 
 void CClampContainer::DropStripKeys(const CClamp& clamp, CSlot& slot)

@@ -149,7 +149,7 @@ CClamp* CClampContainer::AddClampToStrip(CClamp& clamp, CTerminal* pTarget, std:
     if (!pStrip)
         return nullptr;
     if (!bNoLimitCheck &&
-        std::int32_t(GetClampsOfOwner(pStrip->GetID(), false).size()) >= pStrip->GetClampLimit()) {
+        std::int32_t(CountClampsOfOwner(pStrip->GetID())) >= pStrip->GetClampLimit()) {
         ClampList spare;
         if (CollectClampsOfOwnerKind(pStrip->GetID(), 1, spare) == 0)
             return nullptr;
@@ -213,7 +213,7 @@ void CClampContainer::InsertUserClamps(CTerminal* pStrip, std::int32_t nAfter, s
         clamp.SetName(pPrevious ? pStrip->NextFreeClampName(*pPrevious) : pStrip->GetStartMark());
         pPrevious = &clamp;
     }
-    if (nAfter == std::int32_t(GetClampsOfOwner(pStrip->GetID(), false).size())) {
+    if (nAfter == std::int32_t(CountClampsOfOwner(pStrip->GetID()))) {
         for (const CClamp& clamp : made)
             Append(clamp);
         return;

@@ -313,14 +313,20 @@ TEST_F(LineNetworkTest, MarkingQuestionAnsweredYesAndNoTheNoRemembered)
     EXPECT_TRUE(Shown().isEmpty());
 }
 
-// Two simple lines joined at a point; their nodes set by hand and flagged changed.
+// Two simple lines joined at a point; their nodes set by hand and flagged changed. The lines are
+// drawn first: the refresh after a drawn line forms the changed nets, and drops a net that no
+// line or symbol carries.
 class NodeChoiceTest : public LineNetworkTest
 {
 protected:
-    void Join(CPU* pFirst, CPU* pSecond)
+    void SetUp() override
     {
+        LineNetworkTest::SetUp();
         m_pA = Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
         m_pB = Add(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10));
+    }
+    void Join(CPU* pFirst, CPU* pSecond)
+    {
         for (auto [pLine, pPU] : {std::pair{m_pA, pFirst}, std::pair{m_pB, pSecond}}) {
             pLine->GetLastWire()->m_pPU = pPU;
             if (pPU)
