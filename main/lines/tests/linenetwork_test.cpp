@@ -493,7 +493,9 @@ TEST_F(HarnessTest, RecalculationGivesTheGroupLineTheNetsOfItsSimpleLines)
     m_pL->m_EndGroupText.SetText("1");
     m_pS1->m_StartGroupText.SetText("1");
     m_pS2->m_StartGroupText.SetText("2");
-    for (CLineBase* pLine : {static_cast<CLineBase*>(m_pL), static_cast<CLineBase*>(m_pS1)})
+    // An edit of a line's group number flags its net; the drawing's refresh formed them all.
+    for (CLineBase* pLine : {static_cast<CLineBase*>(m_pL), static_cast<CLineBase*>(m_pS1),
+                             static_cast<CLineBase*>(m_pS2)})
         pLine->GetLastWire()->m_pPU->SetNeedsRefresh(true);
     L().RecalcPotentialNodes(false);
     EXPECT_EQ(Node(m_pL), Node(m_pS1));
