@@ -173,6 +173,14 @@ void CEComponents::UnindexApparatus(CApparatus& apparatus, CESurface* pSurface)
     apparatus.SetSurface(FindApparatusSurface(&apparatus));
 }
 
+bool CEComponents::IsApparatusListedOn(const CApparatus& apparatus,
+                                       const CESurface* pSurface) const
+{
+    const auto entry = m_apparatusSurfaces.find(ApparatusKey(apparatus));
+    return entry != m_apparatusSurfaces.end() && std::ranges::find(entry->second, pSurface) !=
+                                                     entry->second.end();
+}
+
 void CEComponents::UnindexSurface(const CESurface& surface)
 {
     UnindexSurfaceID(surface);

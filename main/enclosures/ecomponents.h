@@ -83,6 +83,8 @@ public:
     // Keeps the apparatus-to-surface index in step with the surfaces' lists.
     void IndexApparatus(CApparatus& apparatus, CESurface* pSurface);
     void UnindexApparatus(CApparatus& apparatus, CESurface* pSurface);
+    // Whether the surface lists the apparatus, from the index.
+    bool IsApparatusListedOn(const CApparatus& apparatus, const CESurface* pSurface) const;
     // Drops every index entry of the surface, which is going.
     void UnindexSurface(const CESurface& surface);
     void IndexSurfaceID(CESurface& surface);

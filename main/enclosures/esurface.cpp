@@ -97,6 +97,9 @@ void CESurface::RemoveApparatus(CApparatus* pApparatus)
 
 bool CESurface::HasApparatus(const CApparatus* pApparatus) const
 {
+    // A surface of an enclosure in the model answers from the model's index, kept with the list.
+    if (const CEComponents* pComponents = GetComponents(); pComponents && pApparatus)
+        return pComponents->IsApparatusListedOn(*pApparatus, this);
     return pApparatus && std::ranges::any_of(m_apparatus, [pApparatus](const CApparatus* p) {
                return SameApparatus(p, *pApparatus);
            });

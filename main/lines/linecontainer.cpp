@@ -3,7 +3,6 @@
 #include "main/lines/linebase.h"
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/macroobject.h"
-#include "main/lines/pcontainer.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
 #include "main/project/project.h"
@@ -11,6 +10,16 @@
 #include "main/settings/simpleprogress.h"
 
 #include <typeinfo>
+
+namespace {
+
+constexpr int kAddLineRefreshMode = 2;
+// Lines, their drawing, dots, cable marks, net data, clamp symbols, empty strips, node texts.
+constexpr std::uint32_t kAddLineRefreshFlags = 0xB7F;
+// Lines, their drawing and dots.
+constexpr std::uint32_t kWiringRefreshFlags = 0x7;
+
+} // namespace
 
 CLineBaseContainer* CLineContainer::Find(std::uint32_t nKind) const
 {
@@ -49,21 +58,20 @@ CLineBase* CLineContainer::AddLine(std::uint32_t nContainerKind, Draxon::IDocume
         pProgress->SetPos(200);
     if (!bRefresh)
         return pLine;
-    // The line part of the project's refresh: nodes of changed lines, then pending drawings.
-    // On a wiring diagram nodes not flagged before stay unflagged (looked up again by id).
+    // The project's refresh after the edit: nodes, their drawing and dots, and on other sheets
+    // than a wiring diagram the data of the changed nets too. On a wiring diagram nodes not
+    // flagged before stay unflagged (looked up again by id).
+    if (!pSheet || typeid(*pSheet) != typeid(CSheetE4)) {
+        m_pProject->Refresh(pDocument, pSheet, kAddLineRefreshMode, kAddLineRefreshFlags);
+        return pLine;
+    }
     std::vector<std::uint32_t> unchanged;
     CPUContainer& nodes = m_pProject->GetPUContainer();
-    if (pSheet && typeid(*pSheet) == typeid(CSheetE4)) {
-        std::vector<CPU*> list;
-        nodes.CollectPUsByRefreshFlag(list, false);
-        for (const CPU* pPU : list)
-            unchanged.push_back(pPU->GetID());
-    }
-    pContainer->RecalcPotentialNodes(true);
-    pContainer->DrawCalculatedLines(pDocument, pSheet);
-    // The junction dots of the sheet follow once the command has returned.
-    if (pDocument && pSheet)
-        m_pProject->GetPContainer().DrawPoints(pDocument, pSheet);
+    std::vector<CPU*> list;
+    nodes.CollectPUsByRefreshFlag(list, false);
+    for (const CPU* pPU : list)
+        unchanged.push_back(pPU->GetID());
+    m_pProject->Refresh(pDocument, pSheet, kAddLineRefreshMode, kWiringRefreshFlags);
     for (std::uint32_t nID : unchanged)
         if (CPU* pPU = nodes.FindPU(nID))
             pPU->SetNeedsRefresh(false);

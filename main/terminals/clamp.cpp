@@ -94,7 +94,7 @@ void CClamp::Assign(const CClamp& other)
     SetPU(other.m_pPU);
     SetGroup(other.m_nGroup);
     m_bUserDefined = other.m_bUserDefined;
-    m_nNumber = other.m_nNumber;
+    SetNumber(other.m_nNumber);
     m_nExtra4 = other.m_nExtra4;
     SetID(other.GetID());
     CreateTableRow();
@@ -112,7 +112,7 @@ void CClamp::Assign(const CClamp& other)
     m_pJumperDescription = other.m_pJumperDescription;
     m_bInTransfer = other.m_bInTransfer;
     m_strJumperSymbol = other.m_strJumperSymbol;
-    m_strName = other.m_strName;
+    SetName(other.m_strName);
 }
 
 void CClamp::CopyAttributes(const CClamp& other)
@@ -140,6 +140,24 @@ void CClamp::SetTerminal(CTerminal* pTerminal)
     CTerminal* pOld = std::exchange(m_pTerminal, pTerminal);
     if (m_pContainer && m_pContainer->IsHeld(*this))
         m_pContainer->OnClampStripChanged(*this, pOld);
+}
+
+void CClamp::SetNumber(std::int32_t n)
+{
+    if (m_nNumber == n)
+        return;
+    m_nNumber = n;
+    if (m_pContainer)
+        m_pContainer->OnClampKeysChanged(*this);
+}
+
+void CClamp::SetName(const QString& s)
+{
+    if (m_strName == s)
+        return;
+    m_strName = s;
+    if (m_pContainer)
+        m_pContainer->OnClampKeysChanged(*this);
 }
 
 void CClamp::SetGroup(std::uint32_t n)
@@ -240,9 +258,9 @@ void CClamp::InsertNumber(std::vector<CClamp*>&& clamps, std::int32_t nNumber)
 {
     for (CClamp* pClamp : clamps) {
         if (pClamp->GetID() == GetID())
-            pClamp->m_nNumber = nNumber;
+            pClamp->SetNumber(nNumber);
         else if (pClamp->m_nNumber >= nNumber)
-            ++pClamp->m_nNumber;
+            pClamp->SetNumber(pClamp->m_nNumber + 1);
     }
     clamps.clear();
 }

@@ -95,7 +95,8 @@ public:
     bool IsTraceMark() const noexcept { return m_bTraceMark; }
     void SetTraceMark(bool b) noexcept { m_bTraceMark = b; }
     std::int32_t GetNumber() const noexcept { return m_nNumber; }
-    void SetNumber(std::int32_t n) noexcept { m_nNumber = n; }
+    // A stored clamp's container files it under its number and name.
+    void SetNumber(std::int32_t n);
     const QString& GetMark() const noexcept { return m_strMark; }
     void SetMark(const QString& s) { m_strMark = s; }
     CAppDescription* GetDescription() const noexcept { return m_pDescription; }
@@ -106,7 +107,7 @@ public:
     std::int32_t GetTier() const noexcept { return m_nTier; }
     void SetTier(std::int32_t n) noexcept { m_nTier = n; }
     const QString& GetName() const noexcept { return m_strName; }
-    void SetName(const QString& s) { m_strName = s; }
+    void SetName(const QString& s);
     CPU* GetPU() const noexcept { return m_pPU; }
     // Tells the container, which indexes its clamps by node.
     void SetPU(CPU* pPU);

@@ -117,20 +117,110 @@ void CClampContainer::Reindex(CClamp& clamp)
     if (found == m_slots.end())
         return;
     CSlot& slot = found->second;
-    RemoveFromBucket(m_byID, slot.nID, &clamp);
-    if (slot.nStripID != 0)
-        RemoveFromBucket(m_byStrip, slot.nStripID, &clamp);
-    if (slot.nPUID != 0)
-        RemoveFromBucket(m_byPU, slot.nPUID, &clamp);
-    slot.nID = clamp.GetID();
-    slot.nStripID = StripKey(clamp);
-    slot.nPUID = NodeKey(clamp);
-    AddToBucket(m_byID, slot.nID, &clamp);
-    if (slot.nStripID != 0)
-        AddToBucket(m_byStrip, slot.nStripID, &clamp);
-    if (slot.nPUID != 0)
-        AddToBucket(m_byPU, slot.nPUID, &clamp);
+    // Only the keys that changed move: a strip's bucket may hold thousands of clamps.
+    const bool bFresh = !slot.bIndexed;
+    slot.bIndexed = true;
+    if (const std::uint32_t nID = clamp.GetID(); bFresh || nID != slot.nID) {
+        if (!bFresh)
+            RemoveFromBucket(m_byID, slot.nID, &clamp);
+        slot.nID = nID;
+        AddToBucket(m_byID, slot.nID, &clamp);
+    }
+    if (const std::uint32_t nStripID = StripKey(clamp); bFresh || nStripID != slot.nStripID) {
+        if (slot.nStripID != 0)
+            RemoveFromBucket(m_byStrip, slot.nStripID, &clamp);
+        slot.nStripID = nStripID;
+        if (slot.nStripID != 0)
+            AddToBucket(m_byStrip, slot.nStripID, &clamp);
+    }
+    if (const std::uint32_t nPUID = NodeKey(clamp); bFresh || nPUID != slot.nPUID) {
+        if (slot.nPUID != 0)
+            RemoveFromBucket(m_byPU, slot.nPUID, &clamp);
+        slot.nPUID = nPUID;
+        if (slot.nPUID != 0)
+            AddToBucket(m_byPU, slot.nPUID, &clamp);
+    }
     ReindexGroup(clamp, slot);
+    ReindexStripKeys(clamp, slot);
+}
+
+void CClampContainer::ReindexStripKeys(CClamp& clamp, CSlot& slot)
+{
+    const std::uint32_t nStripID = StripKey(clamp);
+    const bool bFree = clamp.GetPU() == nullptr;
+    if (nStripID != slot.nKeyStrip) {
+        DropStripKeys(clamp, slot);
+        slot.nNumber = clamp.GetNumber();
+        slot.sName = clamp.GetName();
+        slot.bFree = bFree;
+        if (nStripID == 0)
+            return;
+        slot.nKeyStrip = nStripID;
+        CStripKeys& keys = m_stripKeys[nStripID];
+        InsertInOrder(keys.byNumber[slot.nNumber], &clamp);
+        ++keys.names[slot.sName];
+        if (bFree)
+            InsertInOrder(keys.free, &clamp);
+        return;
+    }
+    if (nStripID == 0)
+        return;
+    // Only what changed moves: renumbering a strip touches its numbers, not its free clamps.
+    CStripKeys& keys = m_stripKeys[nStripID];
+    if (clamp.GetNumber() != slot.nNumber) {
+        if (const auto old = keys.byNumber.find(slot.nNumber); old != keys.byNumber.end()) {
+            std::erase(old->second, &clamp);
+            if (old->second.empty())
+                keys.byNumber.erase(old);
+        }
+        slot.nNumber = clamp.GetNumber();
+        InsertInOrder(keys.byNumber[slot.nNumber], &clamp);
+    }
+    if (clamp.GetName() != slot.sName) {
+        if (const auto old = keys.names.find(slot.sName); old != keys.names.end() && --old->second == 0)
+            keys.names.erase(old);
+        slot.sName = clamp.GetName();
+        ++keys.names[slot.sName];
+    }
+    if (bFree != slot.bFree) {
+        if (slot.bFree)
+            std::erase(keys.free, &clamp);
+        else
+            InsertInOrder(keys.free, &clamp);
+        slot.bFree = bFree;
+    }
+}
+
+void CClampContainer::DropStripKeys(const CClamp& clamp, CSlot& slot)
+{
+    const auto found = m_stripKeys.find(slot.nKeyStrip);
+    slot.nKeyStrip = 0;
+    if (found == m_stripKeys.end())
+        return;
+    CStripKeys& keys = found->second;
+    if (const auto number = keys.byNumber.find(slot.nNumber); number != keys.byNumber.end()) {
+        std::erase(number->second, &clamp);
+        if (number->second.empty())
+            keys.byNumber.erase(number);
+    }
+    if (const auto name = keys.names.find(slot.sName); name != keys.names.end() && --name->second == 0)
+        keys.names.erase(name);
+    if (slot.bFree)
+        std::erase(keys.free, &clamp);
+    if (keys.byNumber.empty())
+        m_stripKeys.erase(found);
+}
+
+const CClampContainer::CStripKeys* CClampContainer::StripKeysOf(std::uint32_t nStripID) const
+{
+    const auto found = m_stripKeys.find(nStripID);
+    return found == m_stripKeys.end() ? nullptr : &found->second;
+}
+
+void CClampContainer::OnClampKeysChanged(CClamp& clamp)
+{
+    if (const auto found = m_slots.find(&clamp); found != m_slots.end())
+        ReindexStripKeys(clamp, found->second);
 }
 
 void CClampContainer::ReindexGroup(CClamp& clamp, CSlot& slot)
@@ -156,7 +246,11 @@ void CClampContainer::DropGroup(const CClamp& clamp, std::uint32_t nGroup)
 
 void CClampContainer::AddToBucket(Index& index, std::uint32_t nKey, CClamp* pClamp)
 {
-    Bucket& bucket = index[nKey];
+    InsertInOrder(index[nKey], pClamp);
+}
+
+void CClampContainer::InsertInOrder(Bucket& bucket, CClamp* pClamp) const
+{
     const std::uint64_t nOrder = OrderOf(pClamp);
     // New clamps mostly go to the end of the list, so the search starts from the back.
     auto it = bucket.end();
@@ -197,6 +291,7 @@ void CClampContainer::Erase(CClamp* pClamp)
     if (slot.nPUID != 0)
         RemoveFromBucket(m_byPU, slot.nPUID, pClamp);
     DropGroup(*pClamp, slot.nGroup);
+    DropStripKeys(*pClamp, found->second);
     m_slots.erase(found);
     m_Clamps.erase(slot.it);
 }
@@ -229,6 +324,7 @@ void CClampContainer::RemoveAll()
     m_byPU.clear();
     m_byGroup.clear();
     m_groupCounts.clear();
+    m_stripKeys.clear();
     m_slots.clear();
     m_Clamps.clear();
 }

@@ -55,6 +55,8 @@ public:
     void OnClampNodeChanged(CClamp& clamp, CPU* pOldPU);
     void OnClampStripChanged(CClamp& clamp, CTerminal* pOldTerminal);
     void OnClampGroupChanged(CClamp& clamp);
+    // Called by a stored clamp after its number or its name changed.
+    void OnClampKeysChanged(CClamp& clamp);
 
     // Creation; each returns the stored clamp or null.
     std::unique_ptr<CClamp> CloneClamp(const CClamp& clamp) const;
@@ -161,6 +163,11 @@ public:
     int GetFreeSideStrict(const CClamp& clamp, CRCContainer* pConnections = nullptr) const;
     std::uint32_t GetGroupForPU(const CPU* pNode) const;
     std::int32_t GetNextClampNumber(const CTerminal* pStrip) const;
+    // The strip's last clamp in number order (the last of equal numbers in list order), or null.
+    CClamp* GetLastClampOfOwner(std::uint32_t nStripID) const;
+    bool IsClampNameTaken(std::uint32_t nStripID, const QString& sName) const;
+    // The strip's clamps without a node, in list order.
+    ClampList GetFreeClampsOfOwner(std::uint32_t nStripID) const;
     int GetMaxReserveIndex(std::uint32_t nStripID) const;
     bool HasFreeClamp(CTerminal* pStrip);
     void CollectOverloadedClamps(QStringList& texts) const;
@@ -202,10 +209,24 @@ private:
         std::uint32_t nStripID = 0;
         std::uint32_t nPUID = 0;
         std::uint32_t nGroup = 0;
+        bool bIndexed = false;
+        // The keys the clamp is filed under in its strip's keys.
+        std::uint32_t nKeyStrip = 0;
+        std::int32_t nNumber = 0;
+        QString sName;
+        bool bFree = false;
     };
     // Clamps of one key in list order.
     using Bucket = std::vector<CClamp*>;
     using Index = std::unordered_map<std::uint32_t, Bucket>;
+    // One strip's clamps by number (each number's in list order), the count of each name, and
+    // its clamps without a node in list order.
+    struct CStripKeys
+    {
+        std::map<std::int32_t, Bucket> byNumber;
+        std::unordered_map<QString, std::size_t> names;
+        Bucket free;
+    };
 
     CClamp* InsertBefore(Iterator pos, const CClamp& clamp);
     CClamp* InsertAfter(const CClamp* pAfter, const CClamp& clamp);
@@ -215,6 +236,10 @@ private:
     void Reindex(CClamp& clamp);
     void ReindexGroup(CClamp& clamp, CSlot& slot);
     void DropGroup(const CClamp& clamp, std::uint32_t nGroup);
+    void ReindexStripKeys(CClamp& clamp, CSlot& slot);
+    void DropStripKeys(const CClamp& clamp, CSlot& slot);
+    const CStripKeys* StripKeysOf(std::uint32_t nStripID) const;
+    void InsertInOrder(Bucket& bucket, CClamp* pClamp) const;
     void AddToBucket(Index& index, std::uint32_t nKey, CClamp* pClamp);
     void RemoveFromBucket(Index& index, std::uint32_t nKey, const CClamp* pClamp);
     void Renumber();
@@ -247,6 +272,7 @@ private:
     // Clamps of a group other than 0, and how many clamps each such group has.
     Index m_byGroup;
     std::map<std::uint32_t, std::size_t> m_groupCounts;
+    std::unordered_map<std::uint32_t, CStripKeys> m_stripKeys;
 };
 
 // Sorts by number, keeping list order among equal numbers.

@@ -125,11 +125,7 @@ CClamp* CClampContainer::CreateStripClampForPU(CTerminal* pStrip, CPU* pNode)
 {
     if (!pStrip)
         return nullptr;
-    // The last clamp in number order (the last of equal numbers in list order).
-    const CClamp* pLast = nullptr;
-    for (const CClamp* pClamp : GetClampsOfOwner(pStrip->GetID(), false))
-        if (!pLast || pClamp->GetNumber() >= pLast->GetNumber())
-            pLast = pClamp;
+    const CClamp* pLast = GetLastClampOfOwner(pStrip->GetID());
     CClamp temp = MakeClamp();
     temp.SetNumber(GetNextClampNumber(pStrip));
     temp.SetName(pLast ? pStrip->NextFreeClampName(*pLast) : pStrip->GetStartMark());
@@ -153,7 +149,7 @@ CClamp* CClampContainer::AddClampToStrip(CClamp& clamp, CTerminal* pTarget, std:
     if (!pStrip)
         return nullptr;
     if (!bNoLimitCheck &&
-        std::int32_t(GetClampsOfOwner(pStrip->GetID(), false).size()) >= pStrip->GetClampLimit()) {
+        std::int32_t(CountClampsOfOwner(pStrip->GetID())) >= pStrip->GetClampLimit()) {
         ClampList spare;
         if (CollectClampsOfOwnerKind(pStrip->GetID(), 1, spare) == 0)
             return nullptr;
@@ -217,7 +213,7 @@ void CClampContainer::InsertUserClamps(CTerminal* pStrip, std::int32_t nAfter, s
         clamp.SetName(pPrevious ? pStrip->NextFreeClampName(*pPrevious) : pStrip->GetStartMark());
         pPrevious = &clamp;
     }
-    if (nAfter == std::int32_t(GetClampsOfOwner(pStrip->GetID(), false).size())) {
+    if (nAfter == std::int32_t(CountClampsOfOwner(pStrip->GetID()))) {
         for (const CClamp& clamp : made)
             Append(clamp);
         return;

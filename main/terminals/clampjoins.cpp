@@ -94,7 +94,40 @@ CClamp* EndClamp(CClampContainer& clamps, CClamp& clamp, const CPU& node,
     return pDuplicate;
 }
 
+// The new clamp that takes a wire the clamp has no room for.
+CClamp* NewClampFor(CClampContainer& clamps, CClamp& clamp)
+{
+    CTerminal* pStrip = clamp.GetTerminal();
+    if (!pStrip)
+        return nullptr;
+    if (clamps.CanExtendStrip(*pStrip))
+        return clamps.AddClampToStrip(clamp, nullptr, -1, false);
+    return FindOrCreateClampOnSurface(clamps, pStrip->GetSurface(), clamp.GetPU(), true, nullptr,
+                                      nullptr);
+}
+
+CClamp* SecureSide(CClampContainer& clamps, CClamp& clamp, bool& bSide1, int nFreeSide)
+{
+    if (nFreeSide != 0) {
+        bSide1 = nFreeSide == 2;
+        return &clamp;
+    }
+    bSide1 = true;
+    return NewClampFor(clamps, clamp);
+}
+
 } // namespace
+
+CClamp* SecureFreeSide(CClampContainer& clamps, CClamp& clamp, bool& bSide1)
+{
+    return SecureSide(clamps, clamp, bSide1, clamps.GetFreeSide(clamp));
+}
+
+CClamp* SecureFreeSideStrict(CClampContainer& clamps, CClamp& clamp, bool& bSide1,
+                             CRCContainer* pConnections)
+{
+    return SecureSide(clamps, clamp, bSide1, clamps.GetFreeSideStrict(clamp, pConnections));
+}
 
 CTerminal* AskStripForCircuit(CProject& project, CESurface& surface, const QString& sCircuit,
                               int& nChoice, bool& bMoveAll)

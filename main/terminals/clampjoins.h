@@ -32,6 +32,14 @@ CTerminal* AskStripForCircuit(CProject& project, CESurface& surface, const QStri
 CClamp* FindOrCreateClampOnSurface(CClampContainer& clamps, const CESurface* pSurface, CPU* pNode,
                                    bool bNoSearch, bool* pCreated, int* pChoice);
 
+// A clamp end with room for one more wire: the clamp itself on its free side, else a new clamp
+// at the end of its strip while the strip can grow, else a clamp of the node found or made on
+// the strip's surface. bSide1 is true for a new clamp. Null when nothing can take the wire.
+CClamp* SecureFreeSide(CClampContainer& clamps, CClamp& clamp, bool& bSide1);
+// The same, counting the wires of the given container on each side strictly.
+CClamp* SecureFreeSideStrict(CClampContainer& clamps, CClamp& clamp, bool& bSide1,
+                             CRCContainer* pConnections);
+
 // A terminal-terminal wire of A's node between the free sides of the two clamps.
 CRealConnectionTT* ConnectClampsTT(CClampContainer& clamps, CClamp& a, CClamp& b);
 

@@ -320,10 +320,27 @@ std::int32_t CClampContainer::GetNextClampNumber(const CTerminal* pStrip) const
 {
     if (!pStrip)
         return 0;
-    std::int32_t nMax = 0;
-    for (const CClamp* pClamp : GetClampsOfOwner(pStrip->GetID(), false))
-        nMax = std::max(nMax, pClamp->GetNumber());
+    const CStripKeys* pKeys = StripKeysOf(pStrip->GetID());
+    const std::int32_t nMax = pKeys ? pKeys->byNumber.rbegin()->first : 0;
     return nMax > 0 ? nMax + 1 : pStrip->GetStartNumber();
+}
+
+CClamp* CClampContainer::GetLastClampOfOwner(std::uint32_t nStripID) const
+{
+    const CStripKeys* pKeys = StripKeysOf(nStripID);
+    return pKeys ? pKeys->byNumber.rbegin()->second.back() : nullptr;
+}
+
+bool CClampContainer::IsClampNameTaken(std::uint32_t nStripID, const QString& sName) const
+{
+    const CStripKeys* pKeys = StripKeysOf(nStripID);
+    return pKeys && pKeys->names.count(sName) != 0;
+}
+
+CClampContainer::ClampList CClampContainer::GetFreeClampsOfOwner(std::uint32_t nStripID) const
+{
+    const CStripKeys* pKeys = StripKeysOf(nStripID);
+    return pKeys ? pKeys->free : ClampList();
 }
 
 int CClampContainer::GetMaxReserveIndex(std::uint32_t nStripID) const

@@ -129,11 +129,17 @@ void RepointSymbols(CProject& project, const CPU& node, std::uint32_t nOld, std:
     }
 }
 
-// The target's clamp type as the settings of the net's circuit have it: none without a setting,
-// the loaded type of the setting, or the copied one while that type is not loaded.
-void ApplyCircuitClampType(CProject& project, const CPU& node, CClamp& target)
+// The target's clamp type: none on a strip of a catalogue type (whose type makes the clamps);
+// else as the settings of the net's circuit have it: none without a setting, the loaded type of
+// the setting, or the copied one while that type is not loaded.
+void ApplyCircuitClampType(CProject& project, const CPU* pNode, CClamp& target)
 {
-    const QString sCircuit = node.GetFunctionalCircuit();
+    const CTerminal* pStrip = target.GetTerminal();
+    if (pStrip && pStrip->GetDescription() && pStrip->GetDescription()->m_nKind != -1) {
+        target.SetDescription(nullptr);
+        return;
+    }
+    const QString sCircuit = pNode ? pNode->GetFunctionalCircuit() : QString();
     if (sCircuit.isEmpty() || sCircuit == QStringLiteral(" "))
         return;
     const CFunctionalCircuit* pCircuit = project.GetSettings().FindPotentialNodeSettings(sCircuit);
@@ -235,8 +241,9 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
                 pTarget->SetGroup(pOther->GetGroup());
                 break;
             }
+    if (m_pProject)
+        ApplyCircuitClampType(*m_pProject, pNode, *pTarget);
     if (pNode && m_pProject) {
-        ApplyCircuitClampType(*m_pProject, *pNode, *pTarget);
         RepointSymbols(*m_pProject, *pNode, pClamp->GetID(), pTarget->GetID());
     }
 

@@ -75,8 +75,12 @@ std::vector<CClamp*> CTerminal::GetClampsOfPU(const CPU* pPU) const
 
 std::vector<CClamp*> CTerminal::GetFreeClamps() const
 {
-    return SortedFiltered(GetClampsSorted(false),
-                          [](const CClamp& clamp) { return !clamp.GetPU(); });
+    CProject* pProject = GetProject();
+    if (!pProject)
+        return {};
+    std::vector<CClamp*> free = pProject->GetClampContainer().GetFreeClampsOfOwner(GetID());
+    SortClampsByNumber(free);
+    return free;
 }
 
 std::vector<CClamp*> CTerminal::GetTypedClamps() const

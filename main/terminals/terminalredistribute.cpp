@@ -150,10 +150,9 @@ QString CTerminal::StepTrailingNumber(const QString& sText, bool bUp)
 
 QString CTerminal::NextFreeClampName(const CClamp& clamp) const
 {
-    const std::vector<CClamp*> clamps = GetClampsSorted(false);
+    CProject* pProject = GetProject();
     const auto taken = [&](const QString& sName) {
-        return std::any_of(clamps.begin(), clamps.end(),
-                           [&](const CClamp* p) { return p->GetName() == sName; });
+        return pProject && pProject->GetClampContainer().IsClampNameTaken(GetID(), sName);
     };
     QString sName = StepTrailingNumber(clamp.GetName(), true);
     while (taken(sName))

@@ -2,6 +2,9 @@
 
 #include "examples/componentdb/democomponentdb.h"
 #include "main/compdb/dbconnectionsettings.h"
+#include "main/enclosures/ebox.h"
+#include "main/enclosures/ecomponents.h"
+#include "main/enclosures/esurface.h"
 #include "main/entry/streams/imemstream.h"
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
@@ -10,6 +13,10 @@
 #include "main/items/coaxialcontainer.h"
 #include "main/lines/cablemarkspecsymb.h"
 #include "main/lines/crossrefugobase.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
+#include "main/nets/realconnectionat.h"
+#include "main/nets/realconnectiontt.h"
 #include "main/project/project.h"
 #include "main/symbols/bobushka.h"
 #include "main/symbols/crossrefugocontainer.h"
@@ -19,6 +26,9 @@
 #include "main/symbols/plankacontainer.h"
 #include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +379,120 @@ window "Voltrix. Менеджер проектов" tree=Пульт "Закры�
     ASSERT_NE(lamp.GetApparatus()->GetDescription(), nullptr);
     EXPECT_EQ(lamp.GetApparatus()->GetDescription()->GetName(), "AD22DS 230В зеленая");
     EXPECT_EQ(project.GetAppContainer().GetCount(), 1u);
+}
+
+
+
+TEST_F(VXLibraryProcessTest, ALineDrawnInBatchModeRoutesItsNetOverTwoSurfacesThroughNewStrips)
+{
+    ChooseDatabase();
+    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath(QStringLiteral("components.db"))));
+    CUGODBSave::Instance().Close();
+    const QString sLibrary = BinaryPath(QStringLiteral("libVX.so"));
+    // Two lamps on a circuit sheet, their clamps 2 (HL1) and 1 (HL2) facing each other.
+    SRun run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Щит ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Щит\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Щит.vxp ok
+key Ctrl+S
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL1 component="AD22DS 230В зеленая" ok
+command "УГО..."
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL2 component="AD22DS 230В зеленая" ok
+point 50 100
+dialog "Выбор УГО" cancel
+point 50 60
+answer yes
+window "Voltrix. Менеджер проектов" tree=Щит "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+
+    // The fixture: HL1 stands on surface "1" of the enclosure, HL2 on surface "2"; neither
+    // surface holds a strip.
+    const QString sProject = OutPath(QStringLiteral("Щит.vxp"));
+    std::uint32_t nSurface1 = 0;
+    std::uint32_t nSurface2 = 0;
+    {
+        CProject project;
+        ASSERT_TRUE(ReadProject(sProject, project));
+        CEBox* pBox = project.GetEComponents().AddBox(QStringLiteral("Ш"), {}, {}, {}, {});
+        CESurface* pSurface1 = pBox->AddSurface(QStringLiteral("1"), {}, {}, {}, {});
+        CESurface* pSurface2 = pBox->AddSurface(QStringLiteral("2"), {}, {}, {}, {});
+        nSurface1 = pSurface1->GetID();
+        nSurface2 = pSurface2->GetID();
+        for (const CUGOE3& symbol : project.GetUGOE3Container()) {
+            ASSERT_NE(symbol.GetApparatus(), nullptr);
+            const QString sCode = symbol.GetDesignation().GetCode();
+            ASSERT_TRUE(sCode == "HL1" || sCode == "HL2") << sCode.toStdString();
+            (sCode == "HL1" ? pSurface1 : pSurface2)->AddApparatus(symbol.GetApparatus());
+        }
+        EXPECT_EQ(project.GetTerminalContainer().GetCount(), 0u);
+        ASSERT_TRUE(project.SaveToFile(false));
+    }
+
+    // The line between the lamps makes their net; the refresh after it leads the net through a
+    // clamp on each surface.
+    run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Открыть" fileNameEdit=Щит.vxp ok
+key Ctrl+O
+window "Voltrix. Менеджер проектов" "tree=Щит\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
+command "Линия электрической связи"
+point 50 67.5
+point 50 92.5
+escape
+escape
+answer yes
+window "Voltrix. Менеджер проектов" tree=Щит "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(sProject, project));
+    ASSERT_EQ(project.GetPUContainer().GetAllPUs().size(), 1u) << run.sOut.toStdString();
+    const CPU& node = *project.GetPUContainer().GetAllPUs().front();
+    // A new strip on each surface, with one clamp of the net.
+    const auto& strips = project.GetTerminalContainer().GetTerminals();
+    ASSERT_EQ(strips.size(), 2u) << run.sOut.toStdString();
+    std::vector<std::uint32_t> surfaces;
+    for (const auto& pStrip : strips) {
+        EXPECT_TRUE(pStrip->GetDesignation().startsWith(QStringLiteral("XT")))
+            << pStrip->GetDesignation().toStdString();
+        ASSERT_NE(pStrip->GetSurface(), nullptr);
+        surfaces.push_back(pStrip->GetSurface()->GetID());
+        const std::vector<CClamp*> clamps = pStrip->GetClampsSorted(true);
+        ASSERT_EQ(clamps.size(), 1u);
+        EXPECT_EQ(clamps.front()->GetPU(), &node);
+    }
+    std::sort(surfaces.begin(), surfaces.end());
+    EXPECT_EQ(surfaces, (std::vector<std::uint32_t>{nSurface1, nSurface2}));
+    // Each lamp is wired to the clamp on its own surface, and the two clamps to each other.
+    std::vector<CRealConnectionBase*> wires;
+    project.GetRCContainer().CollectPUConnections(node, wires);
+    QStringList texts;
+    for (const CRealConnectionBase* p : wires)
+        texts << p->GetEnd1Text(true, true) + u'-' + p->GetEnd2Text(true, true);
+    ASSERT_EQ(wires.size(), 3u) << texts.join(", ").toStdString();
+    int nAT = 0;
+    int nTT = 0;
+    for (const CRealConnectionBase* p : wires) {
+        if (const auto* pAT = dynamic_cast<const CRealConnectionAT*>(p)) {
+            ++nAT;
+            ASSERT_NE(pAT->GetEnd1().GetSurface(), nullptr);
+            EXPECT_EQ(pAT->GetEnd1().GetSurface(), pAT->GetEnd2().GetSurface())
+                << texts.join(", ").toStdString();
+        } else if (const auto* pTT = dynamic_cast<const CRealConnectionTT*>(p)) {
+            ++nTT;
+            EXPECT_NE(pTT->GetEnd1().GetSurface(), pTT->GetEnd2().GetSurface());
+        }
+    }
+    EXPECT_EQ(nAT, 2) << texts.join(", ").toStdString();
+    EXPECT_EQ(nTT, 1) << texts.join(", ").toStdString();
 }
 
 TEST_F(VXLibraryProcessTest, SymbolsOnLinesGroupingMarksBarsAndBossesComeBackWithTheProject)

@@ -804,10 +804,6 @@ TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
     Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
     auto* pHost = dynamic_cast<Draxon::CApplication*>(&Host());
     ASSERT_TRUE(pHost);
-    int nWholeRedraws = 0;
-    pHost->SetRedrawObserver([&](const Draxon::CDocument&, const std::optional<QRectF>& area) {
-        nWholeRedraws += area ? 0 : 1;
-    });
 
     std::vector<CDPoint> trunk = {CDPoint(0, 0), CDPoint(20, 0)};
     std::vector<CDPoint> branch = {CDPoint(10, 0), CDPoint(10, 10)};
@@ -817,6 +813,11 @@ TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
         lines.AddLine(1, pDoc, pSheet, 1, branch, 1, nullptr, true, false, true, false, nullptr);
     ASSERT_TRUE(pBranch);
     const std::uint32_t nID = pBranch->GetID();
+    // The redraws of the deletion only: each drawn line's refresh redraws the sheet too.
+    int nWholeRedraws = 0;
+    pHost->SetRedrawObserver([&](const Draxon::CDocument&, const std::optional<QRectF>& area) {
+        nWholeRedraws += area ? 0 : 1;
+    });
 
     VXWin::PostMessage(m_hMain, VXWin::RegisterWindowMessage("WM_DELETE_LINE"), nID, 0);
     DeliverPosted();
@@ -842,7 +843,7 @@ TEST_F(SubclassDraxonWindow, AutosaveMessageFormsTheNetsOfTheEditedSheet)
     CloseHostDocuments();
     Draxon::IDocument* pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
 
-    // A line drawn on the circuit sheet makes a net that waits for its data.
+    // A line drawn on the circuit sheet makes a net.
     std::vector<CDPoint> points = {CDPoint(0, 0), CDPoint(40, 0)};
     CLineBase* pLine = pProject->GetLineContainers().AddLine(1, pDoc, pSheet, 1, points, 1, nullptr,
                                                              true, false, true, false, nullptr);
@@ -851,7 +852,9 @@ TEST_F(SubclassDraxonWindow, AutosaveMessageFormsTheNetsOfTheEditedSheet)
     CPU* pNode = pLine->GetWires().front()->m_pPU;
     ASSERT_TRUE(pNode);
     const std::uint32_t nNode = pNode->GetID();
-    ASSERT_TRUE(pNode->NeedsRefresh());
+    // The refresh after the line formed the net; a later edit of it leaves it waiting again.
+    ASSERT_FALSE(pNode->NeedsRefresh());
+    pNode->SetNeedsRefresh(true);
 
     VXWin::PostMessage(m_hMain, VXWin::RegisterWindowMessage("WM_EXECUTE_AUTOSAVE"), 0, 0);
     DeliverPosted();

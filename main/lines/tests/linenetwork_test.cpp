@@ -313,14 +313,20 @@ TEST_F(LineNetworkTest, MarkingQuestionAnsweredYesAndNoTheNoRemembered)
     EXPECT_TRUE(Shown().isEmpty());
 }
 
-// Two simple lines joined at a point; their nodes set by hand and flagged changed.
+// Two simple lines joined at a point; their nodes set by hand and flagged changed. The lines are
+// drawn first: the refresh after a drawn line forms the changed nets, and drops a net that no
+// line or symbol carries.
 class NodeChoiceTest : public LineNetworkTest
 {
 protected:
-    void Join(CPU* pFirst, CPU* pSecond)
+    void SetUp() override
     {
+        LineNetworkTest::SetUp();
         m_pA = Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
         m_pB = Add(m_pCircuit, CDPoint(10, 0), CDPoint(10, 10));
+    }
+    void Join(CPU* pFirst, CPU* pSecond)
+    {
         for (auto [pLine, pPU] : {std::pair{m_pA, pFirst}, std::pair{m_pB, pSecond}}) {
             pLine->GetLastWire()->m_pPU = pPU;
             if (pPU)
@@ -487,7 +493,9 @@ TEST_F(HarnessTest, RecalculationGivesTheGroupLineTheNetsOfItsSimpleLines)
     m_pL->m_EndGroupText.SetText("1");
     m_pS1->m_StartGroupText.SetText("1");
     m_pS2->m_StartGroupText.SetText("2");
-    for (CLineBase* pLine : {static_cast<CLineBase*>(m_pL), static_cast<CLineBase*>(m_pS1)})
+    // An edit of a line's group number flags its net; the drawing's refresh formed them all.
+    for (CLineBase* pLine : {static_cast<CLineBase*>(m_pL), static_cast<CLineBase*>(m_pS1),
+                             static_cast<CLineBase*>(m_pS2)})
         pLine->GetLastWire()->m_pPU->SetNeedsRefresh(true);
     L().RecalcPotentialNodes(false);
     EXPECT_EQ(Node(m_pL), Node(m_pS1));

@@ -28,6 +28,28 @@ protected:
             std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
                          [&](const CClamp* p) { return p->GetTerminal() == pStrip; });
             ASSERT_EQ(Clamps().GetClampsOfOwner(pStrip->GetID(), false), expected);
+            // Numbers, names and free clamps of the strip.
+            const CClamp* pLast = nullptr;
+            std::int32_t nMax = 0;
+            std::vector<CClamp*> free;
+            for (CClamp* p : expected) {
+                if (!pLast || p->GetNumber() >= pLast->GetNumber())
+                    pLast = p;
+                nMax = std::max(nMax, p->GetNumber());
+                if (!p->GetPU())
+                    free.push_back(p);
+            }
+            ASSERT_EQ(Clamps().GetLastClampOfOwner(pStrip->GetID()), pLast);
+            ASSERT_EQ(Clamps().GetNextClampNumber(pStrip),
+                      nMax > 0 ? nMax + 1 : pStrip->GetStartNumber());
+            ASSERT_EQ(Clamps().GetFreeClampsOfOwner(pStrip->GetID()), free);
+            for (int n = -1; n < 25; ++n) {
+                const QString sName = QString::number(n);
+                ASSERT_EQ(Clamps().IsClampNameTaken(pStrip->GetID(), sName),
+                          std::any_of(expected.begin(), expected.end(),
+                                      [&](const CClamp* p) { return p->GetName() == sName; }))
+                    << sName.toStdString();
+            }
         }
         for (const CPU* pNode : nodes) {
             std::vector<CClamp*> expected;
@@ -56,7 +78,7 @@ TEST_F(ClampContainerTest, IndexesAnswerAsAWalkOfTheListAfterEveryKindOfChange)
     };
     for (int nStep = 0; nStep < 600; ++nStep) {
         CClamp* pClamp = anyClamp();
-        switch (pick(7)) {
+        switch (pick(10)) {
         case 0:
         case 1:
             AddClamp(strips[pick(3)], std::int32_t(pick(20)), pick(2) ? nodes[pick(3)] : nullptr);
@@ -86,6 +108,17 @@ TEST_F(ClampContainerTest, IndexesAnswerAsAWalkOfTheListAfterEveryKindOfChange)
             }
             break;
         }
+        case 7:
+            if (pClamp)
+                pClamp->SetNumber(std::int32_t(pick(22)) - 1);
+            break;
+        case 8:
+            if (pClamp)
+                pClamp->SetName(QString::number(pick(22)));
+            break;
+        case 9:
+            Clamps().RenumberStripClamps(strips[pick(2)]);
+            break;
         default:
             if (CClamp* pOther = anyClamp(); pClamp && pOther != pClamp)
                 Clamps().SwapClampAttributes(pClamp->GetTerminal(), pClamp, pOther, true);

@@ -95,10 +95,15 @@ TEST_F(ClampMoveTest, AMovedClampTakesTheClampTypeOfItsCircuit)
     {
         kLoadedType,
         kNoType,
-        kTypeNotLoaded
+        kTypeNotLoaded,
+        // The target's strip has a catalogue type: its clamps carry none of their own.
+        kTypedStrip,
+        // A type composed of the strip's clamps is no catalogue type.
+        kComposedStrip
     };
     std::uint32_t nStrip = 60;
-    for (const ESetting eSetting : {kLoadedType, kNoType, kTypeNotLoaded}) {
+    for (const ESetting eSetting :
+         {kLoadedType, kNoType, kTypeNotLoaded, kTypedStrip, kComposedStrip}) {
         // Types are counted by use: each case has its own.
         const auto addType = [&] {
             CAppDescription type;
@@ -107,21 +112,27 @@ TEST_F(ClampMoveTest, AMovedClampTakesTheClampTypeOfItsCircuit)
         };
         CAppDescription* pCopied = addType();
         CAppDescription* pCircuitType = addType();
-        const QUuid setting = eSetting == kLoadedType ? pCircuitType->GetGUID()
-                              : eSetting == kNoType   ? QUuid()
-                                                      : QUuid::createUuid();
+        const QUuid setting = eSetting == kNoType          ? QUuid()
+                              : eSetting == kTypeNotLoaded ? QUuid::createUuid()
+                                                           : pCircuitType->GetGUID();
         m_project.GetSettings()
             .FindPotentialNodeSettings(QStringLiteral("Силовая"))
             ->m_terminalGUID = setting;
         nStrip += 2;
         CClamp* pClamp = AddClamp(StripOnSurface(nStrip), 1, m_pNode);
         pClamp->SetDescription(pCopied);
-        CClamp* pTarget = AddClamp(StripOnSurface(nStrip + 1), 1);
+        CTerminal* pTargetStrip = StripOnSurface(nStrip + 1);
+        if (eSetting == kTypedStrip || eSetting == kComposedStrip) {
+            CAppDescription* pStripType = addType();
+            pStripType->m_nKind = eSetting == kTypedStrip ? 0 : -1;
+            pTargetStrip->SetComposedDescription(pStripType);
+        }
+        CClamp* pTarget = AddClamp(pTargetStrip, 1);
         Wire(pClamp, CClamp::kInputSide)->SetPU(m_pNode);
         ASSERT_EQ(Clamps().MoveClamp(pClamp, pTarget, false), pTarget) << int(eSetting);
-        CAppDescription* pExpected = eSetting == kLoadedType ? pCircuitType
-                                     : eSetting == kNoType   ? nullptr
-                                                             : pCopied;
+        CAppDescription* pExpected = eSetting == kNoType || eSetting == kTypedStrip ? nullptr
+                                     : eSetting == kTypeNotLoaded                   ? pCopied
+                                                                                    : pCircuitType;
         EXPECT_EQ(pTarget->GetDescription(), pExpected) << int(eSetting);
     }
 }
@@ -322,3 +333,50 @@ TEST_F(ClampMoveTest, AReleasedClampBetweenTwoEnclosuresLeavesOneWireAcross)
 }
 
 } // namespace
+
+TEST_F(ClampMoveTest, SecuringAFreeSideTakesTheClampThenANewOneOnItsStripThenOnTheSurface)
+{
+    // One wire a side. The strict count refuses a clamp whose input side is over its limit even
+    // while the output side has room.
+    struct Case
+    {
+        const char* pszName;
+        int nInput;
+        int nOutput;
+        std::int32_t nLimit;
+        bool bStrict;
+        // 0: the clamp itself, 1: a new clamp on its strip, 2: a new clamp elsewhere.
+        int nWhere;
+        bool bSide1;
+    } cases[] = {
+        {"input free", 0, 1, CClampContainer::kUnlimited, false, 0, true},
+        {"output free", 1, 0, CClampContainer::kUnlimited, false, 0, false},
+        {"input over, output free", 2, 0, CClampContainer::kUnlimited, false, 0, false},
+        {"strictly input over", 2, 0, CClampContainer::kUnlimited, true, 1, true},
+        {"full, strip grows", 1, 1, CClampContainer::kUnlimited, false, 1, true},
+        {"full, strip full", 1, 1, 1, false, 2, true},
+    };
+    std::uint32_t nStrip = 80;
+    for (const Case& c : cases) {
+        CTerminal* pStrip = StripOnSurface(++nStrip, c.nLimit, 1);
+        CClamp* pClamp = AddClamp(pStrip, 1, m_pNode);
+        for (int i = 0; i < c.nInput; ++i)
+            Wire(pClamp, CClamp::kInputSide)->SetPU(m_pNode);
+        for (int i = 0; i < c.nOutput; ++i)
+            Wire(pClamp, CClamp::kOutputSide)->SetPU(m_pNode);
+        const std::size_t nClampsBefore = Clamps().GetCount();
+        bool bSide1 = !c.bSide1;
+        CClamp* pSecured = c.bStrict ? SecureFreeSideStrict(Clamps(), *pClamp, bSide1, &Wires())
+                                     : SecureFreeSide(Clamps(), *pClamp, bSide1);
+        ASSERT_NE(pSecured, nullptr) << c.pszName;
+        EXPECT_EQ(bSide1, c.bSide1) << c.pszName;
+        EXPECT_EQ(pSecured == pClamp, c.nWhere == 0) << c.pszName;
+        EXPECT_EQ(Clamps().GetCount(), nClampsBefore + (c.nWhere == 0 ? 0 : 1)) << c.pszName;
+        if (c.nWhere == 0)
+            continue;
+        EXPECT_EQ(pSecured->GetPU(), m_pNode) << c.pszName;
+        EXPECT_EQ(pSecured->GetTerminal() == pStrip, c.nWhere == 1) << c.pszName;
+        EXPECT_EQ(pSecured->GetTerminal()->GetSurface(), m_pSurface) << c.pszName;
+        EXPECT_EQ(Clamps().GetFreeSideStrict(*pSecured), 2) << c.pszName;
+    }
+}
