@@ -249,6 +249,8 @@ public:
     QString GetBCO_UGOTerminal(std::uint32_t dwID) const;
     bool DeleteAllUGOTerminal();
     void RefreshTablesOnActiveSheet();
+    // The view scale of the active sheet changed: its tables of the strip are due for a redraw.
+    void RecalcTerminalStripForScale();
     void SetAllTablesModified();
     // The strip's drawn tables on documents of kinds 0 to 3 (filter 0 all, 1 kind 0, 2 kinds 1
     // to 3; any other value none), in table-container order.

@@ -52,26 +52,24 @@ std::size_t ReadCount(imemstream& in, std::uint32_t nID, std::size_t nMinBytes, 
     ReadValue(in, n);
     CheckRecord(in, nID);
     if (n < 0 || std::size_t(n) > in.remaining() / nMinBytes)
-        ThrowDamagedRecord(nID, QStringLiteral("содержит неверное число %1 (%2)")
-                                    .arg(QLatin1String(pszWhat))
-                                    .arg(n));
+        ThrowDamagedRecord(
+            nID,
+            QStringLiteral("содержит неверное число %1 (%2)").arg(QLatin1String(pszWhat)).arg(n));
     return std::size_t(n);
 }
 
 } // namespace
 
-CUGOTerminal::CUGOTerminal(CUGOTerminalContainer* pContainer, std::uint32_t nID,
-                           CSheetBase* pSheet)
+CUGOTerminal::CUGOTerminal(CUGOTerminalContainer* pContainer, std::uint32_t nID, CSheetBase* pSheet)
     : CDrawTable(pContainer ? pContainer->GetKindCode() : kKind, nID,
                  dynamic_cast<CGraphSheet*>(pSheet)),
       m_pOwnerContainer(pContainer), m_Marking(this), m_pSheetBase(pSheet)
 {
 }
 
-CUGOTerminal::CUGOTerminal(CUGOTerminalContainer* pContainer, std::uint32_t nID,
-                           CSheetBase* pSheet, const CDPoint& anchor, bool bHeaderInFirstColumn,
-                           bool bNumbersHorizontal, bool bShowDesignation,
-                           bool bShowAppDesignation)
+CUGOTerminal::CUGOTerminal(CUGOTerminalContainer* pContainer, std::uint32_t nID, CSheetBase* pSheet,
+                           const CDPoint& anchor, bool bHeaderInFirstColumn,
+                           bool bNumbersHorizontal, bool bShowDesignation, bool bShowAppDesignation)
     : CUGOTerminal(pContainer, nID, pSheet)
 {
     m_bHeaderInFirstColumn = bHeaderInFirstColumn ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/linecontainer.h"
+#include "main/lines/lineendtracker.h"
 #include "main/lines/lwire.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
@@ -10,6 +11,7 @@
 #include "main/nets/pu.h"
 #include "main/nets/realconnectionbase.h"
 #include "main/placement/collectors/ugoopoints.h"
+#include "main/placement/editors/dropconnections.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -17,6 +19,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
 #include "main/project/sheetkinds.h"
+#include "main/settings/syssettings.h"
 #include "main/terminals/terminalcontainer.h"
 #include "main/terminals/terminallayouts.h"
 #include "platform/core/vxerror.h"
@@ -31,6 +34,9 @@ constexpr double kCoincide = 4e-8;
 constexpr double kOnLine = 0.0002;
 // A table record takes at least its sheet id, id and kind.
 constexpr std::size_t kMinRecordBytes = 12;
+// The project refresh after tables were reconnected to their lines.
+constexpr int kRefreshMode = 2;
+constexpr std::uint32_t kRefreshFlags = 511;
 
 bool OnSameSheet(const CUGOTerminal& table, const CSheetBase* pSheet)
 {
@@ -54,9 +60,8 @@ CUGOTerminalContainer::~CUGOTerminalContainer()
 }
 
 CUGOTerminal* CUGOTerminalContainer::CreateTable(CSheetBase* pSheet, const CDPoint& anchor,
-                                                 bool bHeaderInFirstColumn,
-                                                 bool bNumbersHorizontal, bool bShowDesignation,
-                                                 bool bShowAppDesignation)
+                                                 bool bHeaderInFirstColumn, bool bNumbersHorizontal,
+                                                 bool bShowDesignation, bool bShowAppDesignation)
 {
     const std::uint32_t nID = GetOwner()->GetNewID(CUGOTerminal::kKind);
     return Add(CUGOTerminal(this, nID, pSheet, anchor, bHeaderInFirstColumn, bNumbersHorizontal,
@@ -88,8 +93,8 @@ bool CUGOTerminalContainer::DeleteTable(std::uint32_t nID, CSheetBase* pSheet)
         return false;
     CUGOTerminal& table = *pos;
     CProject* pProject = GetOwner();
-    const bool bOpen = pSheet && pSheet == table.GetSheet() && pSheet->IsOpen() &&
-                       pSheet->GetDocument2D();
+    const bool bOpen =
+        pSheet && pSheet == table.GetSheet() && pSheet->IsOpen() && pSheet->GetDocument2D();
     if (pProject)
         pProject->GetPContainer().DetachPointsFromSymbol(&table);
     if (bOpen) {
@@ -245,19 +250,48 @@ bool CUGOTerminalContainer::RefreshTablesOnSheet(CSheetBase* pSheet)
     // Reached from the message handlers and the sheet refresh (null: the active sheet).
     if (!pSheet)
         pSheet = CProjectContainer::Instance().GetActiveSheet();
-    if (!pSheet)
+    CProject* pProject = GetOwner();
+    if (!pSheet || !pProject)
         return false;
-    bool bRowsChanged = false;
+    // Lines follow the table's points when the settings fix them there, and always on sheets
+    // other than circuit diagrams.
+    const bool bReconnect = CSysSettings().GetIntValue(CSysSettings::kFixLineAtConnection) == 1 ||
+                            (pSheet->GetDocument() && pSheet->GetDocument()->GetType() != 0);
     Draxon::IDocument* pDocument = pSheet->GetDocument2D();
+    CLineEndTracker& remembered = pProject->GetLineEndTracker();
+    bool bRowsChanged = false;
+    std::vector<std::uint32_t> reconnected;
     for (CUGOTerminal& table : *this) {
         if (table.GetSheet() != pSheet || !table.RecalcData())
             continue;
         if (table.AreRowsChanged())
             bRowsChanged = true;
-        if (pDocument) {
+        // A sheet that is not shown draws its tables when it is opened.
+        if (!pDocument)
+            continue;
+        if (bReconnect) {
+            DropRememberedConnections(remembered);
+            table.KeepLineEnds();
+            // Drawing places the table's connection points anew.
+            table.Rebuild(pDocument);
+            remembered.RecalcLineNetwork();
+            table.UpdateLineConnections();
+            table.RefreshTextFields();
+            reconnected.push_back(table.GetID());
+        } else {
             table.Rebuild(pDocument);
             table.RefreshTextFields();
         }
+    }
+    if (!reconnected.empty()) {
+        if (CLineBaseContainer* pLines = pProject->GetLineContainers().Find(1))
+            pLines->DrawCalculatedLines(pDocument, pSheet);
+        pProject->Refresh(pDocument, dynamic_cast<CGraphSheet*>(pSheet), kRefreshMode,
+                          kRefreshFlags);
+        // The line network marks the tables it touched; they are drawn already.
+        for (const std::uint32_t nID : reconnected)
+            if (CUGOTerminal* pTable = Find(nID))
+                pTable->SetModified(false);
     }
     return bRowsChanged;
 }

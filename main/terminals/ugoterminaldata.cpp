@@ -1,12 +1,12 @@
 // What a terminal-strip table shows: its title, header and clamp rows computed from its strip,
 // the jumper names of its rows, and the texts and styles taken from the strip and the settings.
 
+#include "main/entry/host/cda.h"
 #include "main/items/textfields/textfieldvaluepoint.h"
 #include "main/nets/pu.h"
 #include "main/project/project.h"
 #include "main/project/sheetkinds.h"
 #include "main/settings/fontsettings.h"
-#include "main/entry/host/cda.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminallayouts.h"
@@ -122,8 +122,8 @@ bool CUGOTerminal::RecalcData()
         std::stable_sort(clamps.begin(), clamps.end(), [](const CClamp* a, const CClamp* b) {
             return a->GetNumber() < b->GetNumber();
         });
-    const auto firstWithout =
-        std::find_if(clamps.begin(), clamps.end(), [](const CClamp* p) { return !p->GetTableRow(); });
+    const auto firstWithout = std::find_if(clamps.begin(), clamps.end(),
+                                           [](const CClamp* p) { return !p->GetTableRow(); });
     clamps.erase(firstWithout, clamps.end());
 
     Rows rows;

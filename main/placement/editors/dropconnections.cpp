@@ -24,8 +24,7 @@ void DropRememberedConnections(CLineEndTracker& remembered)
         query.pSheet = pSheet;
         query.pPoint = &point;
         if (pPoints->FindAtPoint(query) && query.pFoundPoint && query.pFoundPoint->IsEmpty() &&
-            !query.pFoundPoint->HasSymbol() &&
-            query.pFoundPoint->GetPUs().empty())
+            !query.pFoundPoint->HasSymbol() && query.pFoundPoint->GetPUs().empty())
             unused.insert(query.pFoundPoint);
     }
     if (pPoints && !unused.empty())
