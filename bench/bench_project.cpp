@@ -1,4 +1,5 @@
-// Save and load of the model stream of a project with 200 documents and 1,200 sheets, the reuse
+// Save and load of the model stream of a project with 200 documents and 1,200 sheets, 2,000
+// terminal strips and 5,000 strip tables, the reuse
 // of a free sheet id, and save and open of a project file of 200 sheets whose host documents
 // hold 2,000 objects each, beside a plain copy of the same bytes with cp.
 
@@ -7,6 +8,9 @@
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/settings/settingstable.h"
+#include "main/terminals/terminalcontainer.h"
+#include "main/terminals/terminallayouts.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/application.h"
 
 #include <QDir>
@@ -23,6 +27,8 @@ constexpr int kDocuments = 200;
 // Sheets of each drawing document: 150 such documents pass the thousandth sheet, from which
 // free sheet ids are searched.
 constexpr int kSheetsPerDocument = 8;
+constexpr int kStrips = 2000;
+constexpr int kTables = 5000;
 
 void fillProject(CProject& project)
 {
@@ -40,6 +46,34 @@ void fillProject(CProject& project)
             pSheet->SetNumberText(QString::number(nSheet));
             pSheet->SetFormatName("A3");
         }
+    }
+    // Strips with one layout each, their tables spread over the graphic sheets.
+    std::vector<CSheetBase*> graphic;
+    for (const auto& pDoc : docs.GetDocuments()) {
+        std::vector<CSheetBase*> sheets;
+        pDoc->GetSheets(sheets);
+        for (CSheetBase* pSheet : sheets)
+            if (dynamic_cast<CGraphSheet*>(pSheet))
+                graphic.push_back(pSheet);
+    }
+    CTerminalContainer& strips = project.GetTerminalContainer();
+    std::vector<CTerminal*> made;
+    for (int i = 0; i < kStrips; ++i) {
+        CTerminal* pStrip = strips.Add(
+            std::make_unique<CTerminal>(&strips, project.GetNewID(CTerminal::kKind), nullptr, false,
+                                        QStringLiteral("XT%1").arg(i + 1)));
+        pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
+        made.push_back(pStrip);
+    }
+    CUGOTerminalContainer& tables = project.GetUGOTerminalContainer();
+    for (int i = 0; i < kTables; ++i) {
+        CTerminal* pStrip = made[std::size_t(i % kStrips)];
+        CUGOTerminal* pTable =
+            tables.CreateTable(graphic[std::size_t(i) % graphic.size()],
+                               {10.0 * (i % 40), 5.0 * (i % 50)}, false, true, true, true);
+        pTable->SetTerminal(pStrip);
+        pTable->SetGraph(pStrip->GraphTerminals().front().get());
+        pStrip->GraphTerminals().front()->m_lstTables.push_back(pTable->GetID());
     }
 }
 

@@ -48,7 +48,8 @@ struct CModel
             pClamp->SetTerminal(pStrip);
             pGraph->AddClampEntry(pClamp->GetID(), 5.0);
         }
-        pTable = project.GetUGOTerminalContainer().CreateTable(pSheet, {10.0, 400.0}, {});
+        pTable = project.GetUGOTerminalContainer().CreateTable(pSheet, {10.0, 400.0}, false, true,
+                                                               true, true);
         pTable->SetTerminal(pStrip);
         pTable->SetTerminalID(pStrip->GetID());
         pTable->SetGraph(pGraph);
@@ -85,7 +86,7 @@ BENCHMARK(BM_DrawStripTable)->Unit(benchmark::kMillisecond);
 void BM_FillHostTableDirectly(benchmark::State& state)
 {
     CModel model;
-    model.pTable->RebuildTexts();
+    model.pTable->RecalcData();
     const auto& rows = model.pTable->GetCells();
     const int nColumns = model.pTable->GetColumnCount();
     for (auto _ : state) {
@@ -110,5 +111,107 @@ void BM_FillHostTableDirectly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillHostTableDirectly)->Unit(benchmark::kMillisecond);
+
+constexpr int kSheetTables = 200;
+
+// The sheet takes the host document as its open drawing, as opening it does.
+void BindSheet(CSheetBase& sheet, Draxon::IDocument* pDocument)
+{
+    struct CBinding : CSheetBase
+    {
+        using CSheetBase::BindDocuments;
+        using CSheetBase::ReleaseDocuments;
+    };
+    if (pDocument)
+        (sheet.*&CBinding::BindDocuments)(pDocument);
+    else
+        (sheet.*&CBinding::ReleaseDocuments)();
+}
+constexpr int kTableRows = 20;
+
+// 200 drawn tables of 20 clamps each on one sheet, each its own strip, all up to date.
+struct CSheetOfTables
+{
+    CSheetOfTables()
+    {
+        ResetTestHost();
+        pDocument = project.GetDocuments().CreateDocument(0);
+        pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet(QStringLiteral("Лист 1")));
+        pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+        pSheet->GetStorage().Attach(pDoc, true);
+        BindSheet(*pSheet, pDoc);
+        CProjectContainer::Instance().SetActiveSheet(pSheet);
+        CTerminalContainer& strips = project.GetTerminalContainer();
+        CClampContainer& clamps = project.GetClampContainer();
+        for (int t = 0; t < kSheetTables; ++t) {
+            CTerminal* pStrip = strips.Add(
+                std::make_unique<CTerminal>(&strips, project.GetNewID(CTerminal::kKind), nullptr,
+                                            false, QStringLiteral("XT%1").arg(t + 1)));
+            auto* pGraph = pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
+            for (int n = 1; n <= kTableRows; ++n) {
+                CClamp* pClamp =
+                    clamps.Append(CClamp(&clamps, project.GetNewID(CClampContainer::kIDKind)));
+                pClamp->SetNumber(n);
+                pClamp->SetTerminal(pStrip);
+                pGraph->AddClampEntry(pClamp->GetID(), 5.0);
+            }
+            CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
+                pSheet, {10.0 + 150.0 * (t % 10), 400.0 - 150.0 * (t / 10)}, false, true, true,
+                true);
+            pTable->SetTerminal(pStrip);
+            pTable->SetTerminalID(pStrip->GetID());
+            pTable->SetGraph(pGraph);
+            pGraph->m_lstTables.push_back(pTable->GetID());
+            pTable->Draw(pDoc, true);
+            tables.push_back(pTable);
+        }
+    }
+    ~CSheetOfTables()
+    {
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        BindSheet(*pSheet, nullptr);
+        CloseTestHostDocuments();
+    }
+
+    CProject project;
+    CDocumentBase* pDocument = nullptr;
+    CGraphSheet* pSheet = nullptr;
+    Draxon::IDocument* pDoc = nullptr;
+    std::vector<CUGOTerminal*> tables;
+};
+
+// The refresh of a sheet whose tables are all up to date: nothing is redrawn.
+void BM_RefreshSheetOfUnchangedTables(benchmark::State& state)
+{
+    CSheetOfTables model;
+    for (auto _ : state)
+        if (model.project.GetUGOTerminalContainer().RefreshTablesOnSheet(model.pSheet))
+            state.SkipWithError("an unchanged table reported new rows");
+    state.counters["tables"] = kSheetTables;
+}
+BENCHMARK(BM_RefreshSheetOfUnchangedTables)->Unit(benchmark::kMillisecond);
+
+// The least that refresh must do: each table's clamps fill their rows and the rows are built.
+void BM_BuildRowsOfTheTablesAlone(benchmark::State& state)
+{
+    CSheetOfTables model;
+    CClampContainer& clamps = model.project.GetClampContainer();
+    for (auto _ : state)
+        for (CUGOTerminal* pTable : model.tables) {
+            CDrawTable::Rows rows(1);
+            for (const QString& sTitle : pTable->GetHeaderRow())
+                rows.front().push_back(sTitle);
+            for (CClamp* pClamp : clamps.GetClampsOfOwner(pTable->GetTerminalID(), true)) {
+                pClamp->FillTableRow(pTable->GetTerminal(), true);
+                std::vector<QString>& row = rows.emplace_back();
+                for (int i = 0; i < CGraphTerminalFormat::kColumnCount; ++i)
+                    if (const auto* pColumn = pTable->GetGraph()->m_format.GetColumn(i);
+                        pColumn->m_bVisible)
+                        row.push_back(pClamp->GetTableRow()->at(pColumn->m_nKind));
+            }
+            benchmark::DoNotOptimize(rows.data());
+        }
+}
+BENCHMARK(BM_BuildRowsOfTheTablesAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "main/entry/placementcommands.h"
 #include "main/entry/placementgates.h"
 #include "main/entry/symbolcommands.h"
+#include "main/entry/terminalmessages.h"
 
 #include <algorithm>
 
@@ -125,7 +126,8 @@ std::vector<SCommand> MakeTable()
         {8200, false, "", P, false, false, false, "CVXApp::EditUGOE4", &RunEditUGOE4, true},
         {30468, false, "", p, false, false, false, "SaveProjectDirectly", &RunSaveProjectDirectly},
         {30469, false, "", n, false, false, false, "CAutoSave::Run", &RunAutoSave},
-        {30470, false, "", p, false, false, false, "CVXApp::RefreshPendingSymbols"},
+        {30470, false, "", p, false, false, false, "CVXApp::RefreshPendingSymbols",
+         &RunRefreshPendingSymbols},
         {30471, false, "", n, false, false, false, "RunUpdateCheck", &RunUpdateCheckCommand},
         {32773, false, "", n, false, false, true, "CVXApp::EditSymbolFromDB"},
     };

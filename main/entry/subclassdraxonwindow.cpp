@@ -10,6 +10,7 @@
 #include "main/entry/pendingwork.h"
 #include "main/entry/pointchanges.h"
 #include "main/entry/projectmanagerwindow.h"
+#include "main/entry/terminalmessages.h"
 #include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
@@ -536,6 +537,10 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
     }
     if (msg.nMessage == g_nMsgDeleteUgoE7)
         return HandleDeleteViewMessage(msg.wParam);
+    if (msg.nMessage == g_nMsgDeleteEditUgoTerminal)
+        return HandleDeleteEditTerminalMessage();
+    if (msg.nMessage == g_nMsgUgoTerminalViewScale)
+        return HandleTerminalViewScaleMessage(msg.wParam);
     if (msg.nMessage == g_nMsgXrefsUpdate) {
         // The list of designations belongs to the message: it ends here.
         if (auto texts = CPendingWork::Instance().Take<QStringList>(msg.wParam))

@@ -604,3 +604,17 @@ void CUGOE3Container::ClearClampHighlights(Draxon::IDocument* pDocument, CProjec
     }
     pProject->HighlightedClampSymbols().clear();
 }
+
+void CUGOE3Container::RedrawWaitingOnSheet(Draxon::IDocument* pDocument, const CSheetBase* pSheet)
+{
+    if (!pDocument || !pSheet)
+        return;
+    const std::vector<std::uint32_t> waiting = m_waiting;
+    for (const std::uint32_t nID : waiting) {
+        CUGOE3* pSymbol = Find(nID);
+        if (!pSymbol || !pSymbol->GetSheet() || !pSymbol->GetSheet()->IsSameSheet(*pSheet))
+            continue;
+        pSymbol->Rebuild(pDocument);
+        RemoveWaiting(nID);
+    }
+}

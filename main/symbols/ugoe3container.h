@@ -21,6 +21,7 @@
 class CGraphSheet;
 class CMacroObject;
 class CPU;
+class CSheetBase;
 
 namespace Draxon {
 class IDocument;
@@ -156,6 +157,8 @@ public:
     const std::vector<std::uint32_t>& GetWaitingList() const { return m_waiting; }
     void AddWaiting(std::uint32_t nID);
     void RemoveWaiting(std::uint32_t nID);
+    // Redraws the waiting symbols that lie on the sheet and takes them off the list.
+    void RedrawWaitingOnSheet(Draxon::IDocument* pDocument, const CSheetBase* pSheet);
     // The symbol whose clamps the cursor tracking marked, 0 when none.
     std::uint32_t GetMarkedSymbol() const { return m_nMarked; }
 

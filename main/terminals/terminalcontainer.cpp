@@ -6,6 +6,7 @@
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminallayoutview.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -92,6 +93,8 @@ bool CTerminalContainer::Load(CProjectLoadStruct& ls)
             ThrowDamaged(QStringLiteral("запись клеммника %1 неполна").arg(i + 1));
         Add(std::move(pTerminal));
     }
+    if (ls.m_pProject)
+        ls.m_pProject->GetUGOTerminalContainer().BindTablesToStrips();
     return true;
 }
 

@@ -378,6 +378,20 @@ void CTerminal::RefreshTablesOnActiveSheet()
     }
 }
 
+void CTerminal::RecalcTerminalStripForScale()
+{
+    const CSheetBase* pActive = CProjectContainer::Instance().GetActiveSheet();
+    const CUGOTerminalContainer* pTables = Tables(*this);
+    if (!dynamic_cast<const CGraphSheet*>(pActive) || !pTables)
+        return;
+    // The host table's sizes follow the view scale: the table is drawn again.
+    for (const auto& pGraph : m_lstGraph)
+        for (const std::uint32_t nTable : pGraph->m_lstTables)
+            if (CUGOTerminal* pTable = pTables->GetUGOTerminalByID(nTable);
+                pTable && pTable->GetSheet() == pActive)
+                pTable->SetModified();
+}
+
 std::vector<CUGOTerminal*> CTerminal::GetUGOTerminals(int nFilter) const
 {
     std::vector<CUGOTerminal*> tables;
@@ -443,7 +457,7 @@ bool CTerminal::HasVisibleColumnsInAllTables() const
     for (const auto& pGraph : m_lstGraph) {
         for (const std::uint32_t nTable : pGraph->m_lstTables) {
             const CUGOTerminal* pTable = pTables->GetUGOTerminalByID(nTable);
-            if (pTable && pTable->GetVisibleCaptions().isEmpty())
+            if (pTable && pTable->GetHeaderRow().isEmpty())
                 return false;
         }
     }
@@ -476,7 +490,9 @@ CUGOTerminal* AddPart(CTerminal& strip, const GraphTerminal& copy, std::uint8_t 
     pGraph->Copy(copy);
     pGraph->m_nKind = nKind;
     pGraph->m_strName = sName;
-    CUGOTerminal* pTable = pTables->CreateTable(request.m_pSheet, request.m_point, request.m_flags);
+    CUGOTerminal* pTable =
+        pTables->CreateTable(request.m_pSheet, request.m_point, request.m_flags[0],
+                             request.m_flags[1], request.m_flags[2], request.m_flags[3]);
     pGraph->m_lstTables = {pTable->GetID()};
     GraphTerminal* pAdded = strip.AddGraphTerminal(std::move(pGraph));
     pTable->SetTerminal(&strip);

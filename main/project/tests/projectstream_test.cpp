@@ -185,6 +185,10 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
         }
         return "число символов клемм 1073741824";
     }
+    if (sSection == "CUGOTerminalContainer") {
+        WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        return "неверное число таблиц клеммников (1073741824)";
+    }
     if (sSection == "CTerminalContainer" || sSection == "CClampContainer") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
         return sSection == "CClampContainer" ? "неверное число клемм (1073741824)"

@@ -77,8 +77,8 @@ protected:
     }
     CUGOTerminal* AddTable(bool bRotated = false)
     {
-        CUGOTerminal* pTable =
-            m_project.GetUGOTerminalContainer().CreateTable(m_pSheet, {100.0, 200.0}, {});
+        CUGOTerminal* pTable = m_project.GetUGOTerminalContainer().CreateTable(
+            m_pSheet, {100.0, 200.0}, false, true, true, true);
         pTable->SetTerminal(m_pStrip);
         pTable->SetTerminalID(m_pStrip->GetID());
         pTable->SetGraph(m_pGraph);
@@ -106,6 +106,22 @@ protected:
     static const Draxon::CTableFont& Font(const Draxon::CTableData& table, int r, int c)
     {
         return table.Cell(r, c)->lines.front().items.front().font;
+    }
+
+    // The sheet takes the active host document as its open drawing, as opening it does; false:
+    // the sheet lets it go again.
+    void ShowSheet(bool bShown)
+    {
+        struct CBinding : CSheetBase
+        {
+            using CSheetBase::BindDocuments;
+            using CSheetBase::ReleaseDocuments;
+        };
+        m_pSheet->SetOpen(bShown);
+        if (bShown)
+            (m_pSheet->*&CBinding::BindDocuments)(m_pDoc);
+        else
+            (m_pSheet->*&CBinding::ReleaseDocuments)();
     }
 
     CProject m_project;
