@@ -48,7 +48,8 @@ struct CModel
             pClamp->SetTerminal(pStrip);
             pGraph->AddClampEntry(pClamp->GetID(), 5.0);
         }
-        pTable = project.GetUGOTerminalContainer().CreateTable(pSheet, {10.0, 400.0}, {});
+        pTable = project.GetUGOTerminalContainer().CreateTable(pSheet, {10.0, 400.0}, false, true,
+                                                                true, true);
         pTable->SetTerminal(pStrip);
         pTable->SetTerminalID(pStrip->GetID());
         pTable->SetGraph(pGraph);

@@ -39,9 +39,10 @@ void CProject::InitContainers()
     m_docs.SetProject(this);
     m_projectFile.SetProject(this);
     for (CPendingContainer* pContainer : std::initializer_list<CPendingContainer*>{
-             &m_Terminals, &m_UGOTerminals, &m_Fragments})
+             &m_Terminals, &m_Fragments})
         pContainer->SetOwner(this);
     m_UGOE7.SetOwner(this);
+    m_UGOTerminals.SetOwner(this);
     m_Jumpers.SetOwner(this);
     m_GC.SetOwner(this);
     m_Bobushka.SetOwner(this);
@@ -64,12 +65,12 @@ void CProject::InitContainers()
     m_LineContainers.Clear();
     m_LineContainers.Register(&m_L);
     m_PointContainers = {&m_P};
-    // Terminal-strip tables join the registry when their container comes.
     m_UGOs.Register(&m_UGOE3);
     m_UGOs.Register(&m_UGOE4);
     m_UGOs.Register(&m_Jumpers);
     m_UGOs.Register(&m_Planka);
     m_UGOs.Register(&m_Bobushka);
+    m_UGOs.Register(&m_UGOTerminals);
     m_UGOs.Register(&m_GC);
     m_Clamps.SetOwner(this);
     m_RC.SetOwner(this);

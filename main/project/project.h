@@ -226,6 +226,8 @@ public:
     CTerminalContainer& GetTerminalContainer() { return m_Terminals; }
     CUGOClampContainer& GetUGOClampContainer() { return m_UGOClamps; }
     CUGOTerminalContainer& GetUGOTerminalContainer() { return m_UGOTerminals; }
+    // Ids of the terminal-strip tables whose connection-point markers are shown.
+    std::vector<std::uint32_t>& GetMarkedTables() { return m_lstMarkedTables; }
     CUGOE3Container& GetUGOE3Container() { return m_UGOE3; }
     CUGOE4Container& GetUGOE4Container() { return m_UGOE4; }
     CCrossRefUGOContainer& GetCrossRefContainer() { return m_CrossRef; }
@@ -354,6 +356,7 @@ private:
     COIContainer m_OI;
     CTerminalContainer m_Terminals;
     CUGOTerminalContainer m_UGOTerminals;
+    std::vector<std::uint32_t> m_lstMarkedTables;
     CRCContainer m_RC;
     CProjectFile m_projectFile;
     ProjectSettings m_settings;

@@ -173,6 +173,11 @@ public:
     void SetTierCount(std::int32_t n) noexcept { m_nTierCount = n; }
     std::int32_t GetJumperView() const noexcept { return m_nJumperView; }
     void SetJumperView(std::int32_t n) noexcept { m_nJumperView = n; }
+    // A table showing a single clamp is titled with the prefix and the clamp's number.
+    bool IsSingleClamp() const noexcept { return m_bSingleClamp; }
+    void SetSingleClamp(bool b) noexcept { m_bSingleClamp = b; }
+    const QString& GetSingleClampPrefix() const noexcept { return m_strSingleClampPrefix; }
+    void SetSingleClampPrefix(const QString& str) { m_strSingleClampPrefix = str; }
 
     // The strip's record in the project's model stream.
     void Save(omemstream& roms) const;
@@ -223,6 +228,8 @@ private:
     std::int32_t m_nTierCount = 1;
     std::int32_t m_nJumperView = 0;
     QStringList m_lstFZ;
+    bool m_bSingleClamp = false;
+    QString m_strSingleClampPrefix;
 
     // Table layouts and connection recalculation.
 public:

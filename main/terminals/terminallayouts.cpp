@@ -443,7 +443,7 @@ bool CTerminal::HasVisibleColumnsInAllTables() const
     for (const auto& pGraph : m_lstGraph) {
         for (const std::uint32_t nTable : pGraph->m_lstTables) {
             const CUGOTerminal* pTable = pTables->GetUGOTerminalByID(nTable);
-            if (pTable && pTable->GetVisibleCaptions().isEmpty())
+            if (pTable && pTable->GetHeaderRow().isEmpty())
                 return false;
         }
     }
@@ -476,7 +476,9 @@ CUGOTerminal* AddPart(CTerminal& strip, const GraphTerminal& copy, std::uint8_t 
     pGraph->Copy(copy);
     pGraph->m_nKind = nKind;
     pGraph->m_strName = sName;
-    CUGOTerminal* pTable = pTables->CreateTable(request.m_pSheet, request.m_point, request.m_flags);
+    CUGOTerminal* pTable = pTables->CreateTable(request.m_pSheet, request.m_point, request.m_flags[0],
+                                              request.m_flags[1], request.m_flags[2],
+                                              request.m_flags[3]);
     pGraph->m_lstTables = {pTable->GetID()};
     GraphTerminal* pAdded = strip.AddGraphTerminal(std::move(pGraph));
     pTable->SetTerminal(&strip);

@@ -1,93 +1,207 @@
 #include "main/terminals/ugoterminal.h"
 
-#include "main/items/textfields/textfieldvaluepoint.h"
+#include "main/entry/streams/streamvalues.h"
+#include "main/lines/documentsetting.h"
+#include "main/nets/geometry/pointstream.h"
 #include "main/placement/collectors/ugoopoints.h"
 #include "main/project/graphsheet.h"
-#include "main/project/project.h"
+#include "main/project/projectloadstruct.h"
+#include "main/project/sheete3.h"
 #include "main/settings/fontsettings.h"
 #include "main/symgraphics/draw/symboldrawing.h"
-#include "main/terminals/clamp.h"
-#include "main/terminals/clampcontainer.h"
-#include "main/terminals/terminallayouts.h"
 #include "main/terminals/ugoterminalcontainer.h"
 #include "platform/core/vxerror.h"
 #include "platform/draxon/idocument.h"
 
-CUGOTerminal::CUGOTerminal(std::uint32_t nID, CSheetBase* pSheet, const CDPoint& origin)
-    : CDrawTable(kKind, nID, dynamic_cast<CGraphSheet*>(pSheet)), m_pSheetBase(pSheet),
-      m_origin(origin)
+namespace {
+
+// First versions of the fields of the table's record.
+constexpr std::uint32_t kRecordFrom = 115;
+constexpr std::uint32_t kDroppedPairFrom = 143;
+constexpr std::uint32_t kDroppedPairTo = 152;
+constexpr std::uint32_t kLocationFrom = 157;
+constexpr std::uint32_t kJumpersFrom = 193;
+constexpr std::uint32_t kPointsFrom = 194;
+constexpr std::uint32_t kStripIDFrom = 224;
+constexpr std::uint32_t kNumbersHorizontalFrom = 269;
+constexpr std::uint32_t kMarkingFrom = 270;
+constexpr std::uint32_t kHostFlagsFrom = 275;
+constexpr std::uint32_t kViewNameFrom = 289;
+
+// Text style of the designation text above the table.
+constexpr int kDesignationStyle = 20;
+
+[[noreturn]] void ThrowDamagedRecord(std::uint32_t nID, const QString& sWhat)
 {
-    SetPoint(origin);
-    SetBasePoint(origin);
+    throw CVXError(1, QStringLiteral("Данные проекта повреждены: запись таблицы клеммника %1 %2.")
+                          .arg(nID)
+                          .arg(sWhat));
 }
 
-QStringList CUGOTerminal::GetVisibleCaptions() const
+void CheckRecord(const imemstream& in, std::uint32_t nID)
 {
-    QStringList captions;
-    if (!m_pGraph)
-        return captions;
-    for (const auto& column : m_pGraph->m_format.m_header.m_columns) {
-        if (column.m_bVisible)
-            captions.append(column.m_strCaption);
+    if (in.fail())
+        ThrowDamagedRecord(nID, QStringLiteral("обрывается"));
+}
+
+// A count read from the record, checked against the bytes left: each entry takes at least
+// nMinBytes.
+std::size_t ReadCount(imemstream& in, std::uint32_t nID, std::size_t nMinBytes, const char* pszWhat)
+{
+    std::int32_t n = 0;
+    ReadValue(in, n);
+    CheckRecord(in, nID);
+    if (n < 0 || std::size_t(n) > in.remaining() / nMinBytes)
+        ThrowDamagedRecord(nID, QStringLiteral("содержит неверное число %1 (%2)")
+                                    .arg(QLatin1String(pszWhat))
+                                    .arg(n));
+    return std::size_t(n);
+}
+
+} // namespace
+
+CUGOTerminal::CUGOTerminal(CUGOTerminalContainer* pContainer, std::uint32_t nID,
+                           CSheetBase* pSheet)
+    : CDrawTable(pContainer ? pContainer->GetKindCode() : kKind, nID,
+                 dynamic_cast<CGraphSheet*>(pSheet)),
+      m_pOwnerContainer(pContainer), m_Marking(this), m_pSheetBase(pSheet)
+{
+}
+
+CUGOTerminal::CUGOTerminal(CUGOTerminalContainer* pContainer, std::uint32_t nID,
+                           CSheetBase* pSheet, const CDPoint& anchor, bool bHeaderInFirstColumn,
+                           bool bNumbersHorizontal, bool bShowDesignation,
+                           bool bShowAppDesignation)
+    : CUGOTerminal(pContainer, nID, pSheet)
+{
+    m_bHeaderInFirstColumn = bHeaderInFirstColumn ? 1 : 0;
+    m_bNumbersHorizontal = bNumbersHorizontal ? 1 : 0;
+    m_bShowDesignation = bShowDesignation ? 1 : 0;
+    m_bShowAppDesignation = bShowAppDesignation ? 1 : 0;
+    m_Anchor = anchor;
+    const CFontSettings style =
+        GetSheetTextStyle(dynamic_cast<const CGraphSheet*>(pSheet), kDesignationStyle);
+    m_Designation.SetStyle(style);
+    m_Designation.SetPosition(CDPoint(1.0, -1.0 - style.m_dHeight));
+}
+
+CUGOTerminal::CUGOTerminal(const CUGOTerminal& other)
+    : CDrawTable(other.GetKind(), other.GetID(), other.CMacroObject::GetSheet()),
+      CCommonContainerItemBase(other), m_pOwnerContainer(other.m_pOwnerContainer),
+      m_pTerminal(other.m_pTerminal), m_strLocation(other.m_strLocation),
+      m_strViewName(other.m_strViewName), m_Marking(this), m_pSheetBase(other.m_pSheetBase),
+      m_bModified(other.m_bModified), m_bShowAppDesignation(other.m_bShowAppDesignation),
+      m_nTitleAttribute(other.m_nTitleAttribute), m_Designation(other.m_Designation),
+      m_Anchor(other.m_Anchor)
+{
+    m_bHeaderInFirstColumn = other.m_bHeaderInFirstColumn;
+    m_bNumbersHorizontal = other.m_bNumbersHorizontal;
+    m_bShowDesignation = other.m_bShowDesignation;
+    m_nHostFlags = other.m_nHostFlags;
+    m_Marking = other.m_Marking;
+}
+
+CUGOTerminal::~CUGOTerminal() = default;
+
+void CUGOTerminal::Save(omemstream& out) const
+{
+    CDrawTable::Save(out);
+    WriteCDPoint(out, m_Anchor);
+    WriteString(out, m_strLocation);
+    WriteValue(out, std::int32_t(m_lstJumperNames.size()));
+    for (const QString& sName : m_lstJumperNames)
+        WriteString(out, sName);
+    WriteValue(out, m_bHeaderInFirstColumn);
+    WriteValue(out, m_bNumbersHorizontal);
+    WriteValue(out, m_bOrientationChanged);
+    WriteValue(out, std::int32_t(m_lstConnectionPoints.size()));
+    for (const CDPoint& point : m_lstConnectionPoints)
+        WriteCDPoint(out, point);
+    WriteValue(out, std::uint32_t(m_pTerminal ? m_pTerminal->GetID() : 0));
+    WriteValue(out, m_bShowAppDesignation);
+    m_Marking.Save(out);
+    m_Designation.Save(out);
+    WriteValue(out, m_bShowDesignation);
+    WriteValue(out, m_nHostFlags);
+    WriteString(out, m_strViewName);
+}
+
+bool CUGOTerminal::Load(CProjectLoadStruct& ls)
+{
+    const std::uint32_t v = ls.m_nVersion;
+    if (v < kRecordFrom)
+        return true;
+    imemstream& in = ls.m_stream;
+    // A table whose sheet is gone is still read to its end, so that the next one is read in step.
+    const bool bPlaced = CDrawTable::Load(ls);
+    ReadCDPoint(in, m_Anchor);
+    if (v >= kDroppedPairFrom && v <= kDroppedPairTo) {
+        std::int32_t nDropped = 0;
+        ReadValue(in, nDropped);
+        ReadValue(in, nDropped);
     }
-    return captions;
-}
-
-bool CUGOTerminal::RebuildTexts()
-{
-    if (!m_pGraph || !m_pTerminal)
-        return false;
-    std::vector<const CGraphTerminalFormat::CColumnFormat*> shown;
-    Rows rows(1);
-    for (const auto& column : m_pGraph->m_format.m_header.m_columns)
-        if (column.m_bVisible) {
-            shown.push_back(&column);
-            rows.front().push_back(column.m_strCaption);
-        }
-    CProject* pProject = m_pTerminal->GetProject();
-    for (const CTerminal::GraphTerminal::ClampEntry& entry : m_pGraph->m_lstClamps) {
-        CClamp* pClamp =
-            pProject ? pProject->GetClampContainer().FindClamp(entry.m_nClampID) : nullptr;
-        if (pClamp)
-            pClamp->FillTableRow(m_pTerminal, true);
-        const CClamp::TableRow* pRow = pClamp ? pClamp->GetTableRow() : nullptr;
-        std::vector<QString>& row = rows.emplace_back();
-        for (const auto* pColumn : shown) {
-            const auto it =
-                pRow ? pRow->find(pColumn->m_nKind) : CClamp::TableRow::const_iterator();
-            row.push_back(pRow && it != pRow->end() ? it->second : QString());
-        }
+    if (v >= kLocationFrom)
+        ReadString(in, m_strLocation);
+    CheckRecord(in, GetID());
+    m_bHeaderInFirstColumn = 0;
+    m_bOrientationChanged = 0;
+    if (v >= kJumpersFrom) {
+        // Every name takes at least its closing 0 byte.
+        std::vector<QString> names(ReadCount(in, GetID(), 1, "перемычек"));
+        for (QString& sName : names)
+            ReadString(in, sName);
+        m_lstJumperNames = std::move(names);
+        ReadValue(in, m_bHeaderInFirstColumn);
     }
-    const bool bCells = SetCells(std::move(rows)) == 0;
-    const bool bTitle = SetTitle(m_pTerminal->GetDrawBCO(m_pGraph)) == 0;
-    return bCells || bTitle;
+    if (v >= kNumbersHorizontalFrom)
+        ReadValue(in, m_bNumbersHorizontal);
+    CheckRecord(in, GetID());
+    if (v >= kPointsFrom) {
+        ReadValue(in, m_bOrientationChanged);
+        std::vector<CDPoint> points(ReadCount(in, GetID(), 2 * sizeof(double), "точек"));
+        for (CDPoint& point : points)
+            ReadCDPoint(in, point);
+        m_lstConnectionPoints = std::move(points);
+    }
+    m_nTerminalID = 0;
+    if (v >= kStripIDFrom)
+        ReadValue(in, m_nTerminalID);
+    CheckRecord(in, GetID());
+    if (v >= kMarkingFrom) {
+        ReadValue(in, m_bShowAppDesignation);
+        CheckRecord(in, GetID());
+        m_Marking.Load(ls);
+        CheckRecord(in, GetID());
+        m_Designation.Load(in, v);
+        ReadValue(in, m_bShowDesignation);
+    }
+    if (v >= kHostFlagsFrom)
+        ReadValue(in, m_nHostFlags);
+    if (v >= kViewNameFrom)
+        ReadString(in, m_strViewName);
+    CheckRecord(in, GetID());
+    m_pSheetBase = CMacroObject::GetSheet();
+    return bPlaced;
 }
 
-std::uint32_t CUGOTerminal::Draw(Draxon::IDocument* pDocument, bool bBind)
+void CUGOTerminal::SetID(std::uint32_t nID)
 {
-    if (!pDocument)
-        throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
-    RebuildTexts();
-    Draxon::CObjectData macro;
-    macro.eType = Draxon::EObjType::Macro;
-    macro.points = {QPointF(m_origin.x, m_origin.y)};
-    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
-    const std::uint32_t nReference = pMacro->Reference();
-    SetPoint(m_origin);
-    SetAngle(0.0);
-    m_pOwner = this;
-    m_nTableParent = nReference;
-    DrawTerminalTable();
-    pMacro->Update();
-    UpdateHostObject(pDocument, nReference, bBind);
-    m_bModified = false;
-    return nReference;
+    if (auto* pContainer = GetItemContainer())
+        pContainer->ChangeKey(this, nID);
+    CDrawTable::SetID(nID);
 }
 
-void CUGOTerminal::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
+void CUGOTerminal::SetAnchor(const CDPoint& point)
 {
-    ReadHostPlacement(nReference == 0xFFFFFFFFu ? GetReference() : nReference);
-    m_origin = GetPoint();
+    m_Anchor = point;
+    m_Anchor.Round();
+}
+
+bool CUGOTerminal::IsMarkingShown() const
+{
+    if (dynamic_cast<const CSheetE3*>(m_pSheetBase))
+        m_bShowAppDesignation = 0;
+    return m_bShowAppDesignation != 0;
 }
 
 std::unique_ptr<CUGOPointsBase> CUGOTerminal::CreatePointCollector()
@@ -95,10 +209,37 @@ std::unique_ptr<CUGOPointsBase> CUGOTerminal::CreatePointCollector()
     return std::make_unique<CUGOOPoints>(this);
 }
 
+std::uint32_t CUGOTerminal::Draw(Draxon::IDocument* pDocument, bool bBind)
+{
+    if (!pDocument)
+        throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
+    RecalcData();
+    Draxon::CObjectData macro;
+    macro.eType = Draxon::EObjType::Macro;
+    macro.points = {QPointF(m_Anchor.x, m_Anchor.y)};
+    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
+    const std::uint32_t nReference = pMacro->Reference();
+    SetPoint(m_Anchor);
+    SetAngle(0.0);
+    m_pOwner = this;
+    m_nTableParent = nReference;
+    DrawTerminalTable();
+    pMacro->Update();
+    UpdateHostObject(pDocument, nReference, bBind);
+    m_nHostFlags |= kDrawnFlag;
+    return nReference;
+}
+
+void CUGOTerminal::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
+{
+    ReadHostPlacement(nReference == 0xFFFFFFFFu ? GetReference() : nReference);
+    m_Anchor = GetPoint();
+}
+
 std::uint32_t CUGOTerminal::AddConnectionPoint(const CDPoint& point)
 {
-    const auto nID = kFirstPointID + std::uint32_t(m_ConnectionPoints.size());
-    m_ConnectionPoints.emplace_back(point, nID);
+    const auto nID = kFirstPointID + std::uint32_t(m_lstPointsID.size());
+    m_lstPointsID.emplace_back(point, nID);
     return nID;
 }
 
@@ -114,59 +255,4 @@ void CUGOTerminal::DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, 
     value.SetStyle(GetTextStyle());
     value.SetPosition(CDPoint(x, y));
     DrawTextFieldValue(pDocument, value, m_bHeaderInFirstColumn ? 90.0 : 0.0, nCode, nGroup);
-}
-
-CUGOTerminal* CUGOTerminalContainer::CreateTable(CSheetBase* pSheet, const CDPoint& point,
-                                                 const std::array<bool, 4>& flags)
-{
-    const std::uint32_t nID = GetOwner()->GetNewID(CUGOTerminal::kKind);
-    CUGOTerminal* pTable = Add(nID, std::make_unique<CUGOTerminal>(nID, pSheet, point));
-    pTable->m_flags = flags;
-    return pTable;
-}
-
-std::vector<CUGOTerminal*> CUGOTerminalContainer::GetTables() const
-{
-    std::vector<CUGOTerminal*> tables;
-    tables.reserve(GetHeldCount());
-    for (const auto& [nID, pTable] : GetHeld())
-        tables.push_back(pTable.get());
-    return tables;
-}
-
-CUGOTerminal* CUGOTerminalContainer::FindOnSheet(const CSheetBase* pSheet,
-                                                 const CTerminal* pStrip) const
-{
-    if (!pSheet || !pStrip)
-        return nullptr;
-    for (const auto& [nID, pTable] : GetHeld())
-        if (pTable->GetTerminal() == pStrip && pTable->GetSheet() &&
-            pTable->GetSheet()->IsSameSheet(*pSheet))
-            return pTable.get();
-    return nullptr;
-}
-
-bool CUGOTerminalContainer::HitTest(const CSheetBase* pSheet, const CDPoint& point,
-                                    std::int32_t nType, CHit& hit) const
-{
-    if (!pSheet)
-        return false;
-    const std::int32_t nKind = nType == 1 || nType == 3 ? 3 : 4;
-    std::vector<CDPointID> points;
-    for (const auto& [nID, pTable] : GetHeld()) {
-        if (!pTable->GetSheet() || !pTable->GetSheet()->IsSameSheet(*pSheet))
-            continue;
-        const std::unique_ptr<CUGOPointsBase> pCollector = pTable->CreatePointCollector();
-        if (!pCollector)
-            continue;
-        for (const CDPointID& candidate : pCollector->GetPoints(points, nKind)) {
-            const double dx = candidate.point.x - point.x;
-            const double dy = candidate.point.y - point.y;
-            if (dx * dx + dy * dy <= 4e-8) {
-                hit = {pTable.get(), candidate};
-                return true;
-            }
-        }
-    }
-    return false;
 }

@@ -175,7 +175,7 @@ TEST_F(DrawTableTest, RecordSurvivesTheStreamAndOldVersionsReadTheirPart)
             WriteString(record, QStringLiteral("XT1"));
         imemstream in(record.bytes());
         CProjectLoadStruct ls(in, test.nVersion, &m_project);
-        CUGOTerminal read(0, m_pSheet, {});
+        CUGOTerminal read(nullptr, 0, m_pSheet);
         EXPECT_TRUE(read.Load(ls));
         EXPECT_EQ(in.remaining(), 0u);
         EXPECT_EQ(read.GetID(), pTable->GetID());
@@ -204,7 +204,7 @@ TEST_F(DrawTableTest, RecordSurvivesTheStreamAndOldVersionsReadTheirPart)
         }
         imemstream in(record.bytes());
         CProjectLoadStruct ls(in, nVersion, &m_project);
-        CUGOTerminal read(0, m_pSheet, {});
+        CUGOTerminal read(nullptr, 0, m_pSheet);
         EXPECT_TRUE(read.Load(ls));
         EXPECT_EQ(in.remaining(), 0u);
         EXPECT_EQ(read.GetRowCount(), nVersion >= 193 ? 1 : 0);
@@ -228,7 +228,7 @@ TEST_F(DrawTableTest, DamagedRecordIsRefused)
                                       }()}) {
         imemstream in(damaged);
         CProjectLoadStruct ls(in, 313, &m_project);
-        CUGOTerminal read(0, m_pSheet, {});
+        CUGOTerminal read(nullptr, 0, m_pSheet);
         EXPECT_THROW(read.Load(ls), CVXError);
     }
 }

@@ -78,7 +78,8 @@ protected:
     CUGOTerminal* AddTable(bool bRotated = false)
     {
         CUGOTerminal* pTable =
-            m_project.GetUGOTerminalContainer().CreateTable(m_pSheet, {100.0, 200.0}, {});
+            m_project.GetUGOTerminalContainer().CreateTable(m_pSheet, {100.0, 200.0}, false, true, true,
+                                                                    true);
         pTable->SetTerminal(m_pStrip);
         pTable->SetTerminalID(m_pStrip->GetID());
         pTable->SetGraph(m_pGraph);

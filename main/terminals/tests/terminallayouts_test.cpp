@@ -86,7 +86,7 @@ protected:
     // A table of the layout on the sheet, as the strip container makes a strip's first table.
     CUGOTerminal* AddTable(CTerminal* pStrip, Graph* pGraph, CSheetBase* pSheet)
     {
-        CUGOTerminal* pTable = Tables().CreateTable(pSheet, {10.0, 20.0}, {});
+        CUGOTerminal* pTable = Tables().CreateTable(pSheet, {10.0, 20.0}, false, true, true, true);
         pTable->SetTerminal(pStrip);
         pTable->SetTerminalID(pStrip->GetID());
         pTable->SetGraph(pGraph);
@@ -94,6 +94,12 @@ protected:
         return pTable;
     }
     CUGOTerminalContainer& Tables() { return m_project.GetUGOTerminalContainer(); }
+    // The four display flags a table was made with.
+    static std::array<bool, 4> Flags(const CUGOTerminal& table)
+    {
+        return {table.m_bHeaderInFirstColumn != 0, table.m_bNumbersHorizontal != 0,
+                table.m_bShowDesignation != 0, table.GetShowAppDesignation()};
+    }
     static std::vector<std::int32_t> Numbers(const CTerminal& strip)
     {
         std::vector<std::int32_t> numbers;
@@ -229,7 +235,7 @@ TEST_F(TerminalLayouts, OlderStreamsByVersion)
 {
     CTerminal* pOwner = AddStrip("XT1");
     CSheetBase* pSheet = AddSheet(0, "Схема", "Лист 1");
-    CUGOTerminal* pKnown = Tables().CreateTable(pSheet, {}, {});
+    CUGOTerminal* pKnown = Tables().CreateTable(pSheet, {}, false, true, true, true);
 
     struct Case
     {
@@ -412,7 +418,7 @@ TEST_F(TerminalLayouts, PartTablesAreNamedAndNumbered)
     EXPECT_EQ(pNew->m_lstClamps.size(), 1u);
     EXPECT_EQ(pPart->GetTerminal(), pStrip);
     EXPECT_EQ(pPart->GetSheet(), pScheme);
-    EXPECT_EQ(pPart->m_flags, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_EQ(Flags(*pPart), (std::array<bool, 4>{true, false, true, false}));
     EXPECT_TRUE(pPart->IsModified()) << "on a circuit diagram";
     EXPECT_EQ(pNew->m_nNumber, 0) << "the only layout with a table";
 
@@ -425,14 +431,14 @@ TEST_F(TerminalLayouts, PartTablesAreNamedAndNumbered)
     EXPECT_EQ(pViewPart->GetGraph()->m_strName, "Часть вида 1");
     EXPECT_EQ(pViewPart->GetGraph()->m_nKind, Graph::kViewPart);
     EXPECT_EQ(pViewPart->GetGraph()->m_format.m_rows.m_dHeight, 11.0);
-    EXPECT_EQ(pViewPart->m_flags, (std::array<bool, 4>{true, false, true, true}));
+    EXPECT_EQ(Flags(*pViewPart), (std::array<bool, 4>{true, false, true, true}));
     EXPECT_FALSE(pViewPart->IsModified());
     EXPECT_EQ(Numbers(*pStrip), (std::vector<std::int32_t>{-1, 1, 2}));
 
     CUGOTerminal* pSchemeView = pStrip->AddViewPartTable(defaults, pScheme, CDPoint(), 0);
     EXPECT_EQ(pSchemeView->GetGraph()->m_strName, "Часть вида 2");
     EXPECT_EQ(pSchemeView->GetGraph()->m_format.m_rows.m_dHeight, 9.0) << "from the whole layout";
-    EXPECT_EQ(pSchemeView->m_flags[0], false);
+    EXPECT_EQ(pSchemeView->m_bHeaderInFirstColumn, 0);
 
     // With 100 scheme parts the new one is numbered 100 again.
     for (int n = 2; n <= 100; ++n)
@@ -480,10 +486,10 @@ TEST_F(TerminalLayouts, PlacementsAndWarnings)
     EXPECT_TRUE(pStrip->HasVisibleColumnsInAllTables());
     for (auto& column : pGraph->m_format.m_header.m_columns)
         column.m_bVisible = 0;
-    EXPECT_TRUE(p1->GetVisibleCaptions().isEmpty());
+    EXPECT_TRUE(p1->GetHeaderRow().isEmpty());
     EXPECT_FALSE(pStrip->HasVisibleColumnsInAllTables());
     pGraph->m_format.GetColumn(2)->m_bVisible = 1;
-    EXPECT_EQ(p1->GetVisibleCaptions(), QStringList{"Адрес входа"});
+    EXPECT_EQ(p1->GetHeaderRow(), QStringList{"Адрес входа"});
 
     pStrip->SetAllTablesModified();
     EXPECT_TRUE(p1->IsModified() && p2->IsModified() && p3->IsModified() && p4->IsModified());

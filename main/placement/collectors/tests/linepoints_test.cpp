@@ -57,7 +57,7 @@ TEST_F(LinePointsTest, ALinesMarkerIsDrawnOnceAndErased)
 
 TEST_F(LinePointsTest, ATerminalTablesConnectionPointsAreNumberedFrom10001)
 {
-    CUGOTerminal table(3, m_pSheet, {100, 100});
+    CUGOTerminal table(nullptr, 3, m_pSheet, {100, 100}, false, true, true, true);
     EXPECT_EQ(table.AddConnectionPoint({0, -5}), 10001u);
     EXPECT_EQ(table.AddConnectionPoint({0, -10}), 10002u);
     const std::unique_ptr<CUGOPointsBase> pCollector = table.CreatePointCollector();
@@ -78,7 +78,7 @@ TEST_F(LinePointsTest, ATerminalTablesConnectionPointsAreNumberedFrom10001)
 TEST_F(LinePointsTest, ATablePointIsHitWithinTwoTenThousandths)
 {
     CUGOTerminalContainer& tables = m_project.GetUGOTerminalContainer();
-    CUGOTerminal* pTable = tables.CreateTable(m_pSheet, {100, 100}, {});
+    CUGOTerminal* pTable = tables.CreateTable(m_pSheet, {100, 100}, false, true, true, true);
     ASSERT_NE(pTable, nullptr);
     pTable->AddConnectionPoint({0, -5});
     const std::uint32_t nSecond = pTable->AddConnectionPoint({0, -10});
