@@ -16,7 +16,6 @@
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
-#include "main/placement/collectors/ugoopoints.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -512,9 +511,4 @@ void CUGOTerminal::ClearFreePointAttachments()
             if (CConPoint* pPoint = PointAt(pProject, m_pSheetBase, p))
                 if (!pPoint->GetLines().empty() && !pPoint->HasSymbol())
                     pPoint->ClearAttachments(pDocument);
-}
-
-std::unique_ptr<CUGOPointsBase> CUGOTerminal::CreatePointCollector()
-{
-    return std::make_unique<CUGOOPoints>(this);
 }

@@ -226,18 +226,18 @@ TEST_F(StripTableDrawTest, SecondJumperViewMarksEveryEntryAndJoinsThem)
     struct Case
     {
         const char* pszWhat;
-        std::initializer_list<int> shown;
+        int nSecondColumn;
         std::size_t nMarks;
         std::size_t nSegments;
     };
     const Case cases[] = {
-        {"a jumper over three rows", {5, 16}, 3, 2},
-        {"no jumper-symbol column", {5, 15}, 0, 0},
+        {"a jumper over three rows", 16, 3, 2},
+        {"no jumper-symbol column", 15, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         m_pGraph->m_lstClamps.clear();
-        ShowOnly(c.shown);
+        ShowOnly({5, c.nSecondColumn});
         m_pStrip->SetJumperView(1);
         AddClamp(1, 7);
         AddClamp(2, 7);
