@@ -123,11 +123,13 @@ std::uint32_t CUGOTerminal::Draw(IDocument* pDocument, bool bBind)
         m_Designation.SetPosition(ToLocal(m_Designation.GetPosition()));
     }
     SetBasePoint(m_Anchor);
-    if (IsMarkingShown())
-        m_Marking.Draw(pDocument, R, bBind);
+    // The designation text goes in before the marking: the text is found again as the first
+    // text of the macro object whose attribute carries no other value.
     m_Designation.SetMoved(true);
     m_Designation.SetVisible(m_bShowDesignation != 0);
     DrawDesignationText(R);
+    if (IsMarkingShown())
+        m_Marking.Draw(pDocument, R, bBind);
     DrawConnectionPointObjects(pDocument, R);
     pHolder->Delete();
     pMacro->Update();

@@ -243,3 +243,34 @@ TEST_F(StripTablePointsTest, CircuitSheetJoinsARowsTwoSidesByAThroughLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StripTablePointsTest, OffCircuitSheetsBothSidesOfARowAreLetGo)
+{
+    CDocumentBase* pDocument = m_project.GetDocuments().CreateDocument(1);
+    m_pSheet = dynamic_cast<CGraphSheet*>(pDocument->AddSheet(QStringLiteral("Лист 2")));
+    ASSERT_TRUE(m_pSheet);
+    m_pDoc = TestHost().AddDocument(Draxon::EDocKind::Sheet);
+    m_pDoc->Activate();
+    ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+    CProjectContainer::Instance().SetActiveSheet(m_pSheet);
+    CUGOTerminal* pTable = DrawnTable(1);
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    m_clamps[0]->SetPU(pNet);
+    pTable->RecalcConnectionPoints();
+    LineTo(*pTable, 10001, pNet);
+    LineTo(*pTable, 10002, pNet);
+    ASSERT_TRUE(PointAt(pTable->GetClampPoint(10002))->HasSymbol());
+    std::vector<CLineBase*> created;
+    pTable->SyncLineAttachments(&created, nullptr);
+    EXPECT_TRUE(created.empty());
+    for (std::uint32_t nPoint : {10001u, 10002u}) {
+        const CConPoint* pPoint = PointAt(pTable->GetClampPoint(std::int32_t(nPoint)));
+        ASSERT_TRUE(pPoint) << nPoint;
+        EXPECT_FALSE(pPoint->HasSymbol()) << nPoint;
+        EXPECT_EQ(pPoint->GetLines().size(), 1u) << nPoint;
+    }
+}
+
+} // namespace
