@@ -91,7 +91,7 @@ std::uint32_t CUGOTerminal::Draw(IDocument* pDocument, bool bBind)
     macro.points = {QPointF(m_Point.x, m_Point.y)};
     macro.dAngle = m_dAngle;
     IDrawingObject* pMacro = pDocument->AddObject(macro);
-    // The host keeps no empty macro object: a point holds it until the grid is in.
+    // A point holds the new macro object until its drawing is in; it goes at the end.
     CObjectData point;
     point.eType = EObjType::Point;
     point.style.nLineStyle = kPointStyle;
@@ -308,8 +308,7 @@ void CUGOTerminal::DrawJumpersView2(IDocument* pDocument, std::uint32_t nReferen
     double c = GetJumperColumnOffset();
     for (const auto& [nLane, lane] : GetJumperLanes()) {
         for (const auto& [nGroup, jumper] : lane)
-            DrawJumperMarks(pDocument, nReference, jumper,
-                            [c](const CClamp*) { return c; });
+            DrawJumperMarks(pDocument, nReference, jumper, [c](const CClamp*) { return c; });
         c += 5.0;
     }
 }

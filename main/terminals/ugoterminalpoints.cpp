@@ -249,8 +249,8 @@ bool CUGOTerminal::HasExternalConnection(const CPU* pNet, std::uint32_t nID) con
             if (nType == kConnectionDiagram)
                 return true;
             const CESurface* U = end.GetSurface();
-            const bool bApart = (S == nullptr) != (U == nullptr) ||
-                                (S && U && S->GetID() != U->GetID());
+            const bool bApart =
+                (S == nullptr) != (U == nullptr) || (S && U && S->GetID() != U->GetID());
             if (!bApart)
                 continue;
             if (nType == kExternalDiagram)
@@ -364,8 +364,8 @@ std::vector<CLineBase*> CUGOTerminal::GetJoinedLines(const CDPointID& point, Sym
         if (pProject->GetUGOTerminalContainer().HasCircuitTableOfPU(n))
             return result;
         std::vector<CUGOBase*> symbols;
-        pProject->GetLContainer().GetPointContainer()->GetSymbolsOfPUs(
-            symbols, {const_cast<CPU*>(n)});
+        pProject->GetLContainer().GetPointContainer()->GetSymbolsOfPUs(symbols,
+                                                                       {const_cast<CPU*>(n)});
         for (CUGOBase* pSymbol : symbols) {
             if (!dynamic_cast<CUGOE3*>(pSymbol))
                 continue;

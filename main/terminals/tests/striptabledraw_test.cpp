@@ -103,7 +103,8 @@ TEST_F(StripTableDrawTest, RedrawRebuildsTheSameMacroObjectInPlace)
     const std::size_t nObjects = m_pDoc->ObjectCount();
     const CDPoint designation = pTable->GetDesignationText().GetPosition();
 
-    m_project.GetClampContainer().FindClamp(m_pGraph->m_lstClamps[1].m_nClampID)
+    m_project.GetClampContainer()
+        .FindClamp(m_pGraph->m_lstClamps[1].m_nClampID)
         ->SetNote(QStringLiteral("новое"));
     pTable->RecalcData();
     EXPECT_EQ(pTable->Rebuild(m_pDoc), R);
@@ -255,8 +256,8 @@ TEST_F(StripTableDrawTest, SecondJumperViewMarksEveryEntryAndJoinsThem)
         for (std::size_t k = 0; k < marks.size(); ++k) {
             EXPECT_DOUBLE_EQ(marks[k]->Data().dRadius, 1.0);
             EXPECT_EQ(marks[k]->Data().style.nLineStyle, 2);
-            EXPECT_TRUE(At(marks[k]).Coincides(
-                CDPoint(x, pTable->GetConnections()[k].m_points.front().y)));
+            EXPECT_TRUE(
+                At(marks[k]).Coincides(CDPoint(x, pTable->GetConnections()[k].m_points.front().y)));
         }
         // A segment leaves a mark 1 below it and ends 1 above the next.
         const auto& first = Segments(R, 2).front()->Data().points;

@@ -125,8 +125,7 @@ TEST_F(StripTablePointsTest, SecondMultiTierViewInsetsAllButTheLastTierOfEachTer
         const bool bInset = r % 2 == 0;
         const auto& record = pTable->GetConnections()[std::size_t(r)];
         EXPECT_TRUE(record.m_points[0].Coincides(CDPoint(100.0 + (bInset ? first : 0), y))) << r;
-        EXPECT_TRUE(record.m_points[1].Coincides(CDPoint(100.0 + L - (bInset ? last : 0), y)))
-            << r;
+        EXPECT_TRUE(record.m_points[1].Coincides(CDPoint(100.0 + L - (bInset ? last : 0), y))) << r;
     }
 }
 

@@ -3,20 +3,20 @@
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/pucontainer.h"
 #include "main/placement/events/process2devent.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetkinds.h"
-#include "main/nets/pucontainer.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
 #include "main/terminals/terminallayouts.h"
 #include "main/terminals/ugoterminalcontainer.h"
-#include "platform/win/messagebox.h"
 #include "platform/draxon/application.h"
+#include "platform/win/messagebox.h"
 
 #include <gtest/gtest.h>
 
