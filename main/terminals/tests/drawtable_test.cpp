@@ -135,7 +135,7 @@ TEST_F(DrawTableTest, DrawAsLinesLeavesNoGroupWhenEmptyOrFailing)
     EXPECT_DOUBLE_EQ(pEmpty->GetHeight(), 0.0);
     EXPECT_TRUE(pMacro->Children().empty());
 
-    CFailingTable failing(1, m_pSheet, CDPoint(0, 0));
+    CFailingTable failing(nullptr, 1, m_pSheet);
     failing.SetCells({{"A", "B"}});
     failing.m_sFailOn = "B";
     EXPECT_THROW(failing.DrawAsLines(pMacro->Reference()), CVXError);
@@ -176,7 +176,7 @@ TEST_F(DrawTableTest, RecordSurvivesTheStreamAndOldVersionsReadTheirPart)
         imemstream in(record.bytes());
         CProjectLoadStruct ls(in, test.nVersion, &m_project);
         CUGOTerminal read(nullptr, 0, m_pSheet);
-        EXPECT_TRUE(read.Load(ls));
+        EXPECT_TRUE(read.CDrawTable::Load(ls));
         EXPECT_EQ(in.remaining(), 0u);
         EXPECT_EQ(read.GetID(), pTable->GetID());
         EXPECT_EQ(read.GetCells(), pTable->GetCells());
@@ -184,7 +184,7 @@ TEST_F(DrawTableTest, RecordSurvivesTheStreamAndOldVersionsReadTheirPart)
         EXPECT_EQ(read.GetTitle(), test.bTitle ? QStringLiteral("XT1") : QString());
         if (test.nVersion == 313) {
             omemstream again;
-            read.Save(again);
+            read.CDrawTable::Save(again);
             EXPECT_EQ(again.bytes(), record.bytes());
         }
     }
@@ -205,7 +205,7 @@ TEST_F(DrawTableTest, RecordSurvivesTheStreamAndOldVersionsReadTheirPart)
         imemstream in(record.bytes());
         CProjectLoadStruct ls(in, nVersion, &m_project);
         CUGOTerminal read(nullptr, 0, m_pSheet);
-        EXPECT_TRUE(read.Load(ls));
+        EXPECT_TRUE(read.CDrawTable::Load(ls));
         EXPECT_EQ(in.remaining(), 0u);
         EXPECT_EQ(read.GetRowCount(), nVersion >= 193 ? 1 : 0);
         EXPECT_DOUBLE_EQ(read.GetWidth(), nVersion >= 194 ? 1.0 : 0.0);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace Draxon;
@@ -75,7 +76,8 @@ TEST_F(StripTableDrawTest, TableIsOneMacroObjectWithGridPointObjectsAndDesignati
     }
     // Row 2's in-side point: on the anchor's x, 8 + 7 + 3.5 below it.
     EXPECT_TRUE(At(points[2]).Coincides(CDPoint(100.0, 200.0 - 18.5)));
-    EXPECT_TRUE(At(points[3]).Coincides(CDPoint(100.0 + pTable->GetWidth(), 200.0 - 18.5)));
+    const double L = std::floor(pTable->GetWidth() * 100 + 0.5) / 100;
+    EXPECT_TRUE(At(points[3]).Coincides(CDPoint(100.0 + L, 200.0 - 18.5)));
 
     // The designation text above the table, tagged, showing the strip's view designation.
     const std::vector<IDrawingObject*> texts = Children(R, EObjType::Text);

@@ -11,6 +11,7 @@
 #include "main/terminals/tests/drawtablefixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Draxon;
 
@@ -71,7 +72,8 @@ TEST_F(StripTablePointsTest, RowsGetAnInSideAndAnOutSidePointNumberedFrom10001)
     EXPECT_EQ(pTable->GetRowOfPoint(10001), 1);
     EXPECT_EQ(pTable->GetRowOfPoint(10007), -1);
 
-    const double L = pTable->GetWidth();
+    // Points are rounded to hundredths.
+    const double L = std::floor(pTable->GetWidth() * 100 + 0.5) / 100;
     EXPECT_GT(L, 0.0);
     ASSERT_EQ(pTable->GetConnections().size(), 3u);
     for (int r = 0; r < 3; ++r) {
