@@ -91,8 +91,9 @@ TEST_F(LinePointsTest, ATablePointIsHitWithinTwoTenThousandths)
     CUGOTerminalContainer& tables = m_project.GetUGOTerminalContainer();
     CUGOTerminal* pTable = tables.CreateTable(m_pSheet, {100, 100}, false, true, true, true);
     ASSERT_NE(pTable, nullptr);
-    pTable->AddConnectionPoint({0, -5});
-    const std::uint32_t nSecond = pTable->AddConnectionPoint({0, -10});
+    // The points are kept in the table's own coordinates.
+    pTable->AddConnectionPoint(pTable->ToLocal({100, 95}));
+    const std::uint32_t nSecond = pTable->AddConnectionPoint(pTable->ToLocal({100, 90}));
     CGraphSheet* pOther =
         dynamic_cast<CGraphSheet*>(m_project.GetDocuments().CreateDocument(1)->AddSheet("Другой"));
     ASSERT_NE(pOther, nullptr);
