@@ -61,6 +61,13 @@ public:
     virtual void RecalcBounds(Draxon::IDocument* pDocument, bool bFromHost);
     // The potential nodes at a clamp.
     virtual std::vector<CPU*> CollectForClamp(std::int32_t nClamp) = 0;
+    // Draws the markers of the symbol's points while a command runs, in the symbol's marker
+    // list; false when the symbol leaves that to its point collector.
+    virtual bool DrawConnectionMarkers(Draxon::IDocument* /*pDocument*/, std::int32_t /*nMode*/,
+                                       bool /*bCheckConnections*/, const CPU* /*pNet*/)
+    {
+        return false;
+    }
     // The clamp numbers of the symbol's description (of its part for connection-diagram
     // symbols), in order; a number may occur more than once.
     virtual std::vector<std::int32_t> GetDescriptionClamps() const { return {}; }

@@ -207,50 +207,9 @@ std::unique_ptr<CUGOPointsBase> CUGOTerminal::CreatePointCollector()
     return std::make_unique<CUGOOPoints>(this);
 }
 
-std::uint32_t CUGOTerminal::Draw(Draxon::IDocument* pDocument, bool bBind)
-{
-    if (!pDocument)
-        throw CVXError(Draxon::errHostPointer, QStringLiteral("Нет документа"));
-    RecalcData();
-    Draxon::CObjectData macro;
-    macro.eType = Draxon::EObjType::Macro;
-    macro.points = {QPointF(m_Anchor.x, m_Anchor.y)};
-    Draxon::IDrawingObject* pMacro = pDocument->AddObject(macro);
-    const std::uint32_t nReference = pMacro->Reference();
-    SetPoint(m_Anchor);
-    SetAngle(0.0);
-    m_pOwner = this;
-    m_nTableParent = nReference;
-    DrawTerminalTable();
-    pMacro->Update();
-    UpdateHostObject(pDocument, nReference, bBind);
-    m_nHostFlags |= kDrawnFlag;
-    return nReference;
-}
-
-void CUGOTerminal::SyncFromHost(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
-{
-    ReadHostPlacement(nReference == 0xFFFFFFFFu ? GetReference() : nReference);
-    m_Anchor = GetPoint();
-}
-
 std::uint32_t CUGOTerminal::AddConnectionPoint(const CDPoint& point)
 {
     const auto nID = kFirstPointID + std::uint32_t(m_lstPointsID.size());
     m_lstPointsID.emplace_back(point, nID);
     return nID;
-}
-
-CFontSettings CUGOTerminal::GetTextStyle() const
-{
-    return CFontSettings();
-}
-
-void CUGOTerminal::DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x, double y,
-                            const QString& sText, std::int32_t nCode)
-{
-    CTextFieldValuePoint value(sText, true);
-    value.SetStyle(GetTextStyle());
-    value.SetPosition(CDPoint(x, y));
-    DrawTextFieldValue(pDocument, value, m_bHeaderInFirstColumn ? 90.0 : 0.0, nCode, nGroup);
 }

@@ -18,9 +18,15 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
+class CClamp;
+class CConPoint;
 class CLineBase;
+class CProject;
+class CSimpleLine;
 class CPU;
 class CSheetBase;
 class CUGOTerminal;
@@ -41,6 +47,9 @@ public:
     static constexpr std::uint32_t kFirstPointID = 10001;
     // Bit of the host flags: the table has been drawn into the host at least once.
     static constexpr std::uint16_t kDrawnFlag = 1;
+    // Library attribute key of the host point objects of the connection points (the table's
+    // id the second key, the point's id the value).
+    static constexpr std::int32_t kPointAttributeKey = 3;
 
     // A row's two connection points (in-side first, sheet millimetres) and its clamp's net.
     struct CConnection
@@ -138,18 +147,104 @@ public:
     // The outline-point collector over the connection points.
     std::unique_ptr<CUGOPointsBase> CreatePointCollector() override;
     bool IsSinglePotential() const override { return false; }
-    CDPoint GetClampPoint(std::int32_t /*nClamp*/) const override { return {}; }
-    std::vector<CPU*> CollectForClamp(std::int32_t /*nClamp*/) override { return {}; }
+    // The sheet point of the connection point with the id; (0, 0) when there is none.
+    CDPoint GetClampPoint(std::int32_t nClamp) const override;
+    // The net of the clamp in the row of the point with the id: one or none.
+    std::vector<CPU*> CollectForClamp(std::int32_t nClamp) override;
+    // The nearest connection point closer than the maximum: the point moves onto it and the
+    // distance is answered; -1 when there is none.
+    double SnapToClamp(double dMaximum, CDPoint& point) override;
+    // The markers of the table's points while a command runs: plain points in one macro, points
+    // coloured by their external connections in another.
+    bool DrawConnectionMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
+                               bool bCheckConnections, const CPU* pNet) override;
 
-    // Drawing.
+    // Drawing. A new host macro object with the grid, the jumpers, one tagged point object per
+    // connection point, the designation text and the marking; its reference.
     std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
+    // Rebuilds a drawn table inside its macro object, which keeps its reference (a table never
+    // drawn is drawn anew); 0 for a table without host object.
+    std::uint32_t Rebuild(Draxon::IDocument* pDocument) override;
     // A reference of 0xFFFFFFFF stands for the table's own.
     void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
+    // Takes the host's placement: anchor and designation text keep their place in the macro
+    // object that the host moved or turned.
+    void UpdatePlacement(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
+    // Text style 15 of the sheet's document.
     CFontSettings GetTextStyle() const override;
     CDPoint TransformPoint(const CDPoint& point) const override { return point; }
     // The text at the point, turned by 90 degrees in a rotated table.
     void DrawText(Draxon::IDocument* pDocument, std::uint32_t nGroup, double x, double y,
                   const QString& sText, std::int32_t nCode) override;
+    // The point turned about the anchor by a quarter turn in a turned table, rounded to two
+    // decimals; with bSheetCoordinates the point is the table's own and the anchor the sheet's.
+    CDPoint TurnAboutAnchor(const CDPoint& point, bool bSheetCoordinates) const;
+    // Hot point 0 is the insertion point, 1 the designation text; other kinds answer false.
+    bool GetHotPoint(std::int32_t nKind, double& x, double& y, QString& sText) const;
+    bool GetHotPointName(std::int32_t nKind, QString& sText) const;
+    // Moving the text moves its one host object; moving the insertion point moves the macro
+    // object, and anchor and text follow.
+    bool MoveHotPoint(std::int32_t nKind, const CDPoint& point);
+    // From the anchor to hot point 0: the in-side edge at the middle of the first row (of the
+    // header while the table has no points).
+    CDPoint GetInsertionOffset() const;
+    CDPoint GetInsertionOffsetWithPoints() const;
+    // Anchor and designation text move by the header height when the header is hidden or shown.
+    void ShiftForHeader(bool bHeaderWasShown);
+    void DrawDesignationText(std::uint32_t nReference);
+    void ApplyDesignationTextStyle();
+    void DrawConnectionPointObjects(Draxon::IDocument* pDocument, std::uint32_t nReference);
+    // The strip's jumpers: brackets beside the in-side (view 1), or marks and segments in the
+    // jumper column (view 2) or by tier (view 3).
+    void DrawJumpersView1(Draxon::IDocument* pDocument, std::uint32_t nReference);
+    void DrawJumpersView2(Draxon::IDocument* pDocument, std::uint32_t nReference);
+    void DrawJumpersView3(Draxon::IDocument* pDocument, std::uint32_t nReference);
+    // Moves the point by the offset across the rows and draws a jumper mark there.
+    void DrawJumperMark(Draxon::IDocument* pDocument, std::uint32_t nReference, CDPoint& point,
+                        double dOffset);
+    void DrawJumperSegment(Draxon::IDocument* pDocument, std::uint32_t nReference, const CDPoint& p,
+                           const CDPoint& q);
+    // The zone text of the anchor; empty where the host gives none.
+    void UpdateLocationText();
+    // The name of the sheet view holding the anchor; "1" outside every view.
+    void UpdateViewName();
+    // Above 0 while a table draw redraws the host's current object.
+    static int DrawNesting();
+
+    // Connection points: two per row (in-side 10001 + 2(r - 1), out-side the next id) and a
+    // record per row with both points and the row clamp's net.
+    void RecalcConnectionPoints();
+    // The points with their ids rebuilt from the connection points.
+    const std::vector<CDPointID>& RenumberConnectionPoints();
+    // The row (from 1) of the point with the id; -1 for none.
+    std::int32_t GetRowOfPoint(std::uint32_t nID) const;
+    CClamp* GetClampAtPoint(std::uint32_t nID) const;
+    // The table's point that coincides with the sheet point.
+    std::optional<CDPointID> FindPointAt(const CDPoint& point) const;
+    std::uint32_t GetPointIdAt(const CDPoint& point) const;
+    // Whether the clamp at the point is wired to an apparatus on the far side of the drawing.
+    bool HasExternalConnection(const CPU* pNet, std::uint32_t nID) const;
+    // Whether more than one row carries the net.
+    bool HasSharedNet(const CPU* pNet) const;
+    // Whether the line ends on a point of a row that its wire's net may take.
+    bool LineEndsAtPoint(const CLineBase& line, const CDPoint& point) const;
+    bool IsAnyPointConnected() const;
+    // The lines at the point when its connection point is attached to this table.
+    void CollectLinesAtPoint(std::uint32_t nID, std::vector<CLineBase*>& lines) const;
+    // Symbols and their points, visited or still to follow.
+    using SymbolPoints = std::vector<std::pair<CUGOBase*, CDPointID>>;
+    // The lines a net continues in through the point: those at the row's other point, or with a
+    // net at every point of it here and on the other tables of the strip; circuit symbols of
+    // the net still to follow go to the pending list.
+    std::vector<CLineBase*> GetJoinedLines(const CDPointID& point, SymbolPoints& pending,
+                                           SymbolPoints& visited);
+    // Lets go of the lines of other nets and, on circuit sheets, joins the lines at both sides
+    // of a row by a through line. Nothing while the table is in transfer.
+    void SyncLineAttachments(std::vector<CLineBase*>* pCreatedLines = nullptr,
+                             std::vector<CDPointID>* pReportedPoints = nullptr);
+    CSimpleLine* CreateThroughLine(CConPoint& inSide, CConPoint& outSide);
+    // Connection points at the rows that hold lines but no symbol lose their attachments.
+    void ClearFreePointAttachments();
 
     // Appends a connection point with the next id; its id.
     std::uint32_t AddConnectionPoint(const CDPoint& point);
@@ -164,6 +259,20 @@ public:
     std::uint16_t m_nHostFlags = 0;
 
 private:
+    bool IsTurned() const;
+    CProject* GetProject() const;
+    bool IsAttachedHere(const CConPoint* pPoint) const;
+    double EffectiveHeaderHeight() const;
+    // The points with their ids in sheet coordinates.
+    std::vector<CDPointID> SheetPoints() const;
+    // Per row, the point the jumper drawings start from, in the table's own coordinates.
+    std::vector<CDPoint> JumperRowPoints(bool bAlongAnchor) const;
+    void DrawGridInto(std::uint32_t nReference);
+    void DrawJumpers(Draxon::IDocument* pDocument, std::uint32_t nReference);
+    template <class Offset>
+    void DrawJumperMarks(Draxon::IDocument* pDocument, std::uint32_t nReference,
+                         const JumperGroup& jumper, const Offset& offset);
+
     CUGOTerminalContainer* m_pOwnerContainer;
     std::vector<CDPointID> m_lstPointsID;
     std::vector<CDPointID> m_lstSecondPoints;

@@ -19,7 +19,8 @@ void CUGOOPoints::DrawMarkers(Draxon::IDocument* pDocument, std::int32_t nMode,
                               bool bCheckConnections, const CPU* pNet)
 {
     CMarkerList& markers = m_pSymbol->Markers();
-    if (!markers.empty())
+    if (!markers.empty() ||
+        m_pSymbol->DrawConnectionMarkers(pDocument, nMode, bCheckConnections, pNet))
         return;
     std::vector<CDPointID> points;
     for (const CDPointID& p : GetPoints(points, nMode)) {

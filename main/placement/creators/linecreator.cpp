@@ -16,6 +16,7 @@
 #include "main/project/project.h"
 #include "main/project/sheetkinds.h"
 #include "main/symbols/ugocontainer.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/ipointrequest.h"
 #include "platform/win/messagebox.h"
@@ -194,6 +195,9 @@ void CLineCreator::AddPoint(CDPoint point, bool bFromUser)
     const CDPoint start = m_Points.back();
     if (IsSheetE4toE6(m_pSheet) && m_pCurrentNode) {
         const CPU* pEnd = LastOrNumbered(NodesAtClamp(point), m_pCurrentNode);
+        if (!pEnd || pEnd->GetID() != m_pCurrentNode->GetID())
+            if (const CPU* pAtTable = LastOrNumbered(NodesAtTable(point), m_pCurrentNode))
+                pEnd = pAtTable;
         if (pEnd && pEnd->GetID() != m_pCurrentNode->GetID())
             VXWin::CMessageBoxService::Show(QStringLiteral("Соединение зажимов из разных ПУ!"),
                                             QStringLiteral("Предупреждение"),
@@ -231,7 +235,9 @@ void CLineCreator::FindStartNode(const CDPoint& point)
             m_pCurrentNode = pNode;
         return;
     }
-    const std::vector<CPU*> nodes = NodesAtClamp(point);
+    std::vector<CPU*> nodes = NodesAtClamp(point);
+    if (nodes.empty())
+        nodes = NodesAtTable(point);
     if (!nodes.empty())
         m_pCurrentNode = nodes.back();
 }
@@ -246,6 +252,15 @@ std::vector<CPU*> CLineCreator::NodesAtClamp(const CDPoint& point) const
         pProject->GetLContainer().GetPointContainer()->GetPUsAtSymbolClamp(
             nodes, clamp.pSymbol, std::int32_t(clamp.nClamp), true);
     return nodes;
+}
+
+std::vector<CPU*> CLineCreator::NodesAtTable(const CDPoint& point) const
+{
+    CUGOTerminalContainer::CHit hit;
+    if (!m_pSheet->GetProject()->GetUGOTerminalContainer().HitTest(m_pSheet, point, m_nLineKind,
+                                                                   hit))
+        return {};
+    return hit.pTable->CollectForClamp(std::int32_t(hit.point.id));
 }
 
 void CLineCreator::OnCursorMove(const CDPoint& cursor)

@@ -65,6 +65,8 @@ private:
     void FindStartNode(const CDPoint& point);
     // The nodes at a connection-diagram clamp at the point; none when no clamp is there.
     std::vector<CPU*> NodesAtClamp(const CDPoint& point) const;
+    // The node of the strip-table row whose connection point is at the point, if any.
+    std::vector<CPU*> NodesAtTable(const CDPoint& point) const;
 
     std::unique_ptr<CPlacementRequest> m_pRequest;
     Draxon::IDocument* m_pDocument;

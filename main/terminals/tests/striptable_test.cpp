@@ -144,7 +144,8 @@ TEST_F(StripTableTest, RotatedTableKeepsEachColumnsOptionsWithItsTexts)
     EXPECT_DOUBLE_EQ(m_pGraph->m_format.m_header.m_dHeight, 20.0);
     EXPECT_DOUBLE_EQ(pTable->GetColumnWidth(0), 12.344);
     // The rotated table stands above the origin by its width.
-    EXPECT_DOUBLE_EQ(pHost->Data().points.front().y(), pTable->GetWidth());
+    EXPECT_DOUBLE_EQ(pHost->Data().points.front().y(),
+                     pTable->ToLocal(pTable->GetAnchor()).y + pTable->GetWidth());
 }
 
 TEST_F(StripTableTest, ThreeTiersMergeTheClampTypeOncePerTerminalAndFrameEachTerminal)

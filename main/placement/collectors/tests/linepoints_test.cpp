@@ -4,6 +4,7 @@
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/pu.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -68,9 +69,19 @@ TEST_F(LinePointsTest, ATerminalTablesConnectionPointsAreNumberedFrom10001)
     pCollector->GetPoints(points, 3);
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[1].id, 10002u);
-    // One marker macro per point, recorded in the table's list, erased with it.
+    // The table draws its plain points into one marker macro, recorded in its list and erased
+    // with it; with a net and no connection check it draws none.
     pCollector->DrawMarkers(m_pDoc, 3, false, nullptr);
-    EXPECT_EQ(table.Markers().size(), 2u);
+    ASSERT_EQ(table.Markers().size(), 1u);
+    EXPECT_EQ(table.Markers().front().nKind, kMarkerPlain);
+    Draxon::IDrawingObject* pMarker = m_pDoc->Object(table.Markers().front().nReference);
+    ASSERT_TRUE(pMarker);
+    EXPECT_EQ(pMarker->Children().size(), 2u);
+    pCollector->EraseMarkers(m_pDoc, 3, nullptr);
+    EXPECT_TRUE(table.Markers().empty());
+    CPU net(nullptr, 7);
+    pCollector->DrawMarkers(m_pDoc, 3, false, &net);
+    EXPECT_TRUE(table.Markers().empty());
     pCollector->EraseMarkers(m_pDoc, 3, nullptr);
     EXPECT_TRUE(table.Markers().empty());
     table.ClearConnectionPoints();
@@ -82,9 +93,9 @@ TEST_F(LinePointsTest, ATablePointIsHitWithinTwoTenThousandths)
     CUGOTerminalContainer& tables = m_project.GetUGOTerminalContainer();
     CUGOTerminal* pTable = tables.CreateTable(m_pSheet, {100, 100}, false, true, true, true);
     ASSERT_NE(pTable, nullptr);
-    pTable->SetPoint(pTable->GetAnchor());
-    pTable->AddConnectionPoint({0, -5});
-    const std::uint32_t nSecond = pTable->AddConnectionPoint({0, -10});
+    // The points are kept in the table's own coordinates.
+    pTable->AddConnectionPoint(pTable->ToLocal({100, 95}));
+    const std::uint32_t nSecond = pTable->AddConnectionPoint(pTable->ToLocal({100, 90}));
     CGraphSheet* pOther =
         dynamic_cast<CGraphSheet*>(m_project.GetDocuments().CreateDocument(1)->AddSheet("Другой"));
     ASSERT_NE(pOther, nullptr);

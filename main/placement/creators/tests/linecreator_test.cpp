@@ -3,13 +3,20 @@
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/simpleline.h"
+#include "main/nets/pucontainer.h"
 #include "main/placement/events/process2devent.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetkinds.h"
+#include "main/terminals/clamp.h"
+#include "main/terminals/clampcontainer.h"
+#include "main/terminals/terminalcontainer.h"
+#include "main/terminals/terminallayouts.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/application.h"
+#include "platform/win/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +184,50 @@ TEST_F(LineCreatorTest, AConnectionDiagramChainRestartsWhereTwoLinesMeet)
     const auto points = Run(CLineBase::kSimple, {CDPoint(0, 20), CDPoint(10, 0)});
     EXPECT_TRUE(Same(points, {{10, 0}})) << Text(points);
     EXPECT_TRUE(Host().Prompts().isEmpty());
+}
+
+// A line drawn between two rows of a strip table on a connection diagram starts from the first
+// row's net and warns that the second row carries another one.
+TEST_F(LineCreatorTest, ALineBetweenStripTableRowsOfDifferentNetsWarnsAndKeepsItsStartNet)
+{
+    Open(1);
+    ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+    CProject& project = *m_pProject;
+    CTerminalContainer& strips = project.GetTerminalContainer();
+    CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
+        &strips, project.GetNewID(CTerminal::kKind), nullptr, false, QStringLiteral("XT1")));
+    CTerminal::GraphTerminal* pGraph =
+        pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
+    std::vector<CPU*> nets;
+    for (int n = 1; n <= 2; ++n) {
+        CClamp clamp(&project.GetClampContainer(), project.GetNewID(CClampContainer::kIDKind));
+        CClamp* pClamp = project.GetClampContainer().Append(clamp);
+        pClamp->SetNumber(n);
+        pClamp->SetTerminal(pStrip);
+        nets.push_back(project.GetPUContainer().AddPU());
+        pClamp->SetPU(nets.back());
+        pGraph->AddClampEntry(pClamp->GetID(), 7.0);
+    }
+    CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
+        m_pSheet, CDPoint(100, 200), false, true, true, false);
+    pTable->SetTerminal(pStrip);
+    pTable->SetTerminalID(pStrip->GetID());
+    pTable->SetGraph(pGraph);
+    pGraph->m_lstTables.push_back(pTable->GetID());
+    pTable->Draw(m_pDoc, true);
+    const CDPoint first = pTable->GetClampPoint(10001);
+    const CDPoint second = pTable->GetClampPoint(10003);
+    ASSERT_FALSE(first.Coincides(second));
+
+    VXWin::CMessageBoxService::Clear();
+    Queue({QPointF(first.x, first.y), QPointF(second.x, second.y)});
+    CLineCreator creator(m_pDoc, m_pSheet, &project.GetUGOContainer(), CLineBase::kSimple, 1);
+    CPU* pNode = nullptr;
+    bool bFromLine = false;
+    const auto points = creator.Run(kPrompt, {}, pNode, bFromLine);
+    EXPECT_TRUE(Same(points, {first, second})) << Text(points);
+    EXPECT_EQ(pNode, nets[0]);
+    const auto shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().sText, QStringLiteral("Соединение зажимов из разных ПУ!"));
 }
