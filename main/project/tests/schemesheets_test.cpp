@@ -7,6 +7,9 @@
 #include "main/settings/settingstable.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/terminals/terminalcontainer.h"
+#include "main/terminals/terminallayouts.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/windowmessages.h"
 
@@ -219,4 +222,51 @@ TEST(SchemeSheets, ACircuitSheetsSymbolRedrawPostsTheDesignationsOfItsSymbols)
     project.RedrawSheetSymbols(nullptr, false);
     const std::vector<std::uint32_t> messages = mainWindow.Take();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), nXrefs), 0);
+}
+
+// Tables deleted while a connection-diagram sheet was closed leave the model when it opens; the
+// document's changed terminal-table styles refresh the tables of the active sheet once.
+TEST(SchemeSheets, TerminalTablesFollowTheSheetsOpeningAndChangedStyles)
+{
+    CRecordingMainWindow mainWindow;
+    CProject project;
+    CProjectContainer& projects = CProjectContainer::Instance();
+    const auto restoreActive = qScopeGuard([&] { projects.SetActiveSheet(nullptr); });
+    CTerminalContainer& strips = project.GetTerminalContainer();
+    CTerminal* pStrip = strips.Add(
+        std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("XT1")));
+    CUGOTerminalContainer& tables = project.GetUGOTerminalContainer();
+    for (const int nType : {1, 2, 3}) {
+        SCOPED_TRACE(nType);
+        auto* pSheet = static_cast<CGraphSheet*>(
+            project.GetDocuments().CreateDocument(nType)->AddSheet("Лист"));
+        CUGOTerminal* pGone = tables.CreateTable(pSheet, {}, {});
+        CUGOTerminal* pShown = tables.CreateTable(pSheet, {}, {});
+        auto pGraph = std::make_unique<CTerminal::GraphTerminal>();
+        pGraph->m_lstTables = {pShown->GetID()};
+        pShown->SetGraph(pStrip->AddGraphTerminal(std::move(pGraph)));
+        pShown->SetTerminal(pStrip);
+        const std::uint32_t nGone = pGone->GetID();
+        pSheet->RegisterObject(std::int32_t(nGone), 26, 0);
+        if (nType == 1) {
+            pSheet->OnDocumentOpened(nullptr);
+            EXPECT_EQ(tables.GetUGOTerminalByID(nGone), nullptr);
+            EXPECT_EQ(tables.GetUGOTerminalByID(pShown->GetID()), pShown);
+            EXPECT_TRUE(std::none_of(pSheet->GetRegistered().begin(),
+                                     pSheet->GetRegistered().end(),
+                                     [](const CRegisteredObject& e) { return e.m_nKind == 26; }));
+        }
+        projects.SetActiveSheet(pSheet);
+        pShown->SetModified(false);
+        pSheet->RefreshSheet(nullptr);
+        EXPECT_FALSE(pShown->IsModified()) << "unchanged styles leave the tables";
+        pSheet->SetTerminalStylesChanged(true);
+        pSheet->RefreshSheet(nullptr);
+        EXPECT_TRUE(pShown->IsModified());
+        EXPECT_FALSE(pSheet->IsTerminalStylesChanged());
+        pShown->SetModified(false);
+        pSheet->RefreshSheet(nullptr);
+        EXPECT_FALSE(pShown->IsModified()) << "the change is applied once";
+        mainWindow.Take();
+    }
 }
