@@ -2,7 +2,6 @@
 
 #include "main/terminals/terminalcontainer.h"
 
-#include "main/enclosures/ecomponents.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/project/graphsheet.h"
@@ -13,6 +12,7 @@
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/termdialogs/terminalpropertydlg.h"
+#include "main/terminals/clampcontainer.h"
 #include "main/terminals/ugoclampcontainer.h"
 #include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/iapplication.h"
@@ -95,7 +95,15 @@ void CTerminalContainer::EditUGOTerminal()
     pProject->GetUGOClampContainer().RedrawOnSheet(pDocument, pSheet, {});
     pStrip->SetAllTablesModified();
     pStrip->RefreshTablesOnActiveSheet();
-    pProject->GetEComponents().DeleteEmptyTerminals(nullptr);
+    // Strips the edit emptied go, but those still drawn, which wait in the kept list.
+    std::vector<CTerminal*> empty;
+    for (const auto& pTerminal : m_terminals)
+        if (pTerminal->IsAutoCreated() &&
+            pProject->GetClampContainer().CountClampsOfOwner(pTerminal->GetID()) == 0)
+            empty.push_back(pTerminal.get());
+    KeepReferencedTerminals(empty, nullptr);
+    for (CTerminal* pEmpty : empty)
+        DeleteTerminalFromList(pEmpty->GetID());
     if (!pProject->TerminalsToDelete().empty())
         VXWin::PostMessage(
             GetDraxonMainWindow(),

@@ -58,11 +58,11 @@ std::vector<CTerminal*> StripsOfPU(CClampContainer& clamps, const CPU* pNode)
     return strips;
 }
 
-// A clamp left on the strip after its wires went elsewhere: a free clamp goes too.
-void DropIfLeftFree(CClampContainer& clamps, std::uint32_t nID, const CTerminal& strip)
+// A clamp handed over (or free) goes once its wires went elsewhere.
+void DropIfLeft(CClampContainer& clamps, std::uint32_t nID, const CTerminal& strip)
 {
     const CClamp* pClamp = clamps.FindClamp(nID);
-    if (pClamp && pClamp->GetTerminal() == &strip && !pClamp->GetPU())
+    if (pClamp && pClamp->GetTerminal() == &strip)
         clamps.DeleteClamp(nID);
 }
 
@@ -187,7 +187,7 @@ bool CTerminalContainer::ReduceClampsToCapacity(CTerminal* pTerminal)
                     return false;
                 }
             }
-            DropIfLeftFree(clamps, nID, *pTerminal);
+            DropIfLeft(clamps, nID, *pTerminal);
         }
         // Every pass takes at least one clamp off, or the strip is left as it is.
         if (pTerminal->GetClampsSorted(false).size() >= list.size()) {
@@ -244,6 +244,8 @@ std::size_t CTerminalContainer::MoveClamps(std::vector<CClamp*> clamps, CTermina
             progress.Hide();
             container.MoveClamp(pClamp, pInto, true);
             progress.Unhide();
+            if (pSource)
+                DropIfLeft(container, nID, *pSource);
             if (bListed) {
                 pTarget->ReCalcClampTerminal();
                 for (const auto& pGraph : pTarget->GraphTerminals())

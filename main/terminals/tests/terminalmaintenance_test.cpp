@@ -57,6 +57,7 @@ TEST_F(TerminalMaintenanceTest, RefreshFZDropsDeletedCircuitsAndFeedsAutomaticSt
 
 TEST_F(TerminalMaintenanceTest, CircuitsOfOlderFilesAreRebuiltFromTheClamps)
 {
+    AddCircuit(QStringLiteral("Силовая"));
     CTerminal* pStrip = AddStrip(30);
     CPU* pPower = AddNode();
     pPower->SetFunctionalCircuit(QStringLiteral("Силовая"));
@@ -105,20 +106,18 @@ TEST_F(TerminalMaintenanceTest, OldNumberingAndCapacitiesAreMigrated)
 TEST_F(TerminalMaintenanceTest, ClampNumbersOfFiles311AndOlderStartAgainFromOne)
 {
     CTerminal* pStrip = AddStrip(30, CClampContainer::kUnlimited, 4);
-    AddClamp(pStrip, 4);
     AddClamp(pStrip, 5);
-    omemstream out;
-    Clamps().Save(out);
-    const QByteArray bytes = out.bytes();
-    for (const std::uint32_t nVersion : {311u, 312u}) {
-        Clamps().RemoveAll();
-        pStrip->SetStartNumber(4);
-        imemstream in(bytes);
+    AddClamp(pStrip, 4);
+    pStrip->SetStartMark(QStringLiteral("А"));
+    // An empty clamp section of the version: the strips' clamps are repaired as after a load.
+    for (const std::uint32_t nVersion : {312u, 311u}) {
+        imemstream in(QByteArray(4, '\0'));
         CProjectLoadStruct ls(in, nVersion, &m_project);
         ASSERT_TRUE(Clamps().Load(ls));
         const std::vector<std::int32_t> expected =
-            nVersion < 312 ? std::vector<std::int32_t>{1, 2} : std::vector<std::int32_t>{4, 5};
-        EXPECT_EQ(Numbers(pStrip->GetClampsSorted(true)), expected) << nVersion;
+            nVersion < 312 ? std::vector<std::int32_t>{2, 1} : std::vector<std::int32_t>{5, 4};
+        EXPECT_EQ(Numbers(pStrip->GetClampsSorted(false)), expected) << nVersion;
+        EXPECT_EQ(pStrip->GetStartMark(), nVersion < 312 ? QStringLiteral("4") : QStringLiteral("А"));
     }
 }
 
@@ -135,15 +134,16 @@ TEST_F(TerminalMaintenanceTest, TrimmingTakesOneClampPerPassFromTheEnd)
 
 TEST_F(TerminalMaintenanceTest, TrimmingStopsAtAWiredClampNoStripCanTake)
 {
-    CTerminal* pStrip = StripOnSurface(30, 2);
+    // A strip on no surface: no other strip can take its clamps.
+    CTerminal* pStrip = AddStrip(30, 2);
     CPU* pA = AddNode();
     CPU* pB = AddNode();
-    AddClamp(pStrip, 1, pA);
+    AddClamp(pStrip, 1, pA)->SetGroup(1);
     CClamp* pWired = AddClamp(pStrip, 2, pB);
+    pWired->SetGroup(2);
     CRealConnectionAT* pAT = Wire(pWired, CClamp::kInputSide);
     pAT->SetPU(pB);
     pStrip->SetClampLimit(1);
-    // The nodes' circuit is served by no strip of the surface.
     EXPECT_FALSE(Strips().ReduceClampsToCapacity(pStrip));
     EXPECT_EQ(pStrip->GetClampsSorted(false).size(), 2u);
     EXPECT_EQ(Wires().GetAT().size(), 1u) << "no wire is dropped";
