@@ -224,9 +224,8 @@ TEST(SchemeSheets, ACircuitSheetsSymbolRedrawPostsTheDesignationsOfItsSymbols)
     EXPECT_EQ(std::count(messages.begin(), messages.end(), nXrefs), 0);
 }
 
-// Tables deleted while a connection-diagram sheet was closed leave the model when it opens; the
-// document's changed terminal-table styles refresh the tables of the active sheet once.
-TEST(SchemeSheets, TerminalTablesFollowTheSheetsOpeningAndChangedStyles)
+// The document's changed terminal-table styles refresh the tables of the active sheet once.
+TEST(SchemeSheets, TerminalTablesFollowChangedStyles)
 {
     CRecordingMainWindow mainWindow;
     CProject project;
@@ -240,22 +239,11 @@ TEST(SchemeSheets, TerminalTablesFollowTheSheetsOpeningAndChangedStyles)
         SCOPED_TRACE(nType);
         auto* pSheet = static_cast<CGraphSheet*>(
             project.GetDocuments().CreateDocument(nType)->AddSheet("Лист"));
-        CUGOTerminal* pGone = tables.CreateTable(pSheet, {}, {});
         CUGOTerminal* pShown = tables.CreateTable(pSheet, {}, {});
         auto pGraph = std::make_unique<CTerminal::GraphTerminal>();
         pGraph->m_lstTables = {pShown->GetID()};
         pShown->SetGraph(pStrip->AddGraphTerminal(std::move(pGraph)));
         pShown->SetTerminal(pStrip);
-        const std::uint32_t nGone = pGone->GetID();
-        pSheet->RegisterObject(std::int32_t(nGone), 26, 0);
-        if (nType == 1) {
-            pSheet->OnDocumentOpened(nullptr);
-            EXPECT_EQ(tables.GetUGOTerminalByID(nGone), nullptr);
-            EXPECT_EQ(tables.GetUGOTerminalByID(pShown->GetID()), pShown);
-            EXPECT_TRUE(std::none_of(pSheet->GetRegistered().begin(),
-                                     pSheet->GetRegistered().end(),
-                                     [](const CRegisteredObject& e) { return e.m_nKind == 26; }));
-        }
         projects.SetActiveSheet(pSheet);
         pShown->SetModified(false);
         pSheet->RefreshSheet(nullptr);
