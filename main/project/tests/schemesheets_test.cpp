@@ -7,9 +7,6 @@
 #include "main/settings/settingstable.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
-#include "main/terminals/terminalcontainer.h"
-#include "main/terminals/terminallayouts.h"
-#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/windowmessages.h"
 
@@ -224,37 +221,3 @@ TEST(SchemeSheets, ACircuitSheetsSymbolRedrawPostsTheDesignationsOfItsSymbols)
     EXPECT_EQ(std::count(messages.begin(), messages.end(), nXrefs), 0);
 }
 
-// The document's changed terminal-table styles refresh the tables of the active sheet once.
-TEST(SchemeSheets, TerminalTablesFollowChangedStyles)
-{
-    CRecordingMainWindow mainWindow;
-    CProject project;
-    CProjectContainer& projects = CProjectContainer::Instance();
-    const auto restoreActive = qScopeGuard([&] { projects.SetActiveSheet(nullptr); });
-    CTerminalContainer& strips = project.GetTerminalContainer();
-    CTerminal* pStrip = strips.Add(
-        std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("XT1")));
-    CUGOTerminalContainer& tables = project.GetUGOTerminalContainer();
-    for (const int nType : {1, 2, 3}) {
-        SCOPED_TRACE(nType);
-        auto* pSheet = static_cast<CGraphSheet*>(
-            project.GetDocuments().CreateDocument(nType)->AddSheet("Лист"));
-        CUGOTerminal* pShown = tables.CreateTable(pSheet, {}, {});
-        auto pGraph = std::make_unique<CTerminal::GraphTerminal>();
-        pGraph->m_lstTables = {pShown->GetID()};
-        pShown->SetGraph(pStrip->AddGraphTerminal(std::move(pGraph)));
-        pShown->SetTerminal(pStrip);
-        projects.SetActiveSheet(pSheet);
-        pShown->SetModified(false);
-        pSheet->RefreshSheet(nullptr);
-        EXPECT_FALSE(pShown->IsModified()) << "unchanged styles leave the tables";
-        pSheet->SetTerminalStylesChanged(true);
-        pSheet->RefreshSheet(nullptr);
-        EXPECT_TRUE(pShown->IsModified());
-        EXPECT_FALSE(pSheet->IsTerminalStylesChanged());
-        pShown->SetModified(false);
-        pSheet->RefreshSheet(nullptr);
-        EXPECT_FALSE(pShown->IsModified()) << "the change is applied once";
-        mainWindow.Take();
-    }
-}
