@@ -121,7 +121,7 @@ std::vector<SCommand> MakeTable()
         {8038, false, "", P, false, false, false, "CVXApp::EditFragmentObject",
          &RunEditSelectedObject, true},
         {8198, false, "", P, false, false, false, "CVXApp::EditTerminalObject",
-         &RunEditSelectedObject, true},
+         &RunEditTerminalObject},
         {8199, false, "", P, false, false, false, "CVXApp::EditUGOE7", &RunEditUGOE7, true},
         {8200, false, "", P, false, false, false, "CVXApp::EditUGOE4", &RunEditUGOE4, true},
         {30468, false, "", p, false, false, false, "SaveProjectDirectly", &RunSaveProjectDirectly},

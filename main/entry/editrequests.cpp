@@ -13,6 +13,9 @@
 #include "main/project/projectcontainer.h"
 #include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/symbols/ugoe7.h"
+#include "main/termdialogs/terminalpropertydlg.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 
@@ -34,6 +37,44 @@ void ShowError(const QString& sText)
 }
 
 using FnFind = bool (*)(CProject&, std::uint32_t);
+
+Draxon::IDocument* ActiveDocument()
+{
+    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+    return pHost ? pHost->ActiveDocument() : nullptr;
+}
+
+// A strip's view on a placement sheet opens the strip's properties.
+void EditStripView(CProject& project, CTerminal& strip, std::uint32_t nViewID)
+{
+    CProjectContainer& projects = CProjectContainer::Instance();
+    const CSheetBase* pSheetBefore = projects.GetActiveSheet();
+    CTerminalPropertyDlg dialog(&project,
+                                QStringLiteral("Свойства клеммника ") + strip.GetFullMarkCache());
+    dialog.m_nMode = CTerminalPropertyDlg::kViewMode;
+    dialog.m_pTerminal = &strip;
+    dialog.m_nTableID = nViewID;
+    dialog.Values().sDesignation = strip.GetDesignation();
+    if (dialog.DoModal() == 1) {
+        if (!dialog.Values().sDesignation.isEmpty()) {
+            strip.SetDesignation(dialog.Values().sDesignation);
+            strip.UpdateFullMark();
+        }
+        project.Refresh(ActiveDocument(), dynamic_cast<CGraphSheet*>(projects.GetActiveSheet()), 2,
+                        1023);
+    } else if (projects.GetActiveSheet() != pSheetBefore) {
+        projects.NotifyProjectManager();
+    }
+}
+
+void ShowNoProject()
+{
+    VXWin::CMessageBoxService::Show(
+        QStringLiteral("Для выполнения команды необходимо открыть документ, при помощи "
+                       "менеджера проектов."),
+        QStringLiteral("Невозможно выполнить команду"), VXWin::EMsgButtons::Ok,
+        VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+}
 
 // The symbol of the object under edit by its attribute key; nothing at all without an object.
 std::optional<std::int32_t> EditSymbol(std::int32_t nKey, FnFind fnFind, const QString& sMissing)
@@ -102,7 +143,11 @@ std::optional<std::int32_t> RunEditUGOE7()
     return EditSymbol(
         31,
         [](CProject& project, std::uint32_t nId) {
-            return project.GetUGOE7Container().FindMacroObject(std::int32_t(nId)) != nullptr;
+            auto* pView =
+                dynamic_cast<CUGOE7*>(project.GetUGOE7Container().FindMacroObject(std::int32_t(nId)));
+            if (CTerminal* pStrip = pView ? pView->GetTerminal() : nullptr)
+                EditStripView(project, *pStrip, nId);
+            return pView != nullptr;
         },
         QStringLiteral("CVXApp::EditUGOE7: Невозможно найти УГО."));
 }
@@ -110,11 +155,19 @@ std::optional<std::int32_t> RunEditUGOE7()
 std::optional<std::int32_t> RunEditSelectedObject()
 {
     if (!CProjectContainer::Instance().GetActiveProject())
-        VXWin::CMessageBoxService::Show(
-            QStringLiteral("Для выполнения команды необходимо открыть документ, при помощи "
-                           "менеджера проектов."),
-            QStringLiteral("Невозможно выполнить команду"), VXWin::EMsgButtons::Ok,
-            VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());
+        ShowNoProject();
+    EndEditCommand();
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> RunEditTerminalObject()
+{
+    if (CProject* pProject = CProjectContainer::Instance().GetActiveProject()) {
+        CProject::WaitForDataForming(pProject, 300);
+        pProject->GetTerminalContainer().EditUGOTerminal();
+    } else {
+        ShowNoProject();
+    }
     EndEditCommand();
     return std::nullopt;
 }

@@ -21,13 +21,6 @@ constexpr int kFormingWaitMs = 300;
 // "Отображать адресную ссылку".
 constexpr std::int32_t kShowAddressReference = 16;
 
-// Every strip recalculates its clamps and redraws its tables on the active sheet.
-void RefreshTerminalTables(const CTerminalContainer& strips)
-{
-    for (const auto& pStrip : strips.GetTerminals())
-        pStrip->RefreshTablesOnActiveSheet();
-}
-
 } // namespace
 
 void CProject::WaitForDataForming(CProject* /*pProject*/, int /*nDelayMs*/)
@@ -71,7 +64,7 @@ void CProject::Refresh(Draxon::IDocument* pDocument, CGraphSheet* pSheet, int nM
             m_UGOClamps.RedrawOnSheet(pDocument, pSheet, {});
             // A refresh of the connection symbols leaves the strips' tables as they are.
             if ((nFlags & kRefreshConnectionSymbols) == 0)
-                RefreshTerminalTables(m_Terminals);
+                m_Terminals.RefreshUGOTerminal(pDocument, pSheet);
         }
         if (pSheet && (nFlags & kRefreshPoints) != 0)
             m_P.DrawPoints(pDocument, pSheet);

@@ -369,6 +369,7 @@ int CProject::Load(imemstream& in, bool bShowProgress)
     ResolveItemOwners();
     // Formats from 136 on store the clamps after the jumpers.
     m_Jumpers.ResolveClamps(m_Clamps);
+    m_Terminals.LimitCapacityToClampCount(v);
     // Wires of formats before 181 are formed again from the model; those stored from 135 on
     // are dropped first, without giving anything back.
     if (v <= 180) {

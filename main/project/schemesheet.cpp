@@ -6,6 +6,7 @@
 #include "main/project/project.h"
 #include "main/settings/fontsettings.h"
 #include "main/symbols/crossrefmarkredraw.h"
+#include "main/terminals/terminalcontainer.h"
 
 #include <QDateTime>
 
@@ -38,6 +39,24 @@ void CSchemeSheet::StampFromDocument()
     ::StampFromDocument(*this, GetCreated());
 }
 
+void CSchemeSheet::RefreshTerminalTablesForStyles(Draxon::IDocument* pDocument)
+{
+    CProject* pProject = GetProject();
+    if (!pProject || !IsTerminalStylesChanged())
+        return;
+    pProject->GetTerminalContainer().RefreshUGOTerminal(pDocument, this);
+    SetTerminalStylesChanged(false);
+}
+
+void CSchemeSheet::ApplyTerminalTableStyles(Draxon::IDocument* pDocument)
+{
+    CProject* pProject = GetProject();
+    if (!pProject || !IsTerminalStylesChanged())
+        return;
+    pProject->GetTerminalContainer().RefreshUGOTerminalTextStyles(pDocument, this);
+    SetTerminalStylesChanged(false);
+}
+
 void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument, bool bRedrawProjectSymbols)
 {
     CProject* pProject = GetProject();
@@ -52,6 +71,7 @@ void CSchemeSheet::RefreshConnectionSheet(Draxon::IDocument* pDocument, bool bRe
     symbols.RefreshAll();
     if (bRedrawProjectSymbols)
         pProject->RedrawSheetSymbols(nullptr, false);
+    RefreshTerminalTablesForStyles(GetDocument2D());
     if (pDocument) {
         pProject->GetPContainer().RedrawPointSymbols(pDocument, this);
         RedrawCableMarksOnSheet(pProject->GetCrossRefContainer(), pDocument, this);
@@ -79,4 +99,5 @@ void CSchemeSheet::RedrawConnectionSheet(Draxon::IDocument* pDocument)
         RedrawCordMarks(symbols, pDocument, this, ECordMarks::Within);
     if (changed(kOuterCordStyle))
         RedrawCordMarks(symbols, pDocument, this, ECordMarks::Between);
+    ApplyTerminalTableStyles(pDocument);
 }

@@ -26,4 +26,9 @@ protected:
     // of the active sheet, this sheet's lines and its junction dots, and its cable and cord
     // marks whose text styles changed.
     void RedrawConnectionSheet(Draxon::IDocument* pDocument);
+    // After the document's terminal-table text styles changed, the strips' tables of this sheet
+    // are refreshed once.
+    void RefreshTerminalTablesForStyles(Draxon::IDocument* pDocument);
+    // The same on a redraw: the changed styles go into the tables' formats.
+    void ApplyTerminalTableStyles(Draxon::IDocument* pDocument);
 };

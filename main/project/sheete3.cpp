@@ -5,7 +5,10 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheetrequests.h"
+#include "main/entry/host/cda.h"
+#include "main/terminals/terminalcontainer.h"
 #include "main/terminals/ugoclampcontainer.h"
+#include "platform/win/windowmessages.h"
 
 CSheetE3::CSheetE3(CDocumentE3* pDocument, std::uint32_t nID, QString sName, bool /*bOpen*/)
     : CSchemeSheet(pDocument, nID, std::move(sName), false)
@@ -64,6 +67,12 @@ void CSheetE3::RefreshSheet(Draxon::IDocument* pDocument)
         points.MergeCollinearLinesAtFreePoints(pDocument, this);
         m_nMergeLinesPending = 0;
     }
+    // Strips that table editing left for deletion go now, before their tables are redrawn.
+    if (!pProject->TerminalsToDelete().empty())
+        VXWin::SendMessage(
+            GetDraxonMainWindow(),
+            VXWin::RegisterWindowMessage(QStringLiteral("WM_DETETE_EDIT_UGO_TERMINAL")), 0, 0);
+    RefreshTerminalTablesForStyles(GetDocument2D());
 }
 
 void CSheetE3::RedrawSheet(Draxon::IDocument* pDocument)
@@ -78,6 +87,7 @@ void CSheetE3::RedrawSheet(Draxon::IDocument* pDocument)
     points.RedrawCurrentSheetLinks(pDocument);
     lines.GetHelp().DrawLines(pDocument, this);
     CUGOClampContainer& clamps = pProject->GetUGOClampContainer();
+    ApplyTerminalTableStyles(pDocument);
     clamps.DeleteOrphanUGOClamps(pDocument, this);
     clamps.ApplyLabelStyle(pDocument, this);
     lines.DrawCalculatedLines(GetDocument2D(), this);

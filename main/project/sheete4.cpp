@@ -5,6 +5,7 @@
 #include "main/project/project.h"
 #include "main/project/sheetrequests.h"
 #include "main/symbols/crossrefmarkredraw.h"
+#include "main/terminals/ugoterminalcontainer.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ CSheetE4::CSheetE4(CDocumentE4* pDocument, std::uint32_t nID, QString sName, boo
 void CSheetE4::OnDocumentOpened(Draxon::IDocument* pDocument)
 {
     StampFromDocument();
-    // Terminal tables drawn on this sheet since it was loaded are drawn anew.
+    // Tables deleted while the sheet was closed leave the model with their drawings.
+    if (CProject* pProject = GetProject()) {
+        CUGOTerminalContainer& tables = pProject->GetUGOTerminalContainer();
+        for (const CRegisteredObject& entry : GetRegistered())
+            if (entry.m_nKind == kTerminalTableKind && !tables.GetTables().empty())
+                tables.DeleteTable(std::uint32_t(entry.m_nObjectID));
+    }
     DeleteRegisteredObjectsOfKind(kTerminalTableKind);
     DeletePendingObjects();
     RefreshSheet(pDocument);

@@ -21,7 +21,6 @@ constexpr std::uint64_t kOrderStep = std::uint64_t(1) << 32;
 // Streams up to this version hold clamps of a form that is read and then dropped.
 constexpr std::uint32_t kLastDroppedVersion = 180;
 constexpr std::uint32_t kUserFlagVersion = 145;
-constexpr std::uint32_t kCircuitListVersion = 196;
 constexpr std::uint32_t kGroupVersion = 258;
 constexpr std::uint32_t kStartMarkVersion = 312;
 
@@ -385,25 +384,10 @@ void CClampContainer::RepairStripsAfterLoad(std::uint32_t nVersion)
 {
     if (!m_pProject)
         return;
-    for (const auto& pStrip : m_pProject->GetTerminalContainer().GetTerminals()) {
-        if (nVersion < kCircuitListVersion)
-            pStrip->RemoveFZNotIn({});
-        for (CClamp* pClamp : GetClampsOfOwner(pStrip->GetID(), true)) {
-            const CPU* pNode = pClamp->GetPU();
-            // A node without a circuit is served by the blank one.
-            const QString sCircuit = pNode && pNode->GetFunctionalCircuit().isEmpty()
-                                         ? ProjectSettings::kBlankCircuit
-                                     : pNode ? pNode->GetFunctionalCircuit()
-                                             : QString();
-            if (pNode && !pStrip->HasFZ(sCircuit))
-                pStrip->SetFZ(sCircuit);
-        }
-        if (nVersion < kStartMarkVersion) {
-            pStrip->SetStartMark(QString::number(pStrip->GetStartNumber()));
-            pStrip->SetStartNumber(1);
-            RenumberStripClamps(pStrip.get());
-        }
-    }
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    strips.RebuildFZFromClamps(nVersion);
+    if (nVersion < kStartMarkVersion)
+        strips.ResetClampNumbering();
 }
 
 void CClampContainer::AssignGroupsPerNode()

@@ -16,6 +16,7 @@
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/clampjoins.h"
 #include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/win/messagebox.h"
 
 #include <algorithm>
@@ -377,9 +378,16 @@ CClamp* ConnectApparatusToSurfaceStrip(CClampContainer& clamps, const SymbolEntr
                                                                     : CClamp::kOutputSide));
     wire.SetPU(&node);
     wires.AddAT(wire);
-    // A strip kept for the circuit takes the clamp (moving the node's clamps to a strip chosen
-    // for the whole node is the strip container's).
-    if (nChoice != 2)
+    // The user chose the clamp's strip for the whole node: its clamps in the other strips of
+    // the surface join it. Otherwise a strip kept for the circuit takes the clamp.
+    if (nChoice == 2) {
+        std::vector<CClamp*> others;
+        for (CClamp* pOther : clamps.GetClampsOfPUNameOnSurface(&surface, &node))
+            if (pOther->GetTerminal() != pClamp->GetTerminal())
+                others.push_back(pOther);
+        if (!others.empty())
+            pProject->GetTerminalContainer().MoveClamps(others, pClamp->GetTerminal());
+    } else {
         for (const auto& [sCircuit, pStrip] : clamps.GetFCStripChoices())
             if (pStrip && sCircuit == node.GetFunctionalCircuit() &&
                 pStrip != pClamp->GetTerminal()) {
@@ -388,6 +396,7 @@ CClamp* ConnectApparatusToSurfaceStrip(CClampContainer& clamps, const SymbolEntr
                         pClamp = pTarget;
                 break;
             }
+    }
     return pClamp;
 }
 

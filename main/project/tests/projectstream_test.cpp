@@ -86,6 +86,29 @@ void WriteEmptyNodes(omemstream& out, std::uint32_t v)
     out.write(QByteArray(nTemplate, '\0').constData(), std::size_t(nTemplate));
 }
 
+// Formats 140 to 267 keep one further strip record after the strips, up to 141 behind a
+// presence flag (written 0 here); an empty record of format v otherwise.
+void WriteSpareStripRecord(omemstream& out, std::uint32_t v)
+{
+    if (v < 140 || v >= 268)
+        return;
+    if (v < 142) {
+        WriteValue(out, std::uint32_t(0));
+        return;
+    }
+    const auto zeros = [&out](qsizetype n) {
+        out.write(QByteArray(n, '\0').constData(), std::size_t(n));
+    };
+    zeros(4 + 1 + 4 * 5 + 4 + 1);            // id, designation, four parts, surface, flag
+    zeros(v >= 203 ? 16 : 4);                 // type
+    zeros((v <= 159 ? 1 : 0) + 1);           // old byte, grid flag
+    zeros(v >= 144 ? 4 : 0);                  // connections
+    zeros((v < 174 ? 4 : 0) + (v >= 144 ? 12 : 0)); // old circuit; start, limit, mode
+    zeros(v >= 153 ? 13 + 4 : 0);            // column visibilities and table count
+    zeros(v >= 190 ? 4 : (v >= 174 ? 1 : 0)); // circuits
+    zeros((v >= 198 ? 4 : 0) + (v >= 221 ? 1 : 0));
+}
+
 // Writes a section as the format stored it, or damaged in a way that only its own reader
 // reports; returns the text that report carries.
 QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, bool bDamaged)
@@ -191,6 +214,8 @@ QString WriteSection(omemstream& out, std::uint32_t v, const QString& sSection, 
     }
     if (sSection == "CTerminalContainer" || sSection == "CClampContainer") {
         WriteValue(out, std::uint32_t(bDamaged ? 0x40000000 : 0));
+        if (sSection == "CTerminalContainer" && !bDamaged)
+            WriteSpareStripRecord(out, v);
         return sSection == "CClampContainer" ? "неверное число клемм (1073741824)"
                                              : "неверное число клеммников (1073741824)";
     }

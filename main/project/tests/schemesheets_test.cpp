@@ -220,3 +220,4 @@ TEST(SchemeSheets, ACircuitSheetsSymbolRedrawPostsTheDesignationsOfItsSymbols)
     const std::vector<std::uint32_t> messages = mainWindow.Take();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), nXrefs), 0);
 }
+

@@ -82,10 +82,10 @@ TEST_F(OutlineSymbolsFile, MarksAndJumpersSurviveTheProjectFile)
 {
     const CProjectFileFolders dir;
 
-    AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П"));
+    CESurface* pSurface = AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П"));
     CTerminalContainer& strips = m_project.GetTerminalContainer();
     CTerminal* pStrip =
-        strips.Add(std::make_unique<CTerminal>(&strips, 30, nullptr, false, QStringLiteral("X1")));
+        strips.Add(std::make_unique<CTerminal>(&strips, 30, pSurface, false, QStringLiteral("X1")));
     CClampContainer& clamps = m_project.GetClampContainer();
     CClamp clamp(&clamps, 100);
     clamp.SetNumber(1);

@@ -1,3 +1,4 @@
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/tests/recordbytes.h"
 #include "main/nets/tests/carriednode.h"
 #include "main/project/projectfile.h"
@@ -77,6 +78,8 @@ protected:
         circuit.m_sName = QStringLiteral("Power");
         m_project.GetSettings().m_circuits.push_back(circuit);
         m_pStrip = AddStrip(30, CClampContainer::kUnlimited, 5);
+        // A stored strip stands on a surface.
+        m_pStrip->SetSurface(AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П")));
         m_pStrip->SetFZ("Old");
         m_pFirst = AddNode();
         m_pFirst->SetFunctionalCircuit("Power");

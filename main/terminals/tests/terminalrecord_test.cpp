@@ -9,6 +9,7 @@
 #include "main/project/tests/projectfileroundtrip.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
+#include "main/terminals/ugoterminalcontainer.h"
 #include "platform/core/vxerror.h"
 
 #include <QRandomGenerator>
@@ -302,8 +303,9 @@ TEST_F(TerminalRecord, OldRecordIdsFindTheTypeThroughTheCatalogueMap)
 
 TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
 {
+    AddSurface();
     CTerminal* pStrip =
-        Strips().Add(std::make_unique<CTerminal>(&Strips(), 7, nullptr, false, "XT5"));
+        Strips().Add(std::make_unique<CTerminal>(&Strips(), 7, m_pSurface, false, "XT5"));
     pStrip->SetFZ("Питание");
     pStrip->SetClampMarkDesignation("Прибор");
     omemstream out;
@@ -311,6 +313,7 @@ TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
     const QByteArray good = out.bytes();
     {
         CProject project;
+        AddTestSurface(project.GetEComponents(), 3, "Панель");
         imemstream in(good);
         CProjectLoadStruct ls(in, 313, &project);
         EXPECT_TRUE(project.GetTerminalContainer().Load(ls));
@@ -321,9 +324,11 @@ TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
     }
     for (qsizetype n = 0; n < good.size(); ++n) {
         CProject project;
+        AddTestSurface(project.GetEComponents(), 3, "Панель");
         imemstream in(good.left(n));
         CProjectLoadStruct ls(in, 313, &project);
         EXPECT_THROW(project.GetTerminalContainer().Load(ls), CVXError) << "cut at " << n;
+        EXPECT_EQ(project.GetTerminalContainer().GetCount(), 0u) << "cut at " << n;
     }
     // A count of strips or circuits beyond the bytes left is refused before anything is read.
     for (const QByteArray& bad :
@@ -352,15 +357,16 @@ TEST_F(TerminalRecord, CutAndScrambledStreamsAreRefused)
 TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
 {
     const CProjectFileFolders folders(m_dir.path());
+    AddSurface();
     CTerminal* pFirst =
-        Strips().Add(std::make_unique<CTerminal>(&Strips(), 12, nullptr, true, "XT1"));
+        Strips().Add(std::make_unique<CTerminal>(&Strips(), 12, m_pSurface, true, "XT1"));
     pFirst->Part(0).m_strValue = "A1";
     pFirst->SetFZ("Питание");
     pFirst->SetTierCount(2);
     pFirst->SetDescription(m_pType);
     pFirst->UpdateFullMark();
     m_pType->ReleaseRef();
-    Strips().Add(std::make_unique<CTerminal>(&Strips(), 4, nullptr, false, "X2"))->SetConnector(1);
+    Strips().Add(std::make_unique<CTerminal>(&Strips(), 4, m_pSurface, false, "X2"))->SetConnector(1);
 
     CProject reopened;
     ASSERT_NO_FATAL_FAILURE(WriteAndReopen(m_project, m_dir.filePath("Щит.vxp"), reopened));
@@ -382,4 +388,80 @@ TEST_F(TerminalRecord, StripsSurviveTheProjectFile)
     reopened.Save(again);
     EXPECT_EQ(again.bytes(), model.bytes());
     reopened.GetProjectFile().Clear();
+}
+
+// The container's section as files of each format hold it: strips before 181 are dropped, the
+// one further record of 140 to 267 (behind a presence flag up to 141) is read and discarded.
+TEST_F(TerminalRecord, ContainerGatesOfOlderFormats)
+{
+    AddSurface();
+    constexpr std::uint32_t kSentinel = 0x5EC7105E;
+    struct SCase
+    {
+        std::uint32_t v;
+        QByteArray extra;
+        std::size_t nStrips;
+    };
+    const Stored s;
+    const SCase cases[] = {
+        {140, Le32(1) + Record(140, s), 0}, {141, Le32(0), 0},
+        {142, Record(142, s), 0},           {180, Record(180, s), 0},
+        {181, Record(181, s), 1},           {267, Record(267, s), 1},
+        {268, QByteArray(), 1},             {313, QByteArray(), 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.v);
+        CProject project;
+        AddTestSurface(project.GetEComponents(), 3, "Панель");
+        imemstream in(Le32(1) + Record(c.v, s) + c.extra + Le32(kSentinel));
+        CProjectLoadStruct ls(in, c.v, &project);
+        EXPECT_TRUE(project.GetTerminalContainer().Load(ls));
+        EXPECT_EQ(project.GetTerminalContainer().GetCount(), c.nStrips);
+        std::uint32_t nNext = 0;
+        ReadValue(in, nNext);
+        EXPECT_EQ(nNext, kSentinel) << "the section ends where its format ends it";
+        for (const auto& pStrip : project.GetTerminalContainer().GetTerminals())
+            pStrip->SetDescription(nullptr);
+    }
+    // A further record cut short is damage too.
+    CProject project;
+    imemstream in(Le32(0) + Record(200, s).left(10));
+    CProjectLoadStruct ls(in, 200, &project);
+    EXPECT_THROW(project.GetTerminalContainer().Load(ls), CVXError);
+}
+
+TEST_F(TerminalRecord, SectionIsTheCountThenEveryRecordAndDropsStripsWithoutSurface)
+{
+    AddSurface();
+    omemstream empty;
+    Strips().Save(empty);
+    EXPECT_EQ(empty.bytes().toHex(), QByteArray("00000000"));
+    CTerminal* pFirst =
+        Strips().Add(std::make_unique<CTerminal>(&Strips(), 12, m_pSurface, false, "XT1"));
+    CTerminal* pLoose =
+        Strips().Add(std::make_unique<CTerminal>(&Strips(), 13, nullptr, false, "XT2"));
+    omemstream first;
+    pFirst->Save(first);
+    omemstream loose;
+    pLoose->Save(loose);
+    omemstream section;
+    Strips().Save(section);
+    EXPECT_EQ(section.bytes().toHex(), (Le32(2) + first.bytes() + loose.bytes()).toHex());
+
+    CProject project;
+    AddTestSurface(project.GetEComponents(), 3, "Панель");
+    CUGOTerminalContainer& tables = project.GetUGOTerminalContainer();
+    // Tables of the stored strip, of the dropped one and of no strip at all.
+    CUGOTerminal* pKept = tables.CreateTable(nullptr, {}, {});
+    pKept->SetTerminalID(12);
+    tables.CreateTable(nullptr, {}, {})->SetTerminalID(13);
+    tables.CreateTable(nullptr, {}, {});
+    imemstream in(section.bytes());
+    CProjectLoadStruct ls(in, 313, &project);
+    EXPECT_TRUE(project.GetTerminalContainer().Load(ls));
+    ASSERT_EQ(project.GetTerminalContainer().GetCount(), 1u);
+    EXPECT_EQ(project.GetTerminalContainer().GetTerminals()[0]->GetID(), 12u);
+    ASSERT_EQ(tables.GetTables().size(), 1u);
+    EXPECT_EQ(tables.GetTables()[0], pKept);
+    EXPECT_EQ(pKept->GetTerminal(), project.GetTerminalContainer().GetTerminalByID(12));
 }

@@ -1,5 +1,6 @@
 #include "main/terminals/tests/ugoclampfixture.h"
 
+#include "main/enclosures/tests/testsurface.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/geometry/pointstream.h"
 #include "main/project/projectloadstruct.h"
@@ -266,6 +267,8 @@ TEST_F(UGOClampRecordTest, ClampSymbolsSurviveSaveAndReopen)
 {
     CPU* pNode = AddNode();
     CTerminal* pStrip = AddStrip(1);
+    // A stored strip stands on a surface.
+    pStrip->SetSurface(AddTestSurface(m_project.GetEComponents(), 7, QStringLiteral("П")));
     AddClamp(pStrip, 3, pNode);
     CUGOClamp* pSymbol = AddSymbol(CDPoint(10, 10), pNode, 0, 2);
     ASSERT_TRUE(pSymbol);
