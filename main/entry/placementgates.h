@@ -25,7 +25,7 @@ CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCa
 // Ends a point command: restart pending and stop on repost, then the restart.
 void EndPointCommand();
 
-// The point commands by number: 3, 4, 5, 18, 20, 24, 33 to 39, 49, 50 to 54, 56.
+// The point commands by number whose creators come later: 4, 5, 24, 33 to 39, 49, 50 to 54.
 std::optional<std::int32_t> RunPointCommandGate(std::int32_t nCommand);
 // 32: a specification object from the graphics selected on the layout sheet.
 std::optional<std::int32_t> RunCreateSpecificationRecord();

@@ -5,8 +5,14 @@
 #include "main/entry/streams/imemstream.h"
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
+#include "main/lines/conpointat.h"
+#include "main/lines/crossrefugobase.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
+#include "main/lines/pcontainer.h"
 #include "main/project/project.h"
 #include "main/symbols/tests/catalogtesting.h"
+#include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/ugoe3container.h"
 #include "platform/win/registry.h"
 
@@ -327,4 +333,100 @@ window "Voltrix. Менеджер проектов" tree=Пульт "Закры�
     ASSERT_NE(lamp.GetApparatus()->GetDescription(), nullptr);
     EXPECT_EQ(lamp.GetApparatus()->GetDescription()->GetName(), "AD22DS 230В зеленая");
     EXPECT_EQ(project.GetAppContainer().GetCount(), 1u);
+}
+
+TEST_F(VXLibraryProcessTest, BusesPlugInsPointsAndLineBreaksComeBackWithTheSavedProject)
+{
+    ChooseDatabase();
+    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath(QStringLiteral("components.db"))));
+    CUGODBSave::Instance().Close();
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Щит ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Щит\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Щит.vxp ok
+key Ctrl+S
+command "Электрическая шина"
+point 20 20
+cursor 40 25
+point 21 20
+point 23 60
+escape
+escape
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL1 component="AD22DS 230В зеленая" ok
+command "УГО..."
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL2 component="AD22DS 230В зеленая" ok
+point 100 100
+dialog "Выбор УГО" cancel
+point 100 85
+command "Втычное соединение"
+point 100 92.5
+escape
+command "Линия электрической связи"
+point 40 100
+point 80 100
+escape
+point 60 80
+point 60 120
+escape
+point 40 140
+point 80 140
+escape
+point 40 160
+point 80 160
+escape
+escape
+command "Точка связи"
+point 50 100
+point 60 100
+escape
+command "Обрыв линии связи"
+point 80 140
+point 80 160
+escape
+render board.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Щит "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    QFile svg(OutPath("board.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">HL2<"));
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Щит.vxp")), project));
+    std::vector<const CLineBase*> buses;
+    std::vector<const CLineBase*> plugIns;
+    for (const auto& pLine : project.GetLContainer().GetItems()) {
+        if (pLine->GetLineKind() == CLineBase::kBus)
+            buses.push_back(pLine.get());
+        if (pLine->GetLineKind() == CLineBase::kPlugIn)
+            plugIns.push_back(pLine.get());
+    }
+    // The bus: 1 to the right pushed past its minimal length, then up from there.
+    ASSERT_EQ(buses.size(), 2u);
+    EXPECT_TRUE(buses[0]->GetStart().Coincides(CDPoint(20, 20)));
+    EXPECT_TRUE(buses[0]->GetEnd().Coincides(CDPoint(23.01, 20)));
+    EXPECT_TRUE(buses[1]->GetEnd().Coincides(CDPoint(23.01, 60)));
+    // The plug-in connection where the two lamps' clamps touch.
+    ASSERT_EQ(plugIns.size(), 1u);
+    EXPECT_TRUE(plugIns[0]->GetStart().Coincides(CDPoint(100, 92.5)));
+    EXPECT_TRUE(plugIns[0]->GetEnd().Coincides(CDPoint(100, 92.5)));
+    // The connection point on the crossing, none on the single line.
+    CSheetBase* pSheet = buses[0]->GetSheet();
+    EXPECT_NE(FindConPointAt(project.GetPContainer(), pSheet, CDPoint(60, 100)), nullptr);
+    EXPECT_EQ(FindConPointAt(project.GetPContainer(), pSheet, CDPoint(50, 100)), nullptr);
+    // The line break: two halves at the ends of the two lower lines, linked as one pair.
+    const CCrossRefUGOContainer& breaks = project.GetCrossRefContainer();
+    ASSERT_EQ(breaks.GetCount(), 2u);
+    EXPECT_EQ(breaks.GetPendingCrossRef(), nullptr);
+    for (const auto& pBreak : breaks.GetSymbols()) {
+        EXPECT_EQ(pBreak->GetSymbolKind(), CCrossRefUGO::kSameView);
+        EXPECT_NE(pBreak->GetConnection(), nullptr);
+    }
 }

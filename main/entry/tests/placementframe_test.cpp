@@ -195,7 +195,7 @@ TEST_F(PlacementFrame, PointCommandGatesTellWhySheetsCannotTakeTheirObjects)
         }
         g_bRestartPending = false;
         g_bStopOnRepost = false;
-        RunPointCommandGate(c.nCommand);
+        FindCommand(c.nCommand, false)->fnHandler();
         const auto shown = VXWin::CMessageBoxService::Shown();
         EXPECT_EQ(shown.size(), c.bRefused ? 1u : 0u) << c.nCommand;
         if (c.bRefused && !shown.empty()) {
@@ -208,9 +208,9 @@ TEST_F(PlacementFrame, PointCommandGatesTellWhySheetsCannotTakeTheirObjects)
     }
     // The gate-only commands stay on the list of commands still without their work.
     const auto missing = CommandsWithoutHandler();
-    for (const std::int32_t n : {3, 18, 24, 8200})
+    for (const std::int32_t n : {4, 24, 8200})
         EXPECT_NE(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
-    for (const std::int32_t n : {32, 8015})
+    for (const std::int32_t n : {3, 18, 20, 32, 56, 8015})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
 }
 
