@@ -16,6 +16,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/linecontainer.h"
 #include "main/lines/pcontainer.h"
+#include "main/lines/pointchanges.h"
 #include "main/placement/creators/buscreator.h"
 #include "main/placement/events/baseevent.h"
 #include "main/symbols/crossrefugocontainer.h"
