@@ -215,8 +215,29 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
         EXPECT_NE(symbol.GetApparatus(), nullptr) << symbol.GetID();
     }
     designations.sort();
-    EXPECT_EQ(designations, QStringList({"HL1", "KM1", "KM1", "KM1", "SB1"}));
-    EXPECT_EQ(project.GetAppContainer().GetCount(), 3u);
+    EXPECT_EQ(designations, QStringList({"HL1", "HL2", "HL3", "KM1", "KM1", "KM1", "SB1"}));
+    EXPECT_EQ(project.GetAppContainer().GetCount(), 5u);
+
+    // Beside the circuit: the bus, the plug-in connection of HL2 and HL3, and the line break.
+    for (const char* szDesignation : {">HL2<", ">HL3<"})
+        EXPECT_EQ(sCircuit.count(szDesignation), 1) << szDesignation;
+    std::vector<const CLineBase*> buses;
+    std::vector<const CLineBase*> plugIns;
+    for (const auto& pLine : project.GetLContainer().GetItems()) {
+        if (pLine->GetLineKind() == CLineBase::kBus)
+            buses.push_back(pLine.get());
+        if (pLine->GetLineKind() == CLineBase::kPlugIn)
+            plugIns.push_back(pLine.get());
+    }
+    ASSERT_EQ(buses.size(), 1u);
+    EXPECT_TRUE(buses[0]->GetStart().Coincides(CDPoint(60, 30)));
+    EXPECT_TRUE(buses[0]->GetEnd().Coincides(CDPoint(140, 30)));
+    ASSERT_EQ(plugIns.size(), 1u);
+    EXPECT_TRUE(plugIns[0]->GetStart().Coincides(CDPoint(170, 117.5)));
+    const CCrossRefUGOContainer& breaks = project.GetCrossRefContainer();
+    ASSERT_EQ(breaks.GetCount(), 2u);
+    for (const auto& pBreak : breaks.GetSymbols())
+        EXPECT_NE(pBreak->GetConnection(), nullptr);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
