@@ -33,34 +33,15 @@ struct SGate
 
 const std::map<std::int32_t, SGate>& Gates()
 {
-    const QString kLineCaption = QStringLiteral("Невозможно создать линию связи");
-    const QString kLineText = QStringLiteral(
-        "Для создания линии связи необходимо открыть документ Э3\nпри помощи менеджера проектов.");
     static const std::map<std::int32_t, SGate> gates{
-        {3,
-         {&IsSheetE3toE6, QStringLiteral("Невозможно создать обрыв линии связи"),
-          QStringLiteral("Для вставки обрыва линии связи необходимо открыть документ, при "
-                         "помощи менеджера проектов.")}},
-        {18, {&IsSheetE3toE6, kLineCaption, kLineText}},
-        {20,
-         {&IsSheetE3Only, QStringLiteral("Невозможно создать точку"),
-          QStringLiteral("Для создания точки необходимо открыть схему электрическую "
-                         "принципиальную, при помощи менеджера проектов.")}},
         {24, {&IsSheetE3Only, kClampCaption, kClampText}},
         {53, {&IsSheetE3Only, kClampCaption, kClampText}},
         {54, {&IsSheetE3Only, kClampCaption, kClampText}},
         {50, {&IsSheetE3Only, kClampCaption, kClampText}},
         {51, {&IsSheetE3Only, kClampCaption, kClampText}},
         {52, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {56, {&IsSheetE3toE6, kLineCaption, kLineText}},
     };
     return gates;
-}
-
-// The line commands end in continuous mode; every other point command stops.
-bool EndsContinuous(std::int32_t nCommand)
-{
-    return nCommand == 56;
 }
 
 } // namespace
@@ -116,13 +97,6 @@ std::optional<std::int32_t> RunPointCommandGate(std::int32_t nCommand)
     // The creators of these commands are not part of the library yet: past the gate the
     // command ends as it ends when the user cancels at once.
     PassSheetGate(gate.fnFits, gate.sCaption, gate.sText);
-    // The bus, too, ends with both end flags set.
-    if (EndsContinuous(nCommand)) {
-        g_bRestartPending = true;
-        g_bStopOnRepost = false;
-        RestartRunningCommand();
-        return std::nullopt;
-    }
     EndPointCommand();
     return std::nullopt;
 }

@@ -25,8 +25,7 @@ CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCa
 // Ends a point command: restart pending and stop on repost, then the restart.
 void EndPointCommand();
 
-// The point commands by number whose creators are not part of the library yet: 3, 18, 20, 24,
-// 50 to 54, 56.
+// The point commands by number whose creators come later: 24, 50 to 54.
 std::optional<std::int32_t> RunPointCommandGate(std::int32_t nCommand);
 // 32: a specification object from the graphics selected on the layout sheet.
 std::optional<std::int32_t> RunCreateSpecificationRecord();

@@ -69,6 +69,14 @@ public:
     // The line commands: a chain of segments of the kind (1 connection line, 3 group line) on
     // the active scheme sheet; the identifier of the last line built.
     std::optional<std::int32_t> CreateLine(std::int32_t nKind);
+    // Command 18: a chain of bus segments; the identifier of the last bus built.
+    std::optional<std::int32_t> CreateBusLine();
+    // Command 56: plug-in connections; the identifier of the last one built.
+    std::optional<std::int32_t> CreatePlugInLine();
+    // Command 20: connection points at junctions of the active circuit diagram.
+    std::optional<std::int32_t> CreateConnectionPoint();
+    // Command 3: line-break symbols; the identifier of the last symbol placed or found.
+    std::optional<std::int32_t> CreateLineBreak();
     // Command 2: a symbol of the library on the active sheet; the identifier of the symbol.
     std::optional<std::int32_t> InsertSymbol();
 

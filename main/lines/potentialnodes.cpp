@@ -1,5 +1,7 @@
 #include "main/lines/lcontainer.h"
 
+#include "main/lines/lccrossref.h"
+
 #include "main/lines/groupline.h"
 #include "main/lines/lineconnection.h"
 #include "main/lines/pcontainer.h"
@@ -208,6 +210,20 @@ void CLContainer::TraverseLine(CLineBase* pLine, CGroupWalk& walk)
 void CLContainer::TraverseFromPoint(CLineBase* pLine, const CSheetBase* /*pSheet*/,
                                     const CDPoint& point, CGroupWalk& walk)
 {
+    // A line break continues the line in its partner's line: the two are one node.
+    CDPoint at = point;
+    CPointQuery query;
+    InitPointQuery(query, pLine->GetSheet(), &at, true, nullptr, false, false, false, false,
+                   false);
+    GetPointContainer()->FindAtPoint(query);
+    std::vector<CLineBase*> partners;
+    for (CLineConnection* pEnd : query.foundEnds)
+        if (auto* pPair = dynamic_cast<CLCCrossRef*>(pEnd); pPair && pPair->HasLine(pLine))
+            pPair->CollectLines(partners, pLine, false);
+    FreePointQuery(query);
+    for (CLineBase* pNext : partners)
+        TraverseLine(pNext, walk);
+
     CConPoint* pPoint = pLine->FindPointAt(pLine->GetSheet(), point);
     if (!pPoint)
         return;

@@ -12,7 +12,11 @@
 #include "main/items/coaxial.h"
 #include "main/items/coaxialcontainer.h"
 #include "main/lines/cablemarkspecsymb.h"
+#include "main/lines/conpointat.h"
 #include "main/lines/crossrefugobase.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
+#include "main/lines/pcontainer.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionat.h"
@@ -230,8 +234,35 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
         EXPECT_NE(symbol.GetApparatus(), nullptr) << symbol.GetID();
     }
     designations.sort();
-    EXPECT_EQ(designations, QStringList({"HL1", "KM1", "KM1", "KM1", "SB1"}));
-    EXPECT_EQ(project.GetAppContainer().GetCount(), 3u);
+    EXPECT_EQ(designations, QStringList({"HL1", "HL2", "HL3", "KM1", "KM1", "KM1", "SB1"}));
+    EXPECT_EQ(project.GetAppContainer().GetCount(), 5u);
+
+    // Beside the circuit: the bus, the plug-in connection of HL2 and HL3, and the line break.
+    for (const char* szDesignation : {">HL2<", ">HL3<"})
+        EXPECT_EQ(sCircuit.count(szDesignation), 1) << szDesignation;
+    std::vector<const CLineBase*> buses;
+    std::vector<const CLineBase*> plugIns;
+    for (const auto& pLine : project.GetLContainer().GetItems()) {
+        if (pLine->GetLineKind() == CLineBase::kBus)
+            buses.push_back(pLine.get());
+        if (pLine->GetLineKind() == CLineBase::kPlugIn)
+            plugIns.push_back(pLine.get());
+    }
+    ASSERT_EQ(buses.size(), 1u);
+    EXPECT_TRUE(buses[0]->GetStart().Coincides(CDPoint(60, 30)));
+    EXPECT_TRUE(buses[0]->GetEnd().Coincides(CDPoint(140, 30)));
+    ASSERT_EQ(plugIns.size(), 1u);
+    EXPECT_TRUE(plugIns[0]->GetStart().Coincides(CDPoint(170, 117.5)));
+    const CCrossRefUGOContainer& breaks = project.GetCrossRefContainer();
+    std::vector<std::int32_t> breakKinds;
+    for (const auto& pBreak : breaks.GetSymbols()) {
+        if (pBreak->GetSymbolKind() == CCrossRefUGOSpecSymb::kGround ||
+            pBreak->GetSymbolKind() == CSpecSymbWithPoint::kCableMark)
+            continue;
+        breakKinds.push_back(pBreak->GetSymbolKind());
+        EXPECT_NE(pBreak->GetConnection(), nullptr);
+    }
+    EXPECT_EQ(breakKinds.size(), 2u);
 
     // Beside the circuit: the ground symbol at its line's end with its three bars, the cable
     // mark's circle of radius 6, the screen's oval, the coaxial cable's circle and tangent; on
@@ -240,10 +271,10 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     ASSERT_TRUE(marks.open(QIODevice::ReadOnly));
     const QByteArray sMarks = marks.readAll();
     for (const char* szPart :
-         {"points=\"200,110 200,105 \"", "points=\"197.5,105 202.5,105 \"",
-          "points=\"199.5,103 200.5,103 \"", "d=\"M0,6 C-3.31371,6 -6,3.31371 -6,0",
-          "d=\"M218,140 C218,138.895", "<circle cx=\"230\" cy=\"110\" r=\"3\"/>",
-          "points=\"227,107 233,107 \""})
+         {"points=\"250,110 250,105 \"", "points=\"247.5,105 252.5,105 \"",
+          "points=\"249.5,103 250.5,103 \"", "d=\"M0,6 C-3.31371,6 -6,3.31371 -6,0",
+          "d=\"M268,140 C268,138.895", "<circle cx=\"280\" cy=\"110\" r=\"3\"/>",
+          "points=\"277,107 283,107 \""})
         EXPECT_TRUE(sMarks.contains(szPart)) << szPart;
     QFile mounting(OutPath("mounting.svg"));
     ASSERT_TRUE(mounting.open(QIODevice::ReadOnly));
@@ -256,7 +287,9 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_FALSE(QImage(OutPath("mounting.png")).isNull());
     std::vector<std::int32_t> symbolKinds;
     for (const auto& pSymbol : project.GetCrossRefContainer().GetSymbols())
-        symbolKinds.push_back(pSymbol->GetSymbolKind());
+        if (pSymbol->GetSymbolKind() == CCrossRefUGOSpecSymb::kGround ||
+            pSymbol->GetSymbolKind() == CSpecSymbWithPoint::kCableMark)
+            symbolKinds.push_back(pSymbol->GetSymbolKind());
     EXPECT_EQ(symbolKinds, std::vector<std::int32_t>(
                                {CCrossRefUGOSpecSymb::kGround, CSpecSymbWithPoint::kCableMark}));
     EXPECT_EQ(project.GetGCContainer().GetCount(), 1u);
@@ -589,4 +622,100 @@ window "Voltrix. Менеджер проектов" tree=Щит "Закрыть 
     EXPECT_DOUBLE_EQ(bar.GetEndPoint().y, 50);
     ASSERT_EQ(project.GetBobushkaContainer().GetCount(), 1u);
     EXPECT_DOUBLE_EQ(project.GetBobushkaContainer().begin()->GetSheetCentre().x, 60);
+}
+
+TEST_F(VXLibraryProcessTest, BusesPlugInsPointsAndLineBreaksComeBackWithTheSavedProject)
+{
+    ChooseDatabase();
+    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath(QStringLiteral("components.db"))));
+    CUGODBSave::Instance().Close();
+    const SRun run = Run(BinaryPath(QStringLiteral("libVX.so")), QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Щит ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Щит\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Щит.vxp ok
+key Ctrl+S
+command "Электрическая шина"
+point 20 20
+cursor 40 25
+point 21 20
+point 23 60
+escape
+escape
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL1 component="AD22DS 230В зеленая" ok
+command "УГО..."
+dialog "Выбор УГО" folders=УГО/Сигнализация symbols="Лампа сигнальная" ok
+dialog "Свойства аппарата" designation=HL2 component="AD22DS 230В зеленая" ok
+point 100 100
+dialog "Выбор УГО" cancel
+point 100 85
+command "Втычное соединение"
+point 100 92.5
+escape
+command "Линия электрической связи"
+point 40 100
+point 80 100
+escape
+point 60 80
+point 60 120
+escape
+point 40 140
+point 80 140
+escape
+point 40 160
+point 80 160
+escape
+escape
+command "Точка связи"
+point 50 100
+point 60 100
+escape
+command "Обрыв линии связи"
+point 80 140
+point 80 160
+escape
+render board.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Щит "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    QFile svg(OutPath("board.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">HL2<"));
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Щит.vxp")), project));
+    std::vector<const CLineBase*> buses;
+    std::vector<const CLineBase*> plugIns;
+    for (const auto& pLine : project.GetLContainer().GetItems()) {
+        if (pLine->GetLineKind() == CLineBase::kBus)
+            buses.push_back(pLine.get());
+        if (pLine->GetLineKind() == CLineBase::kPlugIn)
+            plugIns.push_back(pLine.get());
+    }
+    // The bus: 1 to the right pushed past its minimal length, then up from there.
+    ASSERT_EQ(buses.size(), 2u);
+    EXPECT_TRUE(buses[0]->GetStart().Coincides(CDPoint(20, 20)));
+    EXPECT_TRUE(buses[0]->GetEnd().Coincides(CDPoint(23.01, 20)));
+    EXPECT_TRUE(buses[1]->GetEnd().Coincides(CDPoint(23.01, 60)));
+    // The plug-in connection where the two lamps' clamps touch.
+    ASSERT_EQ(plugIns.size(), 1u);
+    EXPECT_TRUE(plugIns[0]->GetStart().Coincides(CDPoint(100, 92.5)));
+    EXPECT_TRUE(plugIns[0]->GetEnd().Coincides(CDPoint(100, 92.5)));
+    // The connection point on the crossing, none on the single line.
+    CSheetBase* pSheet = buses[0]->GetSheet();
+    EXPECT_NE(FindConPointAt(project.GetPContainer(), pSheet, CDPoint(60, 100)), nullptr);
+    EXPECT_EQ(FindConPointAt(project.GetPContainer(), pSheet, CDPoint(50, 100)), nullptr);
+    // The line break: two halves at the ends of the two lower lines, linked as one pair.
+    const CCrossRefUGOContainer& breaks = project.GetCrossRefContainer();
+    ASSERT_EQ(breaks.GetCount(), 2u);
+    EXPECT_EQ(breaks.GetPendingCrossRef(), nullptr);
+    for (const auto& pBreak : breaks.GetSymbols()) {
+        EXPECT_EQ(pBreak->GetSymbolKind(), CCrossRefUGO::kSameView);
+        EXPECT_NE(pBreak->GetConnection(), nullptr);
+    }
 }

@@ -14,7 +14,7 @@ constexpr std::int32_t kProcessEvent = 1;
 } // namespace
 
 CPointRequest::CPointRequest(CApplication& application, CDocument& document)
-    : m_application(application), m_document(document)
+    : m_application(application), m_document(document), m_bInteractive(document.IsVisible())
 {
 }
 

@@ -21,6 +21,8 @@ class DRAXONCORE_EXPORT CPointRequest final : public IPointRequest,
                                               private IProcess2D
 {
 public:
+    // A document not shown in a window cannot take the user's points: its requests have no
+    // interactive process.
     CPointRequest(CApplication& application, CDocument& document);
     ~CPointRequest() override;
     CPointRequest(const CPointRequest&) = delete;
@@ -29,7 +31,7 @@ public:
     double X() const override { return m_point.x(); }
     double Y() const override { return m_point.y(); }
     IPhantomSettings* PhantomSettings() override { return this; }
-    IProcess2D* Process() override { return this; }
+    IProcess2D* Process() override { return m_bInteractive ? this : nullptr; }
 
     // The cursor moved to the sheet point while this request waits.
     void CursorMoved(const QPointF& point);
@@ -79,6 +81,7 @@ private:
     bool m_bSecondSwitch = false;
     bool m_bEnded = false;
     bool m_bCancelled = false;
+    bool m_bInteractive;
 };
 
 } // namespace Draxon

@@ -2,6 +2,7 @@
 
 #include "platform/core/vxerror.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
+#include "platform/draxon/idocument.h"
 
 CPlacementRequest::CPlacementRequest(Draxon::IDocument* pDocument)
     : m_pDocument(pDocument), m_pRequest(dr2dNewPointRequest(pDocument, 1))
@@ -32,6 +33,21 @@ void CPlacementRequest::SetPhantom(std::int32_t nKind, Draxon::IDrawingObject* p
     pSettings->SetScale(1.0);
     pSettings->SetPhantom(pPhantom);
     pSettings->Apply();
+}
+
+void CPlacementRequest::SetPhantomDrawing(std::int32_t nKind,
+                                          const std::vector<Draxon::CObjectData>& drawing)
+{
+    Draxon::CObjectData group;
+    group.eType = Draxon::EObjType::Macro;
+    group.points = {QPointF(0, 0)};
+    group.sText = QStringLiteral("1");
+    group.props[0] = 1;
+    Draxon::IDrawingObject* pPhantom = m_pDocument->AddObject(group);
+    if (pPhantom)
+        for (const Draxon::CObjectData& object : drawing)
+            m_pDocument->AddObject(object, pPhantom)->Update();
+    SetPhantom(nKind, pPhantom);
 }
 
 bool CPlacementRequest::Start(const QString& sPrompt, bool bSecondSwitch, FnCursorCallback fnCursor)

@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace Draxon {
+struct CObjectData;
 class IDocument;
 class IDrawingObject;
 class IPhantomSettings;
@@ -32,6 +34,9 @@ public:
     Draxon::IPhantomSettings* Settings() const;
     // The phantom settings' kind, scale 1.0 and object, then applied.
     void SetPhantom(std::int32_t nKind, Draxon::IDrawingObject* pPhantom);
+    // The phantom of kind nKind: a new macro object "1" of the document with the drawing objects
+    // (relative to the cursor) inside, then applied.
+    void SetPhantomDrawing(std::int32_t nKind, const std::vector<Draxon::CObjectData>& drawing);
     // Run switch on, the state read, the process sink attached, the second switch where asked
     // and the cursor callback installed; false without a process.
     bool Start(const QString& sPrompt, bool bSecondSwitch, FnCursorCallback fnCursor);

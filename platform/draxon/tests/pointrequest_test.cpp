@@ -154,3 +154,15 @@ TEST_F(PointRequestTest, CursorMovesGoToTheInnermostWaitingRequest)
     EXPECT_EQ(sink.events[1].args, QVariantList({4.0, 5.0, 0.0, false}));
     EXPECT_FALSE(Host().MoveCursor(QPointF(1, 1)));
 }
+
+TEST_F(PointRequestTest, ARequestOfADocumentNotShownHasNoProcess)
+{
+    IDocument* pHidden = App().AddDocument(EDocKind::Sheet, false);
+    auto pRequest = dr2dNewPointRequest(pHidden, 1);
+    EXPECT_EQ(pRequest->Process(), nullptr);
+    // Its phantom settings still work.
+    ASSERT_NE(pRequest->PhantomSettings(), nullptr);
+    pRequest->PhantomSettings()->SetKind(1);
+    EXPECT_EQ(pRequest->PhantomSettings()->Kind(), 1);
+    EXPECT_NE(dr2dNewPointRequest(m_pDoc, 1)->Process(), nullptr);
+}
