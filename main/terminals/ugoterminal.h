@@ -55,6 +55,8 @@ public:
     void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
     std::int32_t GetSymbolType() const override { return kTerminalTable; }
     bool IsMarkingShown() const override { return false; }
+    // The line network applies its connection rules at the table's points.
+    bool NeedsConnectionCheck() const override { return true; }
     // The table's connection points in its own coordinates, numbered from 10001 in the order
     // they were added; the lines at the table end on them.
     static constexpr std::uint32_t kFirstPointID = 10001;
