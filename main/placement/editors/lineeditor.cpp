@@ -2,7 +2,6 @@
 
 #include "main/entry/host/cda.h"
 #include "main/lines/lcontainer.h"
-#include "main/entry/subclassdraxonwindow.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
 #include "main/lines/lcpugobase.h"
@@ -100,7 +99,11 @@ std::vector<CDPoint> CoursePoints(CLineBaseContainer& lines, const CLineBase& li
         const CDPoint a = route[i];
         const CDPoint b = route[i + 1];
         std::vector<CDPoint> cuts;
-        for (const CLineBase* pOther : lines.LinesOfSheet(line.GetSheet())) {
+        // Only the lines around the segment can end on it.
+        std::vector<CLineBase*> near;
+        lines.CollectLinesNear(line.GetSheet(), CDPoint((a.x + b.x) / 2, (a.y + b.y) / 2),
+                               Distance(a, b) / 2, near);
+        for (const CLineBase* pOther : near) {
             if (pOther == &line || pOther->m_bSuppressed)
                 continue;
             for (const CDPoint& p : {pOther->GetStart(), pOther->GetEnd()})
@@ -290,7 +293,6 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
             // Inside a paste the host is still working on the pasted objects: the line goes
             // now; otherwise once the current host call has returned. Until then the network
             // passes it over.
-            AttachMainWindowSubclass(GetMainWindowSubclass());
             m_pLine->m_bSuppressed = true;
             const VXWin::HWnd hMain = GetDraxonMainWindow();
             const std::uint32_t nMessage =

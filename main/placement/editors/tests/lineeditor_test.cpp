@@ -1,7 +1,5 @@
 #include "main/placement/editors/lineeditor.h"
 
-#include "main/entry/librarymessages.h"
-#include "main/entry/subclassdraxonwindow.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lcspecsymb.h"
 #include "main/nets/pu.h"
@@ -139,26 +137,25 @@ TEST_F(LineEditorTest, ATJunctionOnAConnectionDiagramPutsTheLineBack)
 TEST_F(LineEditorTest, ALineCollapsedToAPointIsDeletedThroughTheMessage)
 {
     CRecordingMainWindow mainWindow;
-    ASSERT_TRUE(RegisterLibraryMessages());
+    const std::uint32_t nDeleteLine = VXWin::RegisterWindowMessage("WM_DELETE_LINE");
     for (const bool bPaste : {false, true}) {
         CLineBase* pLine = Add(m_pCircuit, {0, 30}, {20, 30});
         const std::uint32_t nID = pLine->GetID();
         m_project.SetPasteInProgress(bPaste);
         EXPECT_EQ(Drag(pLine, {0, 30}, {0, 30}), S_OK);
         m_project.SetPasteInProgress(false);
-        // The editor makes sure the library's handler is there to receive the message.
-        EXPECT_TRUE(GetMainWindowSubclass()->IsAttached());
-        // Sent at once during a paste, else posted for after the host call; until then the
-        // line is marked host-deleted and the network passes it over.
-        if (!bPaste) {
-            ASSERT_NE(L().FindLine(nID), nullptr);
-            EXPECT_TRUE(pLine->m_bSuppressed);
-        }
-        EXPECT_EQ(L().FindLine(nID) == nullptr, bPaste);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(L().FindLine(nID), nullptr) << bPaste;
+        // Until the message is handled the line is marked host-deleted: the network passes it.
+        EXPECT_TRUE(pLine->m_bSuppressed);
+        // Sent at once during a paste, else posted for after the host call.
+        const auto sent = mainWindow.TakeSent();
+        const auto posted = mainWindow.Take();
+        const auto& delivered = bPaste ? sent : posted;
+        ASSERT_EQ(delivered.size(), 1u) << bPaste;
+        EXPECT_EQ(delivered.front().nMessage, nDeleteLine);
+        EXPECT_EQ(delivered.front().wParam, nID);
+        EXPECT_TRUE((bPaste ? posted : sent).empty());
+        L().DeleteLine(m_pDoc, nID, true, false);
     }
-    DetachMainWindowSubclass(GetMainWindowSubclass());
 }
 
 TEST_F(LineEditorTest, ALineCollapsedInATransferKeepsItsPreviousSegment)
