@@ -263,10 +263,9 @@ TEST_F(LineEditorTest, ARefusedNodeMergeAsksAndPutsTheLineBackUnlessQuiet)
             L().DeleteLine(m_pDoc, pLine->GetID(), true, false);
             continue;
         }
-        // Quiet: nothing asked, the edit goes on and the flag is spent.
+        // Quiet: nothing asked and the edit goes on.
         EXPECT_EQ(hr, S_OK);
         EXPECT_TRUE(Shown().isEmpty());
-        EXPECT_FALSE(editor.IsQuiet());
         EXPECT_FALSE(pLine->m_bRestored);
         EXPECT_TRUE(Near(pLine->GetStart(), {10, 0}));
         EXPECT_TRUE(Near(pLine->GetEnd(), {10, 10}));

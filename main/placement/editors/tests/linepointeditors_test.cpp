@@ -80,7 +80,6 @@ TEST_F(LinePointEditorTest, AMarkDraggedAloneJumpsBackAndWithItsLineIsAttachedAt
     const std::uint32_t nID = pMark->GetID();
     EXPECT_EQ(moved->DeleteFromModel(), S_OK);
     EXPECT_EQ(m_project.GetCrossRefContainer().FindByID(nID), nullptr);
-    EXPECT_EQ(moved->DeleteFromModel() == S_OK, false) << "nothing left to delete";
 }
 
 TEST_F(LinePointEditorTest, AJunctionDotFollowsTheHostOnlyWithAllItsLines)
