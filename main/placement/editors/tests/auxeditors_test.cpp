@@ -183,13 +183,14 @@ TEST_F(AuxiliaryEditorTest, AFragmentDrawsItsContentAgainInsideItsHostObject)
 
 TEST_F(AuxiliaryEditorTest, ABarWhosePointsDidNotMoveKeepsItsConnectionPoints)
 {
-    AddLine({0, 10}, {20, 10});
-    AddLine({0, 30}, {20, 30});
-    CPlanka* pBar = m_project.GetPlankaContainer().Create(m_pDoc, m_pSheet, {20, 0}, {20, 40});
+    CPlanka* pBar = m_project.GetPlankaContainer().Create(m_pDoc, m_pSheet, {100, 50}, {120, 50});
     ASSERT_NE(pBar, nullptr);
+    // Lines drawn up to the bar join it at the points they end on.
+    for (const double x : {105.0, 115.0})
+        m_project.GetPlankaContainer().ConnectLine(m_pDoc, AddLine({x, 50}, {x, 80}));
     CPContainer& points = m_project.GetPContainer();
     const std::vector<CConPoint*> before = points.GetPointsOfSymbol(pBar);
-    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(before.size(), 2u) << "one point per line";
     CEditorRef editor = CEditorTable::Instance().QueryEditor(pBar);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->ReadPlacementFromHost(IEditor::kOwnReference), S_OK);
