@@ -313,7 +313,11 @@ TEST_F(LineEditorTest, ACourseOverALineBreakIsRefusedWithTheHostMessage)
 TEST_F(LineEditorTest, AGroundSymbolAtTheDraggedEndGoesWithThePieceSplitOff)
 {
     CLineBase* pLine = Add(m_pCircuit, {0, 400}, {10, 400});
+    // A junction of two lines where the dragged line will pass: the two pieces meet at a point
+    // of three lines and stay apart.
     Add(m_pCircuit, {20, 390}, {20, 400});
+    Add(m_pCircuit, {20, 400}, {30, 410});
+    ASSERT_NE(PointAt(m_pCircuit, {20, 400}), nullptr);
     auto pOwned = std::make_unique<CCrossRefUGOSpecSymb>(m_project.GetNewID(13), m_pCircuit,
                                                          CCrossRefUGOSpecSymb::kGround);
     CCrossRefUGOSpecSymb* pGround = pOwned.get();
