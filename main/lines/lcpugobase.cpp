@@ -22,6 +22,14 @@ void CLCPUGOBase::SetPosition(const CDPoint& point)
         m_pSheet->GetProject()->GetPContainer().ReindexAtPoint(old, m_pSheet->GetID());
 }
 
+bool CLCPUGOBase::MoveToPoint(const CDPoint& point)
+{
+    if (!m_pSheet || !m_pSheet->GetProject())
+        return false;
+    SetPosition(point);
+    return true;
+}
+
 bool CLCPUGOBase::Load(CProjectLoadStruct& ls)
 {
     const bool bLoaded = LoadBase(ls);

@@ -28,6 +28,9 @@ public:
     const CDPoint& GetPosition() const { return m_Position; }
     // Stores the point rounded and re-keys the point index at the old position.
     void SetPosition(const CDPoint& point);
+    // The symbol of a plug-in line's point follows the line's start: takes the point as its own
+    // and moves its index entry from its previous position.
+    bool MoveToPoint(const CDPoint& point);
 
     CConPoint* m_pOwner = nullptr;
 

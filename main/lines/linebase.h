@@ -187,6 +187,8 @@ public:
     bool m_bRefresh = false;
     // Set when the line must be drawn again; the sheet's redraw of flagged lines clears it.
     bool m_bRedraw = false;
+    // Set when an edit was refused and the line put back to its previous ends.
+    bool m_bRestored = false;
 
     CTextFieldValuePoint m_Text;
     QString m_strWireName;

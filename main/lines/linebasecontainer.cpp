@@ -273,6 +273,12 @@ const std::vector<CLineBase*>& CLineBaseContainer::LinesOfSheet(const CSheetBase
     return m_index.OfSheet(pSheet);
 }
 
+void CLineBaseContainer::CollectLinesNear(const CSheetBase* pSheet, const CDPoint& point,
+                                          double dDistance, std::vector<CLineBase*>& lines) const
+{
+    m_index.Near(pSheet, point, dDistance, lines);
+}
+
 CLineBase* CLineBaseContainer::FindLine(const CSheetBase* pSheet, const CDPoint& p0,
                                         const CDPoint& p1, std::int32_t nKind) const
 {

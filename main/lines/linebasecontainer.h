@@ -108,6 +108,10 @@ public:
     bool HasLineNear(const CSheetBase* pSheet, double dDistance, CDPoint& point) const;
     // The lines of a sheet in list order (empty for an unknown sheet).
     const std::vector<CLineBase*>& LinesOfSheet(const CSheetBase* pSheet) const;
+    // The lines of the sheet whose box may come within the distance of the point, in list
+    // order; a candidate list for the caller's own test.
+    void CollectLinesNear(const CSheetBase* pSheet, const CDPoint& point, double dDistance,
+                          std::vector<CLineBase*>& lines) const;
 
     void ReplaceCableOfPU(std::uint32_t nPU, std::uint32_t nOld, std::uint32_t nNew);
     void ReplaceTraceSurfaceOfPU(std::uint32_t nPU, std::uint32_t nOld, std::uint32_t nNew);

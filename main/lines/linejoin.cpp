@@ -16,6 +16,7 @@
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/settings/syssettings.h"
+#include "main/symbols/crossrefugocontainer.h"
 #include "platform/win/messagebox.h"
 
 #include <algorithm>
@@ -365,7 +366,6 @@ bool CLineBaseContainer::MergeContinuations(Draxon::IDocument* pDocument, CLineB
 bool CLineBaseContainer::MergeLines(Draxon::IDocument* pDocument, CLineBase& a, const CLineBase& b,
                                     bool bCheckPoints)
 {
-    (void)pDocument;
     if (a.GetLineKind() != b.GetLineKind() || a.m_bSuppressed || b.m_bSuppressed || b.m_bEditing ||
         a.GetSheet() != b.GetSheet())
         return false;
@@ -407,13 +407,24 @@ bool CLineBaseContainer::MergeLines(Draxon::IDocument* pDocument, CLineBase& a, 
         P[pair[3]].DistanceToSegment(first, second) >= VXGeometry::LINEAR_TOLERANCE)
         return false;
     const bool bForward = Coincide(P[0], first) || Coincide(P[1], second);
+    const CDPoint newStart = bForward ? first : second;
+    const CDPoint newEnd = bForward ? second : first;
+    // The symbols standing on b's ends go over to the merged line, or the merge is refused
+    // where one would end up inside it; b is deleted after a merge and must take none along.
+    bool bRedraw = false;
+    CCrossRefUGOContainer* pSymbols = GetOwner() ? &GetOwner()->GetCrossRefContainer() : nullptr;
+    if (pSymbols && !pSymbols->CanMergeLines(&a, &b, newStart, newEnd, P[pair[2]], P[pair[3]],
+                                             bRedraw))
+        return false;
     if (g_nSkipCollinearMerge == 1 &&
         CSysSettings().GetIntValue(CSysSettings::kFixLineAtConnection) == 1) {
         g_nSkipCollinearMerge = 0;
         return true;
     }
-    a.SetStart(bForward ? first : second);
-    a.SetEnd(bForward ? second : first);
+    a.SetStart(newStart);
+    a.SetEnd(newEnd);
+    if (bRedraw && pDocument && GetPointContainer())
+        GetPointContainer()->RedrawLineEndSymbols(pDocument, &a, true, true);
     return true;
 }
 

@@ -165,6 +165,24 @@ void CMacroObject::UpdateHostObject(Draxon::IDocument* /*pDocument*/, std::uint3
     pObject->Update();
 }
 
+namespace {
+
+void UpdateChildren(Draxon::IDrawingObject& object)
+{
+    for (Draxon::IDrawingObject* pChild : object.Children()) {
+        pChild->Update();
+        UpdateChildren(*pChild);
+    }
+}
+
+} // namespace
+
+void CMacroObject::UpdateSubObjects() const
+{
+    if (Draxon::IDrawingObject* pObject = HostDrawingObject(GetReference()))
+        UpdateChildren(*pObject);
+}
+
 void CMacroObject::DeleteHostObject(Draxon::IDocument* /*pDocument*/, std::uint32_t nReference)
 {
     Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);

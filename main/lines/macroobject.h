@@ -59,6 +59,8 @@ public:
     void DeleteHostObject(Draxon::IDocument* pDocument, std::uint32_t nReference);
     void DeleteFromSheet(Draxon::IDocument* pDocument, bool bDeferred);
     void ClearSubObjects();
+    // The host updates every drawing object inside the object's macro object, one by one.
+    void UpdateSubObjects() const;
     static void ClearMacroSubObjects(std::uint32_t nReference);
     // A drawing group named "1" inside the macro object; its reference.
     static std::uint32_t AddDrawingGroup(Draxon::IDocument* pDocument, std::uint32_t nMacro);

@@ -50,6 +50,9 @@ public:
     void DrawGroupText(Draxon::IDocument* pDocument, std::uint32_t& nStartRef,
                        std::uint32_t& nEndRef);
     void ResetGroupText(int nWhich);
+    // After an edit gave the line other ends: what it showed at its old ends goes; the editor
+    // puts back what belongs to an end it kept.
+    void init() { ResetGroupText(0); }
     void CalcDrawnSegment(bool bSheetCoordinates);
     // 1 start, 2 end, 0 when no group line joins either end.
     int FindGroupTextNear(const CDPoint& point, bool& bVisible, QString& sText, bool& bEntry,

@@ -53,6 +53,8 @@ public:
     // The clamp-point collector of the symbol, or null.
     virtual std::unique_ptr<CUGOPointsBase> CreatePointCollector() = 0;
     virtual bool IsSinglePotential() const = 0;
+    // Whether the line network's connection rules apply at the symbol's clamps.
+    virtual bool NeedsConnectionCheck() const { return false; }
     // The sheet point of the clamp, (0, 0) when unknown.
     virtual CDPoint GetClampPoint(std::int32_t nClamp) const = 0;
     // The distance to the nearest clamp closer than the maximum, the point moved onto it; -1

@@ -149,8 +149,17 @@ std::uint32_t CUGOImplementation::Rebuild(Draxon::IDocument* pDocument)
     UpdateHostObject(pDocument, nReference, false);
     ClearMacroSubObjects(nReference);
     request.nGroup = AddDrawingGroup(pDocument, nReference);
+    request.bDrawTexts = !m_bTextsOff;
     m_pDescription->DrawInActiveDocument(pDocument, request);
     RecalcBounds(pDocument, true);
+    return nReference;
+}
+
+std::uint32_t CUGOImplementation::DrawWithTexts(Draxon::IDocument* pDocument, bool bTexts)
+{
+    m_bTextsOff = !bTexts;
+    const std::uint32_t nReference = Rebuild(pDocument);
+    m_bTextsOff = false;
     return nReference;
 }
 

@@ -36,6 +36,8 @@ public:
     std::uint32_t Draw(Draxon::IDocument* pDocument, bool bBind) override;
     // Empties the host macro object and draws into it again; 0 without one.
     std::uint32_t Rebuild(Draxon::IDocument* pDocument) override;
+    // The same, the text fields drawn only with bTexts (a symbol in a transfer goes without).
+    std::uint32_t DrawWithTexts(Draxon::IDocument* pDocument, bool bTexts);
     // Reads the text positions back from the host (reference 0xFFFFFFFF: the symbol's own).
     void SyncFromHost(Draxon::IDocument* pDocument, std::uint32_t nReference) override;
     bool IsSinglePotential() const override;
@@ -81,4 +83,6 @@ private:
     CUGOE3Description* m_pDescription = nullptr;
     CTextPointRecords m_TextPoints;
     std::int32_t m_nOrientation = 0;
+    // Set for the duration of a redraw without texts.
+    bool m_bTextsOff = false;
 };

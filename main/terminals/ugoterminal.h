@@ -141,6 +141,8 @@ public:
     // Never on a circuit-diagram sheet: the flag is cleared there.
     bool IsMarkingShown() const override;
     std::int32_t GetSymbolType() const override { return kTerminalTable; }
+    // The line network applies its connection rules at the table's points.
+    bool NeedsConnectionCheck() const override { return true; }
     const std::vector<CDPointID>& GetClampPoints() const override { return m_lstPointsID; }
     // The second point list of a table is always empty.
     std::vector<CDPointID> GetMechanicalPoints() const override { return m_lstSecondPoints; }

@@ -1,6 +1,7 @@
 #include "main/placement/editors/crossrefeditor.h"
 
 #include "main/lines/crossrefugobase.h"
+#include "main/lines/lccrossref.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/specsymbwithpoint.h"
@@ -30,21 +31,22 @@ CMacroObject* CCrossRefEditor::GetEditedObject() const
     return m_pSymbol;
 }
 
-HRESULT CCrossRefEditor::FollowHost(bool bWhole, std::int32_t nReference)
+HRESULT CCrossRefEditor::FollowHost(std::int32_t nReference)
 {
-    if (!IsMark(*m_pSymbol) || !dynamic_cast<CSpecSymbWithPoint*>(m_pSymbol))
-        return S_OK;
-    if (!m_pSymbol->GetLine() || !m_pSymbol->GetLine()->m_bEditing) {
+    auto* pMark = IsMark(*m_pSymbol) ? dynamic_cast<CSpecSymbWithPoint*>(m_pSymbol) : nullptr;
+    if (pMark && !pMark->FollowEditedLine(std::uint32_t(HostReference(nReference))))
         PutBack(0.0);
-        return S_OK;
-    }
-    return bWhole ? ReadObjectFromHost(ActiveDocument(), nReference)
-                  : ReadObjectPlacementFromHost(ActiveDocument(), nReference);
+    return S_OK;
 }
 
 HRESULT CCrossRefEditor::CompleteEdit(std::int32_t /*nMode*/)
 {
-    if (m_pSymbol->GetLine() && !m_pSymbol->GetLine()->m_bEditing)
+    auto* pMark = IsMark(*m_pSymbol) ? dynamic_cast<CSpecSymbWithPoint*>(m_pSymbol) : nullptr;
+    if (pMark && pMark->m_nRelink != 0) {
+        pMark->Relink(ActiveDocument());
+        pMark->m_nRelink = 0;
+    }
+    if (m_pSymbol->HasLine() && m_pSymbol->GetLine() && !m_pSymbol->GetLine()->m_bEditing)
         RedrawObject();
     return S_OK;
 }
@@ -54,10 +56,12 @@ HRESULT CCrossRefEditor::DeleteFromModel()
     CProject* pProject = ProjectOf(*m_pSymbol);
     if (!pProject)
         return E_FAIL;
+    // A cross reference goes with its partner; anything else alone.
+    CPContainer& points = pProject->GetPContainer();
     const bool bDeleted =
-        IsMark(*m_pSymbol)
-            ? pProject->GetCrossRefContainer().DeleteSpecSymbol(ActiveDocument(),
-                                                                m_pSymbol->GetID(), true)
-            : pProject->GetPContainer().DeleteSymbolEnd(ActiveDocument(), m_pSymbol->GetID(), true);
+        dynamic_cast<CLCCrossRef*>(points.FindConnectionBySymbolId(m_pSymbol->GetID()))
+            ? points.DeleteSymbolEnd(ActiveDocument(), m_pSymbol->GetID(), true)
+            : pProject->GetCrossRefContainer().DeleteSpecSymbol(ActiveDocument(),
+                                                                m_pSymbol->GetID(), true);
     return bDeleted ? S_OK : E_FAIL;
 }

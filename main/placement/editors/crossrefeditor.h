@@ -12,14 +12,16 @@ class CCrossRefEditor : public CModelDrawnEditor
 public:
     explicit CCrossRefEditor(CCrossRefUGOBase* pSymbol) : m_pSymbol(pSymbol) {}
 
-    // Cable and harness marks only: the host position is taken while the mark's line is in a
-    // transfer, else the host object goes back to the model point; other kinds do nothing.
-    HRESULT ReadFromHost(std::int32_t nReference) override { return FollowHost(true, nReference); }
+    // Cable and harness marks only: the host position is taken while a line at the mark's point
+    // is in a transfer (the mark then waits to be attached again), else the host object goes
+    // back to the model point; other kinds do nothing.
+    HRESULT ReadFromHost(std::int32_t nReference) override { return FollowHost(nReference); }
     HRESULT ReadPlacementFromHost(std::int32_t nReference) override
     {
-        return FollowHost(false, nReference);
+        return FollowHost(nReference);
     }
-    // Redraws an attached symbol whose line is not in a transfer.
+    // A mark that followed the host is attached again at its new point; then an attached symbol
+    // whose line is not in a transfer is redrawn.
     HRESULT CompleteEdit(std::int32_t nMode) override;
     // A cross reference goes with its partner, a mark alone; E_FAIL when nothing went.
     HRESULT DeleteFromModel() override;
@@ -28,7 +30,7 @@ protected:
     CMacroObject* GetEditedObject() const override;
 
 private:
-    HRESULT FollowHost(bool bWhole, std::int32_t nReference);
+    HRESULT FollowHost(std::int32_t nReference);
 
     CCrossRefUGOBase* m_pSymbol;
 };

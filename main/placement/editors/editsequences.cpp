@@ -79,6 +79,19 @@ std::int32_t MoveAlong(CMacroObject& object, std::int32_t nReference)
     return editor->CompleteEdit(1);
 }
 
+std::int32_t CompleteMirror(CMacroObject& object, std::int32_t nReference)
+{
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(&object);
+    if (!editor)
+        return -1;
+    editor->ReadFromHost(nReference);
+    const HRESULT hr = editor->CompleteEdit(1);
+    if (CProject* pProject = object.GetSheet() ? object.GetSheet()->GetProject() : nullptr)
+        pProject->GetLineEndTracker().RecalcLineNetwork();
+    editor->SetTransferFlag(0);
+    return hr;
+}
+
 std::int32_t CompleteInsertedCopy(CMacroObject& object)
 {
     CEditorRef editor = CEditorTable::Instance().QueryEditor(&object);
@@ -113,7 +126,11 @@ bool RecalculateLines(const std::vector<CLineBase*>& lines)
 bool DeleteFromModel(CMacroObject& object)
 {
     CEditorRef editor = CEditorTable::Instance().QueryEditor(&object);
-    return editor && editor->DeleteFromModel() == S_OK;
+    if (!editor)
+        return false;
+    // Marked first, so that what the deletion releases treats the object as gone.
+    object.m_bSuppressed = true;
+    return editor->DeleteFromModel() == S_OK;
 }
 
 } // namespace EditSequences

@@ -29,13 +29,17 @@ std::int32_t EndHotPointEdit(CMacroObject& object, const char* pszCaller);
 // The object moved along by an offset with a symbol that was dragged (host reference of its
 // new drawing); the editor's answer, or -1 without an editor.
 std::int32_t MoveAlong(CMacroObject& object, std::int32_t nReference);
+// The host replaced a mirrored symbol's drawing by the object of that reference: the symbol
+// reads and completes it, the lines remembered at its clamps follow, and it leaves the
+// transfer. The editor's answer, or -1 without an editor.
+std::int32_t CompleteMirror(CMacroObject& object, std::int32_t nReference);
 // A container inserted a copy of a symbol: the copy is completed.
 std::int32_t CompleteInsertedCopy(CMacroObject& object);
 // The sheet's line-network recalculation over the lines: all in transfer, each completed
 // quietly with mode 0, then all out of transfer. True when any line took its change.
 bool RecalculateLines(const std::vector<CLineBase*>& lines);
-// The host deleted the object: it is removed from the model; false when it has no editor or
-// the model kept it.
+// The host deleted the object: it is marked host-deleted and removed from the model; false when
+// it has no editor or the model kept it.
 bool DeleteFromModel(CMacroObject& object);
 
 } // namespace EditSequences

@@ -36,6 +36,7 @@ HRESULT CGroupCabelEditor::DeleteFromModel()
         pProject->GetPContainer().FindConPointOfObject(
             m_pSymbol, std::int32_t(m_pSymbol->GetClampPoints().back().id)))
         pProject->GetPContainer().DetachPointsFromSymbol(m_pSymbol);
+    m_pSymbol->UpdateSubObjects();
     if (CGCContainer* pOwner = m_pSymbol->GetOwner())
         pOwner->RemoveByID(m_pSymbol->GetID());
     return S_OK;

@@ -2,6 +2,10 @@
 
 #include "main/entry/host/cda.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/crossrefugobase.h"
+#include "main/lines/lccrossref.h"
+#include "main/lines/lcpugobase.h"
+#include "main/lines/lcspecsymb.h"
 #include "main/lines/linebase.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/simpleline.h"
@@ -16,11 +20,13 @@
 #include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe4.h"
+#include "main/terminals/ugoterminal.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/windowmessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -93,7 +99,11 @@ std::vector<CDPoint> CoursePoints(CLineBaseContainer& lines, const CLineBase& li
         const CDPoint a = route[i];
         const CDPoint b = route[i + 1];
         std::vector<CDPoint> cuts;
-        for (const CLineBase* pOther : lines.LinesOfSheet(line.GetSheet())) {
+        // Only the lines around the segment can end on it.
+        std::vector<CLineBase*> near;
+        lines.CollectLinesNear(line.GetSheet(), CDPoint((a.x + b.x) / 2, (a.y + b.y) / 2),
+                               Distance(a, b) / 2, near);
+        for (const CLineBase* pOther : near) {
             if (pOther == &line || pOther->m_bSuppressed)
                 continue;
             for (const CDPoint& p : {pOther->GetStart(), pOther->GetEnd()})
@@ -196,7 +206,7 @@ HRESULT CLineEditor::PutLineBack()
 {
     m_pLine->SetStart(m_pLine->GetCommittedStart());
     m_pLine->SetEnd(m_pLine->GetCommittedEnd());
-    m_bRestored = true;
+    m_pLine->m_bRestored = true;
     return 1;
 }
 
@@ -281,7 +291,9 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
             course = {oldStart, oldEnd};
         } else if (!m_pLine->m_bEditing && bRemoveRequested) {
             // Inside a paste the host is still working on the pasted objects: the line goes
-            // now; otherwise once the current host call has returned.
+            // now; otherwise once the current host call has returned. Until then the network
+            // passes it over.
+            m_pLine->m_bSuppressed = true;
             const VXWin::HWnd hMain = GetDraxonMainWindow();
             const std::uint32_t nMessage =
                 VXWin::RegisterWindowMessage(QStringLiteral("WM_DELETE_LINE"));
@@ -295,7 +307,7 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
     // A simple line may not end inside another simple line on a connection diagram. The line
     // goes back to its previous ends in the model as well as in the drawing.
     if (course.size() > 2 && IsConnectionDiagram(pSheet) && nKind == CLineBase::kSimple &&
-        HasRepeatedPoint(course) && !m_pLine->m_bEditing && !m_bRestored) {
+        HasRepeatedPoint(course) && !m_pLine->m_bEditing && !m_pLine->m_bRestored) {
         PutLineBack();
         m_pLine->Redraw(pDocument);
         VXWin::CMessageBoxService::Show(
@@ -318,6 +330,9 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
         segEnd = *(at + 1);
         course.erase(at, at + 2);
     }
+    CLCSpecSymb* pHeldSymbol = nullptr;
+    if (course.size() > 1 && project.GetCrossRefContainer().FindSymbolOnLine(m_pLine))
+        pHeldSymbol = ScanCrossRefs(course);
 
     // The wires of the line as they were, for the pieces that keep an end at a connection.
     const CDPoint start = m_pLine->GetStart();
@@ -339,18 +354,21 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
     };
 
     if (!Same(segStart, segEnd)) {
-        if (m_pLine->m_bEditing && m_bRestored &&
+        if (m_pLine->m_bEditing && m_pLine->m_bRestored &&
             (Same(segStart, oldEnd) || Same(segEnd, oldStart)))
             std::swap(segStart, segEnd);
         if (nKind == CLineBase::kSimple &&
             Distance(segStart, segEnd) <
                 CLineBase::EndTolerance(CLineBase::kSimple) + kShortLineMargin) {
+            PutSymbolBack(pHeldSymbol, nullptr);
             lines.DeleteLine(pDocument, m_pLine->GetID(), true, true);
             return S_OK;
         }
         m_pLine->SetStart(segStart);
         m_pLine->SetEnd(segEnd);
         m_pLine->Redraw(pDocument);
+        if (auto* pSimple = dynamic_cast<CSimpleLine*>(m_pLine); pSimple && pWires)
+            pSimple->init();
         if (pWires && keepsConnection(segStart, segEnd))
             m_pLine->CopyPropertiesFrom(*pWires);
     }
@@ -358,12 +376,17 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
     // The line leaves the points at the ends it no longer has.
     if (!Same(oldStart, oldEnd)) {
         m_pLine->CommitEnds(Rounded(oldStart), Rounded(oldEnd));
-        for (const auto& [old, now] :
-             {std::pair(oldStart, m_pLine->GetStart()), std::pair(oldEnd, m_pLine->GetEnd())})
-            if (!Same(old, now))
-                for (CConPoint* pPoint : PointsAt(points, *m_pLine, old))
-                    if (nKind != CLineBase::kPlugIn)
-                        points.DetachLineFromPoint(pDocument, pPoint, m_pLine);
+        // A plug-in line is handled by its start: the symbol of its point goes along.
+        if (!Same(oldStart, m_pLine->GetStart()))
+            for (CConPoint* pPoint : PointsAt(points, *m_pLine, oldStart)) {
+                if (nKind != CLineBase::kPlugIn)
+                    points.DetachLineFromPoint(pDocument, pPoint, m_pLine);
+                else if (pPoint->GetGraphic())
+                    pPoint->GetGraphic()->MoveToPoint(m_pLine->GetStart());
+            }
+        if (!Same(oldEnd, m_pLine->GetEnd()) && nKind != CLineBase::kPlugIn)
+            for (CConPoint* pPoint : PointsAt(points, *m_pLine, oldEnd))
+                points.DetachLineFromPoint(pDocument, pPoint, m_pLine);
     }
     if (dynamic_cast<CSheetE3*>(pSheet))
         m_pLine->CommitEnds(m_pLine->GetStart(), m_pLine->GetEnd());
@@ -383,7 +406,10 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
             pPiece->CopyPropertiesFrom(pWires && keepsConnection(a, b) ? *pWires : *m_pLine);
             pieces.push_back(pPiece);
         }
+        PutSymbolBack(pHeldSymbol, pPiece);
+        pHeldSymbol = nullptr;
     }
+    PutSymbolBack(pHeldSymbol, nullptr);
     if (nKind != CLineBase::kPlugIn) {
         lines.ConnectLine(pDocument, m_pLine, true);
         for (CLineBase* pPiece : pieces)
@@ -396,7 +422,143 @@ HRESULT CLineEditor::CompleteEdit(std::int32_t nMode)
         lines.CreateLinesFromPairs(pDocument, pSheet, course, nKind, m_pLine->GetLineStyle(), true,
                                    nMode != 0, m_pLine);
     RestoreEndClampTexts();
-    return S_OK;
+    if (!lines.Holds(m_pLine) || !SymbolRulesRefuse())
+        return S_OK;
+    return RefuseAtSymbol(pieces.empty() ? nullptr : pieces.front(), oldStart, oldEnd);
+}
+
+bool CLineEditor::SymbolRulesRefuse()
+{
+    CLContainer& lines = *m_pLine->GetContainer();
+    CGraphSheet* pSheet = m_pLine->GetSheet();
+    const auto refuses = [&](const CDPoint& at, const CDPoint& other) {
+        const CConPoint* pPoint = m_pLine->FindPointAt(pSheet, at);
+        const CUGOBase* pSymbol = pPoint ? pPoint->GetSymbol() : nullptr;
+        return pSymbol && pSymbol->NeedsConnectionCheck() &&
+               !lines.GetHelp().CanConnect(pSheet, at, m_pLine->GetLineKind(), {other}, true,
+                                           m_pLine);
+    };
+    return refuses(m_pLine->GetStart(), m_pLine->GetEnd()) ||
+           refuses(m_pLine->GetEnd(), m_pLine->GetStart());
+}
+
+HRESULT CLineEditor::RefuseAtSymbol(CLineBase* pSplit, const CDPoint& oldStart,
+                                    const CDPoint& oldEnd)
+{
+    CLContainer& lines = *m_pLine->GetContainer();
+    CPContainer& points = *lines.GetPointContainer();
+    CGraphSheet* pSheet = m_pLine->GetSheet();
+    Draxon::IDocument* pDocument = Document();
+    const auto endPoints = [pSheet](const CLineBase& line) {
+        return std::array<CConPoint*, 2>{line.FindPointAt(pSheet, line.GetStart()),
+                                         line.FindPointAt(pSheet, line.GetEnd())};
+    };
+    // Each point lets go of its symbol; a point left empty loses its junction dot.
+    const auto release = [&](const CLineBase& line) {
+        for (CConPoint* pPoint : endPoints(line))
+            if (pPoint && pPoint->GetSymbol())
+                points.ReleasePointFromSymbolClamp(pDocument, pPoint, pPoint->GetSymbol(),
+                                                   pPoint->GetClampNumber());
+    };
+    const std::array<CConPoint*, 2> ends = endPoints(*m_pLine);
+    const bool bAtTable = std::any_of(ends.begin(), ends.end(), [](const CConPoint* pPoint) {
+        return pPoint && dynamic_cast<const CUGOTerminal*>(pPoint->GetSymbol());
+    });
+    if (bAtTable) {
+        for (CConPoint* pPoint : ends)
+            if (pPoint && pPoint->GetSymbol())
+                pPoint->DetachFromSymbol(pPoint->GetSymbol(), pPoint->GetClampNumber());
+        CLWire* pWire = m_pLine->GetWires().empty() ? nullptr : m_pLine->GetWires().front().get();
+        if (!pWire || !pWire->m_pPU || !pSplit || !lines.Holds(pSplit))
+            return 1;
+        CPU* pNode = pWire->m_pPU;
+        pWire->MarkPUChange(pNode, true);
+        if (!pSplit->GetWires().empty())
+            pSplit->GetWires().front()->MarkPUChange(pNode, true);
+        release(*pSplit);
+        // One of the two stays, on the line's previous course: the one that carries a cross
+        // reference.
+        const bool bKeepSplit = lines.GetOwner()->GetCrossRefContainer().FindSymbolOnLine(pSplit);
+        CLineBase* pKept = bKeepSplit ? pSplit : m_pLine;
+        CLineBase* pGone = bKeepSplit ? m_pLine : pSplit;
+        for (CConPoint* pPoint : endPoints(*pGone))
+            if (pPoint)
+                points.DetachLineFromPoint(pDocument, pPoint, pGone);
+        if (!pGone->m_bSuppressed)
+            lines.DeleteLine(pDocument, pGone->GetID(), true, false);
+        pKept->SetStart(oldStart);
+        pKept->SetEnd(oldEnd);
+        pKept->CommitEnds(oldStart, oldEnd);
+        lines.ConnectLine(pDocument, pKept, true);
+        pKept->Redraw(pDocument);
+        pKept->m_bRestored = false;
+        return 1;
+    }
+    if (m_pLine->GetLineKind() == CLineBase::kPlugIn) {
+        CConPoint* pStart = ends.front();
+        if (pStart && dynamic_cast<const CUGOE3*>(pStart->GetSymbol())) {
+            while (pStart && pStart->GetSymbol())
+                points.ReleasePointFromSymbolClamp(pDocument, pStart, pStart->GetSymbol(),
+                                                   pStart->GetClampNumber());
+            return 1;
+        }
+    }
+    m_pLine->SetStart(oldStart);
+    m_pLine->SetEnd(oldEnd);
+    m_pLine->CommitEnds(oldStart, oldEnd);
+    m_pLine->m_bRestored = true;
+    return 1;
+}
+
+CLCSpecSymb* CLineEditor::ScanCrossRefs(std::vector<CDPoint>& course)
+{
+    CPContainer& points = *m_pLine->GetContainer()->GetPointContainer();
+    const auto onLine = [this](const CCrossRefUGOBase* pSymbol) {
+        return pSymbol && pSymbol->IsOnLine(m_pLine);
+    };
+    for (const auto& pItem : points.GetItems()) {
+        if (auto* pRef = dynamic_cast<CLCCrossRef*>(pItem.get())) {
+            const CCrossRefUGOBase* pSide = onLine(pRef->GetSecondSymbol()) ? pRef->GetSecondSymbol()
+                                            : onLine(pRef->GetFirstSymbol()) ? pRef->GetFirstSymbol()
+                                                                             : nullptr;
+            if (!pSide)
+                continue;
+            if (Same(*pSide->GetAttachPoint(), course.back()))
+                std::reverse(course.begin(), course.end());
+            return nullptr;
+        }
+        auto* pEnd = dynamic_cast<CLCSpecSymb*>(pItem.get());
+        CCrossRefUGOSpecSymb* pSymbol = pEnd ? pEnd->GetSymbol() : nullptr;
+        const CLineBase* pOwner = pSymbol ? pSymbol->GetLine() : nullptr;
+        if (!pOwner ||
+            !((Same(pOwner->GetStart(), m_pLine->GetStart()) &&
+               Same(pOwner->GetEnd(), m_pLine->GetEnd())) ||
+              (Same(pOwner->GetStart(), m_pLine->GetEnd()) &&
+               Same(pOwner->GetEnd(), m_pLine->GetStart()))))
+            continue;
+        // The symbol keeps its point while the line changes under it.
+        const CDPoint at = *pSymbol->GetAttachPoint();
+        points.RemoveFromPointIndex(pEnd);
+        pSymbol->SetLine(nullptr);
+        pSymbol->SetAttachPoint(at);
+        return pEnd;
+    }
+    return nullptr;
+}
+
+void CLineEditor::PutSymbolBack(CLCSpecSymb* pEnd, CLineBase* pPiece)
+{
+    if (!pEnd)
+        return;
+    CCrossRefUGOSpecSymb* pSymbol = pEnd->GetSymbol();
+    const CDPoint at = *pSymbol->GetAttachPoint();
+    CLineBase* pLine =
+        pPiece && (Same(pPiece->GetStart(), at) || Same(pPiece->GetEnd(), at)) ? pPiece : m_pLine;
+    pSymbol->SetLine(pLine);
+    // Line end 1 is the start.
+    pSymbol->SetLineEnd(Same(pLine->GetStart(), at) ? 1 : 0);
+    m_pLine->GetContainer()->GetPointContainer()->AddToPointIndex(pEnd);
+    pSymbol->Rebuild(Document());
 }
 
 void CLineEditor::RememberEndClampTexts()

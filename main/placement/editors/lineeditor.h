@@ -16,6 +16,7 @@ class IDocument;
 }
 
 class CDPoint;
+class CLCSpecSymb;
 class CLineBase;
 class CUGOOnSheet;
 
@@ -58,23 +59,28 @@ public:
     void RestoreEndClampTexts();
     const std::vector<CEndClampText>& GetEndClampTexts() const { return m_EndClampTexts; }
 
-    // Set when an edit was refused and the line put back to its previous ends; the caller
-    // redraws it.
-    bool IsRestored() const { return m_bRestored; }
-
 protected:
     CMacroObject* GetEditedObject() const override;
 
 private:
     Draxon::IDocument* Document() const;
-    // The line back at its previous ends, drawn there, marked restored; 1.
+    // The line back at its previous ends, marked restored; 1.
     HRESULT PutLineBack();
     bool NodeMergeRefused();
     bool ConnectionRulesRefuse(const std::vector<CLineBase*>& throughEnd);
+    // Before a split: the rest of the course is turned round when a cross reference of the
+    // line stands at its far end; a ground or chassis symbol at an end of the line is taken off
+    // and returned, to be put on whichever piece keeps its point.
+    CLCSpecSymb* ScanCrossRefs(std::vector<CDPoint>& course);
+    // The symbol taken off goes on the piece when that ends at its point, else on this line.
+    void PutSymbolBack(CLCSpecSymb* pEnd, CLineBase* pPiece);
+    // A symbol at a new end that asks for the network's connection rules refuses them.
+    bool SymbolRulesRefuse();
+    // Undoes the edit at the refusing symbol (the split piece, when there is one, given); 1.
+    HRESULT RefuseAtSymbol(CLineBase* pSplit, const CDPoint& oldStart, const CDPoint& oldEnd);
 
     CLineBase* m_pLine;
     Draxon::IDocument* m_pDocument;
     bool m_bQuiet = false;
-    bool m_bRestored = false;
     std::vector<CEndClampText> m_EndClampTexts;
 };

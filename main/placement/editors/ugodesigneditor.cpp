@@ -32,10 +32,15 @@ HRESULT CUGODesignEditor::Revert()
     return S_OK;
 }
 
-// The design stays: the host's deletion is answered by drawing it again.
+// The design stays: the host's deletion is answered by drawing it again, around an update of
+// what its macro object holds.
 HRESULT CUGODesignEditor::DeleteFromModel()
 {
-    if (Draxon::IDocument* pDocument = ActiveDocument())
-        m_pDesign->DrawDesign(pDocument);
+    Draxon::IDocument* pDocument = ActiveDocument();
+    if (!pDocument)
+        return S_OK;
+    m_pDesign->DrawDesign(pDocument);
+    m_pDesign->UpdateSubObjects();
+    m_pDesign->DrawDesign(pDocument);
     return S_OK;
 }

@@ -53,7 +53,7 @@ HRESULT CUGOE3Editor::CompleteEdit(std::int32_t nMode)
         RedrawSymbolTextsOnActiveSheet(std::vector<CUGOOnSheet*>(symbols.begin(), symbols.end()));
     }
     if (Draxon::IDocument* pDocument = Document())
-        m_pSymbol->Rebuild(pDocument);
+        m_pSymbol->DrawWithTexts(pDocument, !m_pSymbol->m_bEditing);
     RequestDocumentRefresh();
     return hr;
 }
@@ -61,6 +61,7 @@ HRESULT CUGOE3Editor::CompleteEdit(std::int32_t nMode)
 HRESULT CUGOE3Editor::DeleteFromModel()
 {
     ReleaseClampPoints(3, false);
+    m_pSymbol->UpdateSubObjects();
     const QString sDesignation = m_pSymbol->GetDesignation().GetFullText();
     CProject* pProject = m_pSymbol->GetProject();
     if (pProject && m_pSymbol->GetApparatus()) {

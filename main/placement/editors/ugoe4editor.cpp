@@ -31,6 +31,7 @@ HRESULT CUGOE4Editor::CompleteEdit(std::int32_t nMode)
 HRESULT CUGOE4Editor::DeleteFromModel()
 {
     ReleaseClampPoints(3, false);
+    m_pSymbol->UpdateSubObjects();
     CUGOE4Container* pOwner = m_pSymbol->GetOwner();
     return pOwner && pOwner->DeleteUGO(m_pSymbol->GetID(), false) ? S_OK : E_FAIL;
 }

@@ -9,6 +9,10 @@
 #include "main/lines/lcpugosimple.h"
 #include "main/nets/conpoint.h"
 #include "main/symbols/bobushka.h"
+#include "main/symbols/gccontainer.h"
+#include "main/symbols/groupcabel.h"
+#include "main/symbols/planka.h"
+#include "main/symbols/plankacontainer.h"
 #include "main/symbols/jumper.h"
 #include "main/symbols/jumpercontainer.h"
 #include "main/symbols/tests/earthingfixture.h"
@@ -175,6 +179,46 @@ TEST_F(AuxiliaryEditorTest, AFragmentDrawsItsContentAgainInsideItsHostObject)
     EXPECT_EQ(fragment.m_nReads, 2);
     // The container holds no fragments until the cyclograms bring their records.
     EXPECT_EQ(editor->DeleteFromModel(), E_FAIL);
+}
+
+TEST_F(AuxiliaryEditorTest, ABarWhosePointsDidNotMoveKeepsItsConnectionPoints)
+{
+    CPlanka* pBar = m_project.GetPlankaContainer().Create(m_pDoc, m_pSheet, {100, 50}, {120, 50});
+    ASSERT_NE(pBar, nullptr);
+    // Lines drawn up to the bar join it at the points they end on.
+    for (const double x : {105.0, 115.0})
+        m_project.GetPlankaContainer().ConnectLine(m_pDoc, AddLine({x, 50}, {x, 80}));
+    CPContainer& points = m_project.GetPContainer();
+    const std::vector<CConPoint*> before = points.GetPointsOfSymbol(pBar);
+    ASSERT_EQ(before.size(), 2u) << "one point per line";
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pBar);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->ReadPlacementFromHost(IEditor::kOwnReference), S_OK);
+    EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+    // The same point objects, not new ones.
+    EXPECT_EQ(points.GetPointsOfSymbol(pBar), before);
+    const std::uint32_t nID = pBar->GetID();
+    EXPECT_EQ(editor->DeleteFromModel(), S_OK);
+    EXPECT_EQ(m_project.GetPlankaContainer().Find(nID), nullptr);
+}
+
+TEST_F(AuxiliaryEditorTest, ATwistOrCableGroupNeverGetsAConnectionPoint)
+{
+    AddLine({0, 50}, {20, 50});
+    for (const std::int32_t nKind : {CGroupCabel::kTwist, CGroupCabel::kCable}) {
+        CGroupCabel* pMark = m_project.GetGCContainer().Create(m_pDoc, m_pSheet, {20, 50}, nKind);
+        ASSERT_NE(pMark, nullptr) << nKind;
+        CEditorRef editor = CEditorTable::Instance().QueryEditor(pMark);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+        EXPECT_TRUE(m_project.GetPContainer().GetPointsOfSymbol(pMark).empty()) << nKind;
+        const std::uint32_t nID = pMark->GetID();
+        m_pDoc->SetModified(false);
+        EXPECT_EQ(editor->DeleteFromModel(), S_OK);
+        EXPECT_EQ(m_project.GetGCContainer().Find(nID), nullptr) << nKind;
+        // What its macro object holds went through the host's update.
+        EXPECT_TRUE(m_pDoc->IsModified()) << nKind;
+    }
 }
 
 TEST_F(AuxiliaryEditorTest, DeletingACoaxialMarkItsContainerDoesNotHoldFails)

@@ -1,8 +1,13 @@
 #include "main/placement/editors/lineeditor.h"
 
+#include "main/lines/crossrefugobase.h"
+#include "main/lines/lcspecsymb.h"
+#include "main/nets/pu.h"
 #include "main/placement/editors/editortable.h"
 #include "main/placement/editors/editsequences.h"
 #include "main/placement/editors/tests/editorfixture.h"
+#include "main/settings/syssettings.h"
+#include "main/symbols/crossrefugocontainer.h"
 
 namespace {
 
@@ -24,6 +29,35 @@ protected:
         if (bTransfer && L().Holds(pLine))
             editor->SetTransferFlag(0);
         return hr;
+    }
+    static CPU* Node(const CLineBase* pLine)
+    {
+        return pLine->GetLastWire() ? pLine->GetLastWire()->m_pPU : nullptr;
+    }
+    // A line put back by a refusal: at its previous ends in the model, marked restored.
+    static void ExpectPutBack(const CLineBase& line, CDPoint start, CDPoint end)
+    {
+        EXPECT_TRUE(line.m_bRestored);
+        EXPECT_TRUE(Near(line.GetStart(), start));
+        EXPECT_TRUE(Near(line.GetEnd(), end));
+        EXPECT_TRUE(Near(line.GetCommittedStart(), start));
+        EXPECT_TRUE(Near(line.GetCommittedEnd(), end));
+    }
+};
+
+// The node-joining check is a user setting; the tests that need it switch it on and back.
+class CNodeJoiningCheck
+{
+public:
+    CNodeJoiningCheck() { Set(1); }
+    ~CNodeJoiningCheck() { Set(0); }
+
+private:
+    static void Set(std::int32_t nValue)
+    {
+        CSysSettings settings;
+        settings.SetIntValue(CSysSettings::kCheckNodeJoining, nValue);
+        settings.Save();
     }
 };
 
@@ -110,6 +144,8 @@ TEST_F(LineEditorTest, ALineCollapsedToAPointIsDeletedThroughTheMessage)
         m_project.SetPasteInProgress(bPaste);
         EXPECT_EQ(Drag(pLine, {0, 30}, {0, 30}), S_OK);
         m_project.SetPasteInProgress(false);
+        // Until the message is handled the line is marked host-deleted: the network passes it.
+        EXPECT_TRUE(pLine->m_bSuppressed);
         // Sent at once during a paste, else posted for after the host call.
         const auto sent = mainWindow.TakeSent();
         const auto posted = mainWindow.Take();
@@ -199,6 +235,104 @@ TEST_F(LineEditorTest, ACourseOverAnotherLinesEndIsSplitThereAndThePiecesKeepThe
     const CConPoint* pJunction = PointAt(m_pCircuit, {20, 140});
     ASSERT_NE(pJunction, nullptr);
     EXPECT_EQ(pJunction->GetLines().size(), 3u);
+}
+
+TEST_F(LineEditorTest, ARefusedNodeMergeAsksAndPutsTheLineBackUnlessQuiet)
+{
+    CNodeJoiningCheck check;
+    Node(Add(m_pCircuit, {0, 0}, {20, 0}))->SetValue(CPU::kMarking, "A1");
+    Node(Add(m_pCircuit, {0, 10}, {20, 10}))->SetValue(CPU::kMarking, "B2");
+    const QString sQuestion = QStringLiteral("Объединяются два потенциальных узла с разной "
+                                             "маркировкой: \n'A1'  и  'B2' \nПродолжить "
+                                             "объединение?");
+    for (const bool bQuiet : {false, true}) {
+        L().ResetMergeState();
+        VXWin::CMessageBoxService::Clear();
+        CLineBase* pLine = Add(m_pCircuit, {40, 0}, {40, 10});
+        DragInHost(*pLine, {10, 0}, {10, 10});
+        CLineEditor editor(pLine);
+        editor.ReadFromHost(IEditor::kOwnReference);
+        editor.SetQuiet(bQuiet);
+        if (!bQuiet)
+            VXWin::CMessageBoxService::QueueAnswer(VXWin::EMsgResult::No);
+        const HRESULT hr = editor.CompleteEdit(1);
+        if (!bQuiet) {
+            EXPECT_EQ(hr, 1);
+            EXPECT_EQ(Shown(), QStringList{sQuestion});
+            ExpectPutBack(*pLine, {40, 0}, {40, 10});
+            L().DeleteLine(m_pDoc, pLine->GetID(), true, false);
+            continue;
+        }
+        // Quiet: nothing asked and the edit goes on.
+        EXPECT_EQ(hr, S_OK);
+        EXPECT_TRUE(Shown().isEmpty());
+        EXPECT_FALSE(pLine->m_bRestored);
+        EXPECT_TRUE(Near(pLine->GetStart(), {10, 0}));
+        EXPECT_TRUE(Near(pLine->GetEnd(), {10, 10}));
+    }
+}
+
+TEST_F(LineEditorTest, AChassisLineDraggedOntoTheGroundNetIsRefusedAndPutBack)
+{
+    CLineBase* pGround = Add(m_pCircuit, {0, 200}, {20, 200});
+    CLineBase* pChassis = Add(m_pCircuit, {0, 220}, {20, 220});
+    CCrossRefUGOSpecSymb ground(901, m_pCircuit, CCrossRefUGOSpecSymb::kGround);
+    ground.SetLine(pGround);
+    CCrossRefUGOSpecSymb chassis(902, m_pCircuit, CCrossRefUGOSpecSymb::kChassis);
+    chassis.SetLine(pChassis);
+    m_project.GetPContainer().CreateSpecSymbolConnection(&ground);
+    m_project.GetPContainer().CreateSpecSymbolConnection(&chassis);
+    CLineBase* pLine = Add(m_pCircuit, {20, 220}, {20, 240});
+    ASSERT_EQ(Node(pLine), Node(pChassis));
+    VXWin::CMessageBoxService::Clear();
+    EXPECT_EQ(Drag(pLine, {20, 220}, {20, 200}), 1);
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral(
+                           "Нельзя объединять потенциальные узлы содержащие символы заземления "
+                           "и соединения с корпусом.")});
+    ExpectPutBack(*pLine, {20, 220}, {20, 240});
+    EXPECT_NE(Node(pGround), Node(pChassis));
+}
+
+TEST_F(LineEditorTest, ACourseOverALineBreakIsRefusedWithTheHostMessage)
+{
+    CLineBase* pBroken = Add(m_pCircuit, {20, 300}, {30, 300});
+    auto pBreak = std::make_unique<CCrossRefUGO>(m_project.GetNewID(13), m_pCircuit,
+                                                 CCrossRefUGO::kSameView);
+    pBreak->SetLine(pBroken);
+    pBreak->SetLineEnd(1);
+    m_project.GetCrossRefContainer().AddSymbol(std::move(pBreak));
+    CLineBase* pLine = Add(m_pCircuit, {0, 300}, {10, 300});
+    VXWin::CMessageBoxService::Clear();
+    EXPECT_EQ(Drag(pLine, {0, 300}, {40, 300}), 1);
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral(
+                           "Нельзя объединять потенциальные узлы с перекрестной ссылкой.")});
+    ExpectPutBack(*pLine, {0, 300}, {10, 300});
+    EXPECT_EQ(OnSheet(m_pCircuit).size(), 2u);
+}
+
+TEST_F(LineEditorTest, AGroundSymbolAtTheDraggedEndGoesWithThePieceSplitOff)
+{
+    CLineBase* pLine = Add(m_pCircuit, {0, 400}, {10, 400});
+    // A junction of two lines where the dragged line will pass: the two pieces meet at a point
+    // of three lines and stay apart.
+    Add(m_pCircuit, {20, 390}, {20, 400});
+    Add(m_pCircuit, {20, 400}, {30, 410});
+    ASSERT_NE(PointAt(m_pCircuit, {20, 400}), nullptr);
+    auto pOwned = std::make_unique<CCrossRefUGOSpecSymb>(m_project.GetNewID(13), m_pCircuit,
+                                                         CCrossRefUGOSpecSymb::kGround);
+    CCrossRefUGOSpecSymb* pGround = pOwned.get();
+    pGround->SetLine(pLine);
+    pGround->SetLineEnd(0);
+    m_project.GetCrossRefContainer().AddSymbol(std::move(pOwned));
+    m_project.GetPContainer().CreateSpecSymbolConnection(pGround);
+    EXPECT_EQ(Drag(pLine, {0, 400}, {40, 400}), S_OK);
+    const CLineBase* pPiece = L().FindLine(m_pCircuit, {20, 400}, {40, 400}, 1);
+    ASSERT_NE(pPiece, nullptr);
+    EXPECT_TRUE(Near(pLine->GetEnd(), {20, 400}));
+    // The symbol stays where the line's end took it, on the piece that ends there.
+    EXPECT_EQ(pGround->GetLine(), pPiece);
+    EXPECT_TRUE(Near(*pGround->GetAttachPoint(), {40, 400}));
+    EXPECT_EQ(m_project.GetCrossRefContainer().FindSymbolAtPoint(m_pCircuit, {40, 400}), pGround);
 }
 
 } // namespace

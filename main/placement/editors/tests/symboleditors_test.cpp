@@ -126,6 +126,56 @@ TEST_F(CircuitSymbolEditorTest, ATextWhoseCounterpartIsGoneStaysAsTheEditLeftIt)
     EXPECT_EQ(Value(*pSymbol, "АС1", 6), QString());
 }
 
+TEST_F(CircuitSymbolEditorTest, AnAddressTextNamingTheCounterpartOnTheNetComesBack)
+{
+    AddAddressFields();
+    CUGOE3* pSymbol = Bound(1, {0, 0});
+    CUGOE3* pCounterpart = Bound(2, {0, 40});
+    // One net through both clamps 1.
+    AddLine(pSymbol->GetClampPoint(1), pCounterpart->GetClampPoint(1));
+    pSymbol->ConnectClampsToLines(m_pDoc);
+    pCounterpart->ConnectClampsToLines(m_pDoc);
+    const QString sOther = pCounterpart->GetClampFullName(1, true);
+    ASSERT_FALSE(sOther.isEmpty());
+    pSymbol->GetHolder().SetValue(5, QStringLiteral("АС1"), sOther, false);
+    CUGOE3Editor editor(pSymbol);
+    editor.RememberClampTexts();
+    ASSERT_EQ(editor.GetClampTexts().size(), 1u);
+    // The edit cleared it; the counterpart is still on the net.
+    pSymbol->GetHolder().SetValue(5, QStringLiteral("АС1"), QString(), false);
+    editor.RestoreClampTexts();
+    EXPECT_EQ(Value(*pSymbol, "АС1", 5), sOther);
+}
+
+TEST_F(CircuitSymbolEditorTest, ASymbolInATransferIsDrawnWithoutItsTexts)
+{
+    CUGOE3* pSymbol = Bound(1, {0, 0});
+    const auto texts = [pSymbol] {
+        std::size_t n = 0;
+        std::vector<Draxon::IDrawingObject*> open = {HostDrawingObject(pSymbol->GetReference())};
+        while (!open.empty()) {
+            Draxon::IDrawingObject* pObject = open.back();
+            open.pop_back();
+            if (!pObject)
+                continue;
+            n += pObject->Type() == Draxon::EObjType::Text;
+            for (Draxon::IDrawingObject* pChild : pObject->Children())
+                open.push_back(pChild);
+        }
+        return n;
+    };
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pSymbol);
+    ASSERT_EQ(editor->CompleteEdit(1), S_OK);
+    const std::size_t nWithTexts = texts();
+    ASSERT_GT(nWithTexts, 0u);
+    editor->SetTransferFlag(1);
+    EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+    EXPECT_EQ(texts(), 0u);
+    editor->SetTransferFlag(0);
+    EXPECT_EQ(editor->CompleteEdit(1), S_OK);
+    EXPECT_EQ(texts(), nWithTexts);
+}
+
 TEST_F(CircuitSymbolEditorTest, RevertWritesTheModelPlacementBack)
 {
     CUGOE3* pSymbol = Bound(1, {10, 20});
