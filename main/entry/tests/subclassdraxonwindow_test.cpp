@@ -31,6 +31,7 @@
 #include "main/symbols/ugoe3container.h"
 #include "main/symbols/ugoe3description.h"
 #include "main/symgraphics/primitives.h"
+#include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/idocument.h"

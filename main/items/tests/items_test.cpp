@@ -14,6 +14,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
+#include "platform/core/vxerror.h"
 #include "platform/draxon/idocument.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,5 @@
 #include "main/nets/tests/netsfixture.h"
+#include "platform/core/vxerror.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/projectmanagerstate.h"
 #include "main/project/undorecorder.h"
+#include "platform/core/vxerror.h"
 #include "platform/win/newfile.h"
 #include "testing/filesizelimit.h"
 

@@ -6,6 +6,7 @@
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminalcontainer.h"
+#include "platform/core/vxerror.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "main/lines/pluginconnection.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
+#include "platform/core/vxerror.h"
 
 #include <set>
 

@@ -1,6 +1,7 @@
 #include "main/terminals/tests/ugoclampfixture.h"
 
 #include "main/entry/streams/streamvalues.h"
+#include "platform/core/vxerror.h"
 
 namespace {
 
