@@ -21,6 +21,7 @@
 #include "main/project/projectloadstruct.h"
 #include "main/project/projectsettings.h"
 #include "main/settings/syssettings.h"
+#include "main/symbols/crossrefugocontainer.h"
 #include "platform/draxon/idocument.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
@@ -214,6 +215,31 @@ TEST_F(LineNetworkTest, CollinearLinesMergeAtAFreePointOnly)
     Add(m_pCircuit, CDPoint(40, 0), CDPoint(50, 0));
     EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(30, 0), CDPoint(40, 0)));
     EXPECT_TRUE(HasSegment(m_pCircuit, CDPoint(40, 0), CDPoint(50, 0)));
+}
+
+TEST_F(LineNetworkTest, AGroundSymbolOnTheMergedLineGoesOverToTheLineItStretches)
+{
+    CLineBase* pMerged = Add(m_pCircuit, CDPoint(0, 0), CDPoint(10, 0));
+    auto pOwned = std::make_unique<CCrossRefUGOSpecSymb>(m_project.GetNewID(13), m_pCircuit,
+                                                         CCrossRefUGOSpecSymb::kGround);
+    CCrossRefUGOSpecSymb* pGround = pOwned.get();
+    pGround->SetLine(pMerged);
+    pGround->SetLineEnd(1);
+    m_project.GetCrossRefContainer().AddSymbol(std::move(pOwned));
+    m_project.GetPContainer().CreateSpecSymbolConnection(pGround);
+    const std::uint32_t nMerged = pMerged->GetID();
+
+    CLineBase* pNew = L().CreateLine(CLineBase::kSimple, m_project.GetNewID(1), m_pCircuit,
+                                     CDPoint(10, 0), CDPoint(20, 0));
+    L().CreateWire(*pNew);
+    L().ConnectLine(m_pDoc, pNew, true);
+    EXPECT_FALSE(L().FindLine(nMerged));
+    ASSERT_TRUE(HasSegment(m_pCircuit, CDPoint(0, 0), CDPoint(20, 0)));
+    // The symbol is still the project's and stands where it stood, at the new line's start.
+    ASSERT_EQ(m_project.GetCrossRefContainer().GetCount(), 1u);
+    EXPECT_EQ(pGround->GetLine(), pNew);
+    EXPECT_EQ(pGround->GetLineEnd(), 1u);
+    EXPECT_TRUE(pGround->GetAttachPoint()->Coincides(CDPoint(0, 0)));
 }
 
 TEST_F(LineNetworkTest, AMergedLineTheHostIsMovingLeavesThroughTheDeferredDeletion)
