@@ -57,7 +57,7 @@ TEST_F(SpecPointTest, ACircuitSymbolGivesItsBaseClampInsertionAndMechanicalPoint
     EXPECT_FALSE(Written());
     EXPECT_EQ(Ask(5, 4, 5, 2), -1) << "past the last clamp";
     EXPECT_EQ(Ask(5, 9, 2, 0), -3) << "no such symbol";
-    EXPECT_EQ(Ask(26, 4, 0, 0), -2) << "the project keeps no container of kind 26";
+    EXPECT_EQ(Ask(26, 4, 0, 0), -3) << "no strip table with the id";
 }
 
 TEST_F(SpecPointTest, TextFieldsGoInNameOrderAndAreFoundByNameOrByTheTextTheyShow)

@@ -433,6 +433,13 @@ TEST_F(SubclassDraxonWindow, ViewScaleIsPostedAsAWholeNumber)
         double dScale;
         std::uint64_t nPosted;
     } cases[] = {{2.75, 2}, {1, 1}, {0.5, 0}, {40, 40}};
+    // The library's own handler takes the message now, so it is read as it is posted.
+    std::vector<std::uint64_t> posted;
+    const std::uint64_t nHook = VXWin::SetMessageHook([&](VXWin::SMessage& message) {
+        if (message.nMessage == nViewScale)
+            posted.push_back(message.wParam);
+        return true;
+    });
     SetActiveSheet();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dScale);
@@ -444,16 +451,16 @@ TEST_F(SubclassDraxonWindow, ViewScaleIsPostedAsAWholeNumber)
 
         EXPECT_TRUE(Command(3202));
         DeliverPosted();
-        EXPECT_FALSE(ReachedHost(nViewScale)) << "only after the scale command";
+        EXPECT_TRUE(posted.empty()) << "only after the scale command";
         EXPECT_TRUE(Command(5734));
         EXPECT_TRUE(g_bTrackViewScale);
         EXPECT_TRUE(Command(3202));
         EXPECT_FALSE(g_bTrackViewScale);
-        m_reachedHost.clear();
         DeliverPosted();
-        ASSERT_TRUE(ReachedHost(nViewScale));
-        EXPECT_EQ(m_reachedHost.back().wParam, c.nPosted);
+        EXPECT_EQ(posted, std::vector<std::uint64_t>{c.nPosted});
+        posted.clear();
     }
+    VXWin::RemoveMessageHook(nHook);
 }
 
 TEST(PendingWork, EntriesAreTakenOnceAndOnlyAsTheirKind)

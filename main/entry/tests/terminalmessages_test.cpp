@@ -4,6 +4,16 @@
 
 namespace {
 
+// A rebuilt table keeps its host object but draws its contents anew: the first sub-object
+// changes.
+std::uint32_t FirstSubObject(Draxon::IDocument* pDocument, std::uint32_t nReference)
+{
+    Draxon::IDrawingObject* pObject = pDocument->Object(nReference);
+    if (!pObject || pObject->Children().empty())
+        return 0;
+    return pObject->Children().front()->Reference();
+}
+
 using TerminalMessagesTest = DrawTableFixture;
 
 TEST_F(TerminalMessagesTest, StripsMarkedByTheTableEditingGoAndTheListEmpties)
@@ -32,12 +42,12 @@ TEST_F(TerminalMessagesTest, AChangedViewScaleRedrawsTheTablesOfTheActiveSheet)
     Draxon::CViewData view;
     view.dScale = 2.0;
     m_pDoc->SetActiveView(m_pDoc->AddView(view));
-    const std::uint32_t nDrawn = pTable->GetReference();
+    const std::uint32_t nDrawn = FirstSubObject(m_pDoc, pTable->GetReference());
 
     EXPECT_EQ(HandleTerminalViewScaleMessage(2), 1);
-    EXPECT_EQ(pTable->GetReference(), nDrawn) << "the same scale";
+    EXPECT_EQ(FirstSubObject(m_pDoc, pTable->GetReference()), nDrawn) << "the same scale";
     EXPECT_EQ(HandleTerminalViewScaleMessage(1), 1);
-    EXPECT_NE(pTable->GetReference(), nDrawn);
+    EXPECT_NE(FirstSubObject(m_pDoc, pTable->GetReference()), nDrawn);
     EXPECT_FALSE(pTable->IsModified());
 
     CProjectContainer::Instance().SetActiveSheet(nullptr);
@@ -52,12 +62,12 @@ TEST_F(TerminalMessagesTest, PendingTablesOfTheActiveSheetAreRedrawnByTheRefresh
     pTable->Draw(m_pDoc, true);
     pTable->RecalcData();
     ShowSheet(true);
-    const std::uint32_t nDrawn = pTable->GetReference();
+    const std::uint32_t nDrawn = FirstSubObject(m_pDoc, pTable->GetReference());
     RunRefreshPendingSymbols();
-    EXPECT_EQ(pTable->GetReference(), nDrawn) << "nothing pending";
+    EXPECT_EQ(FirstSubObject(m_pDoc, pTable->GetReference()), nDrawn) << "nothing pending";
     pTable->SetModified(true);
     RunRefreshPendingSymbols();
-    EXPECT_NE(pTable->GetReference(), nDrawn);
+    EXPECT_NE(FirstSubObject(m_pDoc, pTable->GetReference()), nDrawn);
     EXPECT_FALSE(pTable->IsModified());
     ShowSheet(false);
 }

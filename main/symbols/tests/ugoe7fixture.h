@@ -5,6 +5,7 @@
 // terminal strip to show.
 
 #include "main/items/ae7dcontainer.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/tests/testapparatus.h"
 #include "main/items/ugoe7container.h"
 #include "main/symbols/tests/layoutsheetfixture.h"
@@ -64,7 +65,9 @@ protected:
         m_pViews = m_project.GetAE7DContainer().Add(views);
         m_pApparatus = &AddTestApparatus(m_project, 7, QStringLiteral("K1"));
         m_pStrip = m_project.GetTerminalContainer().Add(std::make_unique<CTerminal>(
-            &m_project.GetTerminalContainer(), 1, nullptr, false, QStringLiteral("X1")));
+            &m_project.GetTerminalContainer(), 1,
+            AddTestSurface(m_project.GetEComponents(), 9, QStringLiteral("П")), false,
+            QStringLiteral("X1")));
     }
 
     static std::pair<double, double> XY(const CDPoint& p) { return {p.x, p.y}; }

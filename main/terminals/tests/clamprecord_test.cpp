@@ -1,4 +1,5 @@
 #include "main/compdb/ugodbsave.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/items/tests/recordbytes.h"
 #include "main/nets/tests/carriednode.h"
 #include "main/nets/pucontainer.h"
@@ -47,6 +48,8 @@ protected:
     {
         m_pStrip = m_project.GetTerminalContainer().Add(
             std::make_unique<CTerminal>(&m_project.GetTerminalContainer(), 30));
+        // A stored strip stands on a surface.
+        m_pStrip->SetSurface(AddTestSurface(m_project.GetEComponents(), 9, QStringLiteral("П")));
         m_pNode = m_project.GetPUContainer().AddPU();
         m_pType = AddDescription(m_project.GetADContainer(), kType, "Клемма ЗНИ");
         m_pCable = AddDescription(m_project.GetCDContainer(), kCable, "Перемычка-кабель");

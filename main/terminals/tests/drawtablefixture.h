@@ -4,6 +4,7 @@
 // its clamps and a table layout, and a strip table that draws it.
 
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -31,7 +32,9 @@ protected:
         m_pSheet = dynamic_cast<CGraphSheet*>(m_pDocument->AddSheet(QStringLiteral("Лист 1")));
         CTerminalContainer& strips = m_project.GetTerminalContainer();
         m_pStrip = strips.Add(std::make_unique<CTerminal>(
-            &strips, m_project.GetNewID(CTerminal::kKind), nullptr, false, QStringLiteral("XT1")));
+            &strips, m_project.GetNewID(CTerminal::kKind),
+            AddTestSurface(m_project.GetEComponents(), 9, QStringLiteral("П")), false,
+            QStringLiteral("XT1")));
         m_pStrip->SetTierCount(1);
         auto pGraph = std::make_unique<Graph>();
         m_pGraph = m_pStrip->AddGraphTerminal(std::move(pGraph));

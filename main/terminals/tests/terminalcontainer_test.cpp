@@ -207,7 +207,7 @@ TEST_F(TerminalContainerTest, AStripStillDrawnIsKeptAndTablesGoWithTheirIds)
     CTerminal* pLoose = Strip(32, QStringLiteral("XT2"));
     CTerminal* pKept = Strip(33, QStringLiteral("XT3"));
     CUGOTerminalContainer& tables = m_project.GetUGOTerminalContainer();
-    CUGOTerminal* pTable = tables.CreateTable(nullptr, {}, {});
+    CUGOTerminal* pTable = tables.CreateTable(nullptr, {}, false, false, false, false);
     pTable->SetTerminal(pDrawn);
     pTable->SetTerminalID(31);
     auto pGraph = std::make_unique<CTerminal::GraphTerminal>();

@@ -23,7 +23,7 @@ protected:
         VXWin::CDialogService::Clear();
         m_pDoc->Activate();
         m_pStrip = AddStrip(30);
-        m_pTable = m_project.GetUGOTerminalContainer().CreateTable(m_pSheet, {}, {});
+        m_pTable = m_project.GetUGOTerminalContainer().CreateTable(m_pSheet, {}, false, false, false, false);
         auto pGraph = std::make_unique<CTerminal::GraphTerminal>();
         pGraph->m_lstTables = {m_pTable->GetID()};
         m_pTable->SetGraph(m_pStrip->AddGraphTerminal(std::move(pGraph)));

@@ -1,4 +1,5 @@
 #include "main/items/tests/recordbytes.h"
+#include "main/enclosures/tests/testsurface.h"
 #include "main/project/doccontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
@@ -47,7 +48,10 @@ protected:
     {
         CTerminalContainer& strips = m_project.GetTerminalContainer();
         const std::uint32_t nID = m_project.GetNewID(CTerminal::kKind);
-        return strips.Add(std::make_unique<CTerminal>(&strips, nID, nullptr, false, sDesignation));
+        CESurface* pSurface = m_project.GetEComponents().GetSurfaceByID(9);
+        if (!pSurface)
+            pSurface = AddTestSurface(m_project.GetEComponents(), 9, QStringLiteral("П"));
+        return strips.Add(std::make_unique<CTerminal>(&strips, nID, pSurface, false, sDesignation));
     }
     CClamp* AddClamp(CTerminal* pStrip, std::int32_t nNumber, const QString& sName = {})
     {

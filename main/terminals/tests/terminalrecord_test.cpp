@@ -452,10 +452,10 @@ TEST_F(TerminalRecord, SectionIsTheCountThenEveryRecordAndDropsStripsWithoutSurf
     AddTestSurface(project.GetEComponents(), 3, "Панель");
     CUGOTerminalContainer& tables = project.GetUGOTerminalContainer();
     // Tables of the stored strip, of the dropped one and of no strip at all.
-    CUGOTerminal* pKept = tables.CreateTable(nullptr, {}, {});
+    CUGOTerminal* pKept = tables.CreateTable(nullptr, {}, false, false, false, false);
     pKept->SetTerminalID(12);
-    tables.CreateTable(nullptr, {}, {})->SetTerminalID(13);
-    tables.CreateTable(nullptr, {}, {});
+    tables.CreateTable(nullptr, {}, false, false, false, false)->SetTerminalID(13);
+    tables.CreateTable(nullptr, {}, false, false, false, false);
     imemstream in(section.bytes());
     CProjectLoadStruct ls(in, 313, &project);
     EXPECT_TRUE(project.GetTerminalContainer().Load(ls));

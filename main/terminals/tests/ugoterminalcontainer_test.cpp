@@ -11,6 +11,16 @@
 
 namespace {
 
+// A rebuilt table keeps its host object but draws its contents anew: the first sub-object
+// changes.
+std::uint32_t FirstSubObject(Draxon::IDocument* pDocument, std::uint32_t nReference)
+{
+    Draxon::IDrawingObject* pObject = pDocument->Object(nReference);
+    if (!pObject || pObject->Children().empty())
+        return 0;
+    return pObject->Children().front()->Reference();
+}
+
 class UGOTerminalContainerTest : public DrawTableFixture
 {
 protected:
@@ -222,18 +232,18 @@ TEST_F(UGOTerminalContainerTest, RefreshRedrawsOnlyTablesThatChanged)
     pFirst->Draw(m_pDoc, true);
     pSecond->Draw(m_pDoc, true);
     ShowSheet(true);
-    const std::uint32_t nFirst = pFirst->GetReference();
-    const std::uint32_t nSecond = pSecond->GetReference();
+    const std::uint32_t nFirst = FirstSubObject(m_pDoc, pFirst->GetReference());
+    const std::uint32_t nSecond = FirstSubObject(m_pDoc, pSecond->GetReference());
     const std::size_t nObjects = m_pDoc->ObjectCount();
 
     EXPECT_FALSE(Tables().RefreshTablesOnSheet(m_pSheet));
-    EXPECT_EQ(pFirst->GetReference(), nFirst);
-    EXPECT_EQ(pSecond->GetReference(), nSecond);
+    EXPECT_EQ(FirstSubObject(m_pDoc, pFirst->GetReference()), nFirst);
+    EXPECT_EQ(FirstSubObject(m_pDoc, pSecond->GetReference()), nSecond);
 
     pSecond->SetModified(true);
     EXPECT_FALSE(Tables().RefreshTablesOnSheet(m_pSheet)) << "its rows are as they were";
-    EXPECT_EQ(pFirst->GetReference(), nFirst);
-    EXPECT_NE(pSecond->GetReference(), nSecond);
+    EXPECT_EQ(FirstSubObject(m_pDoc, pFirst->GetReference()), nFirst);
+    EXPECT_NE(FirstSubObject(m_pDoc, pSecond->GetReference()), nSecond);
     EXPECT_FALSE(pSecond->IsModified());
     EXPECT_EQ(m_pDoc->ObjectCount(), nObjects) << "the old drawing went";
 
@@ -250,7 +260,7 @@ TEST_F(UGOTerminalContainerTest, MarkersOfListedTablesAreErasedAndTheListEmptied
     pTable->AddConnectionPoint({0, -5});
     pTable->AddConnectionPoint({30, -5});
     CUGOOPoints(pTable).DrawMarkers(m_pDoc, 3, false, nullptr);
-    ASSERT_EQ(pTable->Markers().size(), 2u);
+    ASSERT_EQ(pTable->Markers().size(), 1u) << "the plain points go into one macro";
     m_project.GetMarkedTables() = {pTable->GetID(), 4242};
     Tables().RemoveConnectionMarkers(m_pDoc, &m_project, m_pSheet);
     EXPECT_TRUE(pTable->Markers().empty());
