@@ -431,11 +431,7 @@ void CUGOTerminalContainer::RemoveTableFromStrips(std::uint32_t nID)
     CProject* pProject = GetOwner();
     if (!pProject)
         return;
-    for (const auto& pStrip : pProject->GetTerminalContainer().GetTerminals())
-        std::erase_if(pStrip->GraphTerminals(), [nID](const auto& pGraph) {
-            std::erase(pGraph->m_lstTables, nID);
-            return pGraph->m_lstTables.empty();
-        });
+    pProject->GetTerminalContainer().RemoveTableID(nID);
 }
 
 CMacroObject* CUGOTerminalContainer::FindMacroObject(std::int32_t nID) const
