@@ -86,11 +86,19 @@ public:
     // Only for a search CanSearch allows.
     void Collect(const CDPoint& point, double dReach, std::vector<T>& out) const
     {
+        CollectBox(CDPoint(point.x - dReach, point.y - dReach),
+                   CDPoint(point.x + dReach, point.y + dReach), out);
+    }
+
+    // Every item whose box may meet the box from low to high, each once and in order. Only for
+    // finite corners.
+    void CollectBox(const CDPoint& low, const CDPoint& high, std::vector<T>& out) const
+    {
         std::vector<std::pair<std::uint64_t, T>> found;
-        const int x0 = CellOf(point.x - dReach), x1 = CellOf(point.x + dReach);
-        const int y0 = CellOf(point.y - dReach), y1 = CellOf(point.y + dReach);
+        const int x0 = CellOf(low.x), x1 = CellOf(high.x);
+        const int y0 = CellOf(low.y), y1 = CellOf(high.y);
         if (CellCount(x0, x1, y0, y1) > (long long)m_entries.size()) {
-            // The cells around the point outnumber the items.
+            // The cells of the box outnumber the items.
             for (const auto& [item, entry] : m_entries)
                 found.emplace_back(entry.nOrder, item);
         } else {

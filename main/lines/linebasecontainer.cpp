@@ -279,6 +279,12 @@ void CLineBaseContainer::CollectLinesNear(const CSheetBase* pSheet, const CDPoin
     m_index.Near(pSheet, point, dDistance, lines);
 }
 
+void CLineBaseContainer::CollectNeighbourCandidates(const CLineBase& line,
+                                                    std::vector<CLineBase*>& lines) const
+{
+    m_index.NearBox(line.GetSheet(), line.GetStart(), line.GetEnd(), 0, lines);
+}
+
 CLineBase* CLineBaseContainer::FindLine(const CSheetBase* pSheet, const CDPoint& p0,
                                         const CDPoint& p1, std::int32_t nKind) const
 {

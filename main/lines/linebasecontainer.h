@@ -112,6 +112,9 @@ public:
     // order; a candidate list for the caller's own test.
     void CollectLinesNear(const CSheetBase* pSheet, const CDPoint& point, double dDistance,
                           std::vector<CLineBase*>& lines) const;
+    // The lines of the line's sheet whose box may meet its box, in list order (the line among
+    // them): the candidates of IsNeighbour.
+    void CollectNeighbourCandidates(const CLineBase& line, std::vector<CLineBase*>& lines) const;
 
     void ReplaceCableOfPU(std::uint32_t nPU, std::uint32_t nOld, std::uint32_t nNew);
     void ReplaceTraceSurfaceOfPU(std::uint32_t nPU, std::uint32_t nOld, std::uint32_t nNew);

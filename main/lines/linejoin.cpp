@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 int g_nSkipCollinearMerge = 0;
 bool g_bDeletingLibExternals = false;
@@ -89,12 +88,25 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
     bool bCrossing = pRefPoint || ProjectIntSetting(m_pProject, 13) != 0;
     bool bResult = false;
     const bool bWiring = DocumentType(p->GetSheet()) >= 1 && DocumentType(p->GetSheet()) <= 3;
-    // Lines appended meanwhile are visited too: the scan goes by index over a growing copy.
-    std::vector<CLineBase*> scan = LinesOfSheet(p->GetSheet());
-    std::unordered_set<const CLineBase*> seen;
+    // While it joins the line only shortens or goes back to its committed shape, so the lines
+    // near both boxes are all it can meet; lines appended meanwhile are visited too: the scan
+    // goes by index over a growing list.
+    std::vector<CLineBase*> scan;
+    const CDPoint corners[4] = {p->GetStart(), p->GetEnd(), p->GetCommittedStart(),
+                                p->GetCommittedEnd()};
+    CDPoint low = corners[0];
+    CDPoint high = corners[0];
+    for (const CDPoint& c : corners) {
+        low = CDPoint(std::min(low.x, c.x), std::min(low.y, c.y));
+        high = CDPoint(std::max(high.x, c.x), std::max(high.y, c.y));
+    }
+    m_index.NearBox(p->GetSheet(), low, high, 0, scan);
+    std::uint64_t nMark = m_index.Mark();
+    std::vector<CLineBase*> added;
     for (std::size_t i = 0; i < scan.size(); ++i) {
         CLineBase* s = scan[i];
-        if (!FindLine(s->GetID()) || !FindLine(p->GetID()))
+        // A line merged away meanwhile ends the scan; ask by address, its memory is gone.
+        if (!Holds(s) || !Holds(p))
             break;
         if (s->m_bSuppressed || !p->IsNeighbour(*s) || !CanJoin(*p, *s))
             continue;
@@ -134,18 +146,10 @@ bool CLineBaseContainer::ConnectToLines(Draxon::IDocument* pDocument, CLineBase*
             }
         }
         if (bAttempted) {
-            // Lines made meanwhile stand at the end of the sheet's list.
-            if (seen.empty())
-                seen.insert(scan.begin(), scan.end());
-            const std::vector<CLineBase*>& now = LinesOfSheet(p->GetSheet());
-            auto it = now.end();
-            while (it != now.begin() && !seen.count(*std::prev(it)))
-                --it;
-            for (; it != now.end(); ++it) {
-                seen.insert(*it);
-                scan.push_back(*it);
-            }
-            if (!FindLine(s->GetID()))
+            m_index.AddedSince(p->GetSheet(), nMark, added);
+            nMark = m_index.Mark();
+            scan.insert(scan.end(), added.begin(), added.end());
+            if (!Holds(s))
                 break;
         }
     }
@@ -324,7 +328,9 @@ bool CLineBaseContainer::MergeContinuations(Draxon::IDocument* pDocument, CLineB
     bool bResult = false;
     for (;;) {
         CLineBase* q = nullptr;
-        for (CLineBase* pLine : LinesOfSheet(p->GetSheet()))
+        std::vector<CLineBase*> near;
+        CollectNeighbourCandidates(*p, near);
+        for (CLineBase* pLine : near)
             if (!pLine->m_bSuppressed && !pLine->m_bEditing &&
                 pLine->GetLineKind() == p->GetLineKind() && p->IsNeighbour(*pLine) &&
                 CDPoint::IsParallel(p->GetStart(), p->GetEnd(), pLine->GetStart(),
@@ -430,8 +436,10 @@ bool CLineBaseContainer::MergeLines(Draxon::IDocument* pDocument, CLineBase& a, 
 
 bool CLineBaseContainer::CheckSamePUAtPoint(const CSheetBase* pSheet, const CDPoint& point)
 {
+    std::vector<CLineBase*> near;
+    CollectLinesNear(pSheet, point, VXGeometry::LINEAR_TOLERANCE, near);
     std::vector<CLineBase*> lines;
-    for (CLineBase* pLine : LinesOfSheet(pSheet))
+    for (CLineBase* pLine : near)
         if (pLine->GetLineKind() != CLineBase::kGroup &&
             pLine->GetLineKind() != CLineBase::kPlugIn &&
             point.DistanceToSegment(pLine->GetStart(), pLine->GetEnd()) <

@@ -84,6 +84,43 @@ public:
             out = sheet.objects;
     }
 
+    // The objects of the sheet whose box may come within the distance of the box between the
+    // corners (any two opposite ones), in the container's order: all of the sheet's objects when
+    // the box is not finite.
+    void NearBox(const CSheetBase* pSheet, const CDPoint& corner1, const CDPoint& corner2,
+                 double dDistance, std::vector<T*>& out) const
+    {
+        out.clear();
+        const auto it = m_sheets.find(pSheet);
+        if (it == m_sheets.end())
+            return;
+        const SSheet& sheet = it->second;
+        const double dReach = dDistance + kSlack;
+        const CDPoint low(std::min(corner1.x, corner2.x) - dReach,
+                          std::min(corner1.y, corner2.y) - dReach);
+        const CDPoint high(std::max(corner1.x, corner2.x) + dReach,
+                           std::max(corner1.y, corner2.y) + dReach);
+        if (dReach >= 0 && CBoxGrid<T*>::CanSearch(low, 0) && CBoxGrid<T*>::CanSearch(high, 0))
+            sheet.grid.CollectBox(low, high, out);
+        else
+            out = sheet.objects;
+    }
+
+    // A mark that later entries pass: AddedSince answers the objects entered after it.
+    std::uint64_t Mark() const { return m_nNextOrder; }
+
+    // The sheet's objects entered since the mark, in the container's order.
+    void AddedSince(const CSheetBase* pSheet, std::uint64_t nMark, std::vector<T*>& out) const
+    {
+        out.clear();
+        const auto it = m_sheets.find(pSheet);
+        if (it == m_sheets.end())
+            return;
+        const SSheet& sheet = it->second;
+        const auto at = std::lower_bound(sheet.orders.begin(), sheet.orders.end(), nMark);
+        out.assign(sheet.objects.begin() + (at - sheet.orders.begin()), sheet.objects.end());
+    }
+
 private:
     struct SSheet
     {
