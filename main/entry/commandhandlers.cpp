@@ -109,14 +109,16 @@ std::optional<std::int32_t> RunEditJumperObject()
 
 std::optional<std::int32_t> RunShowPlugInConnections()
 {
-    // The command restarts even when there is no project document to act on.
+    // The command ends the same way when there is no project document to act on.
     if (CVXApp::Instance().CheckProjectDocument())
         if (CProject* pProject = CProjectContainer::Instance().GetActiveProject()) {
             CPlugInDisplay& display = PlugInDisplayOf(pProject->GetLContainer());
             display.bShown = !display.bShown;
             RedrawPlugInLines(pProject->GetLContainer());
         }
-    EndCommand(false);
+    // A toggle ends with stop: run again from its echo it would flip the display back, and
+    // then again, without end.
+    EndCommand(true);
     return std::nullopt;
 }
 

@@ -120,7 +120,10 @@ std::function<void()> FindShortcut(std::uint64_t nKey)
     if (nKey == kVkEscape) {
         return [] {
             g_nRunningCommand = 0;
-            g_bStopOnRepost = false;
+            // The restart of a command that ended with stop posts this key before the command's
+            // echo: clearing the stop then would run the ended command again, and again.
+            if (g_nRepostedCommand == 0)
+                g_bStopOnRepost = false;
         };
     }
     if (bControl && !bShift) {

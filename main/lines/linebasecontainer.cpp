@@ -345,7 +345,8 @@ CLineBase* CLineBaseContainer::FindLineNear(const CSheetBase* pSheet, double dDi
     m_index.Near(pSheet, point, dDistance, near);
     CLineBase* pFound = nullptr;
     for (CLineBase* pLine : near)
-        if ((nKind == -1 || pLine->GetLineKind() == nKind) && pLine->IsNearPoint(dDistance, point)) {
+        if ((nKind == -1 || pLine->GetLineKind() == nKind) &&
+            pLine->IsNearPoint(dDistance, point)) {
             pFound = pLine;
             break;
         }

@@ -419,8 +419,8 @@ bool CLineBaseContainer::MergeLines(Draxon::IDocument* pDocument, CLineBase& a, 
     // where one would end up inside it; b is deleted after a merge and must take none along.
     bool bRedraw = false;
     CCrossRefUGOContainer* pSymbols = GetOwner() ? &GetOwner()->GetCrossRefContainer() : nullptr;
-    if (pSymbols && !pSymbols->CanMergeLines(&a, &b, newStart, newEnd, P[pair[2]], P[pair[3]],
-                                             bRedraw))
+    if (pSymbols &&
+        !pSymbols->CanMergeLines(&a, &b, newStart, newEnd, P[pair[2]], P[pair[3]], bRedraw))
         return false;
     if (g_nSkipCollinearMerge == 1 &&
         CSysSettings().GetIntValue(CSysSettings::kFixLineAtConnection) == 1) {

@@ -136,15 +136,21 @@ TEST_F(LibraryEntryTest, CommandEndingWithoutStopRunsAgainWhenHandedBack)
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
 }
 
-// Without a project document the plug-in display command changes nothing and still restarts.
-TEST_F(LibraryEntryTest, PlugInDisplayRestartsWithoutStopWithoutAProject)
+// The plug-in display command (here without a project document, so it changes nothing) ends
+// with stop: its echo, handed back, runs nothing and posts nothing more.
+TEST_F(LibraryEntryTest, PlugInDisplayEndsWithStopAndItsEchoRunsNothing)
 {
     NewSheetWithFrame();
     LIBRARYENTRY(57);
     Pump();
     EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 57), 1);
     EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 57), 1);
-    EXPECT_FALSE(g_bStopOnRepost);
+    EXPECT_TRUE(g_bStopOnRepost);
+    LIBRARYENTRY(57); // the echo
+    Pump();
+    EXPECT_EQ(Count(m_frameMessages, VXWin::kWmCommand, 57), 1);
+    EXPECT_EQ(Count(m_mainMessages, VXWin::kWmCommand, 57), 1);
+    EXPECT_EQ(g_nRunningCommand, 0);
 }
 
 TEST_F(LibraryEntryTest, CancelledDatabaseChoiceEndsWithStop)

@@ -58,11 +58,11 @@ TEST_F(PlugInCommand, HidesAndShowsThePlugInLinesOfTheActiveSheet)
     EXPECT_EQ(Markers(pDoc->Object(nMacro)), 1);
     ASSERT_TRUE(PlugInConnectionsShown(&lines));
 
-    g_bStopOnRepost = true;
+    g_bStopOnRepost = false;
     RunShowPlugInConnections();
     EXPECT_FALSE(PlugInConnectionsShown(&lines));
     EXPECT_EQ(Markers(pDoc->Object(nMacro)), 0);
-    EXPECT_FALSE(g_bStopOnRepost) << "the command restarts without stop";
+    EXPECT_TRUE(g_bStopOnRepost) << "the command ends with stop";
 
     RunShowPlugInConnections();
     EXPECT_TRUE(PlugInConnectionsShown(&lines));

@@ -111,6 +111,7 @@ TEST_F(ProjectManagerShortcuts, IgnoredHookCodesAndKeysOutsideTheTable)
 
 TEST_F(ProjectManagerShortcuts, EscapeClearsTheRunningCommand)
 {
+    g_nRepostedCommand = 0;
     g_nRunningCommand = 7;
     g_bStopOnRepost = true;
     Down(kVkEscape);
@@ -124,6 +125,21 @@ TEST_F(ProjectManagerShortcuts, EscapeClearsTheRunningCommand)
     Up(kVkEscape);
     Down(kVkEscape);
     EXPECT_EQ(g_nRunningCommand, 0);
+}
+
+TEST_F(ProjectManagerShortcuts, EscapeLeavesTheEchoOfACommandEndedWithStopToBeSwallowed)
+{
+    // The command's restart re-posted it with this Escape before it.
+    g_nRunningCommand = 0;
+    g_nRepostedCommand = 57;
+    g_bReposted = true;
+    g_bStopOnRepost = true;
+    Down(kVkEscape);
+    EXPECT_EQ(g_nRunningCommand, 0);
+    EXPECT_TRUE(g_bStopOnRepost);
+    g_nRepostedCommand = 0;
+    g_bReposted = false;
+    g_bStopOnRepost = false;
 }
 
 TEST_F(ProjectManagerShortcuts, ProjectManagerMessagesAndSwitches)

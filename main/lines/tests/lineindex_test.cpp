@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -212,6 +214,16 @@ TEST_F(LineIndexTest, SearchesAgreeWithAWalkWhileLinesChange)
                                      (pProbe->GetStart().y + pProbe->GetEnd().y) / 2));
             ExpectSameAsWalk(m_pSheet, d, point());
         }
+        // The neighbour candidates hold every neighbour a walk finds, in the walk's order.
+        std::vector<CLineBase*> candidates;
+        L().CollectNeighbourCandidates(*pProbe, candidates);
+        const auto neighbours = [pProbe](const std::vector<CLineBase*>& from) {
+            std::vector<CLineBase*> out;
+            std::copy_if(from.begin(), from.end(), std::back_inserter(out),
+                         [pProbe](const CLineBase* p) { return pProbe->IsNeighbour(*p); });
+            return out;
+        };
+        ASSERT_EQ(neighbours(candidates), neighbours(L().LinesOfSheet(pProbe->GetSheet())));
         std::vector<CLineBase*> walked;
         for (const auto& p : L().GetItems())
             if (p->GetSheet() == m_pOther)

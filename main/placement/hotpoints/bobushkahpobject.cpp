@@ -19,14 +19,10 @@ CBobushkaHPObject::~CBobushkaHPObject() = default;
 
 CBobushka* CBobushkaHPObject::Find()
 {
-    if (m_pSymbol)
-        return m_pSymbol;
-    const std::uint32_t nID = HotPointSupport::EditedObjectID(CBobushka::kKindIndex);
-    CProject* pProject = HotPointSupport::ActiveProject();
-    m_pSymbol = nID && pProject ? pProject->GetBobushkaContainer().Find(nID) : nullptr;
-    if (!m_pSymbol)
-        HotPointSupport::ReportMissing(1, false);
-    return m_pSymbol;
+    return HotPointSupport::FindEdited(m_pSymbol, CBobushka::kKindIndex,
+                                       [](CProject& project, std::uint32_t nID) {
+                                           return project.GetBobushkaContainer().Find(nID);
+                                       });
 }
 
 std::int32_t CBobushkaHPObject::BeginHotPoint(std::int32_t /*nIndex*/)

@@ -20,14 +20,10 @@ CCoaxialHPObject::~CCoaxialHPObject() = default;
 
 CCoaxial* CCoaxialHPObject::Find()
 {
-    if (m_pSymbol)
-        return m_pSymbol;
-    const std::uint32_t nID = HotPointSupport::EditedObjectID(CCoaxial::kKindIndex);
-    CProject* pProject = HotPointSupport::ActiveProject();
-    m_pSymbol = nID && pProject ? pProject->GetCoaxialContainer().FindByNumber(nID) : nullptr;
-    if (!m_pSymbol)
-        HotPointSupport::ReportMissing(1, false);
-    return m_pSymbol;
+    return HotPointSupport::FindEdited(m_pSymbol, CCoaxial::kKindIndex,
+                                       [](CProject& project, std::uint32_t nID) {
+                                           return project.GetCoaxialContainer().FindByNumber(nID);
+                                       });
 }
 
 std::int32_t CCoaxialHPObject::BeginHotPoint(std::int32_t /*nIndex*/)

@@ -39,14 +39,9 @@ CGroupCabelHPObject::~CGroupCabelHPObject() = default;
 
 CGroupCabel* CGroupCabelHPObject::Find()
 {
-    if (m_pSymbol)
-        return m_pSymbol;
-    const std::uint32_t nID = HotPointSupport::EditedObjectID(CGroupCabel::kKindIndex);
-    CProject* pProject = HotPointSupport::ActiveProject();
-    m_pSymbol = nID && pProject ? pProject->GetGCContainer().Find(nID) : nullptr;
-    if (!m_pSymbol)
-        HotPointSupport::ReportMissing(1, false);
-    return m_pSymbol;
+    return HotPointSupport::FindEdited(
+        m_pSymbol, CGroupCabel::kKindIndex,
+        [](CProject& project, std::uint32_t nID) { return project.GetGCContainer().Find(nID); });
 }
 
 namespace {

@@ -30,4 +30,20 @@ void ReportMissing(int nNumber, bool bNoOwner);
 // The record of a handle at the point, with an empty hint, the cursor and the library's module.
 void Fill(Draxon::SHotPoint& record, const CDPoint& point, std::int32_t nCursor = 0);
 
+// The model object of the host object being edited, looked up in the active project by the
+// attribute (key, 0) once per drag and kept in pCached; "Внутренняя ошибка № N." when missing.
+template <class T, class FnLookup>
+T* FindEdited(T*& pCached, std::int32_t nKey, FnLookup lookup, int nMissing = 1,
+              bool bNoOwner = false)
+{
+    if (pCached)
+        return pCached;
+    const std::uint32_t nID = EditedObjectID(nKey);
+    CProject* pProject = ActiveProject();
+    pCached = nID && pProject ? lookup(*pProject, nID) : nullptr;
+    if (!pCached)
+        ReportMissing(nMissing, bNoOwner);
+    return pCached;
+}
+
 } // namespace HotPointSupport

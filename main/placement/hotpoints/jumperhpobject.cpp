@@ -49,16 +49,12 @@ CJumperHPObject::~CJumperHPObject() = default;
 
 CJumper* CJumperHPObject::Find()
 {
-    if (m_pSymbol)
-        return m_pSymbol;
-    const std::uint32_t nID = HotPointSupport::EditedObjectID(CJumper::kKindIndex);
-    CProject* pProject = HotPointSupport::ActiveProject();
-    m_pSymbol = nID && pProject
-                    ? dynamic_cast<CJumper*>(pProject->GetJumperContainer().FindSymbol(nID))
-                    : nullptr;
-    if (!m_pSymbol)
-        HotPointSupport::ReportMissing(9, true);
-    return m_pSymbol;
+    return HotPointSupport::FindEdited(
+        m_pSymbol, CJumper::kKindIndex,
+        [](CProject& project, std::uint32_t nID) {
+            return dynamic_cast<CJumper*>(project.GetJumperContainer().FindSymbol(nID));
+        },
+        9, true);
 }
 
 CDPoint CJumperHPObject::JumperPoint(std::int32_t nIndex) const

@@ -34,14 +34,10 @@ double CPlankaHPObject::StretchedLength(double x, double dStartX, double dMinimu
 
 CPlanka* CPlankaHPObject::Find()
 {
-    if (m_pSymbol)
-        return m_pSymbol;
-    const std::uint32_t nID = HotPointSupport::EditedObjectID(CPlanka::kKindIndex);
-    CProject* pProject = HotPointSupport::ActiveProject();
-    m_pSymbol = nID && pProject ? pProject->GetPlankaContainer().Find(nID) : nullptr;
-    if (!m_pSymbol)
-        HotPointSupport::ReportMissing(1, false);
-    return m_pSymbol;
+    return HotPointSupport::FindEdited(m_pSymbol, CPlanka::kKindIndex,
+                                       [](CProject& project, std::uint32_t nID) {
+                                           return project.GetPlankaContainer().Find(nID);
+                                       });
 }
 
 std::int32_t CPlankaHPObject::BeginHotPoint(std::int32_t /*nIndex*/)
