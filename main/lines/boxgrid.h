@@ -74,24 +74,14 @@ public:
         m_entries.erase(it);
     }
 
-    // Whether a search around the point within the reach can be answered from the grid: the
-    // reach is finite and not negative.
-    static bool CanSearch(const CDPoint& point, double dReach)
+    // Whether a search over the box from low to high can be answered from the grid.
+    static bool CanSearch(const CDPoint& low, const CDPoint& high)
     {
-        return dReach >= 0 &&
-               IsFinite(point.x - dReach, point.x + dReach, point.y - dReach, point.y + dReach);
+        return IsFinite(low.x, high.x, low.y, high.y);
     }
 
-    // Every item whose box may come within the reach of the point, each once and in order.
-    // Only for a search CanSearch allows.
-    void Collect(const CDPoint& point, double dReach, std::vector<T>& out) const
-    {
-        CollectBox(CDPoint(point.x - dReach, point.y - dReach),
-                   CDPoint(point.x + dReach, point.y + dReach), out);
-    }
-
-    // Every item whose box may meet the box from low to high, each once and in order. Only for
-    // finite corners.
+    // Every item whose box may meet the box from low to high, each once and in order. Only for a
+    // search CanSearch allows.
     void CollectBox(const CDPoint& low, const CDPoint& high, std::vector<T>& out) const
     {
         std::vector<std::pair<std::uint64_t, T>> found;

@@ -72,16 +72,7 @@ public:
     void Near(const CSheetBase* pSheet, const CDPoint& point, double dDistance,
               std::vector<T*>& out) const
     {
-        out.clear();
-        const auto it = m_sheets.find(pSheet);
-        if (it == m_sheets.end())
-            return;
-        const SSheet& sheet = it->second;
-        const double dReach = dDistance + kSlack;
-        if (CBoxGrid<T*>::CanSearch(point, dReach))
-            sheet.grid.Collect(point, dReach, out);
-        else
-            out = sheet.objects;
+        NearBox(pSheet, point, point, dDistance, out);
     }
 
     // The objects of the sheet whose box may come within the distance of the box between the
@@ -100,7 +91,7 @@ public:
                           std::min(corner1.y, corner2.y) - dReach);
         const CDPoint high(std::max(corner1.x, corner2.x) + dReach,
                            std::max(corner1.y, corner2.y) + dReach);
-        if (dReach >= 0 && CBoxGrid<T*>::CanSearch(low, 0) && CBoxGrid<T*>::CanSearch(high, 0))
+        if (dReach >= 0 && CBoxGrid<T*>::CanSearch(low, high))
             sheet.grid.CollectBox(low, high, out);
         else
             out = sheet.objects;
