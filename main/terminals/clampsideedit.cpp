@@ -1,5 +1,6 @@
 #include "main/terminals/clampsideedit.h"
 
+#include "main/enclosures/ebox.h"
 #include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
 #include "main/items/part.h"
@@ -62,6 +63,10 @@ void RecordOpenHop(CPU& node, CESurface* pA, CESurface* pB)
     node.GetOrAddTraceSurface(pA, pB, QString());
     node.MarkHopEnd(*pA, *pB);
     node.MarkHopEnd(*pB, *pA);
+    if (pA->GetBox() && pB->GetBox() && pA->GetBox()->GetID() != pB->GetBox()->GetID()) {
+        pA->m_bExternalLink = true;
+        pB->m_bExternalLink = true;
+    }
 }
 
 // The node's apparatus-terminal wires at the apparatus clamp, as (id, terminal end).

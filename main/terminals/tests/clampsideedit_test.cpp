@@ -176,7 +176,7 @@ TEST_F(ClampSideEditTest, ADroppedPeerTakesItsHopUnlessTheEditCameFromASecondCla
     }
 }
 
-TEST_F(ClampSideEditTest, APeerWithoutAWayThroughThisStripLosesItsWiresOfTheNet)
+TEST_F(ClampSideEditTest, APeerLosesItsOtherWiresOfTheNetAndOneOfAnotherEnclosureLinksBoth)
 {
     const std::uint32_t nForeign = TT({m_pQ, 0}, {m_pS, 0}, m_pOther);
     TT({m_pQ, 0}, {m_pR, 1}, m_pNode);
@@ -185,11 +185,28 @@ TEST_F(ClampSideEditTest, APeerWithoutAWayThroughThisStripLosesItsWiresOfTheNet)
     EXPECT_EQ(NodeWires(), QStringList({"100/1-202/1"})) << NodeWires().join(", ").toStdString();
     EXPECT_NE(Wires().FindTT(nForeign), nullptr);
 
+    // A peer in another enclosure: both surfaces are marked as linked to another enclosure.
+    CESurface* pFar =
+        AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш2"), 20, QStringLiteral("20"));
+    CTerminalContainer& strips = m_project.GetTerminalContainer();
+    CClamp* pFarClamp = AddClamp(
+        strips.Add(std::make_unique<CTerminal>(&strips, 34, pFar, false, QStringLiteral("X5"))),
+        500, 1);
+    pFarClamp->SetKind(0);
+    pFarClamp->SetPU(m_pNode);
+    m_pSurface->m_bExternalLink = false;
+    pFar->m_bExternalLink = false;
+    ApplyClampSideConnections(m_project.GetClampContainer(), *m_pT1, false, {}, {{pFarClamp, 1}},
+                              {}, {}, nullptr);
+    EXPECT_EQ(NodeWires(), QStringList({"100/0-500/1", "100/1-202/1"}));
+    EXPECT_TRUE(m_pSurface->m_bExternalLink);
+    EXPECT_TRUE(pFar->m_bExternalLink);
+
     // A clamp without a net takes no wires.
     m_pT2->SetPU(nullptr);
     ApplyClampSideConnections(m_project.GetClampContainer(), *m_pT2, true, {Entry(m_pSymbol, 1)},
                               {{m_pP, 1}}, {}, {}, nullptr);
-    EXPECT_EQ(NodeWires(), QStringList({"100/1-202/1"}));
+    EXPECT_EQ(NodeWires(), QStringList({"100/0-500/1", "100/1-202/1"}));
 }
 
 } // namespace
