@@ -45,3 +45,10 @@ void HandOverClamp(CRCContainer& wires, CClamp& clamp, CPU& node);
 
 // True when the node's wires close a loop.
 bool NodeWiresLoop(CRCContainer& wires, const CPU& node);
+
+// Moves the node's terminal-terminal wires at the clamp (on one side, or on both with nFromSide
+// -1) to the other clamp, each on the side it had: the net then passes there instead. Wires to
+// the kept far ends stay. A wire that would join the clamp to itself or repeat a wire goes.
+// Returns how many were moved.
+int ReroutePUTTWires(CRCContainer& wires, const CPU& node, const CClamp& from, int nFromSide,
+                     CClamp& to, const std::vector<CRealConnectionBase::CCOT>& kept = {});

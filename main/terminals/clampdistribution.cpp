@@ -240,8 +240,31 @@ void CClampContainer::TrimStrip(CTerminal* pStrip)
 
 void CClampContainer::DistributeClampsByFunctionalCircuit()
 {
-    // Moving a clamp onto a strip of its circuit is not built yet (see MoveClamp): every clamp
-    // stays on its strip.
+    if (!m_pProject)
+        return;
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    // By id, taken first: the clamps a move makes are not walked again.
+    std::vector<std::uint32_t> ids;
+    for (const CClamp* pClamp : GetAllClamps())
+        ids.push_back(pClamp->GetID());
+    for (const std::uint32_t nID : ids) {
+        CClamp* pClamp = FindClamp(nID);
+        CPU* pNode = pClamp ? pClamp->GetPU() : nullptr;
+        CTerminal* pStrip = pClamp ? pClamp->GetTerminal() : nullptr;
+        if (!pNode || !pStrip || pNode->GetFullMarking().isEmpty())
+            continue;
+        const QString sCircuit = pNode->GetFunctionalCircuit();
+        if (sCircuit.isEmpty() || pStrip->HasFZ(sCircuit))
+            continue;
+        CESurface* pSurface = pStrip->GetSurface();
+        CTerminal* pInto = FindStripForName(sCircuit, pSurface);
+        if (!pInto && pSurface)
+            pInto = strips.CreateTerminal(pSurface, strips.SelectNewBCOTerminal(false), true);
+        if (!pInto)
+            continue;
+        if (CClamp* pNew = CreateStripClampForPU(pInto, pNode))
+            MoveClamp(pClamp, pNew, true);
+    }
 }
 
 void CClampContainer::RefreshStripsOfPU(CPU* pNode)

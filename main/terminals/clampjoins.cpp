@@ -189,7 +189,8 @@ CClamp* FindOrCreateClampOnSurface(CClampContainer& clamps, const CESurface* pSu
             if (bMoveAll)
                 clamps.GetFCStripChoices().emplace_back(pNode->GetFunctionalCircuit(), pStrip);
         } else {
-            pStrip = NewStrip(*pProject, *pOn);
+            CTerminalContainer& strips = pProject->GetTerminalContainer();
+            pStrip = CreateStrip(strips, pOn, strips.SelectNewBCOTerminal(false), true);
             if (!pStrip)
                 return nullptr;
             if (pCreated)
@@ -239,7 +240,8 @@ void ConnectClampWithSiblings(CClampContainer& clamps, CClamp& clamp)
         return;
     CRCContainer& wires = pProject->GetRCContainer();
     for (CClamp* pX : clamps.GetPUClampsOnSurface(pStrip->GetSurface(), pNode)) {
-        if (pX == &clamp || pX->GetTerminal() == pStrip)
+        // A clamp on its way to another strip is no sibling to keep.
+        if (pX == &clamp || pX->GetTerminal() == pStrip || pX->IsInTransfer())
             continue;
         if (TraceReaches(wires, *pNode, *pX, clamp) ||
             SharesApparatusEnd(wires, *pNode, clamp, *pX))

@@ -11,6 +11,7 @@
 #include "main/project/projectsettings.h"
 #include "main/terminals/clampjoins.h"
 #include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 #include "main/terminals/ugoclamp.h"
 #include "main/terminals/ugoclampcontainer.h"
 #include "main/terminals/ugoclampview.h"
@@ -204,9 +205,11 @@ bool CClampContainer::IsRemovableClamp(const CClamp& clamp, CRCContainer* pConne
     for (const CClamp* pOther : GetClampsOfSameGroup(clamp))
         if (HasWiresAt(*pWires, *pOther))
             return false;
-    // A clamp the user made stays while it has no node; the project holds no clamp symbols of a
-    // node on sheets yet, so that keeps no clamp of a node.
-    if (clamp.IsUserDefined() && !clamp.GetPU())
+    // A clamp the user made stays while it has no node or its node shows clamp symbols.
+    if (clamp.IsUserDefined() &&
+        (!clamp.GetPU() ||
+         (m_pProject &&
+          !m_pProject->GetUGOClampContainer().GetUGOClampsOfPU(clamp.GetPU()).empty())))
         return false;
     return clamp.GetKind() == 0 && !HasWiresAt(*pWires, clamp);
 }
@@ -218,6 +221,10 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
         return nullptr;
     CTerminal* pOldStrip = pClamp->GetTerminal();
     CPU* pNode = pClamp->GetPU();
+    const std::uint32_t nOldID = pClamp->GetID();
+    // The strip's drawn tables are drawn anew from what it keeps.
+    pOldStrip->SetAllTablesModified();
+    pOldStrip->RefreshTablesOnActiveSheet();
     int nChoice = -1;
     std::uint32_t nGroup = 0;
     if (!pTarget) {
@@ -273,22 +280,28 @@ CClamp* CClampContainer::MoveClamp(CClamp* pClamp, CClamp* pTarget, bool bJoin)
     // Whatever is still wired at the old clamp is wired anew without it.
     if (pNode && HasWiresAt(*pWires, *pClamp))
         ::RerouteClampAcrossBoxes(*this, *pClamp, pWires);
+    // The moved clamp, unless the re-route let it go, is on its way out: nothing that follows
+    // joins the clamps that replace it to it.
+    CClamp* pLeaving = FindClamp(nOldID);
+    const bool bInTransfer = pLeaving && pLeaving->IsInTransfer();
+    if (pLeaving)
+        pLeaving->SetInTransfer(true);
     if (bJoin)
         ::ConnectClampWithSiblings(*this, *pTarget);
     if (pNode)
         PruneLoopsAt(*pWires, *pNode, *pTarget);
 
-    if (nChoice == 2 && pNewStrip) {
-        // By id: each move may release clamps of the list.
-        std::vector<std::uint32_t> others;
-        for (const CClamp* pOther : GetClampsOfPUNameOnSurface(pNewStrip->GetSurface(), pNode))
-            if (pOther != pTarget && pOther->GetTerminal() != pNewStrip)
-                others.push_back(pOther->GetID());
-        for (const std::uint32_t nID : others)
-            if (CClamp* pOther = FindClamp(nID); pOther && pOther->GetTerminal() != pNewStrip)
-                if (CClamp* pInto = CreateStripClampForPU(pNewStrip, pOther->GetPU()))
-                    MoveClamp(pOther, pInto, false);
+    if (nChoice == 2 && pNewStrip && m_pProject) {
+        std::vector<CClamp*> others;
+        for (CClamp* pOther : GetClampsOfPUNameOnSurface(pNewStrip->GetSurface(), pNode))
+            if (pOther != pTarget && pOther->GetID() != nOldID &&
+                pOther->GetTerminal() != pNewStrip)
+                others.push_back(pOther);
+        if (!others.empty())
+            m_pProject->GetTerminalContainer().MoveClamps(others, pNewStrip);
     }
+    if (CClamp* pLeft = FindClamp(nOldID))
+        pLeft->SetInTransfer(bInTransfer);
 
     ClampList old = GetClampsOfOwner(pOldStrip->GetID(), true);
     for (CClamp* pOld : old)

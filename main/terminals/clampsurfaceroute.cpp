@@ -6,6 +6,7 @@
 #include "main/items/apparatus.h"
 #include "main/nets/pu.h"
 #include "main/nets/rccontainer.h"
+#include "main/nets/rcrouting.h"
 #include "main/nets/realconnectionaa.h"
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
@@ -339,12 +340,25 @@ void RerouteViaSameCircuitStrip(CClampContainer& clamps, const CESurface& surfac
     if (!pProject || strips.empty())
         return;
     CRCContainer& wires = pProject->GetRCContainer();
+    CClamp* pPeer = nullptr;
     for (const std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
         for (const CCOT& peer : wires.GetTTConnectionsAtTerminalClamp(clamp, nSide))
-            if (peer.GetClamp() && peer.GetClamp()->GetTerminal() != clamp.GetTerminal() &&
+            if (!pPeer && peer.GetClamp() &&
+                peer.GetClamp()->GetTerminal() != clamp.GetTerminal() &&
                 SameSurface(StripSurface(peer.GetClamp()), &surface))
+                pPeer = peer.GetClamp();
+    if (!pPeer) {
+        ConnectToSameCircuitStrip(clamps, surface, node, clamp);
+        return;
+    }
+    // A peer that only passes the net on within the surface is left out.
+    if (!wires.GetApparatusEndsAtTerminalClamp(*pPeer).empty())
+        return;
+    for (const std::uint8_t nSide : {CClamp::kInputSide, CClamp::kOutputSide})
+        for (const CCOT& far : wires.GetTTConnectionsAtTerminalClamp(*pPeer, nSide))
+            if (!SameSurface(StripSurface(far.GetClamp()), &surface))
                 return;
-    ConnectToSameCircuitStrip(clamps, surface, node, clamp);
+    ReroutePUTTWires(wires, node, *pPeer, -1, clamp);
 }
 
 CClamp* ConnectApparatusToSurfaceStrip(CClampContainer& clamps, const SymbolEntries& symbols,

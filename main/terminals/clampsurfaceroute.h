@@ -38,7 +38,8 @@ void ConnectToSameCircuitStrip(CClampContainer& clamps, const CESurface& surface
                                CClamp& clamp);
 
 // Without a terminal-terminal wire from the clamp to another strip of the node's circuit on the
-// surface, joins it to one (re-routing through an existing such wire is not built).
+// surface, joins it to one; a peer there that has no apparatus wire and whose wires stay on the
+// surface hands its wires to the clamp.
 void RerouteViaSameCircuitStrip(CClampContainer& clamps, const CESurface& surface, CPU& node,
                                 CClamp& clamp);
 

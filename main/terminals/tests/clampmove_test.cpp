@@ -6,6 +6,7 @@
 #include "main/items/apparatus.h"
 #include "main/items/part.h"
 #include "main/terminals/clampjoins.h"
+#include "main/terminals/clampsurfaceroute.h"
 #include "main/terminals/tests/clampfixture.h"
 #include "platform/win/batchmode.h"
 #include "platform/win/ui/dialogservice.h"
@@ -158,6 +159,124 @@ TEST_F(ClampMoveTest, ALoopAtTheTargetLosesOneWireForGood)
     CTracePath path;
     QString sClamp;
     EXPECT_FALSE(Wires().GetTracePath(*m_pNode, nullptr, path, -1, nullptr, sClamp, nullptr, 0));
+}
+
+TEST_F(ClampMoveTest, OneStripForTheWholeCircuitTakesTheNetsOtherClampsOnTheSurface)
+{
+    // Both strips of the circuit are full; the user makes a new strip for the whole circuit.
+    CClamp* pClamp = AddClamp(StripOnSurface(50, 1), 1, m_pNode);
+    CTerminal* pSecondStrip = StripOnSurface(51, 1);
+    CClamp* pOther = AddClamp(pSecondStrip, 1, m_pNode);
+    const std::uint32_t nFirst = Wire(pClamp, CClamp::kInputSide)->GetID();
+    const std::uint32_t nSecond = Wire(pOther, CClamp::kOutputSide)->GetID();
+    for (const std::uint32_t nID : {nFirst, nSecond})
+        Wires().FindAT(nID)->SetPU(m_pNode);
+    // Another net's clamp on the surface stays where it is.
+    CPU* pStranger = AddNode();
+    pStranger->SetFunctionalCircuit(QStringLiteral("Управление"));
+    CTerminal* pControl = AddStrip(52);
+    pControl->SetSurface(m_pSurface);
+    pControl->SetFZ(QStringLiteral("Управление"));
+    CClamp* pForeign = AddClamp(pControl, 1, pStranger);
+    VXWin::CDialogService::QueueAnswer({QStringLiteral("Создание клеммника"),
+                                        {{QStringLiteral("create"), QStringLiteral("1")},
+                                         {QStringLiteral("moveAll"), QStringLiteral("1")}},
+                                        {QStringLiteral("ok")}});
+
+    CClamp* pTarget = Clamps().MoveClamp(pClamp, nullptr, false);
+    ASSERT_NE(pTarget, nullptr);
+    CTerminal* pNew = pTarget->GetTerminal();
+    EXPECT_EQ(pNew->GetDesignation(), QStringLiteral("XT1"));
+    for (const std::uint32_t nID : {nFirst, nSecond}) {
+        const CRealConnectionAT* pWire = Wires().FindAT(nID);
+        ASSERT_NE(pWire, nullptr) << nID;
+        EXPECT_EQ(pWire->GetEnd2().GetClamp()->GetTerminal(), pNew) << nID;
+    }
+    EXPECT_TRUE(pSecondStrip->GetClampsOfPU(m_pNode).empty());
+    EXPECT_EQ(pForeign->GetTerminal()->GetID(), 52u);
+    for (const CClamp* pLeft : Clamps().GetClampsOfPUNameOnSurface(m_pSurface, m_pNode))
+        EXPECT_EQ(pLeft->GetTerminal(), pNew) << pLeft->GetID();
+}
+
+TEST_F(ClampMoveTest, ClampsGoToAStripOfTheirCircuitOnTheirSurface)
+{
+    // Strips serving only the control circuit on two surfaces; the power nets' clamps leave
+    // them: on surface 7 for the power strip there, on surface 8 for a new strip.
+    CESurface* pS8 = AddTestSurface(m_project.GetEComponents(), 8, QStringLiteral("П8"));
+    const auto controlStrip = [&](std::uint32_t nID, CESurface* pSurface) {
+        CTerminal* pStrip = AddStrip(nID);
+        pStrip->SetSurface(pSurface);
+        pStrip->SetFZ(QStringLiteral("Управление"));
+        return pStrip;
+    };
+    CTerminal* pControl7 = controlStrip(40, m_pSurface);
+    CTerminal* pControl8 = controlStrip(42, pS8);
+    CTerminal* pPower = StripOnSurface(41);
+    const auto powerNet = [&](const char* pszMarking) {
+        CPU* pNode = AddNode();
+        pNode->SetFunctionalCircuit(QStringLiteral("Силовая"));
+        pNode->SetValue(CPU::kMarking, QString::fromUtf8(pszMarking));
+        return pNode;
+    };
+    CPU* pOn7 = powerNet("N1");
+    CPU* pOn8 = powerNet("N2");
+    CPU* pUnmarked = powerNet("");
+    const std::uint32_t nWire = Wire(AddClamp(pControl7, 1, pOn7), CClamp::kInputSide)->GetID();
+    Wires().FindAT(nWire)->SetPU(pOn7);
+    AddClamp(pControl8, 1, pOn8);
+    // Wired, so that the clean-up after a move leaves it too.
+    CClamp* pStays = AddClamp(pControl7, 2, pUnmarked);
+    Wire(pStays, CClamp::kInputSide)->SetPU(pUnmarked);
+
+    Clamps().DistributeClampsByFunctionalCircuit();
+    const CRealConnectionAT* pMoved = Wires().FindAT(nWire);
+    ASSERT_NE(pMoved, nullptr);
+    EXPECT_EQ(pMoved->GetEnd2().GetClamp()->GetTerminal(), pPower) << "the wire goes along";
+    ASSERT_EQ(Clamps().GetClampsOfPU(pOn8).size(), 1u);
+    const CTerminal* pMade = Clamps().GetClampsOfPU(pOn8).front()->GetTerminal();
+    EXPECT_EQ(pMade->GetSurface(), pS8);
+    EXPECT_TRUE(pMade->HasFZ(QStringLiteral("Силовая")));
+    EXPECT_EQ(pMade->GetDesignation(), QStringLiteral("XT1"));
+    EXPECT_TRUE(pControl7->GetClampsOfPU(pOn7).empty());
+    EXPECT_TRUE(pControl8->GetClampsOfPU(pOn8).empty());
+    EXPECT_EQ(pStays->GetTerminal(), pControl7) << "a net without marking stays";
+}
+
+TEST_F(ClampMoveTest, APeerThatOnlyPassesTheNetOnHandsItsWiresToTheClamp)
+{
+    // C is wired to P on another strip of the circuit, P on to R. A P without apparatus wire is
+    // left out; one with an apparatus wire, or with a wire leaving the surface, stays.
+    CESurface* pFar = AddTestSurface(m_project.GetEComponents(), 8, QStringLiteral("П8"));
+    enum EPeer
+    {
+        kPassing,
+        kWithApparatus,
+        kLeavingTheSurface
+    };
+    std::uint32_t nStrip = 50;
+    for (const EPeer ePeer : {kPassing, kWithApparatus, kLeavingTheSurface}) {
+        SCOPED_TRACE(int(ePeer));
+        CPU* pNode = AddNode();
+        pNode->SetFunctionalCircuit(QStringLiteral("Силовая"));
+        CClamp* pC = AddClamp(StripOnSurface(++nStrip), 1, pNode);
+        CClamp* pP = AddClamp(StripOnSurface(++nStrip), 1, pNode);
+        CTerminal* pRStrip = StripOnSurface(++nStrip);
+        if (ePeer == kLeavingTheSurface)
+            pRStrip->SetSurface(pFar);
+        CClamp* pR = AddClamp(pRStrip, 1, pNode);
+        m_pNode = pNode;
+        const std::uint32_t nCP = TT(pC, 1, pP, 1)->GetID();
+        const std::uint32_t nPR = TT(pP, 0, pR, 1)->GetID();
+        if (ePeer == kWithApparatus)
+            Wire(pP, CClamp::kInputSide)->SetPU(pNode);
+
+        RerouteViaSameCircuitStrip(Clamps(), *m_pSurface, *pNode, *pC);
+        const CRealConnectionTT* pOnward = Wires().FindTT(nPR);
+        ASSERT_NE(pOnward, nullptr);
+        EXPECT_EQ(Wires().FindTT(nCP) == nullptr, ePeer == kPassing);
+        EXPECT_EQ(pOnward->GetEnd1().GetClamp(), ePeer == kPassing ? pC : pP);
+        EXPECT_EQ(pOnward->GetEnd2().GetClamp(), pR);
+    }
 }
 
 TEST_F(ClampMoveTest, SiblingsOnTwoStripsAreJoinedOnceWithoutAsking)
