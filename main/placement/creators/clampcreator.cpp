@@ -388,9 +388,9 @@ bool CClampCreator::InsertClamp(Draxon::IDocument* pDocument, CGraphSheet* pShee
             pStrip = NewStrip(project, surface);
         } else {
             pStrip = strips.back();
-            // A strip that still takes the node is used without asking.
-            if (pStrip->GetClampLimit() != CClampContainer::kUnlimited &&
-                !project.GetClampContainer().HasFreeClamp(pStrip)) {
+            // A limited strip is asked about even while it has room: the user may lift its
+            // limit or start a new strip for the circuit.
+            if (pStrip->GetClampLimit() != CClampContainer::kUnlimited) {
                 int nChoice = 0;
                 bool bMoveAll = false;
                 pStrip = AskStripForCircuit(project, surface, CircuitOf(pNode), nChoice, bMoveAll);

@@ -290,18 +290,22 @@ TEST_F(ClampCreatorTest, AFullStripAsksAndAContactGetsAConnector)
 {
     CESurface* pSurface = Mount(1);
     CTerminal* pStrip = Strip(pSurface, QStringLiteral("XT1"), 1);
-    // A limited strip with room takes the clamp without a question.
+    const QString kAddStrip = QStringLiteral("Создание клеммника");
+    // A limited strip is asked about even with room; OK as offered lifts its limit.
+    Answer(kAddStrip, QStringLiteral("ok"));
     ASSERT_TRUE(Insert(CDPoint(30, 0)));
+    EXPECT_EQ(Dialogs(), QStringList{kAddStrip});
     ASSERT_EQ(NodeClamps().size(), 1u);
     EXPECT_EQ(NodeClamps().front()->GetTerminal(), pStrip);
-    EXPECT_TRUE(Dialogs().isEmpty());
+    EXPECT_EQ(pStrip->GetClampLimit(), CClampContainer::kUnlimited);
 
-    // Full: the add-strip question; Cancel takes the symbol back.
+    // Limited again and full: Cancel takes the new symbol back.
+    VXWin::CDialogService::Clear();
+    pStrip->SetClampLimit(1);
     m_project.GetClampContainer().DeleteClamp(NodeClamps().front()->GetID());
     m_project.GetClampContainer().AddEmptyClamp(pStrip, -1, false)->SetPU(
         m_project.GetPUContainer().AddPU());
     const std::size_t nSymbols = Symbols();
-    const QString kAddStrip = QStringLiteral("Создание клеммника");
     Answer(kAddStrip, QStringLiteral("cancel"));
     EXPECT_FALSE(Insert(CDPoint(40, 0)));
     EXPECT_EQ(Dialogs(), QStringList{kAddStrip});
