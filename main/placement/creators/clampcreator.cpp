@@ -53,11 +53,6 @@ constexpr int kRefreshMode = 2;
 
 CClampCreator* g_pRunning = nullptr;
 
-bool IsContactType(std::int32_t nType)
-{
-    return nType >= 3;
-}
-
 SPhantomStroke Seg(double x1, double y1, double x2, double y2)
 {
     return SPhantomStroke::Segment(CDPoint(x1, y1), CDPoint(x2, y2), 1);

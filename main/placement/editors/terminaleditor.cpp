@@ -10,6 +10,7 @@
 #include "main/placement/editors/dropconnections.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
 #include "main/terminals/terminalcontainer.h"
 #include "main/terminals/ugoterminal.h"
@@ -71,7 +72,10 @@ HRESULT CTerminalEditor::DeleteFromModel()
     CProject* pProject = pSheet ? pSheet->GetProject() : nullptr;
     if (!pProject)
         return E_FAIL;
+    // The sheet counts as open in the host while it is the active sheet of its document.
     Draxon::IDocument* pDocument = pSheet->IsOpen() ? pSheet->GetHostDocument() : nullptr;
+    if (!pDocument && CProjectContainer::Instance().GetActiveSheet(false) == pSheet)
+        pDocument = ActiveDocument();
     m_pTable->RecalcConnectionPoints();
 
     if (pDocument && dynamic_cast<CSheetE3*>(pSheet)) {

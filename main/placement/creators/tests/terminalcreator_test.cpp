@@ -222,3 +222,38 @@ TEST_F(TerminalCreatorTest, TheTablesEditorAnswersForItselfAndRemovesTheTable)
         EXPECT_TRUE(std::find(pGraph->m_lstTables.begin(), pGraph->m_lstTables.end(), nID) ==
                     pGraph->m_lstTables.end());
 }
+
+TEST_F(TerminalCreatorTest, ADeletedTableOnACircuitSheetJoinsTheLinesOfARowAndMarksTheirNet)
+{
+    CUGOTerminal* pTable =
+        CTerminalCreator::AddTable(m_pDoc, m_pStrip, m_pGraph, CDPoint(40, 100), false);
+    ASSERT_NE(pTable, nullptr);
+    CPU* pNet = m_project.GetClampContainer().FindClamp(m_pGraph->m_lstClamps[0].m_nClampID)->GetPU();
+    ASSERT_NE(pNet, nullptr);
+    pTable->RecalcConnectionPoints();
+    CLContainer& lines = m_project.GetLContainer();
+    for (const std::int32_t nPoint : {10001, 10002}) {
+        const CDPoint at = pTable->GetClampPoint(nPoint);
+        const CDPoint from = at + CDPoint(nPoint % 2 ? -20.0 : 20.0, 0.0);
+        CLineBase* pLine = lines.CreateLineSegment(m_pDoc, m_pSheet, from, at, CLineBase::kSimple,
+                                                   1, false, false, nullptr);
+        ASSERT_NE(pLine, nullptr);
+        pLine->GetLastWire()->m_pPU = pNet;
+    }
+    pTable->ConnectClampsToLines(m_pDoc);
+    const CDPoint in = pTable->GetClampPoint(10001);
+    const CDPoint out = pTable->GetClampPoint(10002);
+    pNet->SetNeedsRefresh(false);
+
+    CEditorRef editor = CEditorTable::Instance().QueryEditor(pTable);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->DeleteFromModel(), S_OK);
+    EXPECT_TRUE(Tables().empty());
+    // One line now runs where the row stood, from the left line's start to the right one's end.
+    std::vector<CLineBase*> through;
+    lines.GetLinesThroughPoint(m_pSheet, CDPoint((in.x + out.x) / 2, (in.y + out.y) / 2), through);
+    ASSERT_EQ(through.size(), 1u);
+    EXPECT_TRUE(m_project.GetLineEndTracker().IsEmpty());
+    // The net of the joined lines is marked changed.
+    EXPECT_TRUE(pNet->NeedsRefresh());
+}
