@@ -11,10 +11,10 @@
 
 std::optional<std::int32_t> RunCreateClamp(std::int32_t nKind, std::int32_t nType)
 {
-    CGraphSheet* pSheet = PassSheetGate(
-        &IsSheetE3Only, QStringLiteral("Невозможно создать клемму"),
-        QStringLiteral("Для создания клеммы необходимо открыть схему электрическую "
-                       "принципиальную, при помощи менеджера проектов."));
+    CGraphSheet* pSheet =
+        PassSheetGate(&IsSheetE3Only, QStringLiteral("Невозможно создать клемму"),
+                      QStringLiteral("Для создания клеммы необходимо открыть схему электрическую "
+                                     "принципиальную, при помощи менеджера проектов."));
     if (pSheet) {
         Draxon::IDocument* pDocument = CDA::GetDraxonApplication()->ActiveDocument();
         bool bInserted = false;

@@ -520,7 +520,7 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         Draxon::IDocument* pDocument = ActiveHostDocument();
         if (pSheet && pSheet->GetProject() && pDocument) {
             pSheet->GetProject()->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument,
-                                                                                 pSheet);
+                                                                                  pSheet);
             dr2dRedrawActiveDocument();
         }
         return 1;

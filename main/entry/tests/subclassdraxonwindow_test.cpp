@@ -836,9 +836,8 @@ TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
     EXPECT_EQ(nWholeRedraws, 1);
 
     // The two halves left at the free point are joined again, as after a deleted strip table.
-    VXWin::PostMessage(m_hMain,
-                       VXWin::RegisterWindowMessage("WM_DRAW_LINES_AFTER_DELETE_UGO_TERMINAL"), 0,
-                       0);
+    VXWin::PostMessage(
+        m_hMain, VXWin::RegisterWindowMessage("WM_DRAW_LINES_AFTER_DELETE_UGO_TERMINAL"), 0, 0);
     DeliverPosted();
     left.clear();
     pProject->GetLContainer().GetLinesOnSheet(pSheet, left);

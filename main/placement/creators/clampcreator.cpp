@@ -190,8 +190,8 @@ void CClampCreator::OnCursorMove(const CDPoint& cursor)
     const CLineBase& line = *through.back();
     const CDPoint s = line.GetStart();
     const CDPoint e = line.GetEnd();
-    const bool bNearStart = std::hypot(cursor.x - s.x, cursor.y - s.y) <
-                            std::hypot(cursor.x - e.x, cursor.y - e.y);
+    const bool bNearStart =
+        std::hypot(cursor.x - s.x, cursor.y - s.y) < std::hypot(cursor.x - e.x, cursor.y - e.y);
     const double dDegrees =
         bNearStart ? GetDirectionAngle(e.x, e.y, s.x, s.y) : GetDirectionAngle(s.x, s.y, e.x, e.y);
     DrawTurned(dDegrees * M_PI / 180.0);
@@ -239,8 +239,9 @@ std::vector<CESurface*> CClampCreator::SurfacesOfNode(CProject& project, CPU* pN
         const auto* pSymbol = dynamic_cast<const CUGOOnSheet*>(entry.pSymbol);
         const CApparatus* pApparatus = pSymbol ? pSymbol->GetApparatus() : nullptr;
         CESurface* pSurface =
-            pApparatus ? project.GetEComponents().FindApparatusSurface(pApparatus->GetRootApparatus())
-                       : nullptr;
+            pApparatus
+                ? project.GetEComponents().FindApparatusSurface(pApparatus->GetRootApparatus())
+                : nullptr;
         if (!pSurface)
             return {};
         if (std::find(surfaces.begin(), surfaces.end(), pSurface) == surfaces.end())

@@ -1,7 +1,7 @@
 #include "main/placement/editors/terminaleditor.h"
 
-#include "main/lines/lineendtracker.h"
 #include "main/lines/linebase.h"
+#include "main/lines/lineendtracker.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/pointquery.h"
 #include "main/nets/conpoint.h"
@@ -94,7 +94,8 @@ HRESULT CTerminalEditor::DeleteFromModel()
         if (!created.empty())
             pProject->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument, pSheet);
         for (CPU* pNode : nodes)
-            for (const CUGOTerminal* pOther : pProject->GetUGOTerminalContainer().GetTablesOfPU(pNode))
+            for (const CUGOTerminal* pOther :
+                 pProject->GetUGOTerminalContainer().GetTablesOfPU(pNode))
                 if (pOther != m_pTable && pOther->GetSheet() == pSheet)
                     pNode->SetNeedsRefresh(true);
     }

@@ -79,7 +79,8 @@ std::int32_t CTerminalHPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex)
 void CTerminalHPObject::PutBack()
 {
     Draxon::IDocument* pDocument = HotPointSupport::ActiveDocument();
-    Draxon::IDrawingObject* pHost = pDocument ? pDocument->Object(m_pTable->GetReference()) : nullptr;
+    Draxon::IDrawingObject* pHost =
+        pDocument ? pDocument->Object(m_pTable->GetReference()) : nullptr;
     if (!pHost)
         return;
     const CDPoint d = m_StartPoint - m_pTable->GetAnchor();

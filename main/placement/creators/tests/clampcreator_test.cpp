@@ -50,8 +50,8 @@ protected:
     }
     CESurface* Mount(std::uint32_t nSurface, bool bTerminals = true)
     {
-        CESurface* pSurface =
-            AddTestSurface(m_project.GetEComponents(), nSurface, QStringLiteral("П%1").arg(nSurface));
+        CESurface* pSurface = AddTestSurface(m_project.GetEComponents(), nSurface,
+                                             QStringLiteral("П%1").arg(nSurface));
         pSurface->m_bTerminals = bTerminals;
         CAppContainer& apparatus = m_project.GetAppContainer();
         CApparatus* pApparatus = apparatus.Add(CApparatus(900, nullptr, &apparatus));
@@ -92,7 +92,10 @@ protected:
             captions << run.sCaption;
         return captions;
     }
-    std::vector<CClamp*> NodeClamps() { return m_project.GetClampContainer().GetClampsOfPU(Node()); }
+    std::vector<CClamp*> NodeClamps()
+    {
+        return m_project.GetClampContainer().GetClampsOfPU(Node());
+    }
     std::size_t Symbols() { return m_project.GetUGOClampContainer().GetCount(); }
 
     CUGOE3* m_pRelay = nullptr;
@@ -124,10 +127,10 @@ std::string Describe(const std::vector<SStroke>& strokes)
 {
     std::string s;
     for (const SStroke& stroke : strokes)
-        s += stroke.bCircle ? "circle " : "(" + std::to_string(stroke.a.x()) + "," +
-                                              std::to_string(stroke.a.y()) + ")-(" +
-                                              std::to_string(stroke.b.x()) + "," +
-                                              std::to_string(stroke.b.y()) + ") ";
+        s += stroke.bCircle
+                 ? "circle "
+                 : "(" + std::to_string(stroke.a.x()) + "," + std::to_string(stroke.a.y()) + ")-(" +
+                       std::to_string(stroke.b.x()) + "," + std::to_string(stroke.b.y()) + ") ";
     return s;
 }
 
@@ -175,9 +178,8 @@ TEST_F(ClampCreatorTest, EachTypeShowsItsFigureAndOnlyContactsTurnAlongTheLine)
             EXPECT_TRUE(Near(strokes[i].a, c.expected[i].a) && Near(strokes[i].b, c.expected[i].b))
                 << Describe(strokes);
         }
-        EXPECT_EQ(Host().Prompts().back(), c.nKind == 1
-                                               ? QStringLiteral("Укажите точку вставки разъёма")
-                                               : kPrompt);
+        EXPECT_EQ(Host().Prompts().back(),
+                  c.nKind == 1 ? QStringLiteral("Укажите точку вставки разъёма") : kPrompt);
     }
     EXPECT_EQ(CClampCreator::GetRunning(), nullptr);
     EXPECT_FALSE(HasPhantom());
@@ -186,9 +188,8 @@ TEST_F(ClampCreatorTest, EachTypeShowsItsFigureAndOnlyContactsTurnAlongTheLine)
 
 TEST_F(ClampCreatorTest, APointWithoutALineIsRefusedAndAskedAgain)
 {
-    for (const auto& [nKind, sText] :
-         {std::pair(0, QStringLiteral("Клемму установить нельзя")),
-          std::pair(1, QStringLiteral("Контакт установить нельзя"))}) {
+    for (const auto& [nKind, sText] : {std::pair(0, QStringLiteral("Клемму установить нельзя")),
+                                       std::pair(1, QStringLiteral("Контакт установить нельзя"))}) {
         VXWin::CMessageBoxService::Clear();
         Queue({QPointF(30, 30), std::nullopt});
         CClampCreator creator(nKind, nKind == 0 ? 0 : 3);
@@ -303,8 +304,9 @@ TEST_F(ClampCreatorTest, AFullStripAsksAndAContactGetsAConnector)
     VXWin::CDialogService::Clear();
     pStrip->SetClampLimit(1);
     m_project.GetClampContainer().DeleteClamp(NodeClamps().front()->GetID());
-    m_project.GetClampContainer().AddEmptyClamp(pStrip, -1, false)->SetPU(
-        m_project.GetPUContainer().AddPU());
+    m_project.GetClampContainer()
+        .AddEmptyClamp(pStrip, -1, false)
+        ->SetPU(m_project.GetPUContainer().AddPU());
     const std::size_t nSymbols = Symbols();
     Answer(kAddStrip, QStringLiteral("cancel"));
     EXPECT_FALSE(Insert(CDPoint(40, 0)));

@@ -26,8 +26,8 @@ protected:
         m_pStrip = m_project.GetTerminalContainer().CreateTerminal(pSurface, "XT1", false);
         ASSERT_NE(m_pStrip, nullptr);
         for (int n = 0; n < 3; ++n)
-            m_project.GetClampContainer().CreateStripClampForPU(
-                m_pStrip, m_project.GetPUContainer().AddPU());
+            m_project.GetClampContainer().CreateStripClampForPU(m_pStrip,
+                                                                m_project.GetPUContainer().AddPU());
         m_pGraph = m_pStrip->GetGraphTerminals().front().get();
         ASSERT_EQ(m_pGraph->m_nKind, CTerminal::GraphTerminal::kSchemeWhole);
     }
@@ -228,7 +228,8 @@ TEST_F(TerminalCreatorTest, ADeletedTableOnACircuitSheetJoinsTheLinesOfARowAndMa
     CUGOTerminal* pTable =
         CTerminalCreator::AddTable(m_pDoc, m_pStrip, m_pGraph, CDPoint(40, 100), false);
     ASSERT_NE(pTable, nullptr);
-    CPU* pNet = m_project.GetClampContainer().FindClamp(m_pGraph->m_lstClamps[0].m_nClampID)->GetPU();
+    CPU* pNet =
+        m_project.GetClampContainer().FindClamp(m_pGraph->m_lstClamps[0].m_nClampID)->GetPU();
     ASSERT_NE(pNet, nullptr);
     pTable->RecalcConnectionPoints();
     CLContainer& lines = m_project.GetLContainer();
