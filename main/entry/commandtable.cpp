@@ -1,5 +1,6 @@
 #include "main/entry/commandtable.h"
 
+#include "main/entry/clampcommands.h"
 #include "main/entry/commandhandlers.h"
 #include "main/entry/editrequests.h"
 #include "main/entry/insertsymbol.h"
@@ -16,11 +17,10 @@ constexpr auto P = ECommandCheck::Required;
 constexpr auto p = ECommandCheck::Called;
 constexpr auto n = ECommandCheck::None;
 
-// A point command whose creator comes later: its gate and messages.
-template <std::int32_t nCommand>
-std::optional<std::int32_t> RunGate()
+template <std::int32_t nKind, std::int32_t nType>
+std::optional<std::int32_t> RunClamp()
 {
-    return RunPointCommandGate(nCommand);
+    return RunCreateClamp(nKind, nType);
 }
 
 std::vector<SCommand> MakeTable()
@@ -60,12 +60,9 @@ std::vector<SCommand> MakeTable()
         {22, false, "Изображения аппарата...", n, true, false, true,
          "CVXApp::StartImageSaveWizard"},
         {23, false, "УГО МКС...", n, true, false, true, "CVXApp::StartMKSSaveWizard"},
-        {24, false, "Клемма 1", P, true, true, false, "CVXApp::CreateClamp 0 0", &RunGate<24>,
-         true},
-        {53, false, "Клемма 2", P, true, true, false, "CVXApp::CreateClamp 0 1", &RunGate<53>,
-         true},
-        {54, false, "Клемма 3", P, true, true, false, "CVXApp::CreateClamp 0 2", &RunGate<54>,
-         true},
+        {24, false, "Клемма 1", P, true, true, false, "CVXApp::CreateClamp 0 0", &RunClamp<0, 0>},
+        {53, false, "Клемма 2", P, true, true, false, "CVXApp::CreateClamp 0 1", &RunClamp<0, 1>},
+        {54, false, "Клемма 3", P, true, true, false, "CVXApp::CreateClamp 0 2", &RunClamp<0, 2>},
         {27, false, "Рассставить УГО МКС", P, false, false, false, "CVXApp::ArrangeMKSSymbols 0"},
         {28, false, "Вставить серию УГО...", P, false, false, false, "CVXApp::InsertSymbolSeries"},
         {30, false, "Расставить клеммы...", P, false, false, false, "CVXApp::ArrangeTerminals",
@@ -98,12 +95,9 @@ std::vector<SCommand> MakeTable()
          "CVXApp::SortReferenceDesignations"},
         {49, false, "Обозначение жгута", P, true, true, false, "CVXApp::CreateHarnessMark",
          &RunCreateHarnessMark},
-        {50, false, "Разъём 1", P, true, true, false, "CVXApp::CreateClamp 1 3", &RunGate<50>,
-         true},
-        {51, false, "Разъём 2", P, true, true, false, "CVXApp::CreateClamp 1 5", &RunGate<51>,
-         true},
-        {52, false, "Разъём 3", P, true, true, false, "CVXApp::CreateClamp 1 4", &RunGate<52>,
-         true},
+        {50, false, "Разъём 1", P, true, true, false, "CVXApp::CreateClamp 1 3", &RunClamp<1, 3>},
+        {51, false, "Разъём 2", P, true, true, false, "CVXApp::CreateClamp 1 5", &RunClamp<1, 5>},
+        {52, false, "Разъём 3", P, true, true, false, "CVXApp::CreateClamp 1 4", &RunClamp<1, 4>},
         {55, false, "Расставить УГО МКС из XML", P, false, false, false,
          "CVXApp::ArrangeMKSSymbols 1"},
         {56, false, "Втычное соединение", P, true, true, false, "CVXApp::CreatePlugInLine",

@@ -15,37 +15,6 @@
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 
-#include <map>
-
-namespace {
-
-const QString kClampCaption = QStringLiteral("Невозможно создать клемму");
-const QString kClampText = QStringLiteral("Для создания клеммы необходимо открыть схему "
-                                          "электрическую принципиальную, при помощи менеджера "
-                                          "проектов.");
-
-struct SGate
-{
-    bool (*fnFits)(const CSheetBase*);
-    QString sCaption;
-    QString sText;
-};
-
-const std::map<std::int32_t, SGate>& Gates()
-{
-    static const std::map<std::int32_t, SGate> gates{
-        {24, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {53, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {54, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {50, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {51, {&IsSheetE3Only, kClampCaption, kClampText}},
-        {52, {&IsSheetE3Only, kClampCaption, kClampText}},
-    };
-    return gates;
-}
-
-} // namespace
-
 bool IsSheetE3toE6(const CSheetBase* pSheet)
 {
     return dynamic_cast<const CSheetE3*>(pSheet) || IsSheetE4toE6Family(pSheet);
@@ -86,19 +55,6 @@ void EndPointCommand()
     g_bRestartPending = true;
     g_bStopOnRepost = true;
     RestartRunningCommand();
-}
-
-std::optional<std::int32_t> RunPointCommandGate(std::int32_t nCommand)
-{
-    const auto it = Gates().find(nCommand);
-    if (it == Gates().end())
-        return std::nullopt;
-    const SGate& gate = it->second;
-    // The creators of these commands are not part of the library yet: past the gate the
-    // command ends as it ends when the user cancels at once.
-    PassSheetGate(gate.fnFits, gate.sCaption, gate.sText);
-    EndPointCommand();
-    return std::nullopt;
 }
 
 std::optional<std::int32_t> RunCreateSpecificationRecord()

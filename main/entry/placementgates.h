@@ -1,8 +1,7 @@
 #pragma once
 
-// The sheet gate of the placement commands, and the handlers of the point commands whose
-// creators are not part of the library yet: each checks the active sheet, says why it refuses,
-// and ends the command the way the command ends.
+// The sheet gate of the placement commands: it checks the active sheet and says why it refuses;
+// and the end of a point command.
 
 #include <QString>
 
@@ -25,7 +24,5 @@ CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCa
 // Ends a point command: restart pending and stop on repost, then the restart.
 void EndPointCommand();
 
-// The point commands by number whose creators come later: 24, 50 to 54.
-std::optional<std::int32_t> RunPointCommandGate(std::int32_t nCommand);
 // 32: a specification object from the graphics selected on the layout sheet.
 std::optional<std::int32_t> RunCreateSpecificationRecord();

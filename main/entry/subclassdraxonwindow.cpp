@@ -514,6 +514,17 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         }
         return 1;
     }
+    if (msg.nMessage == g_nMsgDrawLinesAfterDeleteTerm) {
+        // A deleted strip table leaves straight lines meeting at free points: they become one.
+        auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
+        Draxon::IDocument* pDocument = ActiveHostDocument();
+        if (pSheet && pSheet->GetProject() && pDocument) {
+            pSheet->GetProject()->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument,
+                                                                                  pSheet);
+            dr2dRedrawActiveDocument();
+        }
+        return 1;
+    }
     if (msg.nMessage == g_nMsgExecuteAutosave) {
         // The model is brought up to date before the autosave reads it.
         auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());

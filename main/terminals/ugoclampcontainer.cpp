@@ -85,9 +85,9 @@ CUGOClamp* CUGOClampContainer::CreateUGOClamp(Draxon::IDocument* pDocument, CGra
     InitPointQuery(query, pSheet, &point, false, nullptr, false, false, false, false, false);
     m_pOwner->GetPContainer().FindAtPoint(query);
     CConPoint* pPoint = query.pFoundPoint;
+    std::vector<CLineBase*> lines;
     if (!bContact) {
         // The point must hold simple lines only and no other symbol.
-        std::vector<CLineBase*> lines;
         if (pPoint)
             lines = pPoint->GetLines();
         else
@@ -108,7 +108,6 @@ CUGOClamp* CUGOClampContainer::CreateUGOClamp(Draxon::IDocument* pDocument, CGra
     pNew->SetSymbolClass(nClass);
     pNew->SetDirection(0.0);
     if (bContact) {
-        std::vector<CLineBase*> lines;
         m_pOwner->GetLContainer().GetLinesThroughPoint(pSheet, point, lines);
         if (lines.empty()) {
             Warn(QStringLiteral("Невозможно установить клемму."));
@@ -116,9 +115,13 @@ CUGOClamp* CUGOClampContainer::CreateUGOClamp(Draxon::IDocument* pDocument, CGra
         }
         pNew->SetDirectionFromLine(*lines.front(), point);
     }
-    // Making a connection point inside a line belongs to the line network's editing.
     CUGOClamp* pSymbol = AddUGOClamp(std::move(pNew));
-    if (!pPoint || !pPoint->AttachToClampObject(pDocument, pSymbol)) {
+    // Inside a line the line is cut at the symbol and both parts end on a new point there.
+    const bool bAttached =
+        pPoint ? pPoint->AttachToClampObject(pDocument, pSymbol)
+               : !lines.empty() && m_pOwner->GetPContainer().ConnectLineToClampSymbol(
+                                       pDocument, lines.front(), pSymbol);
+    if (!bAttached) {
         m_lstUGOClamps.pop_back();
         Warn(QStringLiteral("Невозможно установить клемму."));
         return nullptr;

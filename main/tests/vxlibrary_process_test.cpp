@@ -33,6 +33,8 @@
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
+#include "main/terminals/ugoclamp.h"
+#include "main/terminals/ugoclampcontainer.h"
 #include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -296,6 +299,24 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_EQ(project.GetCoaxialContainer().GetCount(), 1u);
     EXPECT_EQ(project.GetPlankaContainer().GetCount(), 1u);
     EXPECT_EQ(project.GetBobushkaContainer().GetCount(), 1u);
+
+    // The terminal clamp in the rail (its circle of radius 1 at (70, 150)) and the contact at
+    // the feed line's free end, drawn and saved; neither node stands on a surface, so no strip.
+    QFile terminals(OutPath("terminals.svg"));
+    ASSERT_TRUE(terminals.open(QIODevice::ReadOnly));
+    const std::vector<std::pair<double, double>> clampDots = DotCentres(terminals.readAll());
+    EXPECT_NE(std::find(clampDots.begin(), clampDots.end(), std::pair(70.0, 150.0)),
+              clampDots.end());
+    EXPECT_FALSE(QImage(OutPath("terminals.png")).isNull());
+    std::vector<std::tuple<std::int32_t, std::int32_t, double, double>> clamps;
+    for (const auto& pClamp : project.GetUGOClampContainer().GetItems())
+        clamps.emplace_back(pClamp->GetSymbolClass(), pClamp->GetTypeCode(),
+                            pClamp->GetConnectionPoint().x, pClamp->GetConnectionPoint().y);
+    std::sort(clamps.begin(), clamps.end());
+    EXPECT_EQ(clamps, (std::vector<std::tuple<std::int32_t, std::int32_t, double, double>>{
+                          {0, 0, 70.0, 150.0}, {1, 5, 120.0, 165.0}}));
+    EXPECT_EQ(project.GetTerminalContainer().GetCount(), 0u);
+    EXPECT_TRUE(hasSegment("60,150 80,150")) << "the rail was whole before the clamp";
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)

@@ -212,9 +212,9 @@ TEST_F(PlacementFrame, PointCommandGatesTellWhySheetsCannotTakeTheirObjects)
     }
     // The gate-only commands stay on the list of commands still without their work.
     const auto missing = CommandsWithoutHandler();
-    for (const std::int32_t n : {24, 8200})
+    for (const std::int32_t n : {8200})
         EXPECT_NE(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
-    for (const std::int32_t n : {3, 4, 18, 20, 32, 56, 8015})
+    for (const std::int32_t n : {3, 4, 18, 20, 24, 32, 50, 51, 52, 53, 54, 56, 8015})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), n), missing.end()) << n;
 }
 

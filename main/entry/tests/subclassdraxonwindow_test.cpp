@@ -835,6 +835,18 @@ TEST_F(SubclassDraxonWindow, DeleteLineMessageDeletesTheLineAndRedrawsTheSheet)
     EXPECT_EQ(left.size(), 2u);
     EXPECT_EQ(nWholeRedraws, 1);
 
+    // The two halves left at the free point are joined again, as after a deleted strip table.
+    VXWin::PostMessage(
+        m_hMain, VXWin::RegisterWindowMessage("WM_DRAW_LINES_AFTER_DELETE_UGO_TERMINAL"), 0, 0);
+    DeliverPosted();
+    left.clear();
+    pProject->GetLContainer().GetLinesOnSheet(pSheet, left);
+    ASSERT_EQ(left.size(), 1u);
+    const CDPoint low(std::min(left[0]->GetStart().x, left[0]->GetEnd().x), 0);
+    const CDPoint high(std::max(left[0]->GetStart().x, left[0]->GetEnd().x), 0);
+    EXPECT_TRUE(low.Coincides(CDPoint(0, 0)) && high.Coincides(CDPoint(20, 0)));
+    EXPECT_GE(nWholeRedraws, 2) << "the sheet is redrawn";
+
     pHost->SetRedrawObserver(nullptr);
     container.SetActiveSheet(nullptr);
     CloseHostDocuments();

@@ -18,6 +18,7 @@
 #include "main/placement/editors/lineeditor.h"
 #include "main/placement/editors/mctablepointeditor.h"
 #include "main/placement/editors/plankaeditor.h"
+#include "main/placement/editors/terminaleditor.h"
 #include "main/placement/editors/ugodesigneditor.h"
 #include "main/placement/editors/ugoe3editor.h"
 #include "main/placement/editors/ugoe4editor.h"
@@ -35,6 +36,7 @@
 #include "main/symbols/ugoe7.h"
 #include "main/symbols/zonepartition.h"
 #include "main/symbols/zpaxis.h"
+#include "main/terminals/ugoterminal.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ CEditorTable::CEditorTable()
     Register(CESurfView::kKind, EditorOf<CESurfView, CESurfViewEditor>());
     Register(CZonePartition::kKind, EditorOf<CZonePartition, CZonePartitionEditor>());
     Register(CZPAxis::kKind, EditorOf<CZPAxis, CZPAxisEditor>());
+    Register(CUGOTerminal::kKind, EditorOf<CUGOTerminal, CTerminalEditor>());
 }
 
 void CEditorTable::Register(std::int32_t nKind, Factory factory)

@@ -7,6 +7,8 @@
 #include "main/placement/hotpoints/plankahpobject.h"
 #include "main/placement/hotpoints/runtimeinterfacefactory.h"
 #include "main/placement/hotpoints/specsymbhpobject.h"
+#include "main/placement/hotpoints/terminalhpobject.h"
+#include "main/terminals/ugoterminal.h"
 
 namespace {
 
@@ -31,4 +33,14 @@ void RegisterSymbolHotPoints()
     RegisterClass<CPlankaHPObject>(8210);
     RegisterClass<CBobushkaHPObject>(8211);
     RegisterClass<CGroupCabelHPObject>(8220);
+    // The strip table's object edits the table the factory found.
+    CRuntimeInterfaceFactory::Register(
+        CRuntimeInterfaceFactory::kHotPoint, 8198, [](const SEditedObject& edited) -> void* {
+            auto* pTable = dynamic_cast<CUGOTerminal*>(edited.pSymbol);
+            if (!pTable)
+                return nullptr;
+            auto* pObject = MakeHotPointObject<CTerminalHPObject>(pTable);
+            pObject->AddRef();
+            return static_cast<void*>(static_cast<Draxon::ILibHPObject*>(pObject));
+        });
 }

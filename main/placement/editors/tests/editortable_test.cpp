@@ -50,8 +50,9 @@ TEST_F(EditorTableTest, AKindWithoutAnEditorIsNotHandled)
     CLineBase* pLine = Add(m_pCircuit, {0, 0}, {20, 0});
     CEditorTable& table = CEditorTable::Instance();
     EXPECT_TRUE(table.IsRegistered(CLineBase::kLineKindIndex));
-    // The terminal-strip table's editor comes with its own placement.
-    EXPECT_FALSE(table.IsRegistered(26));
+    // No macro class has this kind; the terminal-strip table (26) has its editor now.
+    EXPECT_FALSE(table.IsRegistered(999));
+    EXPECT_TRUE(table.IsRegistered(26));
     void* pv = reinterpret_cast<void*>(1);
     EXPECT_EQ(table.QueryInterface(nullptr, IID_IEditor, &pv), E_NOINTERFACE);
     EXPECT_EQ(pv, nullptr);
