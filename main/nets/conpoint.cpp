@@ -16,6 +16,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
+#include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/ugobase.h"
 #include "main/symbols/ugoe3.h"
 #include "main/symbols/ugoe3container.h"
@@ -162,8 +163,8 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
     if (in.fail())
         Refuse(QStringLiteral("поток обрывается"));
     // The records name what this project holds: a point whose sheet, symbol, clamp object or
-    // special symbol is gone is dropped by the container. Special symbols are not kept by any
-    // container yet, so a point naming one is always dropped.
+    // special symbol is gone is dropped by the container. The cross references, where special
+    // symbols are kept, are read before the points.
     CUGOBase* pSymbol = nullptr;
     if (nSymbolKindIndex != 0 && nSymbol != 0) {
         pSymbol = FindSymbol(ls.m_pProject, nSymbolKindIndex, nSymbol);
@@ -178,7 +179,16 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
         if (!pClampObject)
             return false;
     }
-    if (!bGraphic || nSpecSymbol != 0)
+    CSpecSymbWithPoint* pSpecSymbol = nullptr;
+    if (nSpecSymbol != 0) {
+        pSpecSymbol = ls.m_pProject
+                          ? dynamic_cast<CSpecSymbWithPoint*>(
+                                ls.m_pProject->GetCrossRefContainer().FindByID(nSpecSymbol))
+                          : nullptr;
+        if (!pSpecSymbol)
+            return false;
+    }
+    if (!bGraphic)
         return false;
     // Lines of the point's sheet are taken by id; lines not found are skipped.
     for (std::uint32_t nLineID : lineIDs)
@@ -195,6 +205,8 @@ bool CConPoint::Load(CProjectLoadStruct& ls)
         pPoints->AddToPointIndex(this);
     if (pClampObject)
         SetClampObject(pClampObject);
+    if (pSpecSymbol)
+        SetSpecialSymbol(pSpecSymbol);
     if (pPlugIn)
         SetPlugInConnection(std::move(pPlugIn));
     return true;

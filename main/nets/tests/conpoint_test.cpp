@@ -18,6 +18,7 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
+#include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/ugobase.h"
 #include "main/terminals/ugoclamp.h"
 #include "main/terminals/ugoclampview.h"
@@ -544,6 +545,36 @@ TEST_F(ConPointTest, ClampObjectsAndSpecialSymbolsTakeOnlyTheirLineKind)
     EXPECT_TRUE(points.CanLinkSpecSymbol(pGroupLine, &mark, pFound));
     EXPECT_EQ(pFound, pGroupEnd);
     EXPECT_FALSE(points.CanLinkSpecSymbol(pLine, &mark, pFound));
+}
+
+TEST_F(ConPointTest, APointKeepsItsCableMarkThroughSaveAndLoadAndLosesItWithTheMark)
+{
+    CConPoint* pPoint = AddPointOn(m_pSheet, CDPoint(30, 0), 52);
+    pPoint->AddLine(m_project.GetLContainer().AddLine(
+        std::make_unique<CGroupLine>(CLineBase::kLineKindIndex, 9, m_pSheet, CDPoint(30, 0),
+                                     CDPoint(30, 10), &m_project.GetLContainer())));
+    auto* pMark = static_cast<CSpecSymbWithPoint*>(m_project.GetCrossRefContainer().AddSymbol(
+        std::make_unique<CSpecSymbWithPoint>(40, m_pSheet, CSpecSymbWithPoint::kCableMark)));
+    ASSERT_TRUE(pPoint->LinkObject(nullptr, pMark));
+    omemstream out;
+    WriteValue(out, std::uint32_t(1));
+    pPoint->Save(out);
+
+    auto pPoints = LoadPoints(out.bytes(), CProject::kFormatVersion);
+    ASSERT_EQ(pPoints->GetCount(), 1u);
+    const auto* pLoaded = dynamic_cast<const CConPoint*>(pPoints->GetItems().front().get());
+    ASSERT_TRUE(pLoaded);
+    EXPECT_EQ(pLoaded->GetSpecialSymbol(), pMark);
+    EXPECT_EQ(pPoints->FindPointOfSpecSymbol(pMark), pLoaded);
+
+    // Without its mark the point is dropped, and says so.
+    pPoints.reset();
+    pPoint->SetSpecialSymbol(nullptr);
+    const auto pRemoved = m_project.GetCrossRefContainer().RemoveSymbol(40, false);
+    ASSERT_EQ(pRemoved.get(), pMark);
+    QStringList messages;
+    EXPECT_EQ(LoadPoints(out.bytes(), CProject::kFormatVersion, &messages)->GetCount(), 0u);
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(ConPointTest, LinesJoinByTheConnectionRules)
