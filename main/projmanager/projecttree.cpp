@@ -1,7 +1,10 @@
 #include "main/projmanager/projecttree.h"
 
 #include "libs/shared/sorting.h"
+#include "main/enclosures/ecomponents.h"
+#include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
+#include "main/terminals/terminalcontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -311,8 +314,14 @@ bool CProjectTree::StillExists(QStandardItem* pItem, CProject* pProject) const
                            kObjectRole);
         return pApparatus != nullptr;
     }
+    case kEnclosure:
+        return Object(pItem) && pProject->GetEComponents().GetBoxByID(nID) == Object(pItem);
+    case kSurface:
+        return Object(pItem) && pProject->GetEComponents().GetSurfaceByID(nID) == Object(pItem);
+    case kTerminalStrip:
+        return Object(pItem) &&
+               pProject->GetTerminalContainer().FindTerminalByID(nID) == Object(pItem);
     default:
-        // Enclosures, surfaces and strips have no container in the model yet.
         return false;
     }
 }
@@ -334,6 +343,10 @@ QString CProjectTree::TextOf(const QStandardItem* pItem, CProject* pProject) con
     case kFreeApparatus:
     case kPlacedApparatus:
         return static_cast<CApparatus*>(Object(pItem))->GetDisplayBCOText();
+    case kEnclosure:
+        return static_cast<CEBox*>(Object(pItem))->m_sName;
+    case kSurface:
+        return static_cast<CESurface*>(Object(pItem))->m_sName;
     default:
         return pItem->text();
     }
@@ -423,12 +436,38 @@ void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectIte
     bool bNew = false;
     QStandardItem* pFolder =
         Ensure(project, pProjectItem, ComponentsText(), 6, kComponents, 0, nullptr, bNew);
-    if (m_built[&project])
+    for (CEBox& box : project.GetEComponents().GetBoxes()) {
+        QStandardItem* pBoxItem =
+            Ensure(project, pFolder, box.m_sName, 7, kEnclosure, box.GetID(), &box, bNew);
+        for (CESurface& surface : box.GetSurfaceList()) {
+            QStandardItem* pSurfaceItem = Ensure(project, pBoxItem, surface.m_sName, 8, kSurface,
+                                                 surface.GetID(), &surface, bNew);
+            if (!m_built[&project])
+                for (CApparatus* pApparatus : surface.GetApparatus())
+                    Ensure(project, pSurfaceItem, pApparatus->GetDisplayBCOText(), 9,
+                           kPlacedApparatus, pApparatus->GetID(), pApparatus, bNew);
+            SortIfChanged(pSurfaceItem);
+        }
+        SortIfChanged(pBoxItem);
+    }
+    if (!m_built[&project])
+        ListUnplacedApparatus(pFolder);
+    SortIfChanged(pFolder);
+}
+
+void CProjectTree::ListUnplacedApparatus(QStandardItem* pFolder)
+{
+    CProject* pProject = ProjectOf(pFolder);
+    if (!pProject)
         return;
-    // Apparatus not placed on a surface; no apparatus has a surface in the model yet.
-    for (CApparatus& apparatus : project.GetAppContainer())
-        Ensure(project, pFolder, apparatus.GetDisplayBCOText(), 9, kFreeApparatus,
-               apparatus.GetID(), &apparatus, bNew);
+    const CEComponents& components = pProject->GetEComponents();
+    bool bNew = false;
+    for (CApparatus& apparatus : pProject->GetAppContainer())
+        if (apparatus.GetRootApparatus() == &apparatus &&
+            !components.FindApparatusSurface(&apparatus))
+            Ensure(*pProject, pFolder, apparatus.GetDisplayBCOText(), 9, kFreeApparatus,
+                   apparatus.GetID(), &apparatus, bNew);
+    MarkUnsorted(pFolder);
     SortIfChanged(pFolder);
 }
 

@@ -77,6 +77,9 @@ public:
     // An apparatus made by placement or paste gets its item among the unplaced ones when it has
     // none, the folder sorted; the item is black. Null when the project has no tree yet.
     QStandardItem* AddUnplacedApparatusItem(CProject& project, CApparatus& apparatus);
+    // Under the components folder item: an item for every outermost apparatus of its project
+    // that lies on no surface and has none there yet.
+    void ListUnplacedApparatus(QStandardItem* pFolder);
     // The project of the item's top-level ancestor, or null.
     CProject* ProjectOf(const QStandardItem* pItem) const;
     // The texts of the item and its ancestors joined from the top by "\".

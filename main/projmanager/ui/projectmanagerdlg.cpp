@@ -160,7 +160,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     pLayout->addWidget(m_pPanel, 0);
 
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { OnSelectionChanged(); });
+            [this] { OnTreeSelChanged(); });
     connect(m_pTree, &QTreeView::doubleClicked, this, [this] { OnOpen(); });
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTree, &QTreeView::customContextMenuRequested, this,
@@ -592,6 +592,9 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
             RefreshTree();
         }
         break;
+    case 8296:
+        OnConnectionTable();
+        break;
     case 32807:
         m_tree.SetBuilt(m_tree.ProjectOf(m_tree.Model().item(0)), false);
         RefreshTree();
@@ -620,8 +623,22 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::NewDocument, &W::OnNewDocumentSorted},
         {C::NewSheet, &W::OnNewSheetOfSelected},
         {C::Open, &W::OnOpen},
+        {C::CloseDocument, &W::OnCloseDocument},
+        {C::DeleteDocument, &W::OnDeleteDocument},
+        {C::CloseSheet, &W::OnCloseSheet},
+        {C::DeleteSheet, &W::OnDeleteSheetAsked},
         {C::DocumentProperties, &W::OnDocumentProperties},
         {C::SheetProperties, &W::OnDocumentProperties},
+        {C::ConnectionTable, &W::OnConnectionTable},
+        {C::AddEnclosure, &W::OnAddEnclosure},
+        {C::AddSurface, &W::OnAddSurface},
+        {C::DeleteEnclosure, &W::OnDeleteEnclosure},
+        {C::EnclosureProperties, &W::OnEnclosureProperties},
+        {C::DeleteSurface, &W::OnDeleteSurface},
+        {C::SurfaceProperties, &W::OnSurfaceProperties},
+        {C::DeleteFreeApparatus, &W::OnDeleteFreeApparatus},
+        {C::TakeOffSurface, &W::OnTakeOffSurface},
+        {C::DeleteTerminalStrip, &W::OnDeleteTerminalStrip},
     };
     return handlers;
 }
@@ -834,17 +851,6 @@ void CProjectManagerDlg::OnNewSheetOfSelected()
     OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected)), m_pSelected);
 }
 
-void CProjectManagerDlg::OnCloseProject()
-{
-    CProject* pProject = GetSelectedProject();
-    if (!pProject)
-        return;
-    if (!PMProject::CloseProject(m_projects, *pProject))
-        return;
-    m_pSelected = nullptr;
-    RefreshTree();
-}
-
 void CProjectManagerDlg::OnProjectProperties()
 {
     CProject* pProject = GetSelectedProject();
@@ -934,16 +940,6 @@ bool CProjectManagerDlg::OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDo
     m_pTree->expand(IndexOf(pDocumentItem));
     SelectItem(pItem);
     return true;
-}
-
-void CProjectManagerDlg::OnOpen()
-{
-    CSheetBase* pSheet = m_tree.SheetOf(m_pSelected);
-    if (!pSheet || pSheet->IsOpen())
-        return;
-    if (CProject* pProject = pSheet->GetProject())
-        pProject->CloseDocument(pSheet);
-    RefreshTree();
 }
 
 void InstallProjectManager()

@@ -84,8 +84,38 @@ public:
     void OnNewProject();
     void OnNewDocument();
     bool OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDocumentItem);
-    // Opens the sheet (or the single-sheet document) of the selected item in the host.
+    // Opens the sheet (or the single-sheet document) of the selected item in the host; on other
+    // kinds runs their properties.
     void OnOpen();
+    void OnCloseSheet();
+    void OnCloseDocument();
+    void OnDeleteDocument();
+    // bAsk: the user confirms first.
+    void OnDeleteSheet(bool bAsk = true);
+    void OnDeleteSheetAsked() { OnDeleteSheet(true); }
+    // Set by the open command when the sheet to open is open already.
+    bool IsAlreadyOpen() const { return m_bAlreadyOpen; }
+    // Set while an export or import runs: opening skips its user-interface steps.
+    void SetExportRun(bool bRun) { m_bExportRun = bRun; }
+
+    // Tree notifications and the small project commands.
+    void OnTreeSelChanged();
+    void OnConnectionTable();
+    void RefreshProjectModel(CProject* pProject);
+    void RememberSelection();
+    void RunCommand32788();
+
+    // Enclosures and surfaces.
+    void OnAddEnclosure();
+    void OnAddSurface();
+    void OnDeleteEnclosure();
+    void OnDeleteSurface();
+    void OnEnclosureProperties();
+    void OnSurfaceProperties();
+    // Apparatus and strips.
+    void OnTakeOffSurface();
+    void OnDeleteFreeApparatus();
+    void OnDeleteTerminalStrip();
     void OnSaveProject();
     void OnNewDocumentSorted();
     void OnNewSheetOfSelected();
@@ -124,6 +154,10 @@ private:
     // The width limits follow the panel.
     void UpdateWidthLimits();
     void OnSelectionChanged();
+    // The document item's documents folder after a delete; the open item's closed image.
+    void ForgetOpenItem();
+    // The project of the selected item's object (enclosure model items).
+    CProject* ComponentsProject() const;
     void UpdateButtons();
     // Gives a drop-down button its entries (none: no menu).
     void SetMenuEntries(std::size_t nButton, const std::vector<PMButtons::SEntry>& entries);
@@ -153,6 +187,8 @@ private:
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;
     int m_nStripSelector = 0; // 0 terminal strip, 1 connector
+    bool m_bExportRun = false;
+    bool m_bAlreadyOpen = false;
     bool m_bPanelShown = true;
     bool m_bInitialised = false;
     bool m_bOpen = false;
