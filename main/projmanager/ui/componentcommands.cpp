@@ -3,10 +3,15 @@
 #include "main/enclosures/ebox.h"
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
+#include "main/enclosures/ui/ecompmoveappardlg.h"
 #include "main/enclosures/ui/ecomppropertysheet.h"
 #include "main/entry/autosave.h"
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
+#include "main/items/ugoe4container.h"
+#include "main/project/sheete4.h"
+#include "main/project/sheete5.h"
+#include "main/project/sheete6.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
@@ -17,6 +22,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <typeinfo>
 
 using namespace PMTree;
 using VXWin::CMessageBoxService;
@@ -390,4 +396,97 @@ void CProjectManagerDlg::OnDeleteTerminalStrip()
     RefreshProject(*pProject, 3, 0x416);
     if (pSurfaceItem)
         SelectItem(pSurfaceItem);
+}
+
+namespace {
+
+// The connection-diagram symbols follow the placement of their apparatus.
+void RefreshConnectionSymbols(CProject& project, bool bOnlyE6)
+{
+    const CSheetBase* pSheet = CProjectContainer::Instance().GetActiveSheet();
+    const bool bE6 = pSheet && typeid(*pSheet) == typeid(CSheetE6);
+    const bool bConnection = dynamic_cast<const CSheetE4*>(pSheet) ||
+                             dynamic_cast<const CSheetE5*>(pSheet) ||
+                             dynamic_cast<const CSheetE6*>(pSheet);
+    if (bOnlyE6 ? bE6 : bConnection)
+        project.GetUGOE4Container().RefreshAll();
+}
+
+} // namespace
+
+QStandardItem* CProjectManagerDlg::SurfaceItem(QStandardItem* pFolder, const CESurface* pSurface)
+{
+    for (int i = 0; pFolder && i < pFolder->rowCount(); ++i) {
+        QStandardItem* pBox = pFolder->child(i);
+        for (int j = 0; j < pBox->rowCount(); ++j)
+            if (CProjectTree::Object(pBox->child(j)) == pSurface)
+                return pBox->child(j);
+    }
+    return nullptr;
+}
+
+void CProjectManagerDlg::MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+                                       CESurface* pSource, CESurface* pTarget,
+                                       QStandardItem* pFolder)
+{
+    QStandardItem* pTargetItem = SurfaceItem(pFolder, pTarget);
+    project.GetPURefreshState().ResetPURefreshState(1);
+    for (CApparatus* pApparatus : chosen) {
+        pTarget->AddApparatus(pApparatus);
+        if (pSource)
+            pSource->RemoveApparatus(pApparatus);
+        m_tree.RemoveItem(m_tree.ApparatusItem(&project, pApparatus->GetID()));
+        if (pTargetItem)
+            m_pSelected = m_tree.InsertItem(pTargetItem, pApparatus->GetDisplayBCOText(),
+                                            kImageApparatus, kPlacedApparatus,
+                                            pApparatus->GetID(), pApparatus);
+    }
+    m_tree.SortChildren(pTargetItem);
+    RefreshProjectModel(&project);
+}
+
+void CProjectManagerDlg::OnMoveApparatus(bool bPlaced)
+{
+    const CAutoSave::CLock lock;
+    auto* pApparatus = static_cast<CApparatus*>(CProjectTree::Object(m_pSelected));
+    CProject* pProject = GetSelectedProject();
+    if (!pApparatus || !pProject ||
+        m_nSelectedKind != (bPlaced ? kPlacedApparatus : kFreeApparatus))
+        return;
+    QStandardItem* pParent = m_pSelected->parent();
+    auto* pSource = bPlaced ? static_cast<CESurface*>(CProjectTree::Object(pParent)) : nullptr;
+    QStandardItem* pFolder =
+        bPlaced ? (pParent->parent() ? pParent->parent()->parent() : nullptr) : pParent;
+    if (!pFolder || (bPlaced && !pSource))
+        return;
+    CProject::WaitForDataForming(pProject, 300);
+    CESurface* pLastTarget = nullptr;
+    for (bool bAgain = true; bAgain;) {
+        CECompMoveApparDlg dialog(pProject->GetEComponents(), pSource, this);
+        const QStandardItem* pList = bPlaced ? SurfaceItem(pFolder, pSource) : pFolder;
+        for (int i = 0; pList && i < pList->rowCount(); ++i)
+            if (CProjectTree::Kind(pList->child(i)) == (bPlaced ? kPlacedApparatus : kFreeApparatus))
+                dialog.m_offered.push_back(
+                    static_cast<CApparatus*>(CProjectTree::Object(pList->child(i))));
+        dialog.m_pSelected = pApparatus;
+        dialog.m_pLastTarget = pLastTarget;
+        if (dialog.m_offered.empty() || dialog.DoModal() != 1)
+            break;
+        pLastTarget = dialog.GetTarget();
+        MoveToSurface(*pProject, dialog.GetChosen(), pSource, pLastTarget, pFolder);
+        bAgain = dialog.IsReturnToDialog();
+    }
+    RefreshConnectionSymbols(*pProject, bPlaced);
+    if (m_pSelected)
+        SelectItem(m_pSelected);
+}
+
+void CProjectManagerDlg::OnMoveFreeApparatus()
+{
+    OnMoveApparatus(false);
+}
+
+void CProjectManagerDlg::OnMovePlacedApparatus()
+{
+    OnMoveApparatus(true);
 }

@@ -638,6 +638,8 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::SurfaceProperties, &W::OnSurfaceProperties},
         {C::DeleteFreeApparatus, &W::OnDeleteFreeApparatus},
         {C::TakeOffSurface, &W::OnTakeOffSurface},
+        {C::MoveFreeApparatus, &W::OnMoveFreeApparatus},
+        {C::MovePlacedApparatus, &W::OnMovePlacedApparatus},
         {C::DeleteTerminalStrip, &W::OnDeleteTerminalStrip},
     };
     return handlers;

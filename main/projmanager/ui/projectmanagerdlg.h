@@ -19,6 +19,7 @@
 
 class CProjectContainer;
 class CDocumentBase;
+class CESurface;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -113,6 +114,14 @@ public:
     void OnEnclosureProperties();
     void OnSurfaceProperties();
     // Apparatus and strips.
+    void OnMoveFreeApparatus();
+    void OnMovePlacedApparatus();
+    // Moves the apparatus from the source surface (none: unplaced) to the target, their items
+    // with them, then refreshes the project's model.
+    void MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+                       CESurface* pSource, CESurface* pTarget, QStandardItem* pFolder);
+    // The item of the surface among the enclosures under the components folder item.
+    static QStandardItem* SurfaceItem(QStandardItem* pFolder, const CESurface* pSurface);
     void OnTakeOffSurface();
     void OnDeleteFreeApparatus();
     void OnDeleteTerminalStrip();
@@ -153,6 +162,7 @@ private:
     void OnModelError(int nProjectNumber);
     // The width limits follow the panel.
     void UpdateWidthLimits();
+    void OnMoveApparatus(bool bPlaced);
     void OnSelectionChanged();
     // The document item's documents folder after a delete; the open item's closed image.
     void ForgetOpenItem();

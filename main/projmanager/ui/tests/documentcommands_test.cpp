@@ -2,6 +2,7 @@
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
+#include "main/items/tests/testapparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
@@ -436,4 +437,109 @@ TEST(WorkingFolderGuard, OnlyFoldersDirectlyUnderTheBaseAreTheLibrarys)
     file.close();
     EXPECT_FALSE(RemoveWorkingFolder(outside.path()));
     EXPECT_TRUE(QFile::exists(outside.filePath("keep.txt")));
+}
+
+namespace {
+
+// A cabinet with two surfaces and three unplaced apparatus.
+class ApparatusCommands : public DocumentCommands
+{
+protected:
+    void SetUp() override
+    {
+        DocumentCommands::SetUp();
+        m_pProject = PMProject::NewProject(Projects(), "Шкаф");
+        CEBox* pBox = m_pProject->GetEComponents().AddBox("Шкаф", "", "", "", "");
+        m_pPanel = pBox->AddSurface("Панель", "", "", "", "");
+        m_pDoor = pBox->AddSurface("Дверь", "", "", "", "");
+        for (std::uint32_t n = 1; n <= 3; ++n)
+            AddTestApparatus(*m_pProject, n, QStringLiteral("A%1").arg(n));
+        m_pDlg->RefreshTree();
+        m_pDlg->SelectProject(m_pProject);
+        m_pFolder = Selected()->child(1);
+    }
+    QStringList Texts(const QStandardItem* pParent, int nKind) const
+    {
+        QStringList texts;
+        for (int i = 0; pParent && i < pParent->rowCount(); ++i)
+            if (CProjectTree::Kind(pParent->child(i)) == nKind)
+                texts << pParent->child(i)->text();
+        return texts;
+    }
+    QStandardItem* ItemOf(const QStandardItem* pParent, const QString& sText) const
+    {
+        for (int i = 0; pParent && i < pParent->rowCount(); ++i)
+            if (pParent->child(i)->text() == sText)
+                return pParent->child(i);
+        return nullptr;
+    }
+
+    CProject* m_pProject = nullptr;
+    CESurface* m_pPanel = nullptr;
+    CESurface* m_pDoor = nullptr;
+    QStandardItem* m_pFolder = nullptr;
+};
+
+} // namespace
+
+TEST_F(ApparatusCommands, UnplacedApparatusMoveTogetherAndTheDialogComesBackWhenAsked)
+{
+    EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A2", "A3"}));
+    m_pDlg->SelectItem(ItemOf(m_pFolder, "A1"));
+    // A1 is chosen at the start; the script adds A2 and asks to come back, then moves A3 alone.
+    VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
+                                        {{"apparatus", "A2"}, {"surface", "Шкаф\\Панель"},
+                                         {"back", "1"}},
+                                        {"Переместить"}});
+    VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
+                                        {{"apparatus", "A1"}, {"apparatus", "A3"},
+                                         {"surface", "Шкаф\\Дверь"}},
+                                        {"Переместить"}});
+    m_pDlg->OnCommand(8286);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    const CEComponents& components = m_pProject->GetEComponents();
+    CApparatus* pA1 = m_pProject->GetAppContainer().Find(1);
+    CApparatus* pA3 = m_pProject->GetAppContainer().Find(3);
+    EXPECT_EQ(components.FindApparatusSurface(pA1), m_pPanel);
+    EXPECT_EQ(components.FindApparatusSurface(m_pProject->GetAppContainer().Find(2)), m_pPanel);
+    EXPECT_EQ(components.FindApparatusSurface(pA3), m_pDoor);
+    EXPECT_TRUE(Texts(m_pFolder, 9).isEmpty());
+    QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
+    EXPECT_EQ(Texts(ItemOf(pBox, "Панель"), 10), QStringList({"A1", "A2"}));
+    EXPECT_EQ(Texts(ItemOf(pBox, "Дверь"), 10), QStringList({"A3"}));
+    // The tree built anew from the model shows the same.
+    m_pDlg->ProjectTree().SetBuilt(m_pProject, false);
+    m_pDlg->RefreshTree();
+    EXPECT_EQ(Texts(ItemOf(ItemOf(m_pFolder, "Шкаф"), "Панель"), 10), QStringList({"A1", "A2"}));
+    EXPECT_TRUE(Texts(m_pFolder, 9).isEmpty());
+
+    // Placed apparatus move on between the surfaces; taken off, A3 is unplaced again.
+    m_pDlg->SelectItem(ItemOf(ItemOf(pBox, "Панель"), "A2"));
+    VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
+                                        {{"surface", "Шкаф\\Дверь"}},
+                                        {"Переместить"}});
+    m_pDlg->OnCommand(8286);
+    EXPECT_EQ(Texts(ItemOf(pBox, "Дверь"), 10), QStringList({"A2", "A3"}));
+    EXPECT_EQ(Texts(ItemOf(pBox, "Панель"), 10), QStringList({"A1"}));
+    EXPECT_FALSE(m_pPanel->HasApparatus(m_pProject->GetAppContainer().Find(2)));
+    m_pDlg->SelectItem(ItemOf(ItemOf(pBox, "Дверь"), "A3"));
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(components.FindApparatusSurface(pA3), nullptr);
+    EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A3"}));
+    EXPECT_EQ(m_pDlg->SelectedItemKind(), 9);
+
+    // Deleting the surface puts its apparatus back among the unplaced ones.
+    m_pDlg->SelectItem(ItemOf(pBox, "Дверь"));
+    CMessageBoxService::QueueAnswer(EMsgResult::Yes);
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Вы действительно хотите удалить поверхность Дверь?");
+    EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A2", "A3"}));
+}
+
+TEST_F(ApparatusCommands, AFreeApparatusIsDeletedWithItsItem)
+{
+    m_pDlg->SelectItem(ItemOf(m_pFolder, "A2"));
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(m_pProject->GetAppContainer().Find(2), nullptr);
+    EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A3"}));
 }
