@@ -4,6 +4,7 @@
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
+#include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
@@ -28,6 +29,15 @@ const QString& ComponentsText()
     static const QString s = QString::fromUtf8(kComponentsText);
     return s;
 }
+
+} // namespace
+
+int StripImage(const CTerminal& strip)
+{
+    return strip.GetConnector() == 1 ? 15 : 10;
+}
+
+namespace {
 
 int SheetImage(const CSheetBase& sheet)
 {
@@ -347,6 +357,8 @@ QString CProjectTree::TextOf(const QStandardItem* pItem, CProject* pProject) con
         return static_cast<CEBox*>(Object(pItem))->m_sName;
     case kSurface:
         return static_cast<CESurface*>(Object(pItem))->m_sName;
+    case kTerminalStrip:
+        return static_cast<CTerminal*>(Object(pItem))->GetDesignation();
     default:
         return pItem->text();
     }
@@ -446,6 +458,9 @@ void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectIte
                 for (CApparatus* pApparatus : surface.GetApparatus())
                     Ensure(project, pSurfaceItem, pApparatus->GetDisplayBCOText(), 9,
                            kPlacedApparatus, pApparatus->GetID(), pApparatus, bNew);
+            for (CTerminal* pStrip : surface.GetTerminals())
+                Ensure(project, pSurfaceItem, pStrip->GetDesignation(), StripImage(*pStrip),
+                       kTerminalStrip, pStrip->GetID(), pStrip, bNew);
             SortIfChanged(pSurfaceItem);
         }
         SortIfChanged(pBoxItem);
@@ -453,6 +468,38 @@ void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectIte
     if (!m_built[&project])
         ListUnplacedApparatus(pFolder);
     SortIfChanged(pFolder);
+}
+
+QStandardItem* CProjectTree::SurfaceItem(const QStandardItem* pFolder, const CESurface* pSurface)
+{
+    for (int i = 0; pFolder && i < pFolder->rowCount(); ++i) {
+        const QStandardItem* pBox = pFolder->child(i);
+        for (int j = 0; j < pBox->rowCount(); ++j)
+            if (Object(pBox->child(j)) == pSurface)
+                return pBox->child(j);
+    }
+    return nullptr;
+}
+
+QStandardItem* CProjectTree::MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+                                           CESurface* pSource, CESurface* pTarget,
+                                           const QStandardItem* pFolder)
+{
+    QStandardItem* pTargetItem = SurfaceItem(pFolder, pTarget);
+    project.GetPURefreshState().ResetPURefreshState(1);
+    QStandardItem* pLast = nullptr;
+    for (CApparatus* pApparatus : chosen) {
+        pTarget->AddApparatus(pApparatus);
+        if (pSource)
+            pSource->RemoveApparatus(pApparatus);
+        RemoveItem(ApparatusItem(&project, pApparatus->GetID()));
+        if (pTargetItem)
+            pLast = InsertItem(pTargetItem, pApparatus->GetDisplayBCOText(), 9, kPlacedApparatus,
+                               pApparatus->GetID(), pApparatus);
+    }
+    if (pTargetItem)
+        SortChildren(pTargetItem);
+    return pLast;
 }
 
 void CProjectTree::ListUnplacedApparatus(QStandardItem* pFolder)

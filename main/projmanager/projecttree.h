@@ -25,6 +25,11 @@ class CProjectContainer;
 class CSheetBase;
 class CDocumentBase;
 class CApparatus;
+class CESurface;
+class CTerminal;
+
+// The image of a strip's item: 15 for a connector, 10 for a terminal strip.
+int StripImage(const CTerminal& strip);
 
 // The saved expansion of a subtree: kind, id and the expanded children, ordered by kind and id.
 class CTreeExpItem
@@ -80,6 +85,13 @@ public:
     // Under the components folder item: an item for every outermost apparatus of its project
     // that lies on no surface and has none there yet.
     void ListUnplacedApparatus(QStandardItem* pFolder);
+    // The item of the surface among the enclosures under the components folder item, or null.
+    static QStandardItem* SurfaceItem(const QStandardItem* pFolder, const CESurface* pSurface);
+    // Moves the apparatus from the source surface (none: unplaced) onto the target and their
+    // items under the target's item, sorted; the last new item, or null.
+    QStandardItem* MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+                                 CESurface* pSource, CESurface* pTarget,
+                                 const QStandardItem* pFolder);
     // The project of the item's top-level ancestor, or null.
     CProject* ProjectOf(const QStandardItem* pItem) const;
     // The texts of the item and its ancestors joined from the top by "\".

@@ -35,7 +35,8 @@ CECompMoveApparDlg::CECompMoveApparDlg(CEComponents& components, CESurface* pSou
     pLayout->addWidget(m_pSurface);
     pLayout->addWidget(m_pReturn);
     QDialogButtonBox* pButtons = VX_Shared::AddOkCancelButtons(this, pLayout);
-    pButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Переместить"));
+    if (auto* pOk = pButtons->findChild<QPushButton*>(QStringLiteral("ok")))
+        pOk->setText(QStringLiteral("Переместить"));
 }
 
 bool CECompMoveApparDlg::OnInitDialog()

@@ -15,6 +15,7 @@
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/termdialogs/terminalpropertydlg.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
 #include "platform/win/messagebox.h"
@@ -414,34 +415,12 @@ void RefreshConnectionSymbols(CProject& project, bool bOnlyE6)
 
 } // namespace
 
-QStandardItem* CProjectManagerDlg::SurfaceItem(QStandardItem* pFolder, const CESurface* pSurface)
-{
-    for (int i = 0; pFolder && i < pFolder->rowCount(); ++i) {
-        QStandardItem* pBox = pFolder->child(i);
-        for (int j = 0; j < pBox->rowCount(); ++j)
-            if (CProjectTree::Object(pBox->child(j)) == pSurface)
-                return pBox->child(j);
-    }
-    return nullptr;
-}
-
 void CProjectManagerDlg::MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
                                        CESurface* pSource, CESurface* pTarget,
                                        QStandardItem* pFolder)
 {
-    QStandardItem* pTargetItem = SurfaceItem(pFolder, pTarget);
-    project.GetPURefreshState().ResetPURefreshState(1);
-    for (CApparatus* pApparatus : chosen) {
-        pTarget->AddApparatus(pApparatus);
-        if (pSource)
-            pSource->RemoveApparatus(pApparatus);
-        m_tree.RemoveItem(m_tree.ApparatusItem(&project, pApparatus->GetID()));
-        if (pTargetItem)
-            m_pSelected = m_tree.InsertItem(pTargetItem, pApparatus->GetDisplayBCOText(),
-                                            kImageApparatus, kPlacedApparatus,
-                                            pApparatus->GetID(), pApparatus);
-    }
-    m_tree.SortChildren(pTargetItem);
+    if (QStandardItem* pLast = m_tree.MoveToSurface(project, chosen, pSource, pTarget, pFolder))
+        m_pSelected = pLast;
     RefreshProjectModel(&project);
 }
 
@@ -463,7 +442,7 @@ void CProjectManagerDlg::OnMoveApparatus(bool bPlaced)
     CESurface* pLastTarget = nullptr;
     for (bool bAgain = true; bAgain;) {
         CECompMoveApparDlg dialog(pProject->GetEComponents(), pSource, this);
-        const QStandardItem* pList = bPlaced ? SurfaceItem(pFolder, pSource) : pFolder;
+        const QStandardItem* pList = bPlaced ? CProjectTree::SurfaceItem(pFolder, pSource) : pFolder;
         for (int i = 0; pList && i < pList->rowCount(); ++i)
             if (CProjectTree::Kind(pList->child(i)) == (bPlaced ? kPlacedApparatus : kFreeApparatus))
                 dialog.m_offered.push_back(
@@ -489,4 +468,81 @@ void CProjectManagerDlg::OnMoveFreeApparatus()
 void CProjectManagerDlg::OnMovePlacedApparatus()
 {
     OnMoveApparatus(true);
+}
+
+void CProjectManagerDlg::OnAddTerminalStrip()
+{
+    const CAutoSave::CLock lock;
+    auto* pSurface = static_cast<CESurface*>(CProjectTree::Object(m_pSelected));
+    CProject* pProject = pSurface ? pSurface->GetProject() : nullptr;
+    const int nKind = m_nCreateSelector >= 0 ? m_nCreateSelector : m_nStripSelector;
+    m_nCreateSelector = -1;
+    if (!pProject || m_nSelectedKind != kSurface)
+        return;
+    CProject::WaitForDataForming(pProject, 300);
+    if (!pSurface->m_bTerminals) {
+        ShowError(nKind != 0 ? QStringLiteral("На данную поверхность нельзя установить разъём.")
+                             : QStringLiteral("На данную поверхность нельзя установить клеммник."),
+                  m_hWnd);
+        return;
+    }
+    const bool bConnector = nKind == 1;
+    CTerminalContainer& strips = pProject->GetTerminalContainer();
+    CTerminal* pStrip = strips.CreateTerminal(pSurface, QString(), false);
+    if (!pStrip)
+        return;
+    if (bConnector)
+        pStrip->SetConnector(1);
+    CTerminalPropertyDlg dialog(pProject,
+                                bConnector ? QStringLiteral("Добавление разъёма")
+                                           : QStringLiteral("Добавление клеммника"),
+                                this);
+    dialog.m_nMode = 8;
+    dialog.m_pTerminal = pStrip;
+    dialog.Values().sDesignation = pStrip->GetDesignation();
+    QStandardItem* pSurfaceItem = m_pSelected;
+    const auto stripItem = [&]() -> QStandardItem* {
+        for (int i = 0; i < pSurfaceItem->rowCount(); ++i)
+            if (CProjectTree::Object(pSurfaceItem->child(i)) == pStrip)
+                return pSurfaceItem->child(i);
+        return nullptr;
+    };
+    if (dialog.DoModal() != 1) {
+        // No empty strip stays behind a cancelled dialog.
+        QStandardItem* pItem = stripItem();
+        m_tree.RemoveItem(pItem);
+        strips.DeleteTerminal(pStrip->GetID());
+        if (pItem)
+            RefreshTree();
+        return;
+    }
+    pStrip->SetDesignation(dialog.Values().sDesignation);
+    if (!stripItem())
+        SelectItem(m_tree.InsertItem(pSurfaceItem, pStrip->GetDesignation(), StripImage(*pStrip),
+                                     kTerminalStrip, pStrip->GetID(), pStrip));
+}
+
+void CProjectManagerDlg::OnTerminalStripProperties()
+{
+    const CAutoSave::CLock lock;
+    auto* pStrip = static_cast<CTerminal*>(CProjectTree::Object(m_pSelected));
+    CProject* pProject = GetSelectedProject();
+    if (!pStrip || !pProject || m_nSelectedKind != kTerminalStrip)
+        return;
+    CProject::WaitForDataForming(pProject, 300);
+    const bool bConnector = pStrip->GetConnector() == 1;
+    CTerminalPropertyDlg dialog(pProject,
+                                (bConnector ? QStringLiteral("Свойства разъёма ")
+                                            : QStringLiteral("Свойства клеммника ")) +
+                                    pStrip->GetDesignation(),
+                                this);
+    dialog.m_nMode = 11;
+    dialog.m_pTerminal = pStrip;
+    dialog.Values().sDesignation = pStrip->GetDesignation();
+    if (dialog.DoModal() == 1) {
+        pStrip->SetDesignation(dialog.Values().sDesignation);
+        m_pSelected->setText(pStrip->GetDesignation());
+    }
+    RefreshTree();
+    UpdateInfoPanel();
 }

@@ -10,6 +10,7 @@
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/settings/syssettings.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/win/messagebox.h"
 
 #include <QTreeView>
@@ -37,7 +38,8 @@ const QString& InactiveSheetText()
 
 std::size_t ItemCount(CProject* pProject)
 {
-    return pProject ? pProject->GetAppContainer().size() + pProject->GetTerminalContainer().GetCount()
+    return pProject ? pProject->GetAppContainer().GetCount() +
+                          pProject->GetTerminalContainer().GetCount()
                     : 0;
 }
 
@@ -91,6 +93,9 @@ void CProjectManagerDlg::OnOpen()
         return;
     case kSurface:
         OnSurfaceProperties();
+        return;
+    case kTerminalStrip:
+        OnTerminalStripProperties();
         return;
     case kDocument:
     case kSheet:

@@ -565,7 +565,7 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
         break;
     case 32817:
     case 32868: {
-        m_nStripSelector = nCommand == 32868 ? 1 : 0;
+        m_nCreateSelector = nCommand == 32868 ? 1 : 0;
         const CAutoSave::CLock lock;
         RunButton(8011);
         break;
@@ -641,6 +641,8 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::MoveFreeApparatus, &W::OnMoveFreeApparatus},
         {C::MovePlacedApparatus, &W::OnMovePlacedApparatus},
         {C::DeleteTerminalStrip, &W::OnDeleteTerminalStrip},
+        {C::AddTerminalStrip, &W::OnAddTerminalStrip},
+        {C::TerminalStripProperties, &W::OnTerminalStripProperties},
     };
     return handlers;
 }

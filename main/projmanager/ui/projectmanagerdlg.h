@@ -120,11 +120,11 @@ public:
     // with them, then refreshes the project's model.
     void MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
                        CESurface* pSource, CESurface* pTarget, QStandardItem* pFolder);
-    // The item of the surface among the enclosures under the components folder item.
-    static QStandardItem* SurfaceItem(QStandardItem* pFolder, const CESurface* pSurface);
     void OnTakeOffSurface();
     void OnDeleteFreeApparatus();
+    void OnAddTerminalStrip();
     void OnDeleteTerminalStrip();
+    void OnTerminalStripProperties();
     void OnSaveProject();
     void OnNewDocumentSorted();
     void OnNewSheetOfSelected();
@@ -197,6 +197,7 @@ private:
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;
     int m_nStripSelector = 0; // 0 terminal strip, 1 connector
+    int m_nCreateSelector = -1; // the context menu's kind for the next strip; -1 none
     bool m_bExportRun = false;
     bool m_bAlreadyOpen = false;
     bool m_bPanelShown = true;

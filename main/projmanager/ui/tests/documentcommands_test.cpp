@@ -12,6 +12,8 @@
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 #include "main/settings/settingstable.h"
 #include "platform/draxon/idraxonobject.h"
 #include "platform/win/messagebox.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QWidget>
 
 namespace {
@@ -72,6 +75,15 @@ protected:
     QStandardItem* Selected() const { return m_pDlg->SelectedItem(); }
 
     // A project with a circuit diagram whose first sheet is open.
+    // A second sheet of the open sheet's document, made by the window: it is open after.
+    CSheetBase* AddSecondSheet()
+    {
+        CSheetBase* pOpen = Projects().GetActiveSheet();
+        m_pDlg->SelectItem(m_pDlg->ProjectTree().OpenSheetItem()->parent());
+        m_pDlg->OnCommand(8286);
+        CSheetBase* pNew = Projects().GetActiveSheet();
+        return pNew != pOpen ? pNew : nullptr;
+    }
     CProject* NewProjectWithSheet(const QString& sName)
     {
         CProject* pProject = PMProject::NewProject(Projects(), sName);
@@ -97,7 +109,10 @@ protected:
     void GiveHostAMainWindow()
     {
         m_hOldMain = TestHost().MainWindow();
-        m_hMain = VXWin::CreateWindowHandle(&m_mainWindow, {});
+        m_hMain = VXWin::CreateWindowHandle(
+            &m_mainWindow, [](const VXWin::SMessage& msg, const VXWin::FnPrevious& previous) {
+                return previous(msg);
+            });
         TestHost().SetMainWindow(m_hMain);
     }
     void SelectProjectItem(CProject* pProject) { m_pDlg->SelectProject(pProject); }
@@ -152,13 +167,13 @@ TEST_F(DocumentCommands, ClosingANeverSavedProjectFollowsTheAnswer)
             EXPECT_TRUE(Projects().GetActiveSheet() && Projects().GetActiveSheet()->IsOpen());
         else
             EXPECT_EQ(Projects().GetActiveSheet(), nullptr);
-        CMessageBoxService::Clear();
         // What stayed open goes before the next case.
         if (bOpen) {
             SelectProjectItem(pProject);
             CMessageBoxService::QueueAnswer(EMsgResult::No);
             m_pDlg->OnCommand(32782);
         }
+        CMessageBoxService::Clear();
     }
     EXPECT_TRUE(Projects().GetProjects().empty());
 }
@@ -216,31 +231,29 @@ TEST_F(DocumentCommands, OpeningASheetClosesAndSavesTheOpenOneAndRestoresTheHost
     NewProjectWithSheet("Стенд");
     CSheetBase* pFirst = Projects().GetActiveSheet();
     ASSERT_NE(pFirst, nullptr);
-    CDocumentBase* pDoc = pFirst->GetDocument();
-    CSheetBase* pSecond = PMNewDocument::AddSheet(*pDoc);
+    CSheetBase* pSecond = AddSecondSheet();
     ASSERT_NE(pSecond, nullptr);
-    m_pDlg->RefreshTree();
-    EXPECT_TRUE(pFirst->IsOpen());
-    EXPECT_FALSE(pSecond->IsOpen());
+    EXPECT_FALSE(pFirst->IsOpen());
+    EXPECT_TRUE(pSecond->IsOpen());
 
     // Opening the open sheet only sets the flag.
     m_pDlg->OnOpen();
     EXPECT_TRUE(m_pDlg->IsAlreadyOpen());
 
     QStandardItem* pDocItem = Selected()->parent();
-    QStandardItem* pSecondItem = nullptr;
+    QStandardItem* pFirstItem = nullptr;
     for (int i = 0; i < pDocItem->rowCount(); ++i)
-        if (CProjectTree::Object(pDocItem->child(i)) == pSecond)
-            pSecondItem = pDocItem->child(i);
-    ASSERT_NE(pSecondItem, nullptr);
-    m_pDlg->SelectItem(pSecondItem);
+        if (CProjectTree::Object(pDocItem->child(i)) == pFirst)
+            pFirstItem = pDocItem->child(i);
+    ASSERT_NE(pFirstItem, nullptr);
+    m_pDlg->SelectItem(pFirstItem);
     m_pDlg->OnOpen();
     EXPECT_FALSE(m_pDlg->IsAlreadyOpen());
-    EXPECT_FALSE(pFirst->IsOpen());
-    EXPECT_TRUE(pSecond->IsOpen());
-    EXPECT_EQ(Projects().GetActiveSheet(), pSecond);
-    EXPECT_EQ(m_pDlg->ProjectTree().OpenSheetItem(), pSecondItem);
-    EXPECT_EQ(CProjectTree::Image(pSecondItem), kImageSheetOpen);
+    EXPECT_TRUE(pFirst->IsOpen());
+    EXPECT_FALSE(pSecond->IsOpen());
+    EXPECT_EQ(Projects().GetActiveSheet(), pFirst);
+    EXPECT_EQ(m_pDlg->ProjectTree().OpenSheetItem(), pFirstItem);
+    EXPECT_EQ(CProjectTree::Image(pFirstItem), PMTree::kImageSheetOpen);
     EXPECT_FALSE(PMGuards::IsBusy());
     EXPECT_TRUE(GetDraxonObject()->IsInputEnabled());
     EXPECT_TRUE(m_pDlg->Tree()->isEnabled());
@@ -250,21 +263,21 @@ TEST_F(DocumentCommands, AModalHostDialogOrABusyDocumentRefusesTheCommands)
 {
     NewProjectWithSheet("Стенд");
     CSheetBase* pFirst = Projects().GetActiveSheet();
-    CSheetBase* pSecond = PMNewDocument::AddSheet(*pFirst->GetDocument());
-    m_pDlg->RefreshTree();
+    CSheetBase* pSecond = AddSecondSheet();
+    ASSERT_NE(pSecond, nullptr);
     GiveHostAMainWindow();
 
     // A modal dialog of the host: opening another sheet is refused, the open one stays.
     m_mainWindow.setEnabled(false);
     QStandardItem* pDocItem = Selected()->parent();
     for (int i = 0; i < pDocItem->rowCount(); ++i)
-        if (CProjectTree::Object(pDocItem->child(i)) == pSecond)
+        if (CProjectTree::Object(pDocItem->child(i)) == pFirst)
             m_pDlg->SelectItem(pDocItem->child(i));
     m_pDlg->OnOpen();
     EXPECT_EQ(LastBox(), PMGuards::ModalGuardText());
     EXPECT_EQ(LastCaption(), "Voltrix");
-    EXPECT_TRUE(pFirst->IsOpen());
-    EXPECT_FALSE(pSecond->IsOpen());
+    EXPECT_TRUE(pSecond->IsOpen());
+    EXPECT_FALSE(pFirst->IsOpen());
     m_mainWindow.setEnabled(true);
 
     // A point request running in the active document: the delete is refused from inside it.
@@ -276,7 +289,7 @@ TEST_F(DocumentCommands, AModalHostDialogOrABusyDocumentRefusesTheCommands)
         return std::nullopt;
     });
     QPointF point;
-    pFirst->GetHostDocument()->RequestPoint("Укажите точку", point);
+    pSecond->GetHostDocument()->RequestPoint("Укажите точку", point);
     TestHost().SetPointSource(nullptr);
     EXPECT_EQ(sRefusal, "Нельзя удалить документ!\nНеобходимо завершить текущую операцию!");
     EXPECT_EQ(pFirst->GetProject()->GetDocuments().GetCount(), 1u);
@@ -285,10 +298,10 @@ TEST_F(DocumentCommands, AModalHostDialogOrABusyDocumentRefusesTheCommands)
 TEST_F(DocumentCommands, DeletingSheetsAndDocumentsAsksWithTheirOwnEndings)
 {
     CProject* pProject = NewProjectWithSheet("Стенд");
-    CSheetBase* pFirst = Projects().GetActiveSheet();
-    CDocumentBase* pDoc = pFirst->GetDocument();
-    CSheetBase* pSecond = PMNewDocument::AddSheet(*pDoc);
-    m_pDlg->RefreshTree();
+    CSheetBase* pSecond = Projects().GetActiveSheet();
+    CDocumentBase* pDoc = pSecond->GetDocument();
+    CSheetBase* pFirst = AddSecondSheet();
+    ASSERT_NE(pFirst, nullptr);
     const QString sSecond = pSecond->GetName();
     QStandardItem* pDocItem = Selected()->parent();
     const auto select = [&](CSheetBase* pSheet) {
@@ -409,7 +422,7 @@ TEST_F(DocumentCommands, RenamingASurfaceToASiblingsNameAppliesNothing)
     m_pDlg->SelectItem(pItem);
     VXWin::CDialogService::QueueAnswer(
         {"Свойства поверхности (Панель)", {{"name", "Дверь"}, {"designation", "ПН.1"}}, {"ok"}});
-    m_pDlg->OnCommand(8013);
+    m_pDlg->OnCommand(8010);
     EXPECT_EQ(LastBox(), "Уже есть поверхность Дверь!");
     EXPECT_EQ(pA->m_sName, "Панель");
     EXPECT_EQ(pA->m_sDesignation, "");
@@ -486,14 +499,14 @@ TEST_F(ApparatusCommands, UnplacedApparatusMoveTogetherAndTheDialogComesBackWhen
 {
     EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A2", "A3"}));
     m_pDlg->SelectItem(ItemOf(m_pFolder, "A1"));
-    // A1 is chosen at the start; the script adds A2 and asks to come back, then moves A3 alone.
+    // A1 is chosen at the start; the script adds A2 and asks to come back; the dialog then offers
+    // only A3, which goes alone.
     VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
                                         {{"apparatus", "A2"}, {"surface", "Шкаф\\Панель"},
                                          {"back", "1"}},
                                         {"Переместить"}});
     VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
-                                        {{"apparatus", "A1"}, {"apparatus", "A3"},
-                                         {"surface", "Шкаф\\Дверь"}},
+                                        {{"apparatus", "A3"}, {"surface", "Шкаф\\Дверь"}},
                                         {"Переместить"}});
     m_pDlg->OnCommand(8286);
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
@@ -542,4 +555,51 @@ TEST_F(ApparatusCommands, AFreeApparatusIsDeletedWithItsItem)
     m_pDlg->OnCommand(8015);
     EXPECT_EQ(m_pProject->GetAppContainer().Find(2), nullptr);
     EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A3"}));
+}
+
+TEST_F(ApparatusCommands, StripsAreAddedFromTheContextMenuAndACancelLeavesNothing)
+{
+    QStandardItem* pPanel = ItemOf(ItemOf(m_pFolder, "Шкаф"), "Панель");
+    ASSERT_NE(pPanel, nullptr);
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    const std::size_t nBefore = strips.GetCount();
+
+    // Cancelled: neither a strip nor an item.
+    m_pDlg->SelectItem(pPanel);
+    VXWin::CDialogService::QueueAnswer({"Добавление клеммника", {}, {"cancel"}});
+    m_pDlg->OnCommand(32817);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(strips.GetCount(), nBefore);
+    EXPECT_TRUE(Texts(pPanel, 11).isEmpty());
+
+    // "Разъём" of the context menu: a connector with its own title and image.
+    m_pDlg->SelectItem(pPanel);
+    VXWin::CDialogService::QueueAnswer({"Добавление разъёма", {{"designation", "XS1"}}, {"ok"}});
+    m_pDlg->OnCommand(32868);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    ASSERT_EQ(strips.GetCount(), nBefore + 1);
+    EXPECT_EQ(Texts(pPanel, 11), QStringList({"XS1"}));
+    EXPECT_EQ(m_pDlg->SelectedItemKind(), 11);
+    EXPECT_EQ(CProjectTree::Image(Selected()), 15);
+    auto* pStrip = static_cast<CTerminal*>(CProjectTree::Object(Selected()));
+    EXPECT_EQ(pStrip->GetConnector(), 1);
+    EXPECT_TRUE(m_pPanel->HasTerminal(pStrip));
+
+    // Its properties rename it; then it is deleted with its item.
+    VXWin::CDialogService::QueueAnswer({"Свойства разъёма XS1", {{"designation", "XS2"}}, {"ok"}});
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(pStrip->GetDesignation(), "XS2");
+    EXPECT_EQ(Texts(pPanel, 11), QStringList({"XS2"}));
+    m_pDlg->SelectItem(pPanel->child(0));
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 11);
+    m_pDlg->OnCommand(8286);
+    EXPECT_EQ(strips.GetCount(), nBefore);
+    EXPECT_TRUE(Texts(pPanel, 11).isEmpty());
+
+    // A surface that takes no strips refuses them.
+    m_pPanel->m_bTerminals = false;
+    m_pDlg->SelectItem(pPanel);
+    m_pDlg->OnCommand(32817);
+    EXPECT_EQ(LastBox(), "На данную поверхность нельзя установить клеммник.");
+    EXPECT_EQ(strips.GetCount(), nBefore);
 }
