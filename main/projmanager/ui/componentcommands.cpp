@@ -13,6 +13,8 @@
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/project/graphsheet.h"
+#include "main/propdialogs/ugopropertiesdlg.h"
+#include "main/projmanager/managermessages.h"
 #include "main/project/projectcontainer.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/termdialogs/terminalpropertydlg.h"
@@ -544,5 +546,30 @@ void CProjectManagerDlg::OnTerminalStripProperties()
         m_pSelected->setText(pStrip->GetDesignation());
     }
     RefreshTree();
+    UpdateInfoPanel();
+}
+
+void CProjectManagerDlg::OnApparatusProperties()
+{
+    VXWin::PostMessage(m_hWnd, PMMessages::Number(PMMessages::kShowApparatus), 0, 0);
+}
+
+void CProjectManagerDlg::OnShowApparatus()
+{
+    auto* pApparatus = m_nSelectedKind == kFreeApparatus || m_nSelectedKind == kPlacedApparatus
+                           ? static_cast<CApparatus*>(CProjectTree::Object(m_pSelected))
+                           : nullptr;
+    CProject* pProject = GetSelectedProject();
+    if (!pApparatus || !pProject) {
+        UpdateInfoPanel();
+        return;
+    }
+    CProject::WaitForDataForming(pProject, 300);
+    CUGOPropertiesDlg dialog(pProject, this, true, true, false);
+    dialog.SetApparatus(pApparatus);
+    if (dialog.DoModal() == 1) {
+        CProject::WaitForDataForming(pProject, 300);
+        RefreshProject(*pProject, 2, 0x27F);
+    }
     UpdateInfoPanel();
 }

@@ -97,6 +97,10 @@ void CProjectManagerDlg::OnOpen()
     case kTerminalStrip:
         OnTerminalStripProperties();
         return;
+    case kFreeApparatus:
+    case kPlacedApparatus:
+        OnApparatusProperties();
+        return;
     case kDocument:
     case kSheet:
     case kSheetOld:
@@ -211,9 +215,11 @@ void CProjectManagerDlg::OnDeleteDocument()
         ForgetOpenItem();
     }
     const int nType = pDoc->GetType();
-    for (CSheetBase* pSheet : sheets)
+    for (CSheetBase* pSheet : sheets) {
         if (auto* pGraph = dynamic_cast<CGraphSheet*>(pSheet))
             pProject->RemoveSheetObjects(pGraph);
+        pSheet->RemoveSheetFile();
+    }
     QStandardItem* pFolder = m_pSelected->parent();
     pProject->GetDocuments().RemoveDocument(pDoc->GetID());
     m_tree.RemoveItem(m_pSelected);
@@ -255,6 +261,7 @@ void CProjectManagerDlg::OnDeleteSheet(bool bAsk)
         }
         if (auto* pGraph = dynamic_cast<CGraphSheet*>(pSheet))
             pProject->RemoveSheetObjects(pGraph);
+        pSheet->RemoveSheetFile();
         if (pDoc)
             pDoc->RemoveSheet(pSheet->GetID());
         m_tree.RemoveItem(m_pSelected);

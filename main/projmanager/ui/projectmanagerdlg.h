@@ -114,6 +114,9 @@ public:
     void OnEnclosureProperties();
     void OnSurfaceProperties();
     // Apparatus and strips.
+    // Posts "WM_USER_SHOW_DSA" to the window, whose handler shows the apparatus' properties.
+    void OnApparatusProperties();
+    void OnShowApparatus();
     void OnMoveFreeApparatus();
     void OnMovePlacedApparatus();
     // Moves the apparatus from the source surface (none: unplaced) to the target, their items

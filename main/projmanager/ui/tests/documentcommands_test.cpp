@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -602,4 +603,17 @@ TEST_F(ApparatusCommands, StripsAreAddedFromTheContextMenuAndACancelLeavesNothin
     m_pDlg->OnCommand(32817);
     EXPECT_EQ(LastBox(), "На данную поверхность нельзя установить клеммник.");
     EXPECT_EQ(strips.GetCount(), nBefore);
+}
+
+TEST_F(ApparatusCommands, ApparatusPropertiesRunAfterTheCurrentCallAndRenameTheItem)
+{
+    m_pDlg->SelectItem(ItemOf(m_pFolder, "A2"));
+    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "K7"}}, {"ok"}});
+    m_pDlg->OnOpen();
+    // The properties come through the window's own message, once the current call returned.
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 1u);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(m_pProject->GetAppContainer().Find(2)->GetBCO().GetCode(), "K7");
+    EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A3", "K7"}));
 }
