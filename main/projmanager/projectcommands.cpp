@@ -252,8 +252,8 @@ VXWin::EMsgResult AskSave(const QString& sText)
 
 VXWin::EMsgResult AskSaveChanges()
 {
-    return AskSave(QStringLiteral(
-        "Закрытие проекта приведет к потере всех изменений. Сохранить изменения?"));
+    return AskSave(
+        QStringLiteral("Закрытие проекта приведет к потере всех изменений. Сохранить изменения?"));
 }
 
 // The working copy is written and compared with the project file in blocks.

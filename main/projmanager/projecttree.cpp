@@ -4,11 +4,11 @@
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
-#include "main/terminals/terminal.h"
-#include "main/terminals/terminalcontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 
 #include <QBrush>
 
@@ -481,7 +481,8 @@ QStandardItem* CProjectTree::SurfaceItem(const QStandardItem* pFolder, const CES
     return nullptr;
 }
 
-QStandardItem* CProjectTree::MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+QStandardItem* CProjectTree::MoveToSurface(CProject& project,
+                                           const std::vector<CApparatus*>& chosen,
                                            CESurface* pSource, CESurface* pTarget,
                                            const QStandardItem* pFolder)
 {

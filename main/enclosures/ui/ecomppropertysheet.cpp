@@ -33,10 +33,10 @@ CECompPropertyValues ValuesOf(const T& object)
 
 CECompPropertySheet::CECompPropertySheet(CProject* pProject, const QString& sTitle,
                                          QWidget* pParent, int nMode)
-    : CResizeDialog(pParent), m_pProject(pProject), m_nMode(nMode),
-      m_pName(new QLineEdit(this)), m_pPLMDesignation(new QLineEdit(this)),
-      m_pDesignation(new QLineEdit(this)), m_pSpecName(new QLineEdit(this)),
-      m_pFormat(new QLineEdit(this)), m_pNotes(new QLineEdit(this))
+    : CResizeDialog(pParent), m_pProject(pProject), m_nMode(nMode), m_pName(new QLineEdit(this)),
+      m_pPLMDesignation(new QLineEdit(this)), m_pDesignation(new QLineEdit(this)),
+      m_pSpecName(new QLineEdit(this)), m_pFormat(new QLineEdit(this)),
+      m_pNotes(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("CECompPropertySheet"));
     setWindowTitle(sTitle);

@@ -30,7 +30,7 @@ struct CECompPropertyValues
     QString sCatalogueText;
     std::uint32_t nProductItemID = 0; // the chosen record; 0 none
     std::int32_t nProductKind = -1;
-    bool bTerminals = false;   // surface: strips may stand on it
+    bool bTerminals = false;    // surface: strips may stand on it
     bool bExternalLink = false; // surface: linked with another enclosure's surface
     bool bFirstSurface = false; // surface: the enclosure's first one
 };

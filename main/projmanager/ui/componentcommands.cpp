@@ -9,14 +9,14 @@
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
 #include "main/items/ugoe4container.h"
+#include "main/project/graphsheet.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/sheete4.h"
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
-#include "main/project/graphsheet.h"
-#include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/projmanager/managermessages.h"
-#include "main/project/projectcontainer.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/termdialogs/terminalpropertydlg.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
@@ -243,8 +243,7 @@ void CProjectManagerDlg::OnEnclosureProperties()
         const CECompPropertyValues& values = sheet.Values();
         if (values.sName != pBox->m_sName) {
             if (pProject->GetEComponents().GetBoxByName(values.sName)) {
-                ShowError(QStringLiteral("Уже есть оболочка ") + values.sName +
-                              QStringLiteral("!"),
+                ShowError(QStringLiteral("Уже есть оболочка ") + values.sName + QStringLiteral("!"),
                           m_hWnd);
                 return;
             }
@@ -444,9 +443,11 @@ void CProjectManagerDlg::OnMoveApparatus(bool bPlaced)
     CESurface* pLastTarget = nullptr;
     for (bool bAgain = true; bAgain;) {
         CECompMoveApparDlg dialog(pProject->GetEComponents(), pSource, this);
-        const QStandardItem* pList = bPlaced ? CProjectTree::SurfaceItem(pFolder, pSource) : pFolder;
+        const QStandardItem* pList =
+            bPlaced ? CProjectTree::SurfaceItem(pFolder, pSource) : pFolder;
         for (int i = 0; pList && i < pList->rowCount(); ++i)
-            if (CProjectTree::Kind(pList->child(i)) == (bPlaced ? kPlacedApparatus : kFreeApparatus))
+            if (CProjectTree::Kind(pList->child(i)) ==
+                (bPlaced ? kPlacedApparatus : kFreeApparatus))
                 dialog.m_offered.push_back(
                     static_cast<CApparatus*>(CProjectTree::Object(pList->child(i))));
         dialog.m_pSelected = pApparatus;
@@ -533,11 +534,11 @@ void CProjectManagerDlg::OnTerminalStripProperties()
         return;
     CProject::WaitForDataForming(pProject, 300);
     const bool bConnector = pStrip->GetConnector() == 1;
-    CTerminalPropertyDlg dialog(pProject,
-                                (bConnector ? QStringLiteral("Свойства разъёма ")
-                                            : QStringLiteral("Свойства клеммника ")) +
-                                    pStrip->GetDesignation(),
-                                this);
+    CTerminalPropertyDlg dialog(
+        pProject,
+        (bConnector ? QStringLiteral("Свойства разъёма ") : QStringLiteral("Свойства клеммника ")) +
+            pStrip->GetDesignation(),
+        this);
     dialog.m_nMode = 11;
     dialog.m_pTerminal = pStrip;
     dialog.Values().sDesignation = pStrip->GetDesignation();

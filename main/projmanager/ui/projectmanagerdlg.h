@@ -199,7 +199,7 @@ private:
     VXWin::HWnd m_hWnd = 0;
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;
-    int m_nStripSelector = 0; // 0 terminal strip, 1 connector
+    int m_nStripSelector = 0;   // 0 terminal strip, 1 connector
     int m_nCreateSelector = -1; // the context menu's kind for the next strip; -1 none
     bool m_bExportRun = false;
     bool m_bAlreadyOpen = false;

@@ -18,9 +18,9 @@ namespace {
 void PostTerminalDeletion(CProject& project)
 {
     if (!project.TerminalsToDelete().empty())
-        VXWin::PostMessage(GetDraxonMainWindow(),
-                           VXWin::RegisterWindowMessage(QStringLiteral("WM_DETETE_EDIT_UGO_TERMINAL")),
-                           0, 0);
+        VXWin::PostMessage(
+            GetDraxonMainWindow(),
+            VXWin::RegisterWindowMessage(QStringLiteral("WM_DETETE_EDIT_UGO_TERMINAL")), 0, 0);
 }
 
 CGraphSheet* ActiveGraphSheet()

@@ -12,9 +12,9 @@
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/settings/settingstable.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
-#include "main/settings/settingstable.h"
 #include "platform/draxon/idraxonobject.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
@@ -154,9 +154,9 @@ TEST_F(DocumentCommands, ClosingANeverSavedProjectFollowsTheAnswer)
         SelectProjectItem(pProject);
         CMessageBoxService::QueueAnswer(c.eAnswer);
         m_pDlg->OnCommand(32782);
-        EXPECT_EQ(CMessageBoxService::Shown().front().sText,
-                  QStringLiteral("Проект 'Проект%1' создан и не был сохранен. Сохранить проект?")
-                      .arg(n));
+        EXPECT_EQ(
+            CMessageBoxService::Shown().front().sText,
+            QStringLiteral("Проект 'Проект%1' создан и не был сохранен. Сохранить проект?").arg(n));
         EXPECT_EQ(CMessageBoxService::Shown().front().sCaption, "Вопрос");
         const bool bOpen = std::ranges::any_of(Projects().GetProjects(),
                                                [&](const auto& p) { return p.get() == pProject; });
@@ -355,9 +355,9 @@ TEST_F(DocumentCommands, EnclosuresAndSurfacesAreAddedWithFreeNamesAndNoDuplicat
     const auto addEnclosure = [&](const QString& sName) {
         m_pDlg->SelectItem(pFolder);
         VXWin::CDialogService::QueueAnswer(
-            {"Свойства оболочки", sName.isEmpty() ? std::vector<std::pair<QString, QString>>{}
-                                                   : std::vector<std::pair<QString, QString>>{
-                                                         {"name", sName}},
+            {"Свойства оболочки",
+             sName.isEmpty() ? std::vector<std::pair<QString, QString>>{}
+                             : std::vector<std::pair<QString, QString>>{{"name", sName}},
              {"ok"}});
         m_pDlg->OnCommand(8286);
     };
@@ -438,9 +438,14 @@ TEST(WorkingFolderGuard, OnlyFoldersDirectlyUnderTheBaseAreTheLibrarys)
         QString sFolder;
         bool bOwn;
     } cases[] = {
-        {sBase + "Стенд", true},     {sBase + "Стенд (2)", true}, {sBase + "a/b", false},
-        {sBase + "../x", false},     {sBase, false},              {sBase + "a/../b", false},
-        {QStringLiteral("/etc"), false}, {QString(), false},
+        {sBase + "Стенд", true},
+        {sBase + "Стенд (2)", true},
+        {sBase + "a/b", false},
+        {sBase + "../x", false},
+        {sBase, false},
+        {sBase + "a/../b", false},
+        {QStringLiteral("/etc"), false},
+        {QString(), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsOwnWorkingFolder(c.sFolder), c.bOwn) << c.sFolder.toStdString();
@@ -502,10 +507,10 @@ TEST_F(ApparatusCommands, UnplacedApparatusMoveTogetherAndTheDialogComesBackWhen
     m_pDlg->SelectItem(ItemOf(m_pFolder, "A1"));
     // A1 is chosen at the start; the script adds A2 and asks to come back; the dialog then offers
     // only A3, which goes alone.
-    VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
-                                        {{"apparatus", "A2"}, {"surface", "Шкаф\\Панель"},
-                                         {"back", "1"}},
-                                        {"Переместить"}});
+    VXWin::CDialogService::QueueAnswer(
+        {"Перемещение аппарата на другую поверхность",
+         {{"apparatus", "A2"}, {"surface", "Шкаф\\Панель"}, {"back", "1"}},
+         {"Переместить"}});
     VXWin::CDialogService::QueueAnswer({"Перемещение аппарата на другую поверхность",
                                         {{"apparatus", "A3"}, {"surface", "Шкаф\\Дверь"}},
                                         {"Переместить"}});
