@@ -95,9 +95,9 @@ TEST_F(WireTest, ReleasingACoreGivesItBackAndDropsOnlyAnEmptyCable)
     EXPECT_EQ(CableCount(), nCables);
 
     // A wire in a cable without a core: the cable keeps the cores others use and stays.
-    CRealConnectionAA* pHolder = Wires().AddAA(MakeAA("2", "1", m_pNode));
-    CCable* pCable = pHolder->GetCable();
+    CCable* pCable = Wires().CreateCable(kCableGUID);
     ASSERT_NE(pCable, nullptr);
+    pCable->AddWire(11);
     pLast->SetCable(std::int32_t(pCable->GetID()));
     pLast->SetCoreID(0);
     Wires().ReleaseCableCore(*pLast);
