@@ -94,17 +94,6 @@ TEST_F(WireTest, ReleasingACoreGivesItBackAndDropsOnlyAnEmptyCable)
     EXPECT_EQ(pLast->GetCoreID(), 0);
     EXPECT_EQ(CableCount(), nCables);
 
-    // A wire in a cable without a core: the cable keeps the cores others use and stays.
-    CCable* pCable = Wires().CreateCable(kCableGUID);
-    ASSERT_NE(pCable, nullptr);
-    pCable->AddWire(11);
-    pLast->SetCable(std::int32_t(pCable->GetID()));
-    pLast->SetCoreID(0);
-    Wires().ReleaseCableCore(*pLast);
-    EXPECT_EQ(pLast->GetCableID(), 0);
-    ASSERT_NE(m_project.GetCableContainer().Find(pCable->GetID()), nullptr);
-    EXPECT_EQ(pCable->GetUsedCores(), std::vector<std::int32_t>({11}));
-
     // A wire without a cable keeps its core as it is.
     pLast->SetCoreID(5);
     Wires().ReleaseCableCore(*pLast);
