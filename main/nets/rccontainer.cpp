@@ -206,7 +206,8 @@ void CRCContainer::ReapplyCircuitCable(CPU* pNode, const CFunctionalCircuit* pPr
 
 void CRCContainer::ReleaseCableCore(CRealConnectionBase& c)
 {
-    if (c.GetCableID() == 0)
+    const std::int32_t nCable = c.GetCableID();
+    if (nCable == 0)
         return;
     if (CCable* pCable = c.GetCable(); pCable && c.GetCoreID() != 0) {
         pCable->RemoveWire(c.GetCoreID());
@@ -214,7 +215,8 @@ void CRCContainer::ReleaseCableCore(CRealConnectionBase& c)
             m_pProject->GetCableContainer().RemoveByID(pCable->GetID());
     }
     c.SetCoreID(0);
-    c.SetCable(0, 0);
+    // The net's lines leave the cable too once no other wire of the net has it.
+    c.SetCable(0, nCable);
 }
 
 template <class T>

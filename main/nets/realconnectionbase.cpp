@@ -165,7 +165,7 @@ void CRealConnectionBase::SetCable(std::int32_t nNewCable, std::int32_t nOldCabl
             m_nCoreID = 0;
     }
     m_nCableID = nNewCable;
-    if (nNewCable != 0)
+    if (nNewCable != 0 || nOldCable != 0)
         MoveCableLines(nOldCable, nNewCable);
 }
 

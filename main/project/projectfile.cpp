@@ -6,6 +6,7 @@
 #include "main/project/project.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/tablesheet.h"
+#include "main/project/workingfolder.h"
 #include "main/settings/settingstable.h"
 #include "platform/core/cp1251.h"
 #include "platform/core/littleendian.h"
@@ -730,12 +731,8 @@ void CProjectFile::Clear()
 {
     ReleaseLock();
     CloseAll();
-    if (!m_sWorkingFolder.isEmpty()) {
-        QDir folder(m_sWorkingFolder);
-        for (const QString& sFile : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            folder.remove(sFile);
-        QDir().rmdir(m_sWorkingFolder);
-    }
+    if (!m_sWorkingFolder.isEmpty())
+        RemoveWorkingFolder(m_sWorkingFolder);
     if (!m_sWorkingCopyPath.isEmpty())
         QFile::remove(m_sWorkingCopyPath);
     m_sWorkingCopyPath.clear();

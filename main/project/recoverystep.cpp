@@ -3,33 +3,13 @@
 #include "main/project/backupcopies.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
+#include "main/project/workingfolder.h"
 #include "platform/core/vxerror.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// Only a folder that the library itself makes for a project: one directly under the base.
-bool isOwnWorkingFolder(const QString& sFolder)
-{
-    const QString sBase = CProjectFile::WorkingFolderBase();
-    const QString sClean = QDir::cleanPath(sFolder);
-    if (sClean != sFolder && sClean + '/' != sFolder)
-        return false;
-    if (!sClean.startsWith(sBase) || sClean.size() == sBase.size())
-        return false;
-    const QString sRest = sClean.mid(sBase.size());
-    return !sRest.contains('/') && sRest != "." && sRest != "..";
-}
-
-bool removeWorkingFolder(const QString& sFolder)
-{
-    QDir folder(sFolder);
-    for (const QString& sFile : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        folder.remove(sFile);
-    return QDir().rmdir(sFolder) || !QFileInfo::exists(sFolder);
-}
 
 // Two open projects never share a GUID.
 void makeGuidUnique(CProjectContainer& projects, CProject& project)
@@ -109,7 +89,7 @@ int RecoverProjects(CRecoveryFile& file, CProjectContainer& projects, const FnAs
                 ++nReopened;
         for (const CRecoveryInfo& info : records) {
             const QString sFolder = info.GetWorkingFolder();
-            if (isOwnWorkingFolder(sFolder) && removeWorkingFolder(sFolder))
+            if (RemoveWorkingFolder(sFolder))
                 file.AddRemovedFolder(sFolder);
         }
     }

@@ -6,6 +6,7 @@
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
 #include "main/projmanager/fileoperations.h"
+#include "main/projmanager/hostguards.h"
 #include "main/settings/newprojectsettings.h"
 #include "main/settings/regappsettings.h"
 #include "platform/core/vxerror.h"
@@ -38,30 +39,6 @@ void Warn(const QString& sText, const QString& sCaption, VXWin::HWnd hOwner)
 {
     CMessageBoxService::Show(sText, sCaption, EMsgButtons::Ok, EMsgIcon::Warning, 0, hOwner);
 }
-
-// Library commands arriving while a project is made are dropped: the busy event is reset.
-class CBusy
-{
-public:
-    CBusy()
-    {
-        m_pEvent = VXWin::CNamedEvent::Open(QStringLiteral("VXBusyEvent"));
-        if (!m_pEvent)
-            m_pEvent = VXWin::CNamedEvent::Create(QStringLiteral("VXBusyEvent"), true, false);
-        if (m_pEvent)
-            m_pEvent->Reset();
-    }
-    ~CBusy()
-    {
-        if (m_pEvent)
-            m_pEvent->Set();
-    }
-    CBusy(const CBusy&) = delete;
-    CBusy& operator=(const CBusy&) = delete;
-
-private:
-    std::unique_ptr<VXWin::CNamedEvent> m_pEvent;
-};
 
 int LoadModel(CProject& project)
 {
@@ -170,7 +147,7 @@ void AddDefaultCircuits(CProject& project)
 
 CProject* NewProject(CProjectContainer& projects, const QString& sName)
 {
-    const CBusy busy;
+    const PMGuards::CBusyEvent busy;
     // Taken before the project joins the container, whose names it compares with.
     const QString sFileName = projects.GetFreeProjectName();
     CProject* pProject = projects.AddProject();
@@ -265,61 +242,124 @@ void SaveProjectAs(CProject& project, VXWin::HWnd hOwner)
         project.SetOpenedFromFile(true);
 }
 
-bool CloseProject(CProjectContainer& projects, CProject& project)
+namespace {
+
+VXWin::EMsgResult AskSave(const QString& sText)
 {
-    using VXWin::EMsgResult;
-    CProjectFile& file = project.GetProjectFile();
-    CSheetBase* pSheet = projects.GetActiveSheet();
-    if (pSheet && pSheet->GetProject() != &project)
-        pSheet = nullptr;
-    EMsgResult eAnswer = EMsgResult::No;
-    if (project.IsOpenedFromFile()) {
-        const bool bSheetChanged = pSheet && pSheet->IsDocumentModified();
-        const bool bChanged = bSheetChanged || !project.SaveToFile(true) || file.IsModified();
-        if (bChanged && project.IsKeptOpen())
-            eAnswer = CMessageBoxService::Show(
-                QStringLiteral("Закрытие проекта приведет к потере всех изменений. Сохранить "
-                               "изменения?"),
-                QStringLiteral("Вопрос"), EMsgButtons::YesNoCancel, EMsgIcon::Question, 0,
-                GetDraxonMainWindow());
-    } else {
-        eAnswer = CMessageBoxService::Show(
-            QStringLiteral("Проект '%1' создан и не был сохранен. Сохранить проект?")
-                .arg(project.GetName()),
-            QStringLiteral("Вопрос"), EMsgButtons::YesNoCancel, EMsgIcon::Question, 0,
-            GetDraxonMainWindow());
-        if (eAnswer == EMsgResult::Yes) {
-            const QString sPath = AskProjectSavePath(project);
-            if (sPath.isEmpty())
-                return false;
-            file.SetPath(sPath);
-            project.SetOpenedFromFile(true);
-        }
-    }
-    if (eAnswer == EMsgResult::Cancel)
-        return false;
-    if (eAnswer == EMsgResult::Yes) {
-        if (pSheet && pSheet->IsDocumentModified())
-            pSheet->SaveSheet();
-        if (!project.SaveToFile(false))
-            return false;
-    }
-    if (pSheet) {
-        pSheet->CloseSheet();
-        projects.SetActiveSheet(nullptr);
-    }
-    file.Clear();
-    projects.RemoveProject(project.GetProjectNumber());
-    CRecoveryFile::Instance().Write(projects);
-    return true;
+    return CMessageBoxService::Show(sText, QStringLiteral("Вопрос"), EMsgButtons::YesNoCancel,
+                                    EMsgIcon::Question, 0, GetDraxonMainWindow());
 }
 
-bool CloseActiveSheet(CProjectContainer& projects)
+VXWin::EMsgResult AskSaveChanges()
+{
+    return AskSave(
+        QStringLiteral("Закрытие проекта приведет к потере всех изменений. Сохранить изменения?"));
+}
+
+// The working copy is written and compared with the project file in blocks.
+bool IsChanged(CProject& project)
+{
+    return !project.SaveToFile(true) || project.GetProjectFile().IsModified();
+}
+
+// The active sheet's drawing and the project into the project file, as the close of the active
+// project saves them.
+bool SaveWithActiveSheet(CProject& project, CSheetBase& sheet)
+{
+    CProject::WaitForDataForming(&project, 300);
+    sheet.UpdateFormatName();
+    if (sheet.IsDocumentModified())
+        sheet.SaveSheet();
+    return project.SaveToFile(false);
+}
+
+} // namespace
+
+SCloseOutcome CloseProject(CProjectContainer& projects, CProject& project)
+{
+    using VXWin::EMsgResult;
+    const PMGuards::CInputOff input;
+    SCloseOutcome outcome;
+    CSheetBase* pSheet = projects.GetActiveSheet();
+    const CProject* pActive = pSheet ? pSheet->GetProject() : nullptr;
+    const bool bActive = pActive == &project;
+    if (project.IsOpenedFromFile()) {
+        if (!pActive || !pSheet->IsOpen()) {
+            if (project.IsKeptOpen() && IsChanged(project)) {
+                const EMsgResult eAnswer = AskSaveChanges();
+                if (eAnswer == EMsgResult::Cancel)
+                    return outcome;
+                if (eAnswer == EMsgResult::Yes) {
+                    CProject::WaitForDataForming(&project, 300);
+                    project.SaveToFile(false);
+                }
+            }
+            outcome.bClearOpenItem = true;
+        } else if (bActive) {
+            const bool bSheetChanged = pSheet->IsDocumentModified();
+            if (bSheetChanged || IsChanged(project)) {
+                const EMsgResult eAnswer = AskSaveChanges();
+                if (eAnswer == EMsgResult::Cancel)
+                    return outcome;
+                if (eAnswer == EMsgResult::Yes)
+                    SaveWithActiveSheet(project, *pSheet);
+            }
+            pSheet->CloseSheet();
+            projects.SetActiveSheet(nullptr);
+            outcome.bClearOpenItem = true;
+        } else {
+            if (IsChanged(project)) {
+                const EMsgResult eAnswer = AskSaveChanges();
+                if (eAnswer == EMsgResult::Cancel) {
+                    outcome.bKeepItem = true;
+                    return outcome;
+                }
+                if (eAnswer == EMsgResult::Yes) {
+                    CProject::WaitForDataForming(&project, 300);
+                    project.SaveToFile(false);
+                }
+            }
+        }
+    } else {
+        const EMsgResult eAnswer =
+            AskSave(QStringLiteral("Проект '%1' создан и не был сохранен. Сохранить проект?")
+                        .arg(project.GetName()));
+        if (eAnswer == EMsgResult::Cancel)
+            return outcome;
+        if (eAnswer == EMsgResult::Yes) {
+            CProject::WaitForDataForming(&project, 300);
+            const QString sPath = AskProjectSavePath(project);
+            if (sPath.isEmpty()) {
+                outcome.bSaveAsCancelled = true;
+                return outcome;
+            }
+            project.GetProjectFile().SetPath(sPath);
+            project.SetOpenedFromFile(true);
+            if (bActive && pSheet->IsOpen())
+                SaveWithActiveSheet(project, *pSheet);
+            else
+                project.SaveToFile(false);
+        }
+        if (bActive) {
+            pSheet->CloseSheet();
+            projects.SetActiveSheet(nullptr);
+        }
+        outcome.bClearOpenItem = true;
+    }
+    // Closing the files removes the working folder, through its guard only.
+    project.GetProjectFile().Clear();
+    projects.RemoveProject(project.GetProjectNumber());
+    CRecoveryFile::Instance().Write(projects);
+    outcome.bClosed = true;
+    return outcome;
+}
+
+bool CloseActiveSheet(CProjectContainer& projects, bool bExportRun)
 {
     CSheetBase* pSheet = projects.GetActiveSheet();
-    if (!pSheet)
+    if (!pSheet || !projects.GetActiveProject())
         return true;
-    if (!pSheet->IsOpen()) {
+    if (!pSheet->IsOpen() && !bExportRun) {
         CMessageBoxService::Show(
             QStringLiteral("Нельзя закрыть неактивный лист документа! Сделайте этот лист "
                            "текущим и повторите попытку."),

@@ -49,11 +49,19 @@ void SaveProject(CProject& project, VXWin::HWnd hOwner, bool bForce = false);
 // Save as: a new file is asked for and written even without changes.
 void SaveProjectAs(CProject& project, VXWin::HWnd hOwner);
 
-// Closes the project, asking whether to save its changes; false when the user kept it open.
-bool CloseProject(CProjectContainer& projects, CProject& project);
+// What a close left for the window to do.
+struct SCloseOutcome
+{
+    bool bClosed = false;
+    bool bKeepItem = false;        // cancelled while another project was active
+    bool bSaveAsCancelled = false; // no file chosen: nothing else changes
+    bool bClearOpenItem = false;   // the open-sheet item no longer stands for an open sheet
+};
+// Closes the project, asking whether to save its changes (the model compared with its file).
+SCloseOutcome CloseProject(CProjectContainer& projects, CProject& project);
 // Saves and closes the sheet open in the host before a document or sheet is made; false when
-// the current sheet is not the one open in the host.
-bool CloseActiveSheet(CProjectContainer& projects);
+// the current sheet is not the one open in the host (allowed while an export runs).
+bool CloseActiveSheet(CProjectContainer& projects, bool bExportRun = false);
 
 // The window title with the selected project's file name in double quotes.
 QString UpdateTitle(const QString& sTitle, const QString& sFileName);

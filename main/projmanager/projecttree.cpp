@@ -1,10 +1,14 @@
 #include "main/projmanager/projecttree.h"
 
 #include "libs/shared/sorting.h"
+#include "main/enclosures/ecomponents.h"
+#include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 
 #include <QBrush>
 
@@ -25,6 +29,15 @@ const QString& ComponentsText()
     static const QString s = QString::fromUtf8(kComponentsText);
     return s;
 }
+
+} // namespace
+
+int StripImage(const CTerminal& strip)
+{
+    return strip.GetConnector() == 1 ? 15 : 10;
+}
+
+namespace {
 
 int SheetImage(const CSheetBase& sheet)
 {
@@ -311,8 +324,14 @@ bool CProjectTree::StillExists(QStandardItem* pItem, CProject* pProject) const
                            kObjectRole);
         return pApparatus != nullptr;
     }
+    case kEnclosure:
+        return Object(pItem) && pProject->GetEComponents().GetBoxByID(nID) == Object(pItem);
+    case kSurface:
+        return Object(pItem) && pProject->GetEComponents().GetSurfaceByID(nID) == Object(pItem);
+    case kTerminalStrip:
+        return Object(pItem) &&
+               pProject->GetTerminalContainer().FindTerminalByID(nID) == Object(pItem);
     default:
-        // Enclosures, surfaces and strips have no container in the model yet.
         return false;
     }
 }
@@ -334,6 +353,12 @@ QString CProjectTree::TextOf(const QStandardItem* pItem, CProject* pProject) con
     case kFreeApparatus:
     case kPlacedApparatus:
         return static_cast<CApparatus*>(Object(pItem))->GetDisplayBCOText();
+    case kEnclosure:
+        return static_cast<CEBox*>(Object(pItem))->m_sName;
+    case kSurface:
+        return static_cast<CESurface*>(Object(pItem))->m_sName;
+    case kTerminalStrip:
+        return static_cast<CTerminal*>(Object(pItem))->GetDesignation();
     default:
         return pItem->text();
     }
@@ -423,12 +448,74 @@ void CProjectTree::BuildComponents(CProject& project, QStandardItem* pProjectIte
     bool bNew = false;
     QStandardItem* pFolder =
         Ensure(project, pProjectItem, ComponentsText(), 6, kComponents, 0, nullptr, bNew);
-    if (m_built[&project])
+    for (CEBox& box : project.GetEComponents().GetBoxes()) {
+        QStandardItem* pBoxItem =
+            Ensure(project, pFolder, box.m_sName, 7, kEnclosure, box.GetID(), &box, bNew);
+        for (CESurface& surface : box.GetSurfaceList()) {
+            QStandardItem* pSurfaceItem = Ensure(project, pBoxItem, surface.m_sName, 8, kSurface,
+                                                 surface.GetID(), &surface, bNew);
+            if (!m_built[&project])
+                for (CApparatus* pApparatus : surface.GetApparatus())
+                    Ensure(project, pSurfaceItem, pApparatus->GetDisplayBCOText(), 9,
+                           kPlacedApparatus, pApparatus->GetID(), pApparatus, bNew);
+            for (CTerminal* pStrip : surface.GetTerminals())
+                Ensure(project, pSurfaceItem, pStrip->GetDesignation(), StripImage(*pStrip),
+                       kTerminalStrip, pStrip->GetID(), pStrip, bNew);
+            SortIfChanged(pSurfaceItem);
+        }
+        SortIfChanged(pBoxItem);
+    }
+    if (!m_built[&project])
+        ListUnplacedApparatus(pFolder);
+    SortIfChanged(pFolder);
+}
+
+QStandardItem* CProjectTree::SurfaceItem(const QStandardItem* pFolder, const CESurface* pSurface)
+{
+    for (int i = 0; pFolder && i < pFolder->rowCount(); ++i) {
+        const QStandardItem* pBox = pFolder->child(i);
+        for (int j = 0; j < pBox->rowCount(); ++j)
+            if (Object(pBox->child(j)) == pSurface)
+                return pBox->child(j);
+    }
+    return nullptr;
+}
+
+QStandardItem* CProjectTree::MoveToSurface(CProject& project,
+                                           const std::vector<CApparatus*>& chosen,
+                                           CESurface* pSource, CESurface* pTarget,
+                                           const QStandardItem* pFolder)
+{
+    QStandardItem* pTargetItem = SurfaceItem(pFolder, pTarget);
+    project.GetPURefreshState().ResetPURefreshState(1);
+    QStandardItem* pLast = nullptr;
+    for (CApparatus* pApparatus : chosen) {
+        pTarget->AddApparatus(pApparatus);
+        if (pSource)
+            pSource->RemoveApparatus(pApparatus);
+        RemoveItem(ApparatusItem(&project, pApparatus->GetID()));
+        if (pTargetItem)
+            pLast = InsertItem(pTargetItem, pApparatus->GetDisplayBCOText(), 9, kPlacedApparatus,
+                               pApparatus->GetID(), pApparatus);
+    }
+    if (pTargetItem)
+        SortChildren(pTargetItem);
+    return pLast;
+}
+
+void CProjectTree::ListUnplacedApparatus(QStandardItem* pFolder)
+{
+    CProject* pProject = ProjectOf(pFolder);
+    if (!pProject)
         return;
-    // Apparatus not placed on a surface; no apparatus has a surface in the model yet.
-    for (CApparatus& apparatus : project.GetAppContainer())
-        Ensure(project, pFolder, apparatus.GetDisplayBCOText(), 9, kFreeApparatus,
-               apparatus.GetID(), &apparatus, bNew);
+    const CEComponents& components = pProject->GetEComponents();
+    bool bNew = false;
+    for (CApparatus& apparatus : pProject->GetAppContainer())
+        if (apparatus.GetRootApparatus() == &apparatus &&
+            !components.FindApparatusSurface(&apparatus))
+            Ensure(*pProject, pFolder, apparatus.GetDisplayBCOText(), 9, kFreeApparatus,
+                   apparatus.GetID(), &apparatus, bNew);
+    MarkUnsorted(pFolder);
     SortIfChanged(pFolder);
 }
 

@@ -25,6 +25,11 @@ class CProjectContainer;
 class CSheetBase;
 class CDocumentBase;
 class CApparatus;
+class CESurface;
+class CTerminal;
+
+// The image of a strip's item: 15 for a connector, 10 for a terminal strip.
+int StripImage(const CTerminal& strip);
 
 // The saved expansion of a subtree: kind, id and the expanded children, ordered by kind and id.
 class CTreeExpItem
@@ -77,6 +82,16 @@ public:
     // An apparatus made by placement or paste gets its item among the unplaced ones when it has
     // none, the folder sorted; the item is black. Null when the project has no tree yet.
     QStandardItem* AddUnplacedApparatusItem(CProject& project, CApparatus& apparatus);
+    // Under the components folder item: an item for every outermost apparatus of its project
+    // that lies on no surface and has none there yet.
+    void ListUnplacedApparatus(QStandardItem* pFolder);
+    // The item of the surface among the enclosures under the components folder item, or null.
+    static QStandardItem* SurfaceItem(const QStandardItem* pFolder, const CESurface* pSurface);
+    // Moves the apparatus from the source surface (none: unplaced) onto the target and their
+    // items under the target's item, sorted; the last new item, or null.
+    QStandardItem* MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+                                 CESurface* pSource, CESurface* pTarget,
+                                 const QStandardItem* pFolder);
     // The project of the item's top-level ancestor, or null.
     CProject* ProjectOf(const QStandardItem* pItem) const;
     // The texts of the item and its ancestors joined from the top by "\".

@@ -3,6 +3,7 @@
 #include "libs/shared/ui/controlid.h"
 #include "libs/shared/ui/okcancelbuttons.h"
 #include "main/entry/host/cda.h"
+#include "main/items/apparatus.h"
 #include "main/symbols/ugoe3.h"
 #include "platform/draxon/iapplication.h"
 
@@ -42,6 +43,8 @@ CUGOPropertiesDlg::CUGOPropertiesDlg(CProject* pProject, QWidget* pParent, bool 
 bool CUGOPropertiesDlg::OnInitDialog()
 {
     CResizeDialog::OnInitDialog();
+    if (m_pApparatus)
+        m_pCode->setText(m_pApparatus->GetBCO().GetCode());
     if (!m_pSymbol)
         return true;
     m_values = UGOProperties::Read(*m_pSymbol);
@@ -56,6 +59,11 @@ bool CUGOPropertiesDlg::OnInitDialog()
 
 void CUGOPropertiesDlg::accept()
 {
+    if (m_pApparatus && !m_pSymbol) {
+        CBCO bco = m_pApparatus->GetBCO();
+        bco.SetCodes(m_pCode->text().trimmed(), bco.GetSecondCode());
+        m_pApparatus->SetBCO(bco);
+    }
     if (m_pSymbol) {
         m_values.sCode = m_pCode->text().trimmed();
         m_values.nComponent = m_pComponent->currentIndex() - 1;

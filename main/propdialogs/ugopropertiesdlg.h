@@ -8,6 +8,7 @@
 #include "libs/shared/ui/resizedialog.h"
 #include "main/propdialogs/ugopropertiesrules.h"
 
+class CApparatus;
 class CProject;
 class CUGOE3;
 class QComboBox;
@@ -22,6 +23,8 @@ public:
                       bool bNoTextEdit);
 
     void SetUGO(CUGOE3* pSymbol) { m_pSymbol = pSymbol; }
+    // The apparatus itself, from the project tree: OK gives it the position code.
+    void SetApparatus(CApparatus* pApparatus) { m_pApparatus = pApparatus; }
     // The symbol has just been inserted: Cancel undoes the insertion.
     void SetNewInsertion(bool bNew) { m_bNewInsertion = bNew; }
 
@@ -37,6 +40,7 @@ public:
 private:
     CProject* m_pProject;
     CUGOE3* m_pSymbol = nullptr;
+    CApparatus* m_pApparatus = nullptr;
     bool m_bNewInsertion = false;
     SUGOPropertiesValues m_values;
     QLineEdit* m_pCode;

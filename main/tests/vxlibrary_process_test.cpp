@@ -21,7 +21,9 @@
 #include "main/nets/rccontainer.h"
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
+#include "main/project/documentbase.h"
 #include "main/project/project.h"
+#include "main/project/sheetbase.h"
 #include "main/symbols/bobushka.h"
 #include "main/symbols/crossrefugocontainer.h"
 #include "main/symbols/gccontainer.h"
@@ -239,6 +241,23 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     designations.sort();
     EXPECT_EQ(designations, QStringList({"HL1", "HL2", "HL3", "KM1", "KM1", "KM1", "SB1"}));
     EXPECT_EQ(project.GetAppContainer().GetCount(), 5u);
+    // The enclosure with its one surface made in the project manager, and the circuit diagram
+    // with its one sheet: the second sheet was deleted again.
+    const CEComponents& components = project.GetEComponents();
+    ASSERT_EQ(components.GetBoxes().size(), 1u);
+    EXPECT_EQ(components.GetBoxes().front().m_sName, "Шкаф управления");
+    ASSERT_EQ(components.GetBoxes().front().GetSurfaceList().size(), 1u);
+    EXPECT_EQ(components.GetBoxes().front().GetSurfaceList().front().m_sName, "Монтажная панель");
+    const CDocumentBase* pCircuit =
+        project.GetDocuments().FindDocumentByName("Схема электрическая принципиальная");
+    ASSERT_NE(pCircuit, nullptr);
+    std::vector<CSheetBase*> circuitSheets;
+    pCircuit->GetSheets(circuitSheets);
+    ASSERT_EQ(circuitSheets.size(), 1u);
+    EXPECT_EQ(circuitSheets.front()->GetName(), "Э3.1");
+    EXPECT_TRUE(run.sOut.contains("box \"Подтверждение\" \"Вы действительно хотите удалить лист "
+                                  "Э3.2 ?\" -> yes"))
+        << run.sOut.toStdString();
 
     // Beside the circuit: the bus, the plug-in connection of HL2 and HL3, and the line break.
     for (const char* szDesignation : {">HL2<", ">HL3<"})

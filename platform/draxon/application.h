@@ -104,6 +104,7 @@ public:
     // The answer of one point request (null: a plain request without a process); cursor moves
     // queued before the answer go to the request first.
     std::optional<QPointF> WaitPoint(const QString& sPrompt, CPointRequest* pRequest);
+    bool IsWaitingForPoint() const { return !m_waiting.empty(); }
     std::optional<QString> AskText(const QString& sText);
     // Called by CDocument::Close.
     void DocumentClosed(CDocument* pDocument);

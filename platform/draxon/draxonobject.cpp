@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <utility>
+
 namespace Draxon {
 
 namespace {
@@ -75,6 +77,16 @@ VXWin::EMsgResult CDraxonObject::Message(const QString& sText)
 bool CDraxonObject::EnableRedraw(std::int32_t nEnable)
 {
     return m_application.EnableRedraw(nEnable != 0);
+}
+
+bool CDraxonObject::EnableInput(std::int32_t nEnable)
+{
+    return std::exchange(m_bInput, nEnable != 0);
+}
+
+bool CDraxonObject::IsDocumentBusy()
+{
+    return m_application.ActiveDocument() && m_application.IsWaitingForPoint();
 }
 
 std::int32_t CDraxonObject::ProcessEvents(const QString& /*sCaller*/)

@@ -21,6 +21,9 @@ public:
     VXWin::EMsgResult Message(const QString& sText) override;
     bool EnableRedraw(std::int32_t nEnable) override;
     std::int32_t ProcessEvents(const QString& sCaller) override;
+    bool EnableInput(std::int32_t nEnable) override;
+    bool IsInputEnabled() override { return m_bInput; }
+    bool IsDocumentBusy() override;
     // Once ended, ProcessEvents answers 0: a library's modeless loop ends (the batch run is over).
     void EndModelessLoops() { m_bLoopsEnded = true; }
 
@@ -43,6 +46,7 @@ private:
 
     CApplication& m_application;
     bool m_bLoopsEnded = false;
+    bool m_bInput = true;
 };
 
 } // namespace Draxon

@@ -35,6 +35,13 @@ public:
     // pending events, waiting for one when none is pending. 1 while the host runs on; 0 once the
     // host has no main window any more, so that the library's loop ends.
     virtual std::int32_t ProcessEvents(const QString& sCaller) = 0;
+    // Member 14: 0 makes the host refuse the user's input, 1 takes it again; returns the previous
+    // state.
+    virtual bool EnableInput(std::int32_t nEnable) = 0;
+    virtual bool IsInputEnabled() = 0;
+    // True while the active document runs an operation that waits for the user (a point
+    // request); false without an active document.
+    virtual bool IsDocumentBusy() = 0;
 
     // Attributes on a drawing object or a document (nObject is its reference) of the active
     // document; the type number names the attribute type of the attribute library.

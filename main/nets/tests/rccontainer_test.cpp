@@ -74,6 +74,32 @@ TEST_F(WireTest, ReassignmentFromAWorkingCopyDoesNotGrowTheCoreList)
         EXPECT_EQ(p->GetCable()->GetUsedCores(), std::vector<std::int32_t>({11}));
 }
 
+TEST_F(WireTest, ReleasingACoreGivesItBackAndDropsOnlyAnEmptyCable)
+{
+    // The last used core: the cable leaves the project.
+    CRealConnectionAA* pLast = Wires().AddAA(MakeAA("1", "2", m_pNode));
+    const std::uint32_t nLastCable = std::uint32_t(pLast->GetCableID());
+    ASSERT_NE(m_project.GetCableContainer().Find(nLastCable), nullptr);
+    Wires().ReleaseCableCore(*pLast);
+    EXPECT_EQ(m_project.GetCableContainer().Find(nLastCable), nullptr);
+    EXPECT_EQ(pLast->GetCableID(), 0);
+    EXPECT_EQ(pLast->GetCoreID(), 0);
+
+    // A cable that no longer exists: the wire forgets it and its core, no cable is touched.
+    const std::size_t nCables = CableCount();
+    pLast->SetCable(999);
+    pLast->SetCoreID(7);
+    Wires().ReleaseCableCore(*pLast);
+    EXPECT_EQ(pLast->GetCableID(), 0);
+    EXPECT_EQ(pLast->GetCoreID(), 0);
+    EXPECT_EQ(CableCount(), nCables);
+
+    // A wire without a cable keeps its core as it is.
+    pLast->SetCoreID(5);
+    Wires().ReleaseCableCore(*pLast);
+    EXPECT_EQ(pLast->GetCoreID(), 5);
+}
+
 TEST_F(WireTest, ChangingTheCableGivesBackTheOldCore)
 {
     CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));

@@ -259,3 +259,17 @@ TEST_F(WireSurfacesTest, UnwiringJoinsMoreThanTwoFormerNeighbours)
 }
 
 } // namespace
+
+TEST_F(WireSurfacesTest, ReleasingTheLastWiresCoreTakesTheNetsLinesOffTheCable)
+{
+    CRealConnectionAT* pFirst = Wires().AddAT(MakeAT(m_pT1, 0, m_pNode));
+    CRealConnectionAT* pSecond = Wires().AddAT(MakeAT(m_pT2, 0, m_pNode));
+    CLineBase* pLine = LineOf(m_pNode, 0);
+    pFirst->SetCable(10);
+    pSecond->SetCable(10);
+    Wires().ReleaseCableCore(*pFirst);
+    EXPECT_EQ(pFirst->GetCableID(), 0);
+    EXPECT_EQ(pLine->GetCableID(), 10u);
+    Wires().ReleaseCableCore(*pSecond);
+    EXPECT_EQ(pLine->GetCableID(), 0u);
+}

@@ -91,7 +91,7 @@ TEST_F(ProjectCommands, NewProjectIsSavedUnderTheChosenNameAndOpensAgain)
     EXPECT_EQ(LastBox(), "Файл проекта " + sPath + " уже открыт");
     EXPECT_EQ(m_projects.GetProjects().size(), 1u);
 
-    ASSERT_TRUE(PMProject::CloseProject(m_projects, *pFirst));
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *pFirst).bClosed);
     EXPECT_TRUE(m_projects.GetProjects().empty());
     CProject* pOpened = PMProject::OpenProject(m_projects, sPath, 0);
     ASSERT_NE(pOpened, nullptr);
@@ -101,7 +101,7 @@ TEST_F(ProjectCommands, NewProjectIsSavedUnderTheChosenNameAndOpensAgain)
 TEST_F(ProjectCommands, AProjectLockedByAnotherProcessIsNotOpened)
 {
     const QString sPath = Saved("Пульт");
-    ASSERT_TRUE(PMProject::CloseProject(m_projects, *m_projects.GetProjects().front()));
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *m_projects.GetProjects().front()).bClosed);
     const QString sWorkingCopy = CProjectFile::WorkingCopyBeside(sPath);
     Write(sWorkingCopy);
     // Another instance holds the working copy's lock until its input ends.
@@ -118,7 +118,7 @@ TEST_F(ProjectCommands, AProjectLockedByAnotherProcessIsNotOpened)
 TEST_F(ProjectCommands, NewerFormatIsRefusedAndLeavesNoProject)
 {
     const QString sPath = Saved("Новый");
-    ASSERT_TRUE(PMProject::CloseProject(m_projects, *m_projects.GetProjects().front()));
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *m_projects.GetProjects().front()).bClosed);
     QFile file(sPath);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray data = file.readAll();
@@ -175,7 +175,7 @@ TEST_F(ProjectCommands, OpeningTellsTheRecordsTheLoadDropped)
     pProject->GetOIContainer().CreateItem(pProject->GetOIDContainer().Find(boxType));
     m_sAnswer = m_dir.filePath("Шкаф.vxp");
     PMProject::SaveProject(*pProject, 0);
-    ASSERT_TRUE(PMProject::CloseProject(m_projects, *pProject));
+    ASSERT_TRUE(PMProject::CloseProject(m_projects, *pProject).bClosed);
 
     // The stored description goes by another GUID: the box's record cannot be resolved.
     QFile file(m_sAnswer);

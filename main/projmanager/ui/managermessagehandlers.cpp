@@ -82,9 +82,12 @@ std::optional<std::int64_t> CProjectManagerDlg::OnManagerMessage(const VXWin::SM
     case kModelError:
         OnModelError(int(msg.wParam));
         return 0;
+    case kShowApparatus:
+        OnShowApparatus();
+        RefreshTree();
+        return 0;
     default:
-        // Find, copy, paste, the internal tests and the apparatus properties come with the
-        // dialogs and commands they run.
+        // Find, copy, paste and the internal tests come with the dialogs and commands they run.
         return std::nullopt;
     }
 }

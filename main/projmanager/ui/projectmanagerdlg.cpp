@@ -160,7 +160,7 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     pLayout->addWidget(m_pPanel, 0);
 
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { OnSelectionChanged(); });
+            [this] { OnTreeSelChanged(); });
     connect(m_pTree, &QTreeView::doubleClicked, this, [this] { OnOpen(); });
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTree, &QTreeView::customContextMenuRequested, this,
@@ -565,7 +565,7 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
         break;
     case 32817:
     case 32868: {
-        m_nStripSelector = nCommand == 32868 ? 1 : 0;
+        m_nCreateSelector = nCommand == 32868 ? 1 : 0;
         const CAutoSave::CLock lock;
         RunButton(8011);
         break;
@@ -591,6 +591,9 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
             PMProject::SaveProjectAs(*pProject, GetDraxonMainWindow());
             RefreshTree();
         }
+        break;
+    case 8296:
+        OnConnectionTable();
         break;
     case 32807:
         m_tree.SetBuilt(m_tree.ProjectOf(m_tree.Model().item(0)), false);
@@ -620,8 +623,27 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::NewDocument, &W::OnNewDocumentSorted},
         {C::NewSheet, &W::OnNewSheetOfSelected},
         {C::Open, &W::OnOpen},
+        {C::CloseDocument, &W::OnCloseDocument},
+        {C::DeleteDocument, &W::OnDeleteDocument},
+        {C::CloseSheet, &W::OnCloseSheet},
+        {C::DeleteSheet, &W::OnDeleteSheetAsked},
         {C::DocumentProperties, &W::OnDocumentProperties},
         {C::SheetProperties, &W::OnDocumentProperties},
+        {C::ConnectionTable, &W::OnConnectionTable},
+        {C::AddEnclosure, &W::OnAddEnclosure},
+        {C::AddSurface, &W::OnAddSurface},
+        {C::DeleteEnclosure, &W::OnDeleteEnclosure},
+        {C::EnclosureProperties, &W::OnEnclosureProperties},
+        {C::DeleteSurface, &W::OnDeleteSurface},
+        {C::SurfaceProperties, &W::OnSurfaceProperties},
+        {C::DeleteFreeApparatus, &W::OnDeleteFreeApparatus},
+        {C::TakeOffSurface, &W::OnTakeOffSurface},
+        {C::ApparatusProperties, &W::OnApparatusProperties},
+        {C::MoveFreeApparatus, &W::OnMoveFreeApparatus},
+        {C::MovePlacedApparatus, &W::OnMovePlacedApparatus},
+        {C::DeleteTerminalStrip, &W::OnDeleteTerminalStrip},
+        {C::AddTerminalStrip, &W::OnAddTerminalStrip},
+        {C::TerminalStripProperties, &W::OnTerminalStripProperties},
     };
     return handlers;
 }
@@ -834,17 +856,6 @@ void CProjectManagerDlg::OnNewSheetOfSelected()
     OnNewSheet(static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected)), m_pSelected);
 }
 
-void CProjectManagerDlg::OnCloseProject()
-{
-    CProject* pProject = GetSelectedProject();
-    if (!pProject)
-        return;
-    if (!PMProject::CloseProject(m_projects, *pProject))
-        return;
-    m_pSelected = nullptr;
-    RefreshTree();
-}
-
 void CProjectManagerDlg::OnProjectProperties()
 {
     CProject* pProject = GetSelectedProject();
@@ -934,16 +945,6 @@ bool CProjectManagerDlg::OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDo
     m_pTree->expand(IndexOf(pDocumentItem));
     SelectItem(pItem);
     return true;
-}
-
-void CProjectManagerDlg::OnOpen()
-{
-    CSheetBase* pSheet = m_tree.SheetOf(m_pSelected);
-    if (!pSheet || pSheet->IsOpen())
-        return;
-    if (CProject* pProject = pSheet->GetProject())
-        pProject->CloseDocument(pSheet);
-    RefreshTree();
 }
 
 void InstallProjectManager()

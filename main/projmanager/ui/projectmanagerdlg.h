@@ -19,6 +19,7 @@
 
 class CProjectContainer;
 class CDocumentBase;
+class CESurface;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -84,8 +85,49 @@ public:
     void OnNewProject();
     void OnNewDocument();
     bool OnNewSheet(CDocumentBase* pDocument, QStandardItem* pDocumentItem);
-    // Opens the sheet (or the single-sheet document) of the selected item in the host.
+    // Opens the sheet (or the single-sheet document) of the selected item in the host; on other
+    // kinds runs their properties.
     void OnOpen();
+    void OnCloseSheet();
+    void OnCloseDocument();
+    void OnDeleteDocument();
+    // bAsk: the user confirms first.
+    void OnDeleteSheet(bool bAsk = true);
+    void OnDeleteSheetAsked() { OnDeleteSheet(true); }
+    // Set by the open command when the sheet to open is open already.
+    bool IsAlreadyOpen() const { return m_bAlreadyOpen; }
+    // Set while an export or import runs: opening skips its user-interface steps.
+    void SetExportRun(bool bRun) { m_bExportRun = bRun; }
+
+    // Tree notifications and the small project commands.
+    void OnTreeSelChanged();
+    void OnConnectionTable();
+    void RefreshProjectModel(CProject* pProject);
+    void RememberSelection();
+    void RunCommand32788();
+
+    // Enclosures and surfaces.
+    void OnAddEnclosure();
+    void OnAddSurface();
+    void OnDeleteEnclosure();
+    void OnDeleteSurface();
+    void OnEnclosureProperties();
+    void OnSurfaceProperties();
+    // Apparatus and strips.
+    // Posts "WM_USER_SHOW_DSA" to the window, whose handler shows the apparatus' properties.
+    void OnApparatusProperties();
+    void OnShowApparatus();
+    void OnMoveFreeApparatus();
+    void OnMovePlacedApparatus();
+    // Moves the apparatus from the source surface (none: unplaced) to the target, their items
+    // with them, then refreshes the project's model.
+    void MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
+                       CESurface* pSource, CESurface* pTarget, QStandardItem* pFolder);
+    void OnTakeOffSurface();
+    void OnDeleteFreeApparatus();
+    void OnAddTerminalStrip();
+    void OnDeleteTerminalStrip();
+    void OnTerminalStripProperties();
     void OnSaveProject();
     void OnNewDocumentSorted();
     void OnNewSheetOfSelected();
@@ -123,7 +165,12 @@ private:
     void OnModelError(int nProjectNumber);
     // The width limits follow the panel.
     void UpdateWidthLimits();
+    void OnMoveApparatus(bool bPlaced);
     void OnSelectionChanged();
+    // The document item's documents folder after a delete; the open item's closed image.
+    void ForgetOpenItem();
+    // The project of the selected item's object (enclosure model items).
+    CProject* ComponentsProject() const;
     void UpdateButtons();
     // Gives a drop-down button its entries (none: no menu).
     void SetMenuEntries(std::size_t nButton, const std::vector<PMButtons::SEntry>& entries);
@@ -152,7 +199,10 @@ private:
     VXWin::HWnd m_hWnd = 0;
     QStandardItem* m_pSelected = nullptr;
     int m_nSelectedKind = 0;
-    int m_nStripSelector = 0; // 0 terminal strip, 1 connector
+    int m_nStripSelector = 0;   // 0 terminal strip, 1 connector
+    int m_nCreateSelector = -1; // the context menu's kind for the next strip; -1 none
+    bool m_bExportRun = false;
+    bool m_bAlreadyOpen = false;
     bool m_bPanelShown = true;
     bool m_bInitialised = false;
     bool m_bOpen = false;

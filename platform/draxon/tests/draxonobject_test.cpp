@@ -180,3 +180,26 @@ TEST_F(DraxonObjectTest, ActiveTwoDimensionalDocumentSkipsOtherKinds)
     EXPECT_FALSE(Api().EnableRedraw(1));
     EXPECT_TRUE(App().IsRedrawEnabled());
 }
+
+TEST_F(DraxonObjectTest, InputSwitchAnswersThePreviousStateAndBusyMeansAWaitingPointRequest)
+{
+    EXPECT_TRUE(Api().EnableInput(0));
+    EXPECT_FALSE(Api().IsInputEnabled());
+    EXPECT_FALSE(Api().EnableInput(1));
+    EXPECT_TRUE(Api().IsInputEnabled());
+
+    EXPECT_FALSE(Api().IsDocumentBusy());
+    IDocument* pDoc = NewSheet();
+    EXPECT_FALSE(Api().IsDocumentBusy());
+    // Asked from inside a point request of the active document: busy.
+    std::optional<bool> bBusyWhileAsked;
+    App().SetPointSource([&](const QString&) -> std::optional<QPointF> {
+        bBusyWhileAsked = Api().IsDocumentBusy();
+        return QPointF(1, 2);
+    });
+    QPointF point;
+    ASSERT_TRUE(pDoc->RequestPoint("Укажите точку", point));
+    App().SetPointSource(nullptr);
+    EXPECT_EQ(bBusyWhileAsked, true);
+    EXPECT_FALSE(Api().IsDocumentBusy());
+}

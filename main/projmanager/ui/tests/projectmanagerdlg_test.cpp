@@ -324,17 +324,15 @@ TEST_F(DocumentProperties, DocumentPropertiesFromButtonRenameTheDocumentButNotIt
 }
 
 // The gap that later work closes: the tool-button routes (button, item kind) whose commands are
-// not part of the window yet. Close, delete and export of documents and sheets, the project's
-// parameters, connection table and database, the export and import button, and every command
-// on enclosures, surfaces, apparatus and terminal strips.
+// not part of the window yet. Export of documents and the export and import button, the
+// parameters of projects and documents, the database update, adding an apparatus from the
+// catalogue and the apparatus search.
 TEST(ProjectManagerRoutes, RoutesStillWithoutHandler)
 {
     const std::vector<std::pair<std::uint32_t, int>> expected = {
-        {8286, 6}, {8286, 7},  {8286, 8}, {8286, 9},  {8286, 10}, {8286, 11}, {8015, 2}, {8015, 5},
-        {8015, 6}, {8015, 7},  {8015, 8}, {8015, 9},  {8015, 10}, {8015, 11}, {8010, 3}, {8010, 5},
-        {8010, 7}, {8010, 8},  {8010, 9}, {8010, 10}, {8011, 2},  {8011, 3},  {8011, 7}, {8011, 8},
-        {8011, 9}, {8011, 10}, {8013, 5}, {8013, 8},  {8161, 1},  {8161, 3},  {8167, 1}, {8167, 2},
-        {8167, 3}, {8017, 1},  {8018, 1}, {8018, 2},  {8018, 3},  {8018, 5}};
+        {8286, 8},  {8015, 2}, {8015, 6}, {8011, 2}, {8011, 7}, {8011, 9},
+        {8011, 10}, {8013, 5}, {8013, 8}, {8161, 1}, {8161, 3}, {8167, 2},
+        {8167, 3},  {8017, 1}, {8018, 1}, {8018, 2}, {8018, 3}, {8018, 5}};
     EXPECT_EQ(CProjectManagerDlg::RoutesWithoutHandler(), expected);
 }
 
