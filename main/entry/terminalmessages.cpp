@@ -34,11 +34,14 @@ std::int64_t HandleDeleteEditTerminalMessage()
     if (!pProject)
         return 1;
     // The list is the message's: it is emptied before the strips go.
-    const std::vector<std::uint32_t> strips = std::move(pProject->TerminalsToDelete());
+    const std::vector<std::uint32_t> ids = std::move(pProject->TerminalsToDelete());
     pProject->TerminalsToDelete().clear();
     CTerminalContainer& container = pProject->GetTerminalContainer();
-    for (const std::uint32_t nID : strips)
-        container.DeleteTerminal(nID);
+    std::vector<CTerminal*> strips;
+    for (const std::uint32_t nID : ids)
+        if (CTerminal* pStrip = container.GetTerminalByID(nID))
+            strips.push_back(pStrip);
+    container.DeleteTerminals(strips);
     CVXApp::Instance().NotifyProjectManager();
     return 1;
 }
@@ -56,8 +59,11 @@ std::int64_t HandleTerminalViewScaleMessage(std::uint64_t nOldScale)
     // The old scale came as a whole number: a scale below 1 always counts as changed.
     if (pDocument->ViewScale(pDocument->ActiveView()) == double(nOldScale))
         return 1;
-    for (const auto& pStrip : pProject->GetTerminalContainer().GetTerminals())
+    CTerminalContainer& strips = pProject->GetTerminalContainer();
+    for (const auto& pStrip : strips.GetTerminals())
         pStrip->RecalcTerminalStripForScale();
+    strips.RefreshUGOTerminalsOfPU(nullptr);
+    // The strips marked their tables; those of the active sheet are drawn now.
     pProject->GetUGOTerminalContainer().RefreshTablesOnSheet(pSheet);
     return 1;
 }

@@ -164,8 +164,14 @@ CLineBase* CLineBaseContainer::CreateLineSegment(Draxon::IDocument* pDocument, C
             pWire->MarkPUChange(pPU, true);
             pLine->ResetWireNumbering();
         }
-        if (bConnect)
+        if (bConnect) {
             ConnectLine(pDocument, pLine, bConnectMode);
+            // Joining may merge the new line into a line it continues, or the template into it.
+            if (!Holds(pLine))
+                return nullptr;
+            if (pSimpleTemplate && !Holds(pSimpleTemplate))
+                pSimpleTemplate = nullptr;
+        }
     }
     if (pPU && pSimple && pSimpleTemplate && pLine->GetLastWire() && !pLine->GetLastWire()->m_pPU &&
         (!pSimpleTemplate->m_StartGroupText.GetText().isEmpty() ||

@@ -27,7 +27,7 @@ void CSheetE4::OnDocumentOpened(Draxon::IDocument* pDocument)
         CUGOTerminalContainer& tables = pProject->GetUGOTerminalContainer();
         for (const CRegisteredObject& entry : GetRegistered())
             if (entry.m_nKind == kTerminalTableKind && !tables.GetTables().empty())
-                tables.DeleteTable(std::uint32_t(entry.m_nObjectID));
+                tables.EraseTable(std::uint32_t(entry.m_nObjectID));
     }
     DeleteRegisteredObjectsOfKind(kTerminalTableKind);
     DeletePendingObjects();

@@ -6,7 +6,9 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/streams/streamvalues.h"
 #include "main/nets/pu.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
@@ -276,10 +278,19 @@ void CTerminalContainer::KeepReferencedTerminals(std::vector<CTerminal*>& termin
     });
 }
 
-bool CTerminalContainer::DeleteUGOTerminal(std::uint32_t nTableID, bool /*bDelGraph*/)
+bool CTerminalContainer::DeleteUGOTerminal(std::uint32_t nTableID, bool bDelGraph)
 {
     CProject* pProject = GetOwner();
     CUGOTerminalContainer* pTables = pProject ? &pProject->GetUGOTerminalContainer() : nullptr;
+    // Without its drawing the table only leaves the model: the host object stays.
+    const auto removeTable = [&] {
+        if (!pTables)
+            return;
+        if (bDelGraph)
+            pTables->DeleteTable(nTableID, dynamic_cast<CGraphSheet*>(
+                                               CProjectContainer::Instance().GetActiveSheet()));
+        pTables->EraseTable(nTableID);
+    };
     for (const auto& pTerminal : m_terminals) {
         auto& graphs = pTerminal->GraphTerminals();
         const auto it = std::ranges::find_if(graphs, [&](const auto& pGraph) {
@@ -287,8 +298,7 @@ bool CTerminalContainer::DeleteUGOTerminal(std::uint32_t nTableID, bool /*bDelGr
         });
         if (it == graphs.end())
             continue;
-        if (pTables)
-            pTables->DeleteTable(nTableID);
+        removeTable();
         std::erase((*it)->m_lstTables, nTableID);
         pTerminal->DelNumberGraph();
         if ((*it)->m_lstTables.empty())
@@ -296,7 +306,7 @@ bool CTerminalContainer::DeleteUGOTerminal(std::uint32_t nTableID, bool /*bDelGr
         return true;
     }
     if (pTables)
-        pTables->DeleteTable(nTableID);
+        pTables->EraseTable(nTableID);
     return false;
 }
 

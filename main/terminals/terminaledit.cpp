@@ -81,6 +81,9 @@ void CTerminalContainer::EditUGOTerminal()
 
     CSheetBase* pActive = CProjectContainer::Instance().GetActiveSheet();
     auto* pSheet = IsSchemeSheet(pActive) ? dynamic_cast<CGraphSheet*>(pActive) : nullptr;
+    // The dialog shows where the tables stand.
+    if (pSheet)
+        pProject->GetUGOTerminalContainer().RefreshTableViews(pSheet);
     const QString sFullMark = pStrip->GetFullMark(true);
     if (dialog.DoModal() == kCancelled)
         return;
@@ -109,4 +112,7 @@ void CTerminalContainer::EditUGOTerminal()
             GetDraxonMainWindow(),
             VXWin::RegisterWindowMessage(QStringLiteral("WM_DETETE_EDIT_UGO_TERMINAL")), 0, 0);
     pProject->Refresh(pDocument, pSheet, 2, kRefreshFlags);
+    // The refresh only marked the strips' tables: those of the sheet are drawn now, with what
+    // the sheet changed.
+    pProject->GetUGOTerminalContainer().RefreshTablesOnSheet(pSheet);
 }

@@ -92,10 +92,18 @@ bool CUGOTerminalContainer::DeleteTable(std::uint32_t nID, CSheetBase* pSheet)
     if (pos == end())
         return false;
     CUGOTerminal& table = *pos;
-    CProject* pProject = GetOwner();
+    const bool bCircuit = dynamic_cast<CSheetE3*>(table.GetSheet()) != nullptr;
     const bool bOpen =
         pSheet && pSheet == table.GetSheet() && pSheet->IsOpen() && pSheet->GetDocument2D();
-    if (pProject)
+    // On a circuit diagram a row's two sides stay joined by a through line; a closed sheet's
+    // table first knows its rows again.
+    if (bCircuit) {
+        if (!bOpen)
+            table.RecalcConnectionPoints();
+        table.SyncLineAttachments();
+    }
+    // No point may keep the table it was attached to once it is gone.
+    if (CProject* pProject = GetOwner())
         pProject->GetPContainer().DetachPointsFromSymbol(&table);
     if (bOpen) {
         if (table.GetReference() != 0)
@@ -105,6 +113,17 @@ bool CUGOTerminalContainer::DeleteTable(std::uint32_t nID, CSheetBase* pSheet)
             pCircuit->SetMergeLinesPending(true);
         pGraphSheet->RegisterObject(std::int32_t(nID), CUGOTerminal::kKind, 0);
     }
+    Erase(pos);
+    return true;
+}
+
+bool CUGOTerminalContainer::EraseTable(std::uint32_t nID)
+{
+    const iterator pos = FindPos(nID);
+    if (pos == end())
+        return false;
+    if (CProject* pProject = GetOwner())
+        pProject->GetPContainer().DetachPointsFromSymbol(&*pos);
     Erase(pos);
     return true;
 }
@@ -132,12 +151,16 @@ std::vector<CUGOTerminal*> CUGOTerminalContainer::GetTablesOfPU(const CPU* pPU)
     std::vector<CUGOTerminal*> tables;
     if (!pPU)
         return tables;
-    for (CUGOTerminal& table : *this)
+    for (CUGOTerminal& table : *this) {
+        // A table not drawn yet has no rows to look at.
+        if (table.GetConnections().empty())
+            table.RecalcConnectionPoints();
         for (const CUGOTerminal::CConnection& connection : table.GetConnections())
             if (connection.m_pPU && connection.m_pPU->GetID() == pPU->GetID()) {
                 tables.push_back(&table);
                 break;
             }
+    }
     return tables;
 }
 
@@ -272,7 +295,9 @@ bool CUGOTerminalContainer::RefreshTablesOnSheet(CSheetBase* pSheet)
         if (bReconnect) {
             DropRememberedConnections(remembered);
             table.KeepLineEnds();
-            // Drawing places the table's connection points anew.
+            table.RecalcConnectionPoints();
+            std::vector<CDPointID> reported;
+            table.SyncLineAttachments(nullptr, &reported);
             table.Rebuild(pDocument);
             remembered.RecalcLineNetwork();
             table.UpdateLineConnections();
@@ -294,6 +319,15 @@ bool CUGOTerminalContainer::RefreshTablesOnSheet(CSheetBase* pSheet)
                 pTable->SetModified(false);
     }
     return bRowsChanged;
+}
+
+bool CUGOTerminalContainer::RefreshTableViews(CSheetBase* pSheet)
+{
+    for (CUGOTerminal* pTable : TablesOnSheet(pSheet)) {
+        pTable->UpdateLocationText();
+        pTable->UpdateViewName();
+    }
+    return true;
 }
 
 void CUGOTerminalContainer::RemoveConnectionMarkers(Draxon::IDocument* pDocument,

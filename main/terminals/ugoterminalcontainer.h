@@ -38,7 +38,11 @@ public:
     }
     // Lets the lines go from the table (on an open sheet also its host object), registers its
     // removal on a closed sheet, and erases it. False when there is no table with the id.
+    // On a circuit diagram the rows' two sides are joined by through lines first.
     bool DeleteTable(std::uint32_t nID, CSheetBase* pSheet = nullptr);
+    // Erases the table, its drawing and its sheet untouched; its points let go of it. False
+    // when there is no table with the id.
+    bool EraseTable(std::uint32_t nID);
     // The tables in container order.
     std::vector<CUGOTerminal*> GetTables() const;
 
@@ -66,6 +70,8 @@ public:
     // Recalculates the tables of the sheet (null: the active sheet) and redraws those that
     // changed; true when the rows of one of them changed.
     bool RefreshTablesOnSheet(CSheetBase* pSheet);
+    // The zone texts and view names of the tables of the sheet follow their anchors.
+    bool RefreshTableViews(CSheetBase* pSheet);
     // The markers of the connection points of the tables the project lists as marked on the
     // sheet are erased; the project's list is emptied.
     void RemoveConnectionMarkers(Draxon::IDocument* pDocument, CProject* pProject,

@@ -5,6 +5,7 @@
 #include "main/enclosures/ebox.h"
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
+#include "main/entry/host/cda.h"
 #include "main/entry/streams/imemstream.h"
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
@@ -22,7 +23,9 @@
 #include "main/nets/realconnectionat.h"
 #include "main/nets/realconnectiontt.h"
 #include "main/project/documentbase.h"
+#include "main/project/graphsheet.h"
 #include "main/project/project.h"
+#include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
 #include "main/symbols/bobushka.h"
 #include "main/symbols/crossrefugocontainer.h"
@@ -32,11 +35,16 @@
 #include "main/symbols/plankacontainer.h"
 #include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/terminals/clamp.h"
 #include "main/terminals/clampcontainer.h"
 #include "main/terminals/terminal.h"
 #include "main/terminals/terminalcontainer.h"
+#include "main/terminals/terminallayouts.h"
 #include "main/terminals/ugoclamp.h"
 #include "main/terminals/ugoclampcontainer.h"
+#include "main/terminals/ugoterminalcontainer.h"
+#include "platform/draxon/iapplication.h"
+#include "platform/draxon/idocument.h"
 #include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +54,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -571,6 +580,116 @@ window "Voltrix. Менеджер проектов" tree=Щит "Закрыть 
     }
     EXPECT_EQ(nAT, 2) << texts.join(", ").toStdString();
     EXPECT_EQ(nTT, 1) << texts.join(", ").toStdString();
+}
+
+TEST_F(VXLibraryProcessTest, AStripTableSavedWithTheProjectShowsOnItsReopenedSheet)
+{
+    ChooseDatabase();
+    const QString sLibrary = BinaryPath(QStringLiteral("libVX.so"));
+    SRun run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Клеммы ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Клеммы\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Клеммы.vxp ok
+key Ctrl+S
+window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+
+    // The fixture: strip XT1 of two clamps on a surface, its table drawn on the circuit sheet.
+    const QString sProject = OutPath(QStringLiteral("Клеммы.vxp"));
+    std::uint32_t nTable = 0;
+    QRectF band;
+    {
+        CProject project;
+        ASSERT_TRUE(ReadProject(sProject, project));
+        std::vector<CSheetBase*> sheets;
+        ASSERT_EQ(project.GetDocuments().GetDocuments().size(), 1u);
+        project.GetDocuments().GetDocuments().front()->GetSheets(sheets);
+        ASSERT_EQ(sheets.size(), 1u);
+        auto* pSheet = dynamic_cast<CGraphSheet*>(sheets.front());
+        ASSERT_NE(pSheet, nullptr);
+        CESurface* pSurface = project.GetEComponents()
+                                  .AddBox(QStringLiteral("Ш"), {}, {}, {}, {})
+                                  ->AddSurface(QStringLiteral("1"), {}, {}, {}, {});
+        CTerminalContainer& strips = project.GetTerminalContainer();
+        CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
+            &strips, project.GetNewID(CTerminal::kKind), pSurface, false, QStringLiteral("XT1")));
+        CTerminal::GraphTerminal* pGraph =
+            pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
+        for (int n = 1; n <= 2; ++n) {
+            CClampContainer& clamps = project.GetClampContainer();
+            CClamp* pClamp =
+                clamps.Append(CClamp(&clamps, project.GetNewID(CClampContainer::kIDKind)));
+            pClamp->SetNumber(n);
+            pClamp->SetName(QString::number(n));
+            pClamp->SetTerminal(pStrip);
+            pGraph->AddClampEntry(pClamp->GetID(), 7.0);
+        }
+        CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
+            pSheet, {100.0, 200.0}, false, true, true, true);
+        pTable->SetTerminal(pStrip);
+        pTable->SetTerminalID(pStrip->GetID());
+        pTable->SetGraph(pGraph);
+        pGraph->m_lstTables.push_back(pTable->GetID());
+        nTable = pTable->GetID();
+
+        QString sSheetFile;
+        ASSERT_TRUE(project.GetProjectFile().PrepareSheetFile(*pSheet, sSheetFile));
+        Draxon::IDocument* pDoc = CDA::GetDraxonApplication()->OpenDocument(sSheetFile);
+        ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+        CProjectContainer::Instance().SetActiveSheet(pSheet);
+        const std::uint32_t nObject = pTable->Draw(pDoc, true);
+        ASSERT_NE(nObject, 0u);
+        // The band the script selects the table with: its drawing and a millimetre around it.
+        band = pDoc->Object(nObject)->BoundingBox().adjusted(-1, -1, 1, 1);
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        pDoc->Save();
+        pSheet->GetStorage().Detach();
+        pDoc->Close();
+        pSheet->SetEdited(true);
+        ASSERT_TRUE(project.SaveToFile(false));
+    }
+
+    // The reopened sheet shows the table (a selection band around it takes it alone); the
+    // library saves the project again when it is closed.
+    run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Открыть" fileNameEdit=Клеммы.vxp ok
+key Ctrl+O
+window "Voltrix. Менеджер проектов" "tree=Клеммы\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
+select %1 %2 %3 %4
+render table.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
+)vxs")
+                            .arg(band.left())
+                            .arg(band.top())
+                            .arg(band.right())
+                            .arg(band.bottom()));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains(QStringLiteral("selected 1\n"))) << run.sOut.toStdString();
+    QFile svg(OutPath(QStringLiteral("table.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray sSvg = svg.readAll();
+    EXPECT_TRUE(sSvg.contains(">XT1<")) << "the table's designation";
+    for (const char* szCell : {">1<", ">2<", ">Адрес входа<"})
+        EXPECT_TRUE(sSvg.contains(QByteArray(szCell))) << szCell;
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(sProject, project));
+    const auto& strips = project.GetTerminalContainer().GetTerminals();
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips.front()->GetFullMarkCache(), QStringLiteral("XT1"));
+    EXPECT_EQ(strips.front()->GetClampsSorted(true).size(), 2u);
+    const CUGOTerminal* pTable = project.GetUGOTerminalContainer().GetUGOTerminalByID(nTable);
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->GetTerminal(), strips.front().get());
+    EXPECT_DOUBLE_EQ(pTable->GetAnchor().x, 100.0);
+    EXPECT_DOUBLE_EQ(pTable->GetAnchor().y, 200.0);
 }
 
 TEST_F(VXLibraryProcessTest, SymbolsOnLinesGroupingMarksBarsAndBossesComeBackWithTheProject)

@@ -55,6 +55,32 @@ TEST_F(TerminalMessagesTest, AChangedViewScaleRedrawsTheTablesOfTheActiveSheet)
     ShowSheet(false);
 }
 
+TEST_F(TerminalMessagesTest, AChangedViewScaleRecalculatesTheClampsOfEveryStrip)
+{
+    CClamp* pClamp = AddClamp(1);
+    CUGOTerminal* pTable = AddTable();
+    pTable->Draw(m_pDoc, true);
+    pTable->RecalcData();
+    ShowSheet(true);
+    Draxon::CViewData view;
+    view.dScale = 2.0;
+    m_pDoc->SetActiveView(m_pDoc->AddView(view));
+    // The strip's only clamp went over to another strip: its layout and table have nothing left.
+    CTerminalContainer& strips = m_project.GetTerminalContainer();
+    CTerminal* pOther = strips.Add(std::make_unique<CTerminal>(
+        &strips, m_project.GetNewID(CTerminal::kKind), nullptr, false, QStringLiteral("XT2")));
+    pClamp->SetTerminal(pOther);
+    const std::uint32_t nTable = pTable->GetID();
+
+    EXPECT_EQ(HandleTerminalViewScaleMessage(2), 1);
+    EXPECT_NE(m_project.GetUGOTerminalContainer().GetUGOTerminalByID(nTable), nullptr)
+        << "the same scale changes nothing";
+    EXPECT_EQ(HandleTerminalViewScaleMessage(1), 1);
+    EXPECT_EQ(m_project.GetUGOTerminalContainer().GetUGOTerminalByID(nTable), nullptr);
+    EXPECT_TRUE(m_pStrip->GetGraphTerminals().empty());
+    ShowSheet(false);
+}
+
 TEST_F(TerminalMessagesTest, PendingTablesOfTheActiveSheetAreRedrawnByTheRefreshCommand)
 {
     AddClamp(1);

@@ -8,7 +8,10 @@
 #include "main/nets/conpoint.h"
 #include "main/nets/pu.h"
 #include "main/nets/pucontainer.h"
+#include "main/settings/syssettings.h"
 #include "main/terminals/tests/drawtablefixture.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -272,6 +275,93 @@ TEST_F(StripTablePointsTest, OffCircuitSheetsBothSidesOfARowAreLetGo)
         EXPECT_FALSE(pPoint->HasSymbol()) << nPoint;
         EXPECT_EQ(pPoint->GetLines().size(), 1u) << nPoint;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The lines of the sheet that pass through both points: a through line, or the line it became
+// when the lines it continues were merged into it.
+std::size_t LinesBetween(const CLContainer& lines, const CSheetBase* pSheet, const CDPoint& a,
+                         const CDPoint& b)
+{
+    std::size_t n = 0;
+    for (const CLineBase* pLine : lines.LinesOfSheet(pSheet))
+        if (a.DistanceToSegment(pLine->GetStart(), pLine->GetEnd()) <= 0.0002 &&
+            b.DistanceToSegment(pLine->GetStart(), pLine->GetEnd()) <= 0.0002)
+            ++n;
+    return n;
+}
+
+TEST_F(StripTablePointsTest, ATableDeletedFromACircuitSheetLeavesItsRowsJoined)
+{
+    CUGOTerminal* pShown = DrawnTable(2);
+    CUGOTerminal* pClosed = AddTable();
+    pClosed->SetAnchor({300.0, 200.0});
+    pClosed->Draw(m_pDoc, true);
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    m_clamps[0]->SetPU(pNet);
+    for (CUGOTerminal* pTable : {pShown, pClosed}) {
+        pTable->RecalcConnectionPoints();
+        LineTo(*pTable, 10001, pNet);
+        LineTo(*pTable, 10002, pNet);
+    }
+    const CLContainer& lines = m_project.GetLContainer();
+    CUGOTerminalContainer& tables = m_project.GetUGOTerminalContainer();
+    struct Case
+    {
+        const char* pszWhat;
+        CUGOTerminal* pTable;
+        bool bShown;
+    };
+    for (const Case& c : {Case{"shown", pShown, true}, Case{"closed", pClosed, false}}) {
+        SCOPED_TRACE(c.pszWhat);
+        const CDPoint in = c.pTable->GetClampPoint(10001);
+        const CDPoint out = c.pTable->GetClampPoint(10002);
+        ASSERT_TRUE(PointAt(in)->HasSymbol());
+        ASSERT_EQ(LinesBetween(lines, m_pSheet, in, out), 0u);
+        ShowSheet(c.bShown);
+        ASSERT_TRUE(tables.DeleteTable(c.pTable->GetID(), c.bShown ? m_pSheet : nullptr));
+        EXPECT_EQ(LinesBetween(lines, m_pSheet, in, out), 1u) << "the row's net goes on";
+        // Merged lines take their ends with them; an end still there lets the table go.
+        for (const CDPoint& at : {in, out}) {
+            if (const CConPoint* pPoint = PointAt(at)) {
+                EXPECT_FALSE(pPoint->HasSymbol()) << "no point keeps the erased table";
+            }
+        }
+    }
+    ShowSheet(false);
+}
+
+TEST_F(StripTablePointsTest, ARefreshWithLinesFixedAtTheirPointsJoinsARowsTwoSides)
+{
+    CSysSettings settings;
+    const std::int32_t nFixed = settings.GetIntValue(CSysSettings::kFixLineAtConnection);
+    const auto restore = qScopeGuard([&] {
+        settings.SetIntValue(CSysSettings::kFixLineAtConnection, nFixed);
+        settings.Save();
+    });
+    settings.SetIntValue(CSysSettings::kFixLineAtConnection, 1);
+    settings.Save();
+    CUGOTerminal* pTable = DrawnTable(2);
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    m_clamps[0]->SetPU(pNet);
+    pTable->RecalcConnectionPoints();
+    LineTo(*pTable, 10001, pNet);
+    LineTo(*pTable, 10002, pNet);
+    const CDPoint in = pTable->GetClampPoint(10001);
+    const CDPoint out = pTable->GetClampPoint(10002);
+    ShowSheet(true);
+
+    m_project.GetUGOTerminalContainer().RefreshTablesOnSheet(m_pSheet);
+    EXPECT_EQ(LinesBetween(m_project.GetLContainer(), m_pSheet, in, out), 0u)
+        << "an unchanged table is left as it is";
+    pTable->SetModified(true);
+    m_project.GetUGOTerminalContainer().RefreshTablesOnSheet(m_pSheet);
+    EXPECT_EQ(LinesBetween(m_project.GetLContainer(), m_pSheet, in, out), 1u);
+    EXPECT_EQ(m_project.GetUGOTerminalContainer().GetUGOTerminalByID(pTable->GetID()), pTable);
+    ShowSheet(false);
 }
 
 } // namespace

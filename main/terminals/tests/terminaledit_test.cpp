@@ -54,6 +54,21 @@ protected:
                                             {QString::fromLatin1(pszButton)}});
     }
 
+    // The sheet takes the active host document as its open drawing, as opening it does.
+    void ShowSheet(bool bShown)
+    {
+        struct CBinding : CSheetBase
+        {
+            using CSheetBase::BindDocuments;
+            using CSheetBase::ReleaseDocuments;
+        };
+        m_pSheet->SetOpen(bShown);
+        if (bShown)
+            (m_pSheet->*&CBinding::BindDocuments)(m_pDoc);
+        else
+            (m_pSheet->*&CBinding::ReleaseDocuments)();
+    }
+
     CTerminal* m_pStrip = nullptr;
     CUGOTerminal* m_pTable = nullptr;
 };
@@ -62,20 +77,34 @@ TEST_F(TerminalEditTest, TheSelectedTablesStripTakesWhatTheSheetAnswers)
 {
     SelectTableObject(m_pTable->GetID());
     Answer("cancel");
+    ASSERT_TRUE(m_pTable->GetViewName().isEmpty());
     m_project.GetTerminalContainer().EditUGOTerminal();
+    EXPECT_EQ(m_pTable->GetViewName(), QStringLiteral("1")) << "the sheet shows where it stands";
     ASSERT_EQ(VXWin::CDialogService::Shown().size(), 1u);
     EXPECT_TRUE(VXWin::CDialogService::Shown().front().sError.isEmpty())
         << VXWin::CDialogService::Shown().front().sError.toStdString();
     EXPECT_EQ(m_pStrip->GetDesignation(), QStringLiteral("XT30")) << "Cancel changes nothing";
     EXPECT_FALSE(m_pTable->IsModified());
 
+    // Shown in the active document, the table is drawn anew with the designation.
+    m_pTable->m_bShowDesignation = 1;
+    const std::uint32_t nObject = m_pTable->Draw(m_pDoc, true);
+    ShowSheet(true);
+    SelectTableObject(m_pTable->GetID());
     VXWin::CDialogService::Clear();
     Answer("ok");
     m_project.GetTerminalContainer().EditUGOTerminal();
     ASSERT_EQ(VXWin::CDialogService::Shown().size(), 1u);
     EXPECT_TRUE(VXWin::CDialogService::Shown().front().bAccepted);
     EXPECT_EQ(m_pStrip->GetFullMarkCache(), QStringLiteral("XT9"));
-    EXPECT_TRUE(m_pTable->IsModified()) << "the table is drawn anew with the designation";
+    EXPECT_FALSE(m_pTable->IsModified());
+    EXPECT_EQ(m_pTable->GetReference(), nObject);
+    QStringList texts;
+    for (const Draxon::IDrawingObject* pChild : m_pDoc->Object(nObject)->Children())
+        if (pChild->Type() == Draxon::EObjType::Text)
+            texts << pChild->Data().sText;
+    EXPECT_EQ(texts, QStringList{QStringLiteral("XT9")});
+    ShowSheet(false);
     EXPECT_TRUE(VXWin::CMessageBoxService::Shown().empty());
 }
 

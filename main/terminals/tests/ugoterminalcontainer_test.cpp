@@ -2,6 +2,8 @@
 // tables to their strips, deleting, finding and refreshing tables on sheets of the real host.
 
 #include "main/entry/streams/streamvalues.h"
+#include "main/nets/pu.h"
+#include "main/nets/pucontainer.h"
 #include "main/placement/collectors/ugoopoints.h"
 #include "main/project/projectloadstruct.h"
 #include "main/project/sheete3.h"
@@ -161,6 +163,63 @@ TEST_F(UGOTerminalContainerTest, DeletingATableLetsItsDrawingOrItsClosedSheetKno
     }));
     EXPECT_TRUE(dynamic_cast<CSheetE3&>(*m_pSheet).IsMergeLinesPending());
     ShowSheet(false);
+}
+
+TEST_F(UGOTerminalContainerTest, AStripLetsItsTableGoWithItsDrawingOnlyWhenAsked)
+{
+    AddClamp(1);
+    CUGOTerminal* pDrawn = AddTable();
+    CUGOTerminal* pKept = AddTable();
+    const std::uint32_t nDrawnObject = pDrawn->Draw(m_pDoc, true);
+    const std::uint32_t nKeptObject = pKept->Draw(m_pDoc, true);
+    const std::uint32_t nDrawn = pDrawn->GetID();
+    const std::uint32_t nKept = pKept->GetID();
+    ShowSheet(true);
+    CTerminalContainer& strips = m_project.GetTerminalContainer();
+
+    EXPECT_TRUE(strips.DeleteUGOTerminal(nDrawn, true));
+    EXPECT_EQ(Tables().GetUGOTerminalByID(nDrawn), nullptr);
+    EXPECT_EQ(m_pDoc->Object(nDrawnObject), nullptr) << "the active sheet's drawing went";
+    EXPECT_TRUE(m_pSheet->GetRegistered().empty()) << "nothing is left for the next opening";
+
+    EXPECT_TRUE(strips.DeleteUGOTerminal(nKept, false));
+    EXPECT_EQ(Tables().GetUGOTerminalByID(nKept), nullptr);
+    EXPECT_NE(m_pDoc->Object(nKeptObject), nullptr) << "only the model let go of it";
+    EXPECT_TRUE(m_pSheet->GetRegistered().empty());
+    EXPECT_TRUE(m_pStrip->GetGraphTerminals().empty()) << "the layout went with its last table";
+    ShowSheet(false);
+}
+
+TEST_F(UGOTerminalContainerTest, TablesOfANetAreFoundBeforeTheirPointsWereEverPlaced)
+{
+    CPU* pNet = m_project.GetPUContainer().AddPU();
+    CPU* pOther = m_project.GetPUContainer().AddPU();
+    AddClamp(1)->SetPU(pNet);
+    AddClamp(2);
+    CUGOTerminal* pTable = AddTable();
+    pTable->RecalcData();
+    ASSERT_TRUE(pTable->GetConnections().empty());
+    EXPECT_EQ(Tables().GetTablesOfPU(pNet), std::vector<CUGOTerminal*>{pTable});
+    EXPECT_EQ(pTable->GetConnections().size(), 2u);
+    EXPECT_TRUE(Tables().GetTablesOfPU(pOther).empty());
+    EXPECT_TRUE(Tables().HasCircuitTableOfPU(pNet));
+}
+
+TEST_F(UGOTerminalContainerTest, TableViewsFollowTheAnchorsOfTheSheetsTablesOnly)
+{
+    CUGOTerminal* pHere = AddTable();
+    CSheetBase* pOther = m_pDocument->AddSheet(QStringLiteral("Лист 2"));
+    CUGOTerminal* pThere = Tables().CreateTable(pOther, {100.0, 200.0}, false, true, true, true);
+    ASSERT_TRUE(pHere->GetViewName().isEmpty());
+    ASSERT_TRUE(pHere->GetLocationText().isEmpty());
+    std::int32_t nZones = 0;
+    const QString sZone = m_pDoc->ZoneText(QPointF(100.0, 200.0), nZones);
+
+    EXPECT_TRUE(Tables().RefreshTableViews(m_pSheet));
+    EXPECT_EQ(pHere->GetViewName(), QStringLiteral("1")) << "outside every view";
+    EXPECT_EQ(pHere->GetLocationText(), sZone);
+    EXPECT_FALSE(sZone.isEmpty());
+    EXPECT_TRUE(pThere->GetViewName().isEmpty());
 }
 
 TEST_F(UGOTerminalContainerTest, SheetDeletionTakesTheTablesOutOfTheirStrips)
