@@ -1,6 +1,7 @@
 #include "main/placement/creators/terminalcreator.h"
 
 #include "main/entry/host/cda.h"
+#include "main/placement/creators/insertingsignal.h"
 #include "main/placement/creators/placementrequest.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -11,7 +12,6 @@
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/idrawingobject.h"
-#include "platform/win/namedevent.h"
 
 #include <memory>
 
@@ -23,27 +23,6 @@ CGraphSheet* ActiveGraphSheet()
 {
     return dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet());
 }
-
-// Signalled while the table's point request runs.
-class CInsertingSignal
-{
-public:
-    CInsertingSignal() : m_pEvent(VXWin::CNamedEvent::Open(QStringLiteral("VXInsertingUGOEvent")))
-    {
-        if (m_pEvent)
-            m_pEvent->Set();
-    }
-    ~CInsertingSignal()
-    {
-        if (m_pEvent)
-            m_pEvent->Reset();
-    }
-    CInsertingSignal(const CInsertingSignal&) = delete;
-    CInsertingSignal& operator=(const CInsertingSignal&) = delete;
-
-private:
-    std::unique_ptr<VXWin::CNamedEvent> m_pEvent;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/host/libraryattributes.h"
+#include "main/placement/creators/insertingsignal.h"
 #include "main/placement/creators/placementrequest.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -21,7 +22,6 @@
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/idrawingobject.h"
 #include "platform/win/messagebox.h"
-#include "platform/win/namedevent.h"
 #include "platform/win/windowmessages.h"
 
 #include <QWidget>
@@ -36,27 +36,6 @@ constexpr int kKeepOpenSetting = 12;
 constexpr std::uint32_t kInsertRefresh = 639;
 // The attribute of a symbol inserted as plain graphics.
 constexpr std::int32_t kConditionalAttributeKind = 47;
-
-// Signalled while the symbol's point request runs.
-class CInsertingSignal
-{
-public:
-    CInsertingSignal() : m_pEvent(VXWin::CNamedEvent::Open(QStringLiteral("VXInsertingUGOEvent")))
-    {
-        if (m_pEvent)
-            m_pEvent->Set();
-    }
-    ~CInsertingSignal()
-    {
-        if (m_pEvent)
-            m_pEvent->Reset();
-    }
-    CInsertingSignal(const CInsertingSignal&) = delete;
-    CInsertingSignal& operator=(const CInsertingSignal&) = delete;
-
-private:
-    std::unique_ptr<VXWin::CNamedEvent> m_pEvent;
-};
 
 } // namespace
 
