@@ -9,6 +9,7 @@
 #include "main/project/sheetbase.h"
 #include "main/project/undorecorder.h"
 #include "platform/core/vxerror.h"
+#include "platform/draxon/iapplication.h"
 
 #include <QObject>
 #include <QVariant>
@@ -52,6 +53,12 @@ bool IsEnabledOrAbsent(VXWin::HWnd hWnd)
         return true;
     const QVariant enabled = pWindow->property("enabled");
     return !enabled.isValid() || enabled.toBool();
+}
+
+bool ActiveHostDocument()
+{
+    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
+    return pHost && pHost->ActiveDocument();
 }
 
 std::uint32_t Registered(const char* szName)
@@ -148,6 +155,12 @@ std::function<void()> FindShortcut(std::uint64_t nKey)
         default:
             break;
         }
+        return {};
+    }
+    // A plain letter must not change the drawing while the user types: the flip takes Shift too.
+    if (bControl && bShift && nKey == 'F') {
+        if (bHostEnabled && bOwnWindow && ActiveHostDocument())
+            return [] { CVXApp::Instance().FlipUGO(); };
         return {};
     }
     if (!bControl || !bShift || !bOwnWindow || !pManager)

@@ -64,7 +64,12 @@ public:
     // Records an undo state of the current sheet and project under the autosave lock.
     void RecordUndoState();
 
+    // The symbol whose hot points are being edited: its identifier and a second value, 0 and 0
+    // when none.
     void SetFlipTarget(std::int32_t nId, std::int32_t nValue);
+    // Turns the selected contacts round; with the symbol under edit alone selected, flips it to
+    // its mirrored variant.
+    void FlipUGO();
 
     // The line commands: a chain of segments of the kind (1 connection line, 3 group line) on
     // the active scheme sheet; the identifier of the last line built.
