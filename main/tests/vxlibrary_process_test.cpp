@@ -157,6 +157,75 @@ protected:
                 QString::fromUtf8(process.readAll())};
     }
     QString OutPath(const QString& sName = {}) const { return m_dir.filePath("out/" + sName); }
+    // A project saved with one circuit sheet gets strip XT1 of two clamps on a surface, its
+    // table drawn on the sheet at (100, 200); what a script needs of the table is noted.
+    struct SStripTable
+    {
+        std::uint32_t nTable = 0;
+        QRectF band; // the table's drawing and a millimetre around it
+        std::array<CDPoint, 2> handles; // sheet points of the insertion point and of the text
+        CDPoint designation;
+        std::vector<CDPoint> connectionPoints;
+    };
+    static void DrawStripTable(const QString& sProject, SStripTable& table)
+    {
+        CProject project;
+        ASSERT_TRUE(ReadProject(sProject, project));
+        std::vector<CSheetBase*> sheets;
+        ASSERT_EQ(project.GetDocuments().GetDocuments().size(), 1u);
+        project.GetDocuments().GetDocuments().front()->GetSheets(sheets);
+        ASSERT_EQ(sheets.size(), 1u);
+        auto* pSheet = dynamic_cast<CGraphSheet*>(sheets.front());
+        ASSERT_NE(pSheet, nullptr);
+        CESurface* pSurface = project.GetEComponents()
+                                  .AddBox(QStringLiteral("Ш"), {}, {}, {}, {})
+                                  ->AddSurface(QStringLiteral("1"), {}, {}, {}, {});
+        CTerminalContainer& strips = project.GetTerminalContainer();
+        CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
+            &strips, project.GetNewID(CTerminal::kKind), pSurface, false, QStringLiteral("XT1")));
+        CTerminal::GraphTerminal* pGraph =
+            pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
+        for (int n = 1; n <= 2; ++n) {
+            CClampContainer& clamps = project.GetClampContainer();
+            CClamp* pClamp =
+                clamps.Append(CClamp(&clamps, project.GetNewID(CClampContainer::kIDKind)));
+            pClamp->SetNumber(n);
+            pClamp->SetName(QString::number(n));
+            pClamp->SetTerminal(pStrip);
+            pGraph->AddClampEntry(pClamp->GetID(), 7.0);
+        }
+        CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
+            pSheet, {100.0, 200.0}, false, true, true, true);
+        pTable->SetTerminal(pStrip);
+        pTable->SetTerminalID(pStrip->GetID());
+        pTable->SetGraph(pGraph);
+        pGraph->m_lstTables.push_back(pTable->GetID());
+        table.nTable = pTable->GetID();
+
+        QString sSheetFile;
+        ASSERT_TRUE(project.GetProjectFile().PrepareSheetFile(*pSheet, sSheetFile));
+        Draxon::IDocument* pDoc = CDA::GetDraxonApplication()->OpenDocument(sSheetFile);
+        ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+        CProjectContainer::Instance().SetActiveSheet(pSheet);
+        const std::uint32_t nObject = pTable->Draw(pDoc, true);
+        ASSERT_NE(nObject, 0u);
+        table.band = pDoc->Object(nObject)->BoundingBox().adjusted(-1, -1, 1, 1);
+        for (std::int32_t nKind = 0; nKind < 2; ++nKind) {
+            double x = 0;
+            double y = 0;
+            QString sHint;
+            ASSERT_TRUE(pTable->GetHotPoint(nKind, x, y, sHint));
+            table.handles[std::size_t(nKind)] = pTable->ToSheet(CDPoint(x, y));
+        }
+        table.designation = pTable->GetDesignationText().GetPosition();
+        table.connectionPoints = pTable->GetConnectionPoints();
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        pDoc->Save();
+        pSheet->GetStorage().Detach();
+        pDoc->Close();
+        pSheet->SetEdited(true);
+        ASSERT_TRUE(project.SaveToFile(false));
+    }
     // The model of a saved project file, read into a fresh project.
     static ::testing::AssertionResult ReadProject(const QString& sPath, CProject& project)
     {
@@ -601,58 +670,10 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
 
     // The fixture: strip XT1 of two clamps on a surface, its table drawn on the circuit sheet.
     const QString sProject = OutPath(QStringLiteral("Клеммы.vxp"));
-    std::uint32_t nTable = 0;
-    QRectF band;
-    {
-        CProject project;
-        ASSERT_TRUE(ReadProject(sProject, project));
-        std::vector<CSheetBase*> sheets;
-        ASSERT_EQ(project.GetDocuments().GetDocuments().size(), 1u);
-        project.GetDocuments().GetDocuments().front()->GetSheets(sheets);
-        ASSERT_EQ(sheets.size(), 1u);
-        auto* pSheet = dynamic_cast<CGraphSheet*>(sheets.front());
-        ASSERT_NE(pSheet, nullptr);
-        CESurface* pSurface = project.GetEComponents()
-                                  .AddBox(QStringLiteral("Ш"), {}, {}, {}, {})
-                                  ->AddSurface(QStringLiteral("1"), {}, {}, {}, {});
-        CTerminalContainer& strips = project.GetTerminalContainer();
-        CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
-            &strips, project.GetNewID(CTerminal::kKind), pSurface, false, QStringLiteral("XT1")));
-        CTerminal::GraphTerminal* pGraph =
-            pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
-        for (int n = 1; n <= 2; ++n) {
-            CClampContainer& clamps = project.GetClampContainer();
-            CClamp* pClamp =
-                clamps.Append(CClamp(&clamps, project.GetNewID(CClampContainer::kIDKind)));
-            pClamp->SetNumber(n);
-            pClamp->SetName(QString::number(n));
-            pClamp->SetTerminal(pStrip);
-            pGraph->AddClampEntry(pClamp->GetID(), 7.0);
-        }
-        CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
-            pSheet, {100.0, 200.0}, false, true, true, true);
-        pTable->SetTerminal(pStrip);
-        pTable->SetTerminalID(pStrip->GetID());
-        pTable->SetGraph(pGraph);
-        pGraph->m_lstTables.push_back(pTable->GetID());
-        nTable = pTable->GetID();
-
-        QString sSheetFile;
-        ASSERT_TRUE(project.GetProjectFile().PrepareSheetFile(*pSheet, sSheetFile));
-        Draxon::IDocument* pDoc = CDA::GetDraxonApplication()->OpenDocument(sSheetFile);
-        ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        const std::uint32_t nObject = pTable->Draw(pDoc, true);
-        ASSERT_NE(nObject, 0u);
-        // The band the script selects the table with: its drawing and a millimetre around it.
-        band = pDoc->Object(nObject)->BoundingBox().adjusted(-1, -1, 1, 1);
-        CProjectContainer::Instance().SetActiveSheet(nullptr);
-        pDoc->Save();
-        pSheet->GetStorage().Detach();
-        pDoc->Close();
-        pSheet->SetEdited(true);
-        ASSERT_TRUE(project.SaveToFile(false));
-    }
+    SStripTable fixture;
+    ASSERT_NO_FATAL_FAILURE(DrawStripTable(sProject, fixture));
+    const std::uint32_t nTable = fixture.nTable;
+    const QRectF band = fixture.band;
 
     // The reopened sheet shows the table (a selection band around it takes it alone); the
     // library saves the project again when it is closed.
@@ -690,6 +711,117 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
     EXPECT_EQ(pTable->GetTerminal(), strips.front().get());
     EXPECT_DOUBLE_EQ(pTable->GetAnchor().x, 100.0);
     EXPECT_DOUBLE_EQ(pTable->GetAnchor().y, 200.0);
+}
+
+TEST_F(VXLibraryProcessTest, ClampsGoIntoLinesAndAStripTableIsDraggedByItsHandlesInBatchMode)
+{
+    ChooseDatabase();
+    const QString sLibrary = BinaryPath(QStringLiteral("libVX.so"));
+    SRun run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Клеммы ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Клеммы\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Клеммы.vxp ok
+key Ctrl+S
+window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    const QString sProject = OutPath(QStringLiteral("Клеммы.vxp"));
+    SStripTable fixture;
+    ASSERT_NO_FATAL_FAILURE(DrawStripTable(sProject, fixture));
+
+    // Two lines far from the table take a terminal clamp inside the upper one and a contact at
+    // the free end of the lower one. The table's insertion point is dragged by (30, -20) and
+    // released; a second drag of it and a drag of its text are cancelled.
+    const CDPoint moved = fixture.handles[0] + CDPoint(30, -20);
+    const CDPoint text = fixture.handles[1] + CDPoint(30, -20);
+    const QString sScript =
+        QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Открыть" fileNameEdit=Клеммы.vxp ok
+key Ctrl+O
+window "Voltrix. Менеджер проектов" "tree=Клеммы\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
+command "Линия электрической связи"
+point 220 60
+point 300 60
+escape
+escape
+command "Линия электрической связи"
+point 220 40
+point 300 40
+escape
+escape
+command 24
+point 260 60
+escape
+command 50
+point 300 40
+escape
+select %1 %2 %3 %4
+drag 0 %5 %6
+release
+drag 0 %7 %6
+escape
+drag 1 %8 %9
+escape
+render terminals.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
+)vxs")
+            .arg(fixture.band.left())
+            .arg(fixture.band.top())
+            .arg(fixture.band.right())
+            .arg(fixture.band.bottom())
+            .arg(moved.x)
+            .arg(moved.y)
+            .arg(moved.x + 50)
+            .arg(text.x + 10)
+            .arg(text.y + 10);
+    run = Run(sLibrary, sScript);
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    // The table shows its two handles, with their hints, when it is selected.
+    EXPECT_TRUE(run.sOut.contains(
+        QStringLiteral("selected 1\nhandles 2\nhandle 0 %1 %2 \"0\" \"Точка вставки\"\n")
+            .arg(fixture.handles[0].x)
+            .arg(fixture.handles[0].y)))
+        << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains(QStringLiteral("\"\" \"Переместить текст\"\n")))
+        << run.sOut.toStdString();
+
+    QFile svg(OutPath(QStringLiteral("terminals.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray sSvg = svg.readAll();
+    EXPECT_TRUE(sSvg.contains(">XT1<")) << "the table's designation";
+    const std::vector<std::pair<double, double>> dots = DotCentres(sSvg);
+    EXPECT_NE(std::find(dots.begin(), dots.end(), std::pair(260.0, 60.0)), dots.end())
+        << "the clamp's circle";
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(sProject, project));
+    std::vector<std::tuple<std::int32_t, std::int32_t, double, double>> clamps;
+    for (const auto& pClamp : project.GetUGOClampContainer().GetItems())
+        clamps.emplace_back(pClamp->GetSymbolClass(), pClamp->GetTypeCode(),
+                            pClamp->GetConnectionPoint().x, pClamp->GetConnectionPoint().y);
+    std::sort(clamps.begin(), clamps.end());
+    EXPECT_EQ(clamps, (std::vector<std::tuple<std::int32_t, std::int32_t, double, double>>{
+                          {0, 0, 260.0, 60.0}, {1, 3, 300.0, 40.0}}));
+    // The accepted drag moved the table, its text and its connection points; the cancelled
+    // ones left them there.
+    CUGOTerminal* pTable = project.GetUGOTerminalContainer().GetUGOTerminalByID(fixture.nTable);
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_NEAR(pTable->GetAnchor().x, 130.0, 1e-6);
+    EXPECT_NEAR(pTable->GetAnchor().y, 180.0, 1e-6);
+    const CDPoint designation = pTable->GetDesignationText().GetPosition();
+    EXPECT_NEAR(designation.x, fixture.designation.x + 30, 1e-6);
+    EXPECT_NEAR(designation.y, fixture.designation.y - 20, 1e-6);
+    ASSERT_EQ(pTable->GetConnectionPoints().size(), fixture.connectionPoints.size());
+    for (std::size_t i = 0; i < fixture.connectionPoints.size(); ++i) {
+        EXPECT_NEAR(pTable->GetConnectionPoints()[i].x, fixture.connectionPoints[i].x + 30, 1e-6);
+        EXPECT_NEAR(pTable->GetConnectionPoints()[i].y, fixture.connectionPoints[i].y - 20, 1e-6);
+    }
 }
 
 TEST_F(VXLibraryProcessTest, SymbolsOnLinesGroupingMarksBarsAndBossesComeBackWithTheProject)

@@ -5,6 +5,7 @@
 #include "platform/draxon/application.h"
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/program/hostsession.h"
+#include "platform/draxon/program/hotpointscript.h"
 #include "platform/draxon/program/selectiontool.h"
 
 #include <QApplication>
@@ -65,11 +66,14 @@ CScriptRunner::CScriptRunner(CHostSession& session, std::vector<SStep> steps, co
         if (m_session.Input().IsWaiting())
             m_out << "prompt " << Quoted(m_session.Input().Prompt()) << Qt::endl;
     });
+    m_session.HotPoints().SetObserver(
+        [this] { HotPointScript::PrintHandles(m_session.HotPoints(), m_out); });
 }
 
 CScriptRunner::~CScriptRunner()
 {
     m_session.Input().SetObserver(nullptr);
+    m_session.HotPoints().SetObserver(nullptr);
 }
 
 int CScriptRunner::Run()
@@ -109,6 +113,9 @@ void CScriptRunner::OnIdle()
         if (m_session.Input().IsWaiting())
             Fail(m_steps.empty() ? 0 : m_steps.back().nLine,
                  QStringLiteral("сценарий кончился, а библиотека ждёт точку"));
+        if (m_session.HotPoints().IsDragging())
+            Fail(m_steps.back().nLine,
+                 QStringLiteral("сценарий кончился, а точка объекта перетаскивается"));
         if (!m_answers.empty())
             Fail(m_steps.back().nLine,
                  QStringLiteral("не понадобилось ответов на сообщения: %1").arg(m_answers.size()));
@@ -242,6 +249,10 @@ void CScriptRunner::Execute(const SStep& step)
         break;
     case EStep::Window:
         ExecuteWindow(step);
+        break;
+    case EStep::Drag:
+    case EStep::Release:
+        HotPointScript::Run(m_session, step, m_out);
         break;
     }
 }
