@@ -162,7 +162,7 @@ protected:
     struct SStripTable
     {
         std::uint32_t nTable = 0;
-        QRectF band; // the table's drawing and a millimetre around it
+        QRectF band;                    // the table's drawing and a millimetre around it
         std::array<CDPoint, 2> handles; // sheet points of the insertion point and of the text
         CDPoint designation;
         std::vector<CDPoint> connectionPoints;
@@ -738,8 +738,7 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
     // released; a second drag of it and a drag of its text are cancelled.
     const CDPoint moved = fixture.handles[0] + CDPoint(30, -20);
     const CDPoint text = fixture.handles[1] + CDPoint(30, -20);
-    const QString sScript =
-        QString::fromUtf8(R"vxs(
+    const QString sScript = QString::fromUtf8(R"vxs(
 command "Менеджер проектов..."
 dialog "Открыть" fileNameEdit=Клеммы.vxp ok
 key Ctrl+O
@@ -771,15 +770,15 @@ render terminals.svg
 answer yes
 window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
 )vxs")
-            .arg(fixture.band.left())
-            .arg(fixture.band.top())
-            .arg(fixture.band.right())
-            .arg(fixture.band.bottom())
-            .arg(moved.x)
-            .arg(moved.y)
-            .arg(moved.x + 50)
-            .arg(text.x + 10)
-            .arg(text.y + 10);
+                                .arg(fixture.band.left())
+                                .arg(fixture.band.top())
+                                .arg(fixture.band.right())
+                                .arg(fixture.band.bottom())
+                                .arg(moved.x)
+                                .arg(moved.y)
+                                .arg(moved.x + 50)
+                                .arg(text.x + 10)
+                                .arg(text.y + 10);
     run = Run(sLibrary, sScript);
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
     // The table shows its two handles, with their hints, when it is selected.

@@ -32,6 +32,7 @@ public:
     CDocumentOperations& Documents() { return m_documents; }
     // The handles of the selected library object and their drags.
     CHotPointDrag& HotPoints() { return *m_pHotPoints; }
+    const CHotPointDrag& HotPoints() const { return *m_pHotPoints; }
 
     // The command number of a menu text, 0 when the menu has none.
     std::int32_t CommandByText(const QString& sText) const;

@@ -1,7 +1,6 @@
 #include "platform/draxon/program/hotpointdrag.h"
 
 #include "platform/core/vxerror.h"
-#include "platform/draxon/drawobject.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/ilibhpobject.h"
@@ -27,11 +26,27 @@ QString TextOf(const char* szText)
     return szText ? QString::fromUtf8(szText) : QString();
 }
 
-// From the macro object's own coordinates (those of the hot-point calls) to the sheet's.
-QTransform LocalToSheet(const IDrawingObject& object)
+QTransform Placement(const CObjectData& data)
 {
-    const auto& drawn = dynamic_cast<const CDrawObject&>(object);
-    return drawn.Placement() * drawn.ToSheet();
+    QTransform t;
+    t.translate(data.points.at(0).x(), data.points.at(0).y());
+    t.rotate(data.dAngle);
+    return t;
+}
+
+// From the macro object's own coordinates (those of the hot-point calls) to the sheet's: its own
+// placement, those of the objects it lies in, then its view.
+QTransform LocalToSheet(IDrawingObject& object)
+{
+    QTransform t = Placement(object.Data());
+    for (IDrawingObject* pParent = object.Parent(); pParent; pParent = pParent->Parent())
+        t = t * Placement(pParent->Data());
+    const IDocument& document = *object.Document();
+    const std::int32_t nView = object.Data().nView;
+    const QPointF origin = document.ViewToSheet(nView, {0, 0});
+    const QPointF x = document.ViewToSheet(nView, {1, 0}) - origin;
+    const QPointF y = document.ViewToSheet(nView, {0, 1}) - origin;
+    return t * QTransform(x.x(), x.y(), y.x(), y.y(), origin.x(), origin.y());
 }
 
 // Every call into the library goes through here: what a library lets escape becomes the host's
@@ -53,9 +68,8 @@ bool SameHandles(const std::vector<SHandle>& a, const std::vector<SHandle>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const SHandle& x, const SHandle& y) {
-                          return x.nIndex == y.nIndex && x.point == y.point &&
-                                 x.sHint == y.sHint && x.sCaption == y.sCaption &&
-                                 x.nCursor == y.nCursor;
+                          return x.nIndex == y.nIndex && x.point == y.point && x.sHint == y.sHint &&
+                                 x.sCaption == y.sCaption && x.nCursor == y.nCursor;
                       });
 }
 
@@ -112,8 +126,7 @@ CHotPointDrag::CObjectRef CHotPointDrag::Request(IDocument& document, IDrawingOb
     // The library learns which object it is asked about as the document's current object.
     document.SetCurrentObject(object.Reference());
     void* pAnswer = nullptr;
-    CallLibrary(m_library,
-                [&] { fnEntry(kHotPointRequest, object.Data().props[0], &pAnswer); });
+    CallLibrary(m_library, [&] { fnEntry(kHotPointRequest, object.Data().props[0], &pAnswer); });
     if (!pAnswer)
         return nullptr;
     const CObjectRef pGiven(static_cast<ILibHPObject*>(pAnswer));
@@ -124,7 +137,7 @@ CHotPointDrag::CObjectRef CHotPointDrag::Request(IDocument& document, IDrawingOb
 }
 
 std::vector<SHandle> CHotPointDrag::ReadHandles(ILibHPObject& hotPoints,
-                                                const IDrawingObject& object) const
+                                                IDrawingObject& object) const
 {
     std::vector<SHandle> handles;
     CallLibrary(m_library, [&] {
@@ -225,7 +238,8 @@ std::int32_t CHotPointDrag::HandleAt(const QPointF& point, double dTolerance) co
 bool CHotPointDrag::Drag(std::int32_t nIndex, const QPointF& point)
 {
     if (IsDragging() && nIndex != m_nDragged)
-        throw CVXError(errHostState, QStringLiteral("уже перетаскивается точка %1").arg(m_nDragged));
+        throw CVXError(errHostState,
+                       QStringLiteral("уже перетаскивается точка %1").arg(m_nDragged));
     IDrawingObject* pObject = EditedObject();
     if (!IsDragging()) {
         const bool bShown = std::any_of(m_handles.begin(), m_handles.end(),
@@ -235,8 +249,9 @@ bool CHotPointDrag::Drag(std::int32_t nIndex, const QPointF& point)
                            QStringLiteral("у выбранного объекта нет точки %1").arg(nIndex));
         m_pObject = Request(*pObject->Document(), *pObject);
         if (!m_pObject)
-            throw CVXError(errHostState,
-                           QStringLiteral("библиотека %1 не дала точек объекта").arg(m_library.Name()));
+            throw CVXError(
+                errHostState,
+                QStringLiteral("библиотека %1 не дала точек объекта").arg(m_library.Name()));
         try {
             CallLibrary(m_library, [&] {
                 m_pObject->PrepareHotPoints();

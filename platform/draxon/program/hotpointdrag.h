@@ -87,7 +87,7 @@ private:
     // A hot-point object of the object with one reference of our own; null when the library
     // refuses.
     CObjectRef Request(IDocument& document, IDrawingObject& object) const;
-    std::vector<SHandle> ReadHandles(ILibHPObject& hotPoints, const IDrawingObject& object) const;
+    std::vector<SHandle> ReadHandles(ILibHPObject& hotPoints, IDrawingObject& object) const;
     // Follow; bNotify tells the observer even when the handles stayed as they were.
     void ReadSelection(bool bNotify);
     void ShowFailure(const QString& sText) const;

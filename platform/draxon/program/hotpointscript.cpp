@@ -31,6 +31,23 @@ void Run(CHostSession& session, const SStep& step, QTextStream& out)
         out << "refused" << Qt::endl;
 }
 
+void CheckDuringDrag(const CHostSession& session, const SStep& step)
+{
+    switch (step.eKind) {
+    case EStep::Drag:
+    case EStep::Release:
+    case EStep::Escape:
+    case EStep::Answer:
+    case EStep::Dialog:
+        return;
+    default:
+        if (session.HotPoints().IsDragging())
+            throw CVXError(
+                errHostState,
+                QStringLiteral("точка объекта перетаскивается: сначала release или escape"));
+    }
+}
+
 void PrintHandles(const CHotPointDrag& hotPoints, QTextStream& out)
 {
     out << "handles " << hotPoints.Handles().size() << Qt::endl;

@@ -20,6 +20,9 @@ namespace HotPointScript {
 
 // Runs a `drag` or `release` step. Throws CVXError when the step does not suit the state.
 void Run(CHostSession& session, const SStep& step, QTextStream& out);
+// A drag holds the mouse as the user's does: while one runs, only `drag`, `release`, `escape`
+// and the answers to what its end may ask come. Throws CVXError for any other step.
+void CheckDuringDrag(const CHostSession& session, const SStep& step);
 void PrintHandles(const CHotPointDrag& hotPoints, QTextStream& out);
 
 } // namespace HotPointScript

@@ -25,8 +25,8 @@ const std::map<QString, EStep>& StepNames()
         {"open", EStep::Open},         {"save", EStep::Save},           {"close", EStep::Close},
         {"render", EStep::Render},     {"click", EStep::Click},         {"select", EStep::Select},
         {"key", EStep::Key},           {"window", EStep::Window},       {"cursor", EStep::Cursor},
-        {"property", EStep::Property}, {"specpoint", EStep::SpecPoint},
-        {"drag", EStep::Drag},         {"release", EStep::Release},
+        {"property", EStep::Property}, {"specpoint", EStep::SpecPoint}, {"drag", EStep::Drag},
+        {"release", EStep::Release},
     };
     return names;
 }

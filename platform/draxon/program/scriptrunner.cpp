@@ -125,8 +125,10 @@ void CScriptRunner::OnIdle()
         m_bStopping = true;
     }
     if (m_bStopping) {
-        // A library waiting in its modeless window's loop ends it now.
+        // A library waiting in its modeless window's loop ends it now; a drag left open is
+        // cancelled while its document is still there.
         CDraxonObject::Instance().EndModelessLoops();
+        m_session.HotPoints().Drop();
         // Let the library unwind a command that still waits, then end.
         if (!m_session.Input().IsWaiting()) {
             m_loop.exit();
@@ -154,6 +156,7 @@ void CScriptRunner::OnIdle()
 
 void CScriptRunner::Execute(const SStep& step)
 {
+    HotPointScript::CheckDuringDrag(m_session, step);
     CDocumentOperations& documents = m_session.Documents();
     switch (step.eKind) {
     case EStep::Command: {

@@ -165,10 +165,9 @@ void CSheetView::PaintHandles(QPainter& painter) const
     for (const SHandle& handle : hotPoints.Handles()) {
         // The dragged handle follows the mouse; the others stay until the drag ends.
         const bool bDragged = hotPoints.DraggedHandle() == handle.nIndex;
-        const QPointF at =
-            m_viewport.WidgetPoint(bDragged ? hotPoints.DragPoint() : handle.point);
-        painter.drawRect(QRectF(at - QPointF(kHandleSize, kHandleSize) / 2,
-                                QSizeF(kHandleSize, kHandleSize)));
+        const QPointF at = m_viewport.WidgetPoint(bDragged ? hotPoints.DragPoint() : handle.point);
+        painter.drawRect(
+            QRectF(at - QPointF(kHandleSize, kHandleSize) / 2, QSizeF(kHandleSize, kHandleSize)));
     }
 }
 
@@ -177,7 +176,8 @@ std::int32_t CSheetView::HandleUnder(const QPointF& position) const
     const CHotPointDrag& hotPoints = m_session.HotPoints();
     if (hotPoints.DocumentReference() != m_document.Reference() || !m_document.IsOpen())
         return -1;
-    return hotPoints.HandleAt(m_viewport.SheetPoint(position), kClickTolerance / m_viewport.Scale());
+    return hotPoints.HandleAt(m_viewport.SheetPoint(position),
+                              kClickTolerance / m_viewport.Scale());
 }
 
 void CSheetView::PaintArea(QPainter& painter, const CDocument& document, const CViewport& view,

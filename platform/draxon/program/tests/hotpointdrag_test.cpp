@@ -178,7 +178,7 @@ TEST_F(HotPointDragTest, AnAcceptedDragStaysACancelledOneIsPutBackARefusedPositi
     int nNotified = 0;
     hotPoints.SetObserver([&nNotified] { ++nNotified; });
 
-    EXPECT_THROW(hotPoints.Complete(true), CVXError); // no drag runs
+    EXPECT_THROW(hotPoints.Complete(true), CVXError);  // no drag runs
     EXPECT_THROW(hotPoints.Drag(2, {0, 0}), CVXError); // no such handle
     EXPECT_EQ(LiveHotPoints(), 0);
 
@@ -325,6 +325,8 @@ save bracket.dxd
              {"new sheet\ncommand 8\npoint 50 60\nselect 40 50 80 80\ndrag 1 80 80\n",
               "error 5: сценарий кончился, а точка объекта перетаскивается"},
              {"new sheet\ncommand 1\ndrag 0 1 1\n", "error 3: библиотека ждёт точку"},
+             {"new sheet\ncommand 8\npoint 50 60\nselect 40 50 80 80\ndrag 1 80 80\nclose\n",
+              "error 6: точка объекта перетаскивается: сначала release или escape"},
          }) {
         const auto [nFailed, sFailed] = run(sScript);
         EXPECT_EQ(nFailed, 1) << sScript.toStdString();

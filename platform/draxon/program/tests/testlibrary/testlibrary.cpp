@@ -2,9 +2,10 @@
 // from LibInterfaceNotifyEntry and, like the main library, posts its command to the frame when
 // it starts, cancels a running command by Escape to the frame when another one is chosen, and
 // runs again by posting its command to the main window (continuous mode). Command 6 edits the
-// texts the user picks; command 8 places a bracket, the library's object with handles. Command 5 fails by throwing, which a library must never do, to show that
-// the host survives it. Its message hook and its subclass of the main window record the key
-// messages they see (DraxonTestKeys); the subclass takes F2 and passes every other message on.
+// texts the user picks; command 8 places a bracket, the library's object with handles. Command 5
+// fails by throwing, which a library must never do, to show that the host survives it. Its message
+// hook and its subclass of the main window record the key messages they see (DraxonTestKeys); the
+// subclass takes F2 and passes every other message on.
 
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/iapplication.h"
