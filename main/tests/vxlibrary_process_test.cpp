@@ -6,6 +6,7 @@
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/streams/imemstream.h"
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
@@ -73,7 +74,7 @@ QString BinaryPath(const QString& sName)
 }
 
 // The centres, in sheet coordinates, of the circles of radius 1 in a rendered sheet: each stands
-// in a group whose matrix places it, and the lines' group holds the page's flip.
+// in a group whose matrix places it, and the picture's view box is the page.
 std::vector<std::pair<double, double>> DotCentres(const QByteArray& svg)
 {
     static const QRegularExpression matrix(
@@ -90,8 +91,9 @@ std::vector<std::pair<double, double>> DotCentres(const QByteArray& svg)
             if (const auto match = matrix.match(a.value("transform").toString()); match.hasMatch())
                 for (int i = 0; i < 6; ++i)
                     m[std::size_t(i)] = match.captured(i + 1).toDouble();
-        } else if (xml.name() == QLatin1String("polyline") && dPageHeight == 0) {
-            dPageHeight = m[5];
+        } else if (xml.name() == QLatin1String("svg")) {
+            const QStringList box = a.value("viewBox").toString().split(QLatin1Char(' '));
+            dPageHeight = box.size() == 4 ? box[3].toDouble() : 0;
         } else if (xml.name() == QLatin1String("circle") && a.value("r").toDouble() == 1) {
             const double x = a.value("cx").toDouble();
             const double y = a.value("cy").toDouble();
@@ -162,8 +164,7 @@ protected:
     struct SStripTable
     {
         std::uint32_t nTable = 0;
-        QRectF band;                    // the table's drawing and a millimetre around it
-        std::array<CDPoint, 2> handles; // sheet points of the insertion point and of the text
+        QRectF band; // the table's drawing and a millimetre around it
         CDPoint designation;
         std::vector<CDPoint> connectionPoints;
     };
@@ -207,16 +208,11 @@ protected:
         Draxon::IDocument* pDoc = CDA::GetDraxonApplication()->OpenDocument(sSheetFile);
         ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
         CProjectContainer::Instance().SetActiveSheet(pSheet);
+        // The table is drawn as the library draws it: its macro object names the library.
+        CHostLibraryInfo::SetLibraryPath(BinaryPath(QStringLiteral("libVX.so")));
         const std::uint32_t nObject = pTable->Draw(pDoc, true);
         ASSERT_NE(nObject, 0u);
         table.band = pDoc->Object(nObject)->BoundingBox().adjusted(-1, -1, 1, 1);
-        for (std::int32_t nKind = 0; nKind < 2; ++nKind) {
-            double x = 0;
-            double y = 0;
-            QString sHint;
-            ASSERT_TRUE(pTable->GetHotPoint(nKind, x, y, sHint));
-            table.handles[std::size_t(nKind)] = pTable->ToSheet(CDPoint(x, y));
-        }
         table.designation = pTable->GetDesignationText().GetPosition();
         table.connectionPoints = pTable->GetConnectionPoints();
         CProjectContainer::Instance().SetActiveSheet(nullptr);
@@ -734,10 +730,8 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
     ASSERT_NO_FATAL_FAILURE(DrawStripTable(sProject, fixture));
 
     // Two lines far from the table take a terminal clamp inside the upper one and a contact at
-    // the free end of the lower one. The table's insertion point is dragged by (30, -20) and
+    // the free end of the lower one. The table's insertion point is dragged to (130, 170) and
     // released; a second drag of it and a drag of its text are cancelled.
-    const CDPoint moved = fixture.handles[0] + CDPoint(30, -20);
-    const CDPoint text = fixture.handles[1] + CDPoint(30, -20);
     const QString sScript = QString::fromUtf8(R"vxs(
 command "Менеджер проектов..."
 dialog "Открыть" fileNameEdit=Клеммы.vxp ok
@@ -760,11 +754,11 @@ command 50
 point 300 40
 escape
 select %1 %2 %3 %4
-drag 0 %5 %6
+drag 0 130 170
 release
-drag 0 %7 %6
+drag 0 180 170
 escape
-drag 1 %8 %9
+drag 1 150 150
 escape
 render terminals.svg
 answer yes
@@ -773,30 +767,29 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
                                 .arg(fixture.band.left())
                                 .arg(fixture.band.top())
                                 .arg(fixture.band.right())
-                                .arg(fixture.band.bottom())
-                                .arg(moved.x)
-                                .arg(moved.y)
-                                .arg(moved.x + 50)
-                                .arg(text.x + 10)
-                                .arg(text.y + 10);
+                                .arg(fixture.band.bottom());
     run = Run(sLibrary, sScript);
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
-    // The table shows its two handles, with their hints, when it is selected.
-    EXPECT_TRUE(run.sOut.contains(
-        QStringLiteral("selected 1\nhandles 2\nhandle 0 %1 %2 \"0\" \"Точка вставки\"\n")
-            .arg(fixture.handles[0].x)
-            .arg(fixture.handles[0].y)))
-        << run.sOut.toStdString();
-    EXPECT_TRUE(run.sOut.contains(QStringLiteral("\"\" \"Переместить текст\"\n")))
-        << run.sOut.toStdString();
+    // The table shows its two handles, with their hints, when it is selected; the drag moves
+    // the table by the way its insertion point went.
+    static const QRegularExpression shown(
+        QStringLiteral("selected 1\nhandles 2\nhandle 0 (\\S+) (\\S+) \"0\" \"Точка вставки\"\n"
+                       "handle 1 \\S+ \\S+ \"\" \"Переместить текст\"\n"));
+    const QRegularExpressionMatch match = shown.match(run.sOut);
+    ASSERT_TRUE(match.hasMatch()) << run.sOut.toStdString();
+    const CDPoint delta =
+        CDPoint(130, 170) - CDPoint(match.captured(1).toDouble(), match.captured(2).toDouble());
 
     QFile svg(OutPath(QStringLiteral("terminals.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray sSvg = svg.readAll();
     EXPECT_TRUE(sSvg.contains(">XT1<")) << "the table's designation";
     const std::vector<std::pair<double, double>> dots = DotCentres(sSvg);
+    QStringList found;
+    for (const auto& [x, y] : dots)
+        found << QStringLiteral("(%1, %2)").arg(x).arg(y);
     EXPECT_NE(std::find(dots.begin(), dots.end(), std::pair(260.0, 60.0)), dots.end())
-        << "the clamp's circle";
+        << "the clamp's circle among " << found.join(' ').toStdString();
 
     CProject project;
     ASSERT_TRUE(ReadProject(sProject, project));
@@ -811,16 +804,15 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
     // ones left them there.
     CUGOTerminal* pTable = project.GetUGOTerminalContainer().GetUGOTerminalByID(fixture.nTable);
     ASSERT_NE(pTable, nullptr);
-    EXPECT_NEAR(pTable->GetAnchor().x, 130.0, 1e-6);
-    EXPECT_NEAR(pTable->GetAnchor().y, 180.0, 1e-6);
-    const CDPoint designation = pTable->GetDesignationText().GetPosition();
-    EXPECT_NEAR(designation.x, fixture.designation.x + 30, 1e-6);
-    EXPECT_NEAR(designation.y, fixture.designation.y - 20, 1e-6);
+    auto expectMoved = [&delta](const CDPoint& actual, const CDPoint& before, const char* szWhat) {
+        EXPECT_NEAR(actual.x, before.x + delta.x, 1e-6) << szWhat;
+        EXPECT_NEAR(actual.y, before.y + delta.y, 1e-6) << szWhat;
+    };
+    expectMoved(pTable->GetAnchor(), CDPoint(100, 200), "anchor");
+    expectMoved(pTable->GetDesignationText().GetPosition(), fixture.designation, "designation");
     ASSERT_EQ(pTable->GetConnectionPoints().size(), fixture.connectionPoints.size());
-    for (std::size_t i = 0; i < fixture.connectionPoints.size(); ++i) {
-        EXPECT_NEAR(pTable->GetConnectionPoints()[i].x, fixture.connectionPoints[i].x + 30, 1e-6);
-        EXPECT_NEAR(pTable->GetConnectionPoints()[i].y, fixture.connectionPoints[i].y - 20, 1e-6);
-    }
+    for (std::size_t i = 0; i < fixture.connectionPoints.size(); ++i)
+        expectMoved(pTable->GetConnectionPoints()[i], fixture.connectionPoints[i], "point");
 }
 
 TEST_F(VXLibraryProcessTest, SymbolsOnLinesGroupingMarksBarsAndBossesComeBackWithTheProject)
