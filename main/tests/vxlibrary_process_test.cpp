@@ -6,6 +6,7 @@
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/streams/imemstream.h"
 #include "main/items/apparatus.h"
 #include "main/items/appdescription.h"
@@ -73,7 +74,7 @@ QString BinaryPath(const QString& sName)
 }
 
 // The centres, in sheet coordinates, of the circles of radius 1 in a rendered sheet: each stands
-// in a group whose matrix places it, and the lines' group holds the page's flip.
+// in a group whose matrix places it, and the picture's view box is the page.
 std::vector<std::pair<double, double>> DotCentres(const QByteArray& svg)
 {
     static const QRegularExpression matrix(
@@ -90,8 +91,9 @@ std::vector<std::pair<double, double>> DotCentres(const QByteArray& svg)
             if (const auto match = matrix.match(a.value("transform").toString()); match.hasMatch())
                 for (int i = 0; i < 6; ++i)
                     m[std::size_t(i)] = match.captured(i + 1).toDouble();
-        } else if (xml.name() == QLatin1String("polyline") && dPageHeight == 0) {
-            dPageHeight = m[5];
+        } else if (xml.name() == QLatin1String("svg")) {
+            const QStringList box = a.value("viewBox").toString().split(QLatin1Char(' '));
+            dPageHeight = box.size() == 4 ? box[3].toDouble() : 0;
         } else if (xml.name() == QLatin1String("circle") && a.value("r").toDouble() == 1) {
             const double x = a.value("cx").toDouble();
             const double y = a.value("cy").toDouble();
@@ -157,6 +159,69 @@ protected:
                 QString::fromUtf8(process.readAll())};
     }
     QString OutPath(const QString& sName = {}) const { return m_dir.filePath("out/" + sName); }
+    // A project saved with one circuit sheet gets strip XT1 of two clamps on a surface, its
+    // table drawn on the sheet at (100, 200); what a script needs of the table is noted.
+    struct SStripTable
+    {
+        std::uint32_t nTable = 0;
+        QRectF band; // the table's drawing and a millimetre around it
+        CDPoint designation;
+        std::vector<CDPoint> connectionPoints;
+    };
+    static void DrawStripTable(const QString& sProject, SStripTable& table)
+    {
+        CProject project;
+        ASSERT_TRUE(ReadProject(sProject, project));
+        std::vector<CSheetBase*> sheets;
+        ASSERT_EQ(project.GetDocuments().GetDocuments().size(), 1u);
+        project.GetDocuments().GetDocuments().front()->GetSheets(sheets);
+        ASSERT_EQ(sheets.size(), 1u);
+        auto* pSheet = dynamic_cast<CGraphSheet*>(sheets.front());
+        ASSERT_NE(pSheet, nullptr);
+        CESurface* pSurface = project.GetEComponents()
+                                  .AddBox(QStringLiteral("Ш"), {}, {}, {}, {})
+                                  ->AddSurface(QStringLiteral("1"), {}, {}, {}, {});
+        CTerminalContainer& strips = project.GetTerminalContainer();
+        CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
+            &strips, project.GetNewID(CTerminal::kKind), pSurface, false, QStringLiteral("XT1")));
+        CTerminal::GraphTerminal* pGraph =
+            pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
+        for (int n = 1; n <= 2; ++n) {
+            CClampContainer& clamps = project.GetClampContainer();
+            CClamp* pClamp =
+                clamps.Append(CClamp(&clamps, project.GetNewID(CClampContainer::kIDKind)));
+            pClamp->SetNumber(n);
+            pClamp->SetName(QString::number(n));
+            pClamp->SetTerminal(pStrip);
+            pGraph->AddClampEntry(pClamp->GetID(), 7.0);
+        }
+        CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
+            pSheet, {100.0, 200.0}, false, true, true, true);
+        pTable->SetTerminal(pStrip);
+        pTable->SetTerminalID(pStrip->GetID());
+        pTable->SetGraph(pGraph);
+        pGraph->m_lstTables.push_back(pTable->GetID());
+        table.nTable = pTable->GetID();
+
+        QString sSheetFile;
+        ASSERT_TRUE(project.GetProjectFile().PrepareSheetFile(*pSheet, sSheetFile));
+        Draxon::IDocument* pDoc = CDA::GetDraxonApplication()->OpenDocument(sSheetFile);
+        ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
+        CProjectContainer::Instance().SetActiveSheet(pSheet);
+        // The table is drawn as the library draws it: its macro object names the library.
+        CHostLibraryInfo::SetLibraryPath(BinaryPath(QStringLiteral("libVX.so")));
+        const std::uint32_t nObject = pTable->Draw(pDoc, true);
+        ASSERT_NE(nObject, 0u);
+        table.band = pDoc->Object(nObject)->BoundingBox().adjusted(-1, -1, 1, 1);
+        table.designation = pTable->GetDesignationText().GetPosition();
+        table.connectionPoints = pTable->GetConnectionPoints();
+        CProjectContainer::Instance().SetActiveSheet(nullptr);
+        pDoc->Save();
+        pSheet->GetStorage().Detach();
+        pDoc->Close();
+        pSheet->SetEdited(true);
+        ASSERT_TRUE(project.SaveToFile(false));
+    }
     // The model of a saved project file, read into a fresh project.
     static ::testing::AssertionResult ReadProject(const QString& sPath, CProject& project)
     {
@@ -601,58 +666,10 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
 
     // The fixture: strip XT1 of two clamps on a surface, its table drawn on the circuit sheet.
     const QString sProject = OutPath(QStringLiteral("Клеммы.vxp"));
-    std::uint32_t nTable = 0;
-    QRectF band;
-    {
-        CProject project;
-        ASSERT_TRUE(ReadProject(sProject, project));
-        std::vector<CSheetBase*> sheets;
-        ASSERT_EQ(project.GetDocuments().GetDocuments().size(), 1u);
-        project.GetDocuments().GetDocuments().front()->GetSheets(sheets);
-        ASSERT_EQ(sheets.size(), 1u);
-        auto* pSheet = dynamic_cast<CGraphSheet*>(sheets.front());
-        ASSERT_NE(pSheet, nullptr);
-        CESurface* pSurface = project.GetEComponents()
-                                  .AddBox(QStringLiteral("Ш"), {}, {}, {}, {})
-                                  ->AddSurface(QStringLiteral("1"), {}, {}, {}, {});
-        CTerminalContainer& strips = project.GetTerminalContainer();
-        CTerminal* pStrip = strips.Add(std::make_unique<CTerminal>(
-            &strips, project.GetNewID(CTerminal::kKind), pSurface, false, QStringLiteral("XT1")));
-        CTerminal::GraphTerminal* pGraph =
-            pStrip->AddGraphTerminal(std::make_unique<CTerminal::GraphTerminal>());
-        for (int n = 1; n <= 2; ++n) {
-            CClampContainer& clamps = project.GetClampContainer();
-            CClamp* pClamp =
-                clamps.Append(CClamp(&clamps, project.GetNewID(CClampContainer::kIDKind)));
-            pClamp->SetNumber(n);
-            pClamp->SetName(QString::number(n));
-            pClamp->SetTerminal(pStrip);
-            pGraph->AddClampEntry(pClamp->GetID(), 7.0);
-        }
-        CUGOTerminal* pTable = project.GetUGOTerminalContainer().CreateTable(
-            pSheet, {100.0, 200.0}, false, true, true, true);
-        pTable->SetTerminal(pStrip);
-        pTable->SetTerminalID(pStrip->GetID());
-        pTable->SetGraph(pGraph);
-        pGraph->m_lstTables.push_back(pTable->GetID());
-        nTable = pTable->GetID();
-
-        QString sSheetFile;
-        ASSERT_TRUE(project.GetProjectFile().PrepareSheetFile(*pSheet, sSheetFile));
-        Draxon::IDocument* pDoc = CDA::GetDraxonApplication()->OpenDocument(sSheetFile);
-        ASSERT_TRUE(pSheet->GetStorage().Attach(pDoc, true));
-        CProjectContainer::Instance().SetActiveSheet(pSheet);
-        const std::uint32_t nObject = pTable->Draw(pDoc, true);
-        ASSERT_NE(nObject, 0u);
-        // The band the script selects the table with: its drawing and a millimetre around it.
-        band = pDoc->Object(nObject)->BoundingBox().adjusted(-1, -1, 1, 1);
-        CProjectContainer::Instance().SetActiveSheet(nullptr);
-        pDoc->Save();
-        pSheet->GetStorage().Detach();
-        pDoc->Close();
-        pSheet->SetEdited(true);
-        ASSERT_TRUE(project.SaveToFile(false));
-    }
+    SStripTable fixture;
+    ASSERT_NO_FATAL_FAILURE(DrawStripTable(sProject, fixture));
+    const std::uint32_t nTable = fixture.nTable;
+    const QRectF band = fixture.band;
 
     // The reopened sheet shows the table (a selection band around it takes it alone); the
     // library saves the project again when it is closed.
@@ -690,6 +707,112 @@ window "Voltrix. Менеджер проектов" tree=Клеммы "Закр�
     EXPECT_EQ(pTable->GetTerminal(), strips.front().get());
     EXPECT_DOUBLE_EQ(pTable->GetAnchor().x, 100.0);
     EXPECT_DOUBLE_EQ(pTable->GetAnchor().y, 200.0);
+}
+
+TEST_F(VXLibraryProcessTest, ClampsGoIntoLinesAndAStripTableIsDraggedByItsHandlesInBatchMode)
+{
+    ChooseDatabase();
+    const QString sLibrary = BinaryPath(QStringLiteral("libVX.so"));
+    SRun run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Клеммы ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Клеммы\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Клеммы.vxp ok
+key Ctrl+S
+window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    const QString sProject = OutPath(QStringLiteral("Клеммы.vxp"));
+    SStripTable fixture;
+    ASSERT_NO_FATAL_FAILURE(DrawStripTable(sProject, fixture));
+
+    // Two lines far from the table take a terminal clamp inside the upper one and a contact at
+    // the free end of the lower one. The table's insertion point is dragged to (130, 170) and
+    // released; a second drag of it and a drag of its text are cancelled.
+    const QString sScript = QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Открыть" fileNameEdit=Клеммы.vxp ok
+key Ctrl+O
+window "Voltrix. Менеджер проектов" "tree=Клеммы\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
+command "Линия электрической связи"
+point 220 60
+point 300 60
+escape
+escape
+command "Линия электрической связи"
+point 220 40
+point 300 40
+escape
+escape
+command 24
+point 260 60
+escape
+command 50
+point 300 40
+escape
+select %1 %2 %3 %4
+drag 0 130 170
+release
+drag 0 180 170
+escape
+drag 1 150 150
+escape
+render terminals.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Клеммы "Закрыть проект"
+)vxs")
+                                .arg(fixture.band.left())
+                                .arg(fixture.band.top())
+                                .arg(fixture.band.right())
+                                .arg(fixture.band.bottom());
+    run = Run(sLibrary, sScript);
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    // The table shows its two handles, with their hints, when it is selected; the drag moves
+    // the table by the way its insertion point went.
+    static const QRegularExpression shown(
+        QStringLiteral("selected 1\nhandles 2\nhandle 0 (\\S+) (\\S+) \"0\" \"Точка вставки\"\n"
+                       "handle 1 \\S+ \\S+ \"\" \"Переместить текст\"\n"));
+    const QRegularExpressionMatch match = shown.match(run.sOut);
+    ASSERT_TRUE(match.hasMatch()) << run.sOut.toStdString();
+    const CDPoint delta =
+        CDPoint(130, 170) - CDPoint(match.captured(1).toDouble(), match.captured(2).toDouble());
+
+    QFile svg(OutPath(QStringLiteral("terminals.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray sSvg = svg.readAll();
+    EXPECT_TRUE(sSvg.contains(">XT1<")) << "the table's designation";
+    const std::vector<std::pair<double, double>> dots = DotCentres(sSvg);
+    QStringList found;
+    for (const auto& [x, y] : dots)
+        found << QStringLiteral("(%1, %2)").arg(x).arg(y);
+    EXPECT_NE(std::find(dots.begin(), dots.end(), std::pair(260.0, 60.0)), dots.end())
+        << "the clamp's circle among " << found.join(' ').toStdString();
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(sProject, project));
+    std::vector<std::tuple<std::int32_t, std::int32_t, double, double>> clamps;
+    for (const auto& pClamp : project.GetUGOClampContainer().GetItems())
+        clamps.emplace_back(pClamp->GetSymbolClass(), pClamp->GetTypeCode(),
+                            pClamp->GetConnectionPoint().x, pClamp->GetConnectionPoint().y);
+    std::sort(clamps.begin(), clamps.end());
+    EXPECT_EQ(clamps, (std::vector<std::tuple<std::int32_t, std::int32_t, double, double>>{
+                          {0, 0, 260.0, 60.0}, {1, 3, 300.0, 40.0}}));
+    // The accepted drag moved the table, its text and its connection points; the cancelled
+    // ones left them there.
+    CUGOTerminal* pTable = project.GetUGOTerminalContainer().GetUGOTerminalByID(fixture.nTable);
+    ASSERT_NE(pTable, nullptr);
+    auto expectMoved = [&delta](const CDPoint& actual, const CDPoint& before, const char* szWhat) {
+        EXPECT_NEAR(actual.x, before.x + delta.x, 1e-6) << szWhat;
+        EXPECT_NEAR(actual.y, before.y + delta.y, 1e-6) << szWhat;
+    };
+    expectMoved(pTable->GetAnchor(), CDPoint(100, 200), "anchor");
+    expectMoved(pTable->GetDesignationText().GetPosition(), fixture.designation, "designation");
+    ASSERT_EQ(pTable->GetConnectionPoints().size(), fixture.connectionPoints.size());
+    for (std::size_t i = 0; i < fixture.connectionPoints.size(); ++i)
+        expectMoved(pTable->GetConnectionPoints()[i], fixture.connectionPoints[i], "point");
 }
 
 TEST_F(VXLibraryProcessTest, SymbolsOnLinesGroupingMarksBarsAndBossesComeBackWithTheProject)

@@ -7,7 +7,8 @@
 namespace Draxon {
 
 CHostSession::CHostSession(const QString& sLibraryPath, QObject* pMainWindow)
-    : m_application(CApplication::Instance()), m_pLibrary(CLibraryModule::Load(sLibraryPath))
+    : m_application(CApplication::Instance()), m_pLibrary(CLibraryModule::Load(sLibraryPath)),
+      m_pHotPoints(std::make_unique<CHotPointDrag>(m_application, *m_pLibrary))
 {
     m_pWindows = std::make_unique<CHostWindows>(m_application, pMainWindow, m_input,
                                                 [this](std::int32_t n) { RunCommand(n); });
@@ -23,6 +24,7 @@ CHostSession::CHostSession(const QString& sLibraryPath, QObject* pMainWindow)
 
 CHostSession::~CHostSession()
 {
+    m_pHotPoints.reset();
     m_application.Libraries().Remove(m_pLibrary->Name());
     m_application.SetPointSource(nullptr);
     m_application.SetTextSource(nullptr);
@@ -42,8 +44,10 @@ void CHostSession::ChooseCommand(std::int32_t nCommand) const
 
 void CHostSession::RunCommand(std::int32_t nCommand)
 {
-    // The library finds the frame of the active document when its command starts.
+    // The library finds the frame of the active document when its command starts. A command
+    // ends the editing by handles; they are read again once it is done.
     m_pWindows->SyncFrames();
+    m_pHotPoints->Drop();
     try {
         m_pLibrary->RunCommand(nCommand);
     } catch (const std::exception& error) {
@@ -61,7 +65,10 @@ void CHostSession::RunCommand(std::int32_t nCommand)
 void CHostSession::OnHostKey(std::uint32_t nVirtualKey)
 {
     IDocument* pDocument = m_application.ActiveDocument();
-    if (nVirtualKey == kVkDelete && pDocument && !m_input.IsWaiting()) {
+    if (nVirtualKey == kVkEscape && m_pHotPoints->IsDragging()) {
+        m_pHotPoints->Cancel();
+        Changed();
+    } else if (nVirtualKey == kVkDelete && pDocument && !m_input.IsWaiting()) {
         if (CSelectionTool::DeleteSelection(*pDocument) > 0)
             Changed();
     } else if (m_keyObserver) {
@@ -72,6 +79,11 @@ void CHostSession::OnHostKey(std::uint32_t nVirtualKey)
 void CHostSession::Changed()
 {
     m_pWindows->SyncFrames();
+    // No handles while a library command waits for a point.
+    if (m_input.IsWaiting())
+        m_pHotPoints->Drop();
+    else
+        m_pHotPoints->Follow();
     if (m_changed)
         m_changed();
 }

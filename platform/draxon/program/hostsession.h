@@ -5,6 +5,7 @@
 
 #include "platform/draxon/program/documentoperations.h"
 #include "platform/draxon/program/hostwindows.h"
+#include "platform/draxon/program/hotpointdrag.h"
 #include "platform/draxon/program/keyboard.h"
 #include "platform/draxon/program/librarymodule.h"
 #include "platform/draxon/program/pointinput.h"
@@ -29,6 +30,9 @@ public:
     CHostWindows& Windows() { return *m_pWindows; }
     CKeyboard& Keyboard() { return *m_pKeyboard; }
     CDocumentOperations& Documents() { return m_documents; }
+    // The handles of the selected library object and their drags.
+    CHotPointDrag& HotPoints() { return *m_pHotPoints; }
+    const CHotPointDrag& HotPoints() const { return *m_pHotPoints; }
 
     // The command number of a menu text, 0 when the menu has none.
     std::int32_t CommandByText(const QString& sText) const;
@@ -46,6 +50,7 @@ private:
 
     CApplication& m_application;
     std::unique_ptr<CLibraryModule> m_pLibrary;
+    std::unique_ptr<CHotPointDrag> m_pHotPoints; // goes before the library
     CPointInput m_input;
     std::unique_ptr<CHostWindows> m_pWindows;
     std::unique_ptr<CKeyboard> m_pKeyboard;

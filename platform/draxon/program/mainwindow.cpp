@@ -83,6 +83,11 @@ CMainWindow::CMainWindow(const QString& sLibraryPath)
             pView->HostKey(nKey);
     });
     m_pSession->SetChangeObserver([this] { Refresh(); });
+    // Handles appear, move and go with the selection and the drags.
+    m_pSession->HotPoints().SetObserver([this] {
+        for (const auto& [nDocument, pView] : m_views)
+            pView->viewport()->update();
+    });
     m_pSession->Input().SetObserver([this] { Refresh(); });
     Refresh();
 }
@@ -91,6 +96,7 @@ CMainWindow::~CMainWindow()
 {
     m_pSession->Input().SetObserver(nullptr);
     m_pSession->SetChangeObserver(nullptr);
+    m_pSession->HotPoints().SetObserver(nullptr);
     m_pSession->SetKeyObserver(nullptr);
     CApplication::Instance().SetRedrawObserver(nullptr);
 }

@@ -25,7 +25,8 @@ const std::map<QString, EStep>& StepNames()
         {"open", EStep::Open},         {"save", EStep::Save},           {"close", EStep::Close},
         {"render", EStep::Render},     {"click", EStep::Click},         {"select", EStep::Select},
         {"key", EStep::Key},           {"window", EStep::Window},       {"cursor", EStep::Cursor},
-        {"property", EStep::Property}, {"specpoint", EStep::SpecPoint},
+        {"property", EStep::Property}, {"specpoint", EStep::SpecPoint}, {"drag", EStep::Drag},
+        {"release", EStep::Release},
     };
     return names;
 }
@@ -218,8 +219,18 @@ SStep ParseStep(const CLineReader& line, int nLine)
         line.Count(1, 1);
         step.key = ParseKey(line);
         break;
+    case EStep::Drag: {
+        line.Count(3, 3);
+        bool bNumber = false;
+        step.nHandle = line.Word(1).toInt(&bNumber);
+        if (!bNumber || step.nHandle < 0)
+            line.Fail(QStringLiteral("номер точки объекта не число"));
+        step.point = QPointF(line.Number(2), line.Number(3));
+        break;
+    }
     case EStep::Escape:
     case EStep::Close:
+    case EStep::Release:
         line.Count(0, 0);
         break;
     }

@@ -35,6 +35,8 @@ enum class EStep
     Window,    // values and buttons of a modeless library window, by its caption
     Property,  // a control of the property panel set to a number, by its identifier
     SpecPoint, // asks the library for a special point of one of its objects
+    Drag,      // drags a handle of the selected library object to a sheet point
+    Release,   // ends the drag there (Escape cancels it)
 };
 
 struct SStep
@@ -45,6 +47,7 @@ struct SStep
     QString sText;             // Command by menu text; the path of Open, Save, Render
     QPointF point;
     std::int32_t nControl = 0; // Property: the control's identifier; point.x() its value
+    std::int32_t nHandle = 0;  // Drag: the handle's index
     // SpecPoint: the object's kind and identifier, the point's type and index; sText its name.
     std::array<std::int32_t, 4> specPoint{};
     QPointF point2;      // the other corner of Select

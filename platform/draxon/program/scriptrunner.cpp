@@ -5,6 +5,7 @@
 #include "platform/draxon/application.h"
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/program/hostsession.h"
+#include "platform/draxon/program/hotpointscript.h"
 #include "platform/draxon/program/selectiontool.h"
 
 #include <QApplication>
@@ -65,11 +66,14 @@ CScriptRunner::CScriptRunner(CHostSession& session, std::vector<SStep> steps, co
         if (m_session.Input().IsWaiting())
             m_out << "prompt " << Quoted(m_session.Input().Prompt()) << Qt::endl;
     });
+    m_session.HotPoints().SetObserver(
+        [this] { HotPointScript::PrintHandles(m_session.HotPoints(), m_out); });
 }
 
 CScriptRunner::~CScriptRunner()
 {
     m_session.Input().SetObserver(nullptr);
+    m_session.HotPoints().SetObserver(nullptr);
 }
 
 int CScriptRunner::Run()
@@ -109,6 +113,9 @@ void CScriptRunner::OnIdle()
         if (m_session.Input().IsWaiting())
             Fail(m_steps.empty() ? 0 : m_steps.back().nLine,
                  QStringLiteral("сценарий кончился, а библиотека ждёт точку"));
+        if (m_session.HotPoints().IsDragging())
+            Fail(m_steps.back().nLine,
+                 QStringLiteral("сценарий кончился, а точка объекта перетаскивается"));
         if (!m_answers.empty())
             Fail(m_steps.back().nLine,
                  QStringLiteral("не понадобилось ответов на сообщения: %1").arg(m_answers.size()));
@@ -118,8 +125,10 @@ void CScriptRunner::OnIdle()
         m_bStopping = true;
     }
     if (m_bStopping) {
-        // A library waiting in its modeless window's loop ends it now.
+        // A library waiting in its modeless window's loop ends it now; a drag left open is
+        // cancelled while its document is still there.
         CDraxonObject::Instance().EndModelessLoops();
+        m_session.HotPoints().Drop();
         // Let the library unwind a command that still waits, then end.
         if (!m_session.Input().IsWaiting()) {
             m_loop.exit();
@@ -147,6 +156,7 @@ void CScriptRunner::OnIdle()
 
 void CScriptRunner::Execute(const SStep& step)
 {
+    HotPointScript::CheckDuringDrag(m_session, step);
     CDocumentOperations& documents = m_session.Documents();
     switch (step.eKind) {
     case EStep::Command: {
@@ -242,6 +252,10 @@ void CScriptRunner::Execute(const SStep& step)
         break;
     case EStep::Window:
         ExecuteWindow(step);
+        break;
+    case EStep::Drag:
+    case EStep::Release:
+        HotPointScript::Run(m_session, step, m_out);
         break;
     }
 }

@@ -1,12 +1,15 @@
 #include "platform/draxon/program/sheetview.h"
 
+#include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/program/hostsession.h"
 #include "platform/draxon/program/selectiontool.h"
 #include "platform/draxon/sheetrenderer.h"
+#include "platform/win/messagebox.h"
 
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -144,10 +147,37 @@ void CSheetView::FlushRedraw()
 void CSheetView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(viewport());
-    if (m_document.IsOpen())
+    if (m_document.IsOpen()) {
         PaintArea(painter, m_document, m_viewport, pEvent->rect(), palette().color(QPalette::Mid));
-    else
+        PaintHandles(painter);
+    } else {
         painter.fillRect(pEvent->rect(), palette().color(QPalette::Mid));
+    }
+}
+
+void CSheetView::PaintHandles(QPainter& painter) const
+{
+    const CHotPointDrag& hotPoints = m_session.HotPoints();
+    if (hotPoints.DocumentReference() != m_document.Reference())
+        return;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0, 160, 255));
+    for (const SHandle& handle : hotPoints.Handles()) {
+        // The dragged handle follows the mouse; the others stay until the drag ends.
+        const bool bDragged = hotPoints.DraggedHandle() == handle.nIndex;
+        const QPointF at = m_viewport.WidgetPoint(bDragged ? hotPoints.DragPoint() : handle.point);
+        painter.drawRect(
+            QRectF(at - QPointF(kHandleSize, kHandleSize) / 2, QSizeF(kHandleSize, kHandleSize)));
+    }
+}
+
+std::int32_t CSheetView::HandleUnder(const QPointF& position) const
+{
+    const CHotPointDrag& hotPoints = m_session.HotPoints();
+    if (hotPoints.DocumentReference() != m_document.Reference() || !m_document.IsOpen())
+        return -1;
+    return hotPoints.HandleAt(m_viewport.SheetPoint(position),
+                              kClickTolerance / m_viewport.Scale());
 }
 
 void CSheetView::PaintArea(QPainter& painter, const CDocument& document, const CViewport& view,
@@ -198,7 +228,53 @@ void CSheetView::mousePressEvent(QMouseEvent* pEvent)
         m_session.Input().Answer(m_viewport.SheetPoint(pEvent->position()));
         return;
     }
+    m_nPressedHandle = HandleUnder(pEvent->position());
+    if (m_nPressedHandle >= 0) {
+        m_handleFrom = pEvent->position();
+        m_bHandleDragged = false;
+        return;
+    }
     m_bandFrom = pEvent->position().toPoint();
+}
+
+void CSheetView::MoveHandle(const QPointF& position)
+{
+    CHotPointDrag& hotPoints = m_session.HotPoints();
+    if (m_bHandleDragged && !hotPoints.IsDragging()) {
+        m_nPressedHandle = -1; // cancelled by Escape: the rest of the move is no drag
+        return;
+    }
+    if (!m_bHandleDragged && QLineF(m_handleFrom, position).length() <= kBandThreshold)
+        return;
+    m_bHandleDragged = true;
+    try {
+        hotPoints.Drag(m_nPressedHandle, m_viewport.SheetPoint(position));
+        viewport()->update();
+    } catch (const CVXError& error) {
+        m_nPressedHandle = -1;
+        ShowHotPointFailure(error.Message());
+    }
+}
+
+void CSheetView::ReleaseHandle()
+{
+    m_nPressedHandle = -1;
+    CHotPointDrag& hotPoints = m_session.HotPoints();
+    if (!m_bHandleDragged || !hotPoints.IsDragging())
+        return;
+    try {
+        hotPoints.Complete(true);
+    } catch (const CVXError& error) {
+        ShowHotPointFailure(error.Message());
+    }
+    m_session.Changed();
+}
+
+void CSheetView::ShowHotPointFailure(const QString& sText)
+{
+    VXWin::CMessageBoxService::Show(sText, QStringLiteral("Draxon"), VXWin::EMsgButtons::Ok,
+                                    VXWin::EMsgIcon::Error, 0,
+                                    m_session.Application().MainWindow());
 }
 
 void CSheetView::mouseMoveEvent(QMouseEvent* pEvent)
@@ -211,6 +287,21 @@ void CSheetView::mouseMoveEvent(QMouseEvent* pEvent)
         m_viewport.Pan(pEvent->position() - *m_panFrom);
         m_panFrom = pEvent->position();
         ViewChanged();
+    }
+    if (m_nPressedHandle >= 0) {
+        MoveHandle(pEvent->position());
+    } else if (!m_panFrom && !m_bandFrom) {
+        // The handle under the mouse tells what it does.
+        const std::int32_t nHandle = HandleUnder(pEvent->position());
+        QString sHint;
+        for (const SHandle& handle : m_session.HotPoints().Handles())
+            if (handle.nIndex == nHandle)
+                sHint = handle.sCaption;
+        viewport()->setToolTip(sHint);
+        if (nHandle >= 0)
+            viewport()->setCursor(Qt::SizeAllCursor);
+        else
+            viewport()->unsetCursor();
     }
     if (m_bandFrom) {
         const QRect band = QRect(*m_bandFrom, pEvent->position().toPoint()).normalized();
@@ -231,7 +322,9 @@ void CSheetView::mouseReleaseEvent(QMouseEvent* pEvent)
         viewport()->unsetCursor();
         return;
     }
-    if (pEvent->button() == Qt::LeftButton && m_bandFrom)
+    if (pEvent->button() == Qt::LeftButton && m_nPressedHandle >= 0)
+        ReleaseHandle();
+    else if (pEvent->button() == Qt::LeftButton && m_bandFrom)
         FinishBand(pEvent->position().toPoint(), pEvent->modifiers().testFlag(Qt::ShiftModifier));
 }
 

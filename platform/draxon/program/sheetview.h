@@ -3,7 +3,8 @@
 // The view of one document: its sheet with the format frame, zoomed by the wheel around the
 // cursor and by keys, panned by the middle button and the scroll bars. A left click answers the
 // waiting point request; without one it selects (Shift adds), and a drag selects by a rubber
-// band. Key presses go to the libraries as key messages; the zoom keys come back here when no
+// band. The handles of a selected library object are shown; dragging one drags it through the
+// library (Escape cancels), and the handle under the mouse shows its hint. Key presses go to the libraries as key messages; the zoom keys come back here when no
 // library took them. Only what the document server reports as changed is drawn again.
 
 #include "platform/draxon/program/viewport.h"
@@ -26,6 +27,7 @@ class CSheetView : public QAbstractScrollArea
 public:
     static constexpr double kZoomStep = 1.25;
     static constexpr double kClickTolerance = 5.0; // pixels
+    static constexpr int kHandleSize = 7;          // pixels
 
     CSheetView(CHostSession& session, CDocument& document, QWidget* pParent = nullptr);
     ~CSheetView() override;
@@ -72,6 +74,13 @@ private:
     void ViewChanged();
     void SyncScrollBars();
     void FinishBand(const QPoint& end, bool bAdd);
+    void PaintHandles(QPainter& painter) const;
+    // The handle of the hot-point drag under a viewport position; -1 when none.
+    std::int32_t HandleUnder(const QPointF& position) const;
+    // Moves the pressed handle; the first move past the threshold begins its drag.
+    void MoveHandle(const QPointF& position);
+    void ReleaseHandle();
+    void ShowHotPointFailure(const QString& sText);
     void FlushRedraw();
 
     CHostSession& m_session;
@@ -81,6 +90,9 @@ private:
     bool m_bSyncing = false;
     std::optional<QPointF> m_panFrom;
     std::optional<QPoint> m_bandFrom;
+    std::int32_t m_nPressedHandle = -1;
+    QPointF m_handleFrom;
+    bool m_bHandleDragged = false;
     QRubberBand* m_pBand = nullptr;
     // Reports gathered until the event loop turns, then drawn as one area.
     std::optional<QRectF> m_pendingArea;

@@ -2,15 +2,19 @@
 // from LibInterfaceNotifyEntry and, like the main library, posts its command to the frame when
 // it starts, cancels a running command by Escape to the frame when another one is chosen, and
 // runs again by posting its command to the main window (continuous mode). Command 6 edits the
-// texts the user picks. Command 5 fails by throwing, which a library must never do, to show that
-// the host survives it. Its message hook and its subclass of the main window record the key
-// messages they see (DraxonTestKeys); the subclass takes F2 and passes every other message on.
+// texts the user picks; command 8 places a bracket, the library's object with handles. Command 5
+// fails by throwing, which a library must never do, to show that the host survives it. Its message
+// hook and its subclass of the main window record the key messages they see (DraxonTestKeys); the
+// subclass takes F2 and passes every other message on.
 
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/libraryexports.h"
 
+#include "bracket.h"
 #include "draxontestlib_export.h"
+
+#include <QFileInfo>
 
 #include <stdexcept>
 #include <string>
@@ -148,6 +152,14 @@ void EditTexts(IDocument& document)
             dr2dEditText(&document, pObject);
 }
 
+void PlaceBracket(IDocument& document)
+{
+    QPointF point;
+    const ILibrary* pSelf = g_pApplication->Libraries().ItemByName(QStringLiteral("DraxonTest"));
+    if (pSelf && document.RequestPoint(QStringLiteral("Точка уголка"), point))
+        DraxonTest::AddBracket(document, point, QFileInfo(pSelf->FileName()).fileName());
+}
+
 // Like the library's timers: the tick does no work itself, it asks the host to run command 3.
 void StartSheetTimer()
 {
@@ -180,6 +192,8 @@ bool Run(std::int32_t nCommand)
         EditTexts(*pDocument);
     if (nCommand == 7)
         PlaceFollowedSegment(*pDocument);
+    if (nCommand == 8)
+        PlaceBracket(*pDocument);
     return false;
 }
 
@@ -243,10 +257,22 @@ DRAXONTESTLIB_EXPORT const char* DraxonTestKeys()
     return g_keys.c_str();
 }
 
-DRAXONTESTLIB_EXPORT void LibObjInterfaceEntry(std::int32_t, std::int32_t, void** ppObject)
+// Hot-point objects of brackets only; no external objects.
+DRAXONTESTLIB_EXPORT void LibObjInterfaceEntry(std::int32_t nKind, std::int32_t nType,
+                                               void** ppObject)
 {
-    if (ppObject)
-        *ppObject = nullptr;
+    if (!ppObject)
+        return;
+    IDocument* pDocument = g_pApplication ? g_pApplication->ActiveDocument() : nullptr;
+    *ppObject = nKind == 1 && nType == DraxonTest::kBracketType && pDocument
+                    ? DraxonTest::NewBracketHotPoints(*pDocument)
+                    : nullptr;
+}
+
+// The bracket hot-point objects that the host holds.
+DRAXONTESTLIB_EXPORT std::int32_t DraxonTestLiveHotPoints()
+{
+    return DraxonTest::LiveBracketHotPoints();
 }
 
 // Type 0: the point of the object (kind, id) is (kind, id) itself; type 1: the last cursor
