@@ -257,6 +257,34 @@ TEST_F(ExternalObjectTest, PlacementNotificationsNeedASheetWithAReadyHostDocumen
     EXPECT_TRUE(mainWindow.Take().empty());
 }
 
+TEST_F(ExternalObjectTest, DetachedObjectStaysALibraryMacroBoundToNothing)
+{
+    CLineBase* pLine = Add(m_pCircuit, {0, 0}, {0, 20});
+    const std::uint32_t nReference = pLine->GetReference();
+    ASSERT_NE(nReference, 0u);
+    Draxon::CObjectData segment;
+    segment.eType = Draxon::EObjType::Segment;
+    segment.points = {QPointF(0, 0), QPointF(10, 0)};
+    Draxon::IDrawingObject* pPlain = m_pDoc->AddObject(segment);
+    SetLibraryAttribute(pPlain->Reference(), 1, 0, 77, false);
+
+    SExternal external;
+    m_pDoc->SetCurrentObject(nReference);
+    EXPECT_EQ(external->DetachCurrentObject(), 1);
+    const Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
+    ASSERT_NE(pObject, nullptr);
+    EXPECT_EQ(GetLibraryAttribute(nReference), 0u);
+    EXPECT_EQ(pObject->Type(), Draxon::EObjType::Macro);
+    EXPECT_EQ(pObject->Data().sLibrary, CHostLibraryInfo::GetLibraryFileName());
+    EXPECT_EQ(pObject->Data().sText, CHostLibraryInfo::LibraryName());
+    EXPECT_EQ(pObject->Data().props, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+
+    // A drawing object that is no macro object loses its attributes all the same.
+    m_pDoc->SetCurrentObject(pPlain->Reference());
+    EXPECT_EQ(external->DetachCurrentObject(), 0);
+    EXPECT_EQ(GetLibraryAttribute(pPlain->Reference()), 0u);
+}
+
 TEST_F(ExternalObjectTest, DeletionOrderFollowsThePriorities)
 {
     // Collected in this order: a symbol, a line, a strip table, a cross reference, a clamp
