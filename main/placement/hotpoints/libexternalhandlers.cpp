@@ -2,7 +2,6 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/documentrefresh.h"
-#include "main/entry/host/libraryattributes.h"
 #include "main/items/ugoe4container.h"
 #include "main/lines/documentsetting.h"
 #include "main/lines/lcontainer.h"
@@ -133,22 +132,15 @@ void DeleteRecord(CProject& project, ExternalObjectRecord& record)
 }
 
 // The deletion's own state: the points where lines may re-merge and the lines that go through
-// the line container (host reference, line id).
+// the line container, by id.
 struct SDeletion
 {
     CProject& project;
     CGraphSheet* pSheet = nullptr;
     std::vector<SRemergePoint> remerge;
-    std::map<std::int32_t, std::uint32_t> scheduled;
+    std::set<std::uint32_t> scheduled;
     bool bLinesDeleted = false;
     bool bGroupLine = false;
-
-    void Schedule(const CLineBase& line)
-    {
-        const std::uint32_t nReference = FindHostObject(CLineBase::kLineKindIndex, 0,
-                                                        line.GetID(), true);
-        scheduled.emplace(std::int32_t(nReference), line.GetID());
-    }
 
     void CollectLines(const std::set<std::uint32_t>& deletedSymbols)
     {
@@ -174,7 +166,7 @@ struct SDeletion
                 if (const CPlugInConnection* pPlugIn = pPoint->GetPlugInConnection())
                     for (const auto& clamp : pPlugIn->GetClampRefs())
                         if (clamp.pSymbol && deletedSymbols.count(clamp.pSymbol->GetID()) != 0) {
-                            scheduled.emplace(record.nReference, pLine->GetID());
+                            scheduled.insert(pLine->GetID());
                             break;
                         }
             }
@@ -200,13 +192,13 @@ struct SDeletion
                                                                    lines);
                 for (const auto& [nID, pLine] : lines)
                     if (pLine->GetLineKind() == CLineBase::kPlugIn)
-                        Schedule(*pLine);
+                        scheduled.insert(nID);
                 continue;
             }
             for (CConPoint* pPoint : points) {
                 if (pPoint->GetPlugInConnection()) {
                     if (!pPoint->GetLines().empty())
-                        Schedule(*pPoint->GetLines().back());
+                        scheduled.insert(pPoint->GetLines().back()->GetID());
                     continue;
                 }
                 for (CLineBase* pLine : pPoint->GetLines()) {
@@ -251,19 +243,16 @@ struct SDeletion
 
     void DeleteByPriority(Draxon::IDocument* pDocument)
     {
-        std::set<std::int32_t> scheduledReferences;
-        for (const auto& [nReference, nLineID] : scheduled)
-            scheduledReferences.insert(nReference);
-        const SExternalDeletionOrder order = ExternalDeletionOrder(scheduledReferences);
+        const SExternalDeletionOrder order = ExternalDeletionOrder(scheduled);
         for (ExternalObjectRecord* pRecord : order.byEditor)
             DeleteRecord(project, *pRecord);
-        CExternalSeries& series = ExternalSeries();
-        for (const auto& [nReference, nLineID] : scheduled) {
+        for (const std::uint32_t nLineID : scheduled)
             project.GetLContainer().DeleteLine(pDocument, nLineID, true, true);
-            if (const auto it = series.m_ByReference.find(nReference);
-                it != series.m_ByReference.end())
+        // The records of the lines deleted so point at nothing any more.
+        const auto [first, last] = ExternalSeries().m_ByKind.equal_range(CExternalSeries::kLine);
+        for (auto it = first; it != last; ++it)
+            if (scheduled.count(it->second->nID) != 0)
                 it->second->pMacro = nullptr;
-        }
         for (ExternalObjectRecord* pRecord : order.stripTables)
             DeleteRecord(project, *pRecord);
     }
@@ -294,7 +283,7 @@ void EndDeletion()
 
 } // namespace
 
-SExternalDeletionOrder ExternalDeletionOrder(const std::set<std::int32_t>& scheduledLines)
+SExternalDeletionOrder ExternalDeletionOrder(const std::set<std::uint32_t>& scheduledLines)
 {
     SExternalDeletionOrder order;
     CExternalSeries& series = ExternalSeries();
@@ -309,7 +298,7 @@ SExternalDeletionOrder ExternalDeletionOrder(const std::set<std::int32_t>& sched
             continue;
         if (key.nPriority == kStripTablePriority)
             order.stripTables.push_back(pRecord);
-        else if (key.nPriority != kLinePriority || scheduledLines.count(pRecord->nReference) == 0)
+        else if (key.nPriority != kLinePriority || scheduledLines.count(pRecord->nID) == 0)
             order.byEditor.push_back(pRecord);
     }
     return order;

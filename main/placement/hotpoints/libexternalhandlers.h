@@ -21,13 +21,13 @@ void OnMoveLibExternal(bool bPlacementOnly);
 
 // The records of the collection in the order of deletion: those deleted through their editors
 // (clamp symbols, cross references, line tables, the rest ascending, lines but for the
-// scheduled ones by host reference), then the strip tables.
+// scheduled ones by id, which go through the line container), then the strip tables.
 struct SExternalDeletionOrder
 {
     std::vector<ExternalObjectRecord*> byEditor;
     std::vector<ExternalObjectRecord*> stripTables;
 };
-SExternalDeletionOrder ExternalDeletionOrder(const std::set<std::int32_t>& scheduledLines);
+SExternalDeletionOrder ExternalDeletionOrder(const std::set<std::uint32_t>& scheduledLines);
 // The distances of the collected lines from the point of the first line's displacement scaled
 // by 10000 (rounded to 0.01), their ends remembered, and the move order built: by priority,
 // lines nearest first.

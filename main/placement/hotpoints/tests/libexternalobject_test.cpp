@@ -83,12 +83,14 @@ protected:
             nCount += message.nMessage == nMessage ? 1 : 0;
         return nCount;
     }
-    // A record of the kind, as the collection holds it, without a model object behind it.
+    // A record of the kind, as the collection holds it, without a model object behind it; its
+    // id is its reference.
     static ExternalObjectRecord* AddRecord(std::int32_t nReference, std::int32_t nKind)
     {
         CExternalSeries& series = ExternalSeries();
         ExternalObjectRecord& record = series.m_Records.emplace_back();
         record.nReference = nReference;
+        record.nID = std::uint32_t(nReference);
         record.nKind = nKind;
         series.m_ByReference.emplace(nReference, &record);
         series.m_ByKind.emplace(nKind, &record);
