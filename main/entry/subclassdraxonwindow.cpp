@@ -15,6 +15,7 @@
 #include "main/lines/lcontainer.h"
 #include "main/lines/pcontainer.h"
 #include "main/placement/events/baseevent.h"
+#include "main/placement/hotpoints/libexternalhandlers.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
@@ -540,6 +541,15 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         if (pSheet && pProject &&
             pProject->GetLContainer().QuenchPlugInHotPoints(ActiveHostDocument(), pSheet, 0) != 0)
             dr2dRedrawActiveDocument();
+        return 1;
+    }
+    if (msg.nMessage == g_nMsgMoveLibExternal) {
+        OnMoveLibExternal(msg.wParam != 0);
+        dr2dSetState(8, 0);
+        return 1;
+    }
+    if (msg.nMessage == g_nMsgDeleteLibExternal) {
+        OnDeleteLibExternal();
         return 1;
     }
     if (msg.nMessage == g_nMsgEditTextUgo) {

@@ -18,6 +18,7 @@
 #include "main/symbols/ugoe3container.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/idrawingobject.h"
+#include "platform/draxon/ilibexternalobject.h"
 #include "platform/win/messagebox.h"
 
 namespace {
@@ -96,8 +97,8 @@ protected:
 TEST_F(PlacementFrame, FactoryTableAnswersNullForCodesWithoutAClass)
 {
     ASSERT_NE(OpenSheet(0), nullptr);
-    // Hot-point rows that have no hot-point object, codes outside the table, and the external
-    // objects, whose class is not part of the library yet.
+    // Hot-point rows that have no hot-point object and codes outside the table; the rows
+    // without a hot-point object still answer external objects.
     EXPECT_FALSE(CRuntimeInterfaceFactory::IsKnown(1, 8017));
     EXPECT_FALSE(CRuntimeInterfaceFactory::IsKnown(1, 8197));
     EXPECT_TRUE(CRuntimeInterfaceFactory::IsKnown(2, 8017));
@@ -106,8 +107,13 @@ TEST_F(PlacementFrame, FactoryTableAnswersNullForCodesWithoutAClass)
     EXPECT_FALSE(CRuntimeInterfaceFactory::Register(
         1, 8017, [](const SEditedObject&) { return static_cast<void*>(nullptr); }));
     for (const auto& [nKind, nType] : std::vector<std::pair<int, int>>{
-             {1, 8017}, {1, 8197}, {2, 8017}, {2, 8197}, {1, 8207}, {2, 8207}, {3, 8016}})
+             {1, 8017}, {1, 8197}, {1, 8207}, {2, 8207}, {3, 8016}})
         EXPECT_EQ(Request(nKind, nType), nullptr) << nKind << ' ' << nType;
+    for (const int nType : {8017, 8197}) {
+        auto* pExternal = static_cast<Draxon::ILibExternalObject*>(Request(2, nType));
+        ASSERT_NE(pExternal, nullptr) << nType;
+        EXPECT_EQ(pExternal->Release(), 0u);
+    }
     EXPECT_EQ(Boxes(kNotInProject), 0);
 }
 

@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-int g_nBusyCount = 0;
-
 namespace {
 
 std::vector<std::unique_ptr<CLibHPObject>>& Live()
@@ -16,27 +14,11 @@ std::vector<std::unique_ptr<CLibHPObject>>& Live()
     return objects;
 }
 
-std::function<void(bool)>& LockHook()
-{
-    static std::function<void(bool)> hook;
-    return hook;
-}
-
 } // namespace
 
-CLibHPObject::CLibHPObject()
-{
-    if (LockHook())
-        LockHook()(true);
-    ++g_nBusyCount;
-}
+CLibHPObject::CLibHPObject() = default;
 
-CLibHPObject::~CLibHPObject()
-{
-    --g_nBusyCount;
-    if (LockHook())
-        LockHook()(false);
-}
+CLibHPObject::~CLibHPObject() = default;
 
 std::int32_t CLibHPObject::QueryInterface(const QUuid& iid, void** ppObject)
 {
@@ -80,7 +62,7 @@ void CLibHPObject::FlushDocumentRefresh()
 
 void CLibHPObject::SetLockHook(std::function<void(bool)> hook)
 {
-    LockHook() = std::move(hook);
+    CLibObjectHold::SetLockHook(std::move(hook));
 }
 
 std::size_t CLibHPObject::LiveCount()

@@ -3,12 +3,11 @@
 // The base of the library's hot-point objects. A live object holds the autosave lock and one
 // count of the library's busy count; the library keeps it until the host's last Release.
 
+#include "main/placement/hotpoints/libobjecthold.h"
 #include "platform/draxon/ilibhpobject.h"
 
 #include <functional>
-
-// Raised while a library command runs and while the host holds a hot-point object.
-extern int g_nBusyCount;
+#include <memory>
 
 class CLibHPObject : public Draxon::ILibHPObject
 {
@@ -35,6 +34,7 @@ protected:
     bool m_bBegun = false;
 
 private:
+    CLibObjectHold m_Hold;
     std::uint32_t m_nRefCount = 0;
 };
 

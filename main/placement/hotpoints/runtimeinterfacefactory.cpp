@@ -4,6 +4,7 @@
 #include "main/entry/host/libraryattributes.h"
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
+#include "main/placement/hotpoints/libexternalobject.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
@@ -147,6 +148,9 @@ void CRuntimeInterfaceFactory::Unregister(std::int32_t nRequestKind, std::int32_
 
 void* CRuntimeInterfaceFactory::Create() const
 {
+    // Every library object gets the same external object.
+    if (m_nRequestKind == kExternal && IsKnown(m_nRequestKind, m_nTypeCode))
+        return CLibExternalObject::Create();
     const auto it = Classes().find({m_nRequestKind, m_nTypeCode});
     if (it == Classes().end() || !it->second)
         return nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Turns the host's request for a run-time object of a library object into that object: request
-// kind 1 a hot-point object, kind 2 an external object, by the object's host type code. The
-// classes register themselves by type code; a code without a class answers null.
+// kind 1 a hot-point object, kind 2 an external object, by the object's host type code. Every
+// code of the table gets the same external object; the hot-point classes register themselves by
+// type code, and a code without a class answers null.
 
 #include <cstdint>
 #include <functional>

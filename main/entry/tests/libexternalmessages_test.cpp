@@ -1,0 +1,138 @@
+#include "main/entry/librarymessages.h"
+#include "main/entry/subclassdraxonwindow.h"
+#include "main/entry/tests/entryfixture.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
+#include "main/lines/linecontainer.h"
+#include "main/placement/hotpoints/externalseries.h"
+#include "main/placement/hotpoints/runtimeinterfacefactory.h"
+#include "main/project/documentbase.h"
+#include "main/project/project.h"
+#include "main/project/sheete3.h"
+#include "platform/draxon/application.h"
+#include "platform/draxon/dapi2d5/dapi2d5.h"
+#include "platform/draxon/ilibexternalobject.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The host's delete and move commands call the library's external objects for the selected
+// library objects; the message of the last call reaches the subclassed main window, whose
+// handler brings the model up to date.
+class LibExternalMessages : public CEntryTest
+{
+protected:
+    void SetUp() override
+    {
+        CEntryTest::SetUp();
+        ASSERT_TRUE(RegisterLibraryMessages());
+        m_hMain = VXWin::CreateWindowHandle(
+            &m_mainWindow,
+            [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return std::int64_t(0); });
+        Host().SetMainWindow(m_hMain);
+        DestroyMainWindowSubclass();
+        ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
+        CProjectContainer& container = CProjectContainer::Instance();
+        m_pProject = container.AddProject();
+        m_pSheet = dynamic_cast<CSheetE3*>(
+            m_pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Лист 1")));
+        ASSERT_NE(m_pSheet, nullptr);
+        container.SetActiveSheet(m_pSheet);
+        m_pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
+        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+    }
+    void TearDown() override
+    {
+        DetachMainWindowSubclass(GetMainWindowSubclass());
+        DestroyMainWindowSubclass();
+        Host().SetMainWindow(0);
+        VXWin::DestroyWindowHandle(m_hMain);
+        CEntryTest::TearDown();
+    }
+
+    CLineBase* AddLine(CDPoint a, CDPoint b)
+    {
+        std::vector<CDPoint> points = {a, b};
+        return m_pProject->GetLineContainers().AddLine(1, m_pDoc, m_pSheet, 1, points, 1, nullptr,
+                                                       true, false, true, false, nullptr);
+    }
+    // The host's command calls an external object of each selected library object, the one it
+    // processes being its current object.
+    template <class Call>
+    void CallForSelection(Call call)
+    {
+        for (Draxon::IDrawingObject* pObject : m_pDoc->Selection()) {
+            auto* pExternal = static_cast<Draxon::ILibExternalObject*>(
+                CRuntimeInterfaceFactory(CRuntimeInterfaceFactory::kExternal, 8016).Create());
+            ASSERT_NE(pExternal, nullptr);
+            m_pDoc->SetCurrentObject(pObject->Reference());
+            call(*pExternal);
+            pExternal->Release();
+        }
+    }
+    std::vector<CLineBase*> LinesOnSheet()
+    {
+        std::vector<CLineBase*> lines;
+        m_pProject->GetLContainer().GetLinesOnSheet(m_pSheet, lines);
+        return lines;
+    }
+
+    QObject m_mainWindow;
+    VXWin::HWnd m_hMain = 0;
+    CProject* m_pProject = nullptr;
+    CSheetE3* m_pSheet = nullptr;
+    Draxon::IDocument* m_pDoc = nullptr;
+};
+
+TEST_F(LibExternalMessages, DeletedBranchLeavesTheModelAndTheTrunkBecomesOneLine)
+{
+    ASSERT_NE(AddLine({0, 0}, {20, 0}), nullptr);
+    CLineBase* pBranch = AddLine({10, 0}, {10, 10});
+    ASSERT_NE(pBranch, nullptr);
+    ASSERT_EQ(LinesOnSheet().size(), 3u) << "the trunk is split at the junction";
+    const std::uint32_t nBranch = pBranch->GetID();
+    const std::uint32_t nReference = pBranch->GetReference();
+    m_pDoc->Select(HostDrawingObject(nReference), true);
+
+    CallForSelection([](Draxon::ILibExternalObject& external) { external.DeleteObjects(); });
+    HostDrawingObject(nReference)->Delete();
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ(m_pProject->GetLContainer().FindLine(nBranch), nullptr);
+    const std::vector<CLineBase*> left = LinesOnSheet();
+    ASSERT_EQ(left.size(), 1u);
+    const double dLow = std::min(left[0]->GetStart().x, left[0]->GetEnd().x);
+    const double dHigh = std::max(left[0]->GetStart().x, left[0]->GetEnd().x);
+    EXPECT_DOUBLE_EQ(dLow, 0.0);
+    EXPECT_DOUBLE_EQ(dHigh, 20.0);
+    EXPECT_FALSE(g_bDeletingLibExternals);
+    EXPECT_TRUE(ExternalSeries().m_Records.empty());
+}
+
+TEST_F(LibExternalMessages, MovedLineIsReadFromTheHostAndTheHostStateReset)
+{
+    CLineBase* pLine = AddLine({0, 0}, {20, 0});
+    ASSERT_NE(pLine, nullptr);
+    const std::uint32_t nID = pLine->GetID();
+    Draxon::IDrawingObject* pObject = HostDrawingObject(pLine->GetReference());
+    ASSERT_NE(pObject, nullptr);
+    m_pDoc->Select(pObject, true);
+    Draxon::CObjectData data = pObject->Data();
+    data.points.front() += QPointF(0, 5);
+    pObject->SetData(data);
+    pObject->Update();
+    dr2dSetState(8, 1);
+
+    CallForSelection([](Draxon::ILibExternalObject& external) { external.SyncObjects(); });
+    QCoreApplication::sendPostedEvents();
+
+    const CLineBase* pMoved = m_pProject->GetLContainer().FindLine(nID);
+    ASSERT_NE(pMoved, nullptr);
+    EXPECT_TRUE(pMoved->GetStart().Coincides(CDPoint(0, 5)));
+    EXPECT_TRUE(pMoved->GetEnd().Coincides(CDPoint(20, 5)));
+    EXPECT_EQ(Draxon::CApplication::Instance().State(8), 0);
+    EXPECT_TRUE(ExternalSeries().m_Records.empty());
+}
+
+} // namespace
