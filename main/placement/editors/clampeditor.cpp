@@ -21,8 +21,7 @@
 namespace {
 
 // Lines, their drawing, points and clamp symbols.
-constexpr std::uint32_t kRefreshCancelled = CProject::kRefreshLines |
-                                            CProject::kRefreshDrawLines |
+constexpr std::uint32_t kRefreshCancelled = CProject::kRefreshLines | CProject::kRefreshDrawLines |
                                             CProject::kRefreshPoints |
                                             CProject::kRefreshClampSymbols;
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-// The strip-settlement refresh mode of the clamp commands and editor.
+// The sheet refresh mode of the clamp command and the clamp editor.
 constexpr int kRefreshMode = 2;
 
 QString CircuitOf(const CPU* pNode)

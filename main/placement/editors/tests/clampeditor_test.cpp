@@ -243,8 +243,8 @@ TEST_F(ClampEditorTest, AnotherSurfaceOfTheEnclosureThatTakesStripsIsUsedOrChose
     pOwn->m_bTerminals = false;
     // Not linked to another enclosure: only the surfaces of its own are candidates.
     pOwn->m_bExternalLink = false;
-    CESurface* pTakes = AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш"), 2,
-                                      QStringLiteral("2"));
+    CESurface* pTakes =
+        AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш"), 2, QStringLiteral("2"));
     AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Другой"), 3, QStringLiteral("3"));
     EXPECT_EQ(Drag(CDPoint(50, 0)), S_OK);
     ASSERT_EQ(JoinedClamps().size(), 1u);
@@ -313,8 +313,8 @@ TEST_F(ClampEditorTest, ASurfaceWithoutAStripOfTheCircuitGetsANewStripWithTheNex
 TEST_F(ClampEditorTest, TwoSurfacesWithTwoStripsEachAreOfferedInOneChoice)
 {
     CESurface* pFirst = Mount(1);
-    CESurface* pSecond = AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш"), 2,
-                                       QStringLiteral("2"));
+    CESurface* pSecond =
+        AddBoxSurface(m_project.GetEComponents(), QStringLiteral("Ш"), 2, QStringLiteral("2"));
     PlaceApparatus(m_pApparatus2, pSecond);
     for (CESurface* pSurface : {pFirst, pSecond})
         for (const char* pszName : {"A", "B"})
@@ -400,8 +400,7 @@ protected:
         QStringList texts;
         for (const auto& box : VXWin::CMessageBoxService::Shown())
             if (box.sCaption == QStringLiteral("Вопрос") &&
-                box.eButtons == VXWin::EMsgButtons::YesNo &&
-                box.eIcon == VXWin::EMsgIcon::Question)
+                box.eButtons == VXWin::EMsgButtons::YesNo && box.eIcon == VXWin::EMsgIcon::Question)
                 texts << box.sText;
         return texts;
     }
