@@ -9,9 +9,11 @@
 #include "main/nets/conpoint.h"
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
+#include "main/placement/editors/clampeditor.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
+#include "main/terminals/ugoclamp.h"
 #include "platform/core/vxerror.h"
 
 #include <algorithm>
@@ -224,12 +226,16 @@ bool CLineBaseContainer::DisconnectLineAt(CSheetBase* pSheet, CLineBase* pLine,
     FreePointQuery(query);
     if (!pPoint)
         return true;
-    // A clamp symbol whose own point holds at most one line keeps it: the symbol and its point
-    // go with the line, removed by the clamp editor; the line leaves the point with its ends.
+    // A clamp symbol whose own point holds at most one line keeps it; when that line is this
+    // one (or there is none) the symbol goes with it, through its own editor. The line leaves
+    // the point with its ends.
     if (CUGOClamp* pClamp = pPoint->GetClampObject()) {
         const CConPoint* pOwn = pPoints->FindPointOfClampSymbol(pClamp);
-        if (pOwn && pOwn->GetLines().size() < 2)
+        if (pOwn && pOwn->GetLines().size() < 2) {
+            if (pOwn->GetLines().empty() || pOwn->GetLines().front()->GetID() == pLine->GetID())
+                DeleteClampSymbol(pSheet, pClamp);
             return true;
+        }
     }
     // A special symbol releases the line only where other lines stay at its point.
     if (CSpecSymbWithPoint* pSymbol = pPoint->GetSpecialSymbol()) {
@@ -240,6 +246,13 @@ bool CLineBaseContainer::DisconnectLineAt(CSheetBase* pSheet, CLineBase* pLine,
     }
     pPoints->DetachLineFromPoint(nullptr, pPoint, pLine);
     return true;
+}
+
+void CLineBaseContainer::DeleteClampSymbol(CSheetBase* pSheet, CUGOClamp* pClamp)
+{
+    pClamp->DeleteFromSheet(pSheet ? pSheet->GetHostDocument() : nullptr, false);
+    CClampEditor editor(pClamp);
+    editor.DeleteFromModel();
 }
 
 void CLineBaseContainer::EraseLine(Draxon::IDocument* pDocument, CLineBase* pLine, bool bDeferErase)

@@ -34,6 +34,7 @@ class CPContainer;
 class CPU;
 class CProject;
 class CSheetBase;
+class CUGOClamp;
 class CSimpleLine;
 struct CProjectLoadStruct;
 
@@ -81,6 +82,9 @@ public:
     bool DeleteLine(Draxon::IDocument* pDocument, std::uint32_t nID, bool bEraseDrawing,
                     bool bDeferErase);
     bool DisconnectLineAt(CSheetBase* pSheet, CLineBase* pLine, const CDPoint& point);
+    // A clamp symbol left without a line: its drawing goes, then its editor takes it out of
+    // the model, asking whether its clamps leave the strips.
+    static void DeleteClampSymbol(CSheetBase* pSheet, CUGOClamp* pClamp);
     void EraseLine(Draxon::IDocument* pDocument, CLineBase* pLine, bool bDeferErase);
     void RemoveLine(std::uint32_t nID);
 

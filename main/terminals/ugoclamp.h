@@ -81,6 +81,18 @@ public:
     int GetHotPoint(int nNumber, double& x, double& y, std::int32_t* pCode);
     int SetHotPoint(Draxon::IDocument* pDocument, int nNumber, const CDPoint& point);
 
+    // A host move of the macro object (its placement point read from the reference) is taken
+    // while a line at the symbol's point is moved along, or where every line at the new point
+    // takes a clamp symbol; the new point then waits for its strip clamp. False, the model
+    // untouched, for a refused point or no move.
+    bool FollowHostMove(std::uint32_t nReference);
+    // After an accepted move: the placement is read again, an unmoved symbol at the same point
+    // goes, and the symbol leaves its old point for a connection point at the new one.
+    void CompleteEdit(Draxon::IDocument* pDocument);
+    // Set by an accepted move until the node at the new point has its strip clamp.
+    bool IsPendingAssignment() const { return m_bPendingAssignment; }
+    void ClearPendingAssignment() { m_bPendingAssignment = false; }
+
     void Save(omemstream& out) const;
     // False when the sheet is gone or the record is cut short; the record is read whole.
     bool Load(CProjectLoadStruct& ls);
@@ -107,4 +119,6 @@ private:
     std::vector<std::vector<std::uint8_t>> m_lstLegacyFlags;
     std::unique_ptr<CUGOClampView> m_pView;
     double m_dLabelWidth = 0.0;
+    // Not stored: a move in progress.
+    bool m_bPendingAssignment = false;
 };

@@ -116,18 +116,40 @@ CUGOClamp* CUGOClampContainer::CreateUGOClamp(Draxon::IDocument* pDocument, CGra
         pNew->SetDirectionFromLine(*lines.front(), point);
     }
     CUGOClamp* pSymbol = AddUGOClamp(std::move(pNew));
-    // Inside a line the line is cut at the symbol and both parts end on a new point there.
-    const bool bAttached =
-        pPoint ? pPoint->AttachToClampObject(pDocument, pSymbol)
-               : !lines.empty() && m_pOwner->GetPContainer().ConnectLineToClampSymbol(
-                                       pDocument, lines.front(), pSymbol);
-    if (!bAttached) {
+    if (!AttachAt(pDocument, pSymbol, pPoint, lines)) {
         m_lstUGOClamps.pop_back();
         Warn(QStringLiteral("Невозможно установить клемму."));
         return nullptr;
     }
     pSymbol->Draw(pDocument, true);
     return pSymbol;
+}
+
+bool CUGOClampContainer::AttachAt(Draxon::IDocument* pDocument, CUGOClamp* pSymbol,
+                                  CConPoint* pPoint, const std::vector<CLineBase*>& lines)
+{
+    // Inside a line the line is cut at the symbol and both parts end on a new point there.
+    if (pPoint)
+        return pPoint->AttachToClampObject(pDocument, pSymbol);
+    return !lines.empty() &&
+           m_pOwner->GetPContainer().ConnectLineToClampSymbol(pDocument, lines.front(), pSymbol);
+}
+
+bool CUGOClampContainer::AttachAtPoint(Draxon::IDocument* pDocument, CUGOClamp* pSymbol)
+{
+    if (!m_pOwner || !pSymbol->GetSheet())
+        return false;
+    CDPoint point = pSymbol->GetConnectionPoint();
+    CPointQuery query;
+    InitPointQuery(query, pSymbol->GetSheet(), &point, false, nullptr, false, false, false, false,
+                   false);
+    m_pOwner->GetPContainer().FindAtPoint(query);
+    CConPoint* pPoint = query.pFoundPoint;
+    FreePointQuery(query);
+    std::vector<CLineBase*> lines;
+    if (!pPoint)
+        m_pOwner->GetLContainer().GetLinesThroughPoint(pSymbol->GetSheet(), point, lines);
+    return AttachAt(pDocument, pSymbol, pPoint, lines);
 }
 
 bool CUGOClampContainer::CanPlaceContact(const CSheetBase* pSheet, const CDPoint& point) const

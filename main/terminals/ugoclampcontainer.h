@@ -19,7 +19,9 @@ namespace Draxon {
 class IDocument;
 }
 
+class CConPoint;
 class CGraphSheet;
+class CLineBase;
 class CMacroObject;
 class CPU;
 class CProject;
@@ -47,6 +49,9 @@ public:
     // document's default), drawn; null, with the user told where the point refuses it.
     CUGOClamp* CreateUGOClamp(Draxon::IDocument* pDocument, CGraphSheet* pSheet, CDPoint point,
                               std::int32_t nClass, std::int32_t nKind, bool bUserPlaced);
+    // The symbol joins the connection point at its own point, or is cut into the line there;
+    // false when neither stands there.
+    bool AttachAtPoint(Draxon::IDocument* pDocument, CUGOClamp* pSymbol);
     // Appends a symbol made elsewhere (an old clamp record); its view follows it.
     CUGOClamp* AddUGOClamp(std::unique_ptr<CUGOClamp> pSymbol);
     // False for an unknown id; a symbol the editor keeps stays.
@@ -79,6 +84,8 @@ public:
     bool Load(CProjectLoadStruct& ls);
 
 private:
+    bool AttachAt(Draxon::IDocument* pDocument, CUGOClamp* pSymbol, CConPoint* pPoint,
+                  const std::vector<CLineBase*>& lines);
     std::vector<CUGOClamp*> OnSheet(const CSheetBase* pSheet) const;
     CPU* NodeOf(const CUGOClamp& symbol) const;
     void ReleaseClampsOfNode(CPU* pNode);

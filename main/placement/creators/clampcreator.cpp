@@ -1,10 +1,7 @@
 #include "main/placement/creators/clampcreator.h"
 
-#include "main/enclosures/ebox.h"
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
-#include "main/enclosures/ui/choicesurfacedlg.h"
-#include "main/enclosures/ui/choiceterminaldlg.h"
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
 #include "main/lines/lcontainer.h"
@@ -15,16 +12,12 @@
 #include "main/nets/geometry/geometry.h"
 #include "main/nets/pu.h"
 #include "main/placement/creators/placementrequest.h"
+#include "main/placement/editors/stripsettlement.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/ugoonsheet.h"
-#include "main/terminals/clamp.h"
-#include "main/terminals/clampcontainer.h"
-#include "main/terminals/clampjoins.h"
-#include "main/terminals/terminal.h"
-#include "main/terminals/terminalcontainer.h"
 #include "main/terminals/ugoclamp.h"
 #include "main/terminals/ugoclampcansetat.h"
 #include "main/terminals/ugoclampcontainer.h"
@@ -56,20 +49,6 @@ CClampCreator* g_pRunning = nullptr;
 SPhantomStroke Seg(double x1, double y1, double x2, double y2)
 {
     return SPhantomStroke::Segment(CDPoint(x1, y1), CDPoint(x2, y2), 1);
-}
-
-QString CircuitOf(const CPU* pNode)
-{
-    return pNode ? pNode->GetFunctionalCircuit() : QString();
-}
-
-void TellNoStrip()
-{
-    VXWin::CMessageBoxService::Show(
-        QStringLiteral("Клеммник для клеммы не создан: нет поверхности, на которой разрешено "
-                       "создавать клеммник (\"Наличие клеммника на поверхности\")."),
-        QStringLiteral("Предупреждение"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning, 0,
-        GetDraxonMainWindow());
 }
 
 } // namespace
@@ -250,76 +229,11 @@ std::vector<CESurface*> CClampCreator::SurfacesOfNode(CProject& project, CPU* pN
     return surfaces;
 }
 
-std::vector<CTerminal*> CClampCreator::StripsOf(const CESurface& surface, const CPU* pNode) const
-{
-    return surface.GetTerminalsByMark(CircuitOf(pNode), m_nKind);
-}
-
-std::vector<CTerminal*> CClampCreator::StripsWithRoom(CProject& project, const CESurface& surface,
-                                                      const CPU* pNode) const
-{
-    std::vector<CTerminal*> strips = StripsOf(surface, pNode);
-    CClampContainer& clamps = project.GetClampContainer();
-    std::erase_if(strips, [&clamps](CTerminal* p) { return !clamps.HasFreeClamp(p); });
-    return strips;
-}
-
-CTerminal* CClampCreator::NewStrip(CProject& project, CESurface& surface) const
-{
-    CTerminalContainer& strips = project.GetTerminalContainer();
-    CTerminal* pStrip =
-        strips.CreateTerminal(&surface, strips.SelectNewBCOTerminal(m_nKind == kContact), true);
-    if (pStrip)
-        pStrip->SetConnector(m_nKind);
-    return pStrip;
-}
-
-CTerminal* CClampCreator::StripOnChosenSurface(CProject& project, CESurface& surface, CPU* pNode,
-                                               bool& bCancelled) const
-{
-    bCancelled = false;
-    const std::vector<CTerminal*> strips = StripsWithRoom(project, surface, pNode);
-    if (strips.empty())
-        return NewStrip(project, surface);
-    if (strips.size() == 1)
-        return strips.front();
-    CChoiceTerminalDlg dialog;
-    dialog.m_nConnector = m_nKind;
-    dialog.m_groups = {{&surface, strips}};
-    if (dialog.DoModal() != 1 || dialog.m_result.empty()) {
-        bCancelled = true;
-        return nullptr;
-    }
-    return dialog.m_result.back();
-}
-
-void CClampCreator::AttachToStrip(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
-                                  CTerminal* pStrip, CPU* pNode)
-{
-    CClampContainer& clamps = pSheet->GetProject()->GetClampContainer();
-    CClamp* pClamp = nullptr;
-    for (CClamp* pOwn : clamps.GetClampsOfPU(pNode))
-        if (pOwn->GetTerminal() == pStrip)
-            pClamp = pOwn;
-    if (!pClamp)
-        pClamp = clamps.CreateStripClampForPU(pStrip, pNode);
-    if (pClamp) {
-        pClamp->SetUserDefined(true);
-        if (CPU* pClampNode = pClamp->GetPU())
-            pClampNode->ApplyFunctionalCircuit(pClampNode->GetFunctionalCircuit());
-    }
-    Refresh(pDocument, pSheet, kRefreshForming);
-    pNode->SetNeedsRefresh(false);
-}
-
 void CClampCreator::RemoveInserted(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
                                    CUGOClamp* pSymbol)
 {
-    CProject* pProject = pSheet->GetProject();
-    // The lines at the symbol's point are joined again; clamps on strips stay.
-    pProject->GetUGOClampContainer().DeleteUGOClamp(pDocument, pSymbol->GetID(), false, true,
-                                                    false);
-    Refresh(pDocument, pSheet, kRefreshInserted);
+    CUndoRecorder::Instance().SetPendingChange(true);
+    CancelClampSymbol(pDocument, *pSheet->GetProject(), pSymbol, pSheet, kRefreshInserted);
 }
 
 bool CClampCreator::InsertClamp(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
@@ -347,101 +261,20 @@ bool CClampCreator::InsertClamp(Draxon::IDocument* pDocument, CGraphSheet* pShee
             pNode->SetNeedsRefresh(false);
         return true;
     }
-    CEBox* pBox = nullptr;
-    for (const CESurface* pSurface : surfaces)
-        if (!pSurface->m_bExternalLink) {
-            pBox = pSurface->GetBox();
-            break;
-        }
-    // Only surfaces that take strips are offered.
-    std::erase_if(surfaces, [](const CESurface* p) { return !p->m_bTerminals; });
-
-    if (!surfaces.empty()) {
-        std::vector<CChoiceTerminalGroup> choices;
-        std::vector<CESurface*> rest;
-        for (CESurface* pSurface : surfaces) {
-            std::vector<CTerminal*> strips = StripsWithRoom(project, *pSurface, pNode);
-            if (strips.size() < 2)
-                rest.push_back(pSurface);
-            else
-                choices.push_back({pSurface, std::move(strips)});
-        }
-        if (!choices.empty()) {
-            CChoiceTerminalDlg dialog;
-            dialog.m_nConnector = m_nKind;
-            dialog.m_groups = choices;
-            if (dialog.DoModal() != 1 || dialog.m_result.empty()) {
-                RemoveInserted(pDocument, pSheet, pSymbol);
-                return false;
-            }
-            AttachToStrip(pDocument, pSheet, dialog.m_result.back(), pNode);
-            return true;
-        }
-        CESurface& surface = *rest.back();
-        const std::vector<CTerminal*> strips = StripsOf(surface, pNode);
-        CTerminal* pStrip = nullptr;
-        if (strips.empty()) {
-            pStrip = NewStrip(project, surface);
-        } else {
-            pStrip = strips.back();
-            // A limited strip is asked about even while it has room: the user may lift its
-            // limit or start a new strip for the circuit.
-            if (pStrip->GetClampLimit() != CClampContainer::kUnlimited) {
-                int nChoice = 0;
-                bool bMoveAll = false;
-                pStrip = AskStripForCircuit(project, surface, CircuitOf(pNode), nChoice, bMoveAll);
-                if (!pStrip) {
-                    RemoveInserted(pDocument, pSheet, pSymbol);
-                    return false;
-                }
-                if (bMoveAll)
-                    project.GetTerminalContainer().MoveClamps(
-                        project.GetClampContainer().GetPUClampsOnSurface(&surface, pNode), pStrip);
-            }
-        }
-        if (!pStrip) {
-            TellNoStrip();
-            Refresh(pDocument, pSheet, kRefreshForming);
-            return true;
-        }
-        AttachToStrip(pDocument, pSheet, pStrip, pNode);
-        return true;
-    }
-
-    std::vector<CESurface*> candidates;
-    for (const CEBox& box : project.GetEComponents().GetBoxes())
-        if (!pBox || &box == pBox)
-            for (CESurface* pSurface : box.GetTerminalSurfaces())
-                candidates.push_back(pSurface);
-    if (candidates.empty()) {
-        TellNoStrip();
-        Refresh(pDocument, pSheet, kRefreshForming);
-        return true;
-    }
-    CESurface* pChosen = candidates.front();
-    if (candidates.size() > 1) {
-        CChoiceESurfaceDlg dialog;
-        dialog.m_candidates = candidates;
-        if (dialog.DoModal() != 1) {
-            RemoveInserted(pDocument, pSheet, pSymbol);
-            return false;
-        }
-        pChosen = dialog.m_pResult;
-        if (!pChosen)
-            return true;
-    }
-    bool bCancelled = false;
-    CTerminal* pStrip = StripOnChosenSurface(project, *pChosen, pNode, bCancelled);
-    if (bCancelled) {
+    CStripSettlement settlement(project, pNode, m_nKind);
+    switch (settlement.Settle(std::move(surfaces))) {
+    case CStripSettlement::EOutcome::Cancelled:
         RemoveInserted(pDocument, pSheet, pSymbol);
         return false;
-    }
-    if (!pStrip) {
-        TellNoStrip();
+    case CStripSettlement::EOutcome::NoStrip:
         Refresh(pDocument, pSheet, kRefreshForming);
         return true;
+    case CStripSettlement::EOutcome::Strip:
+        break;
     }
-    AttachToStrip(pDocument, pSheet, pStrip, pNode);
+    settlement.AttachNode();
+    Refresh(pDocument, pSheet, kRefreshForming);
+    pNode->SetNeedsRefresh(false);
     return true;
 }
 

@@ -23,7 +23,6 @@ class CGraphSheet;
 class CPlacementRequest;
 class CPU;
 class CProject;
-class CTerminal;
 class CUGOClamp;
 
 class CClampCreator
@@ -64,17 +63,6 @@ private:
     // The surfaces holding the root apparatus of the node's symbol clamps, each once; empty
     // when one of those apparatus stands on no surface.
     std::vector<CESurface*> SurfacesOfNode(CProject& project, CPU* pNode) const;
-    // The strips of the creator's kind on the surface serving the node's circuit.
-    std::vector<CTerminal*> StripsOf(const CESurface& surface, const CPU* pNode) const;
-    std::vector<CTerminal*> StripsWithRoom(CProject& project, const CESurface& surface,
-                                           const CPU* pNode) const;
-    CTerminal* NewStrip(CProject& project, CESurface& surface) const;
-    // The one strip of the surface that takes the node: the strip choice when several have room,
-    // a new strip when none serves the circuit. Null with bCancelled when the user cancelled.
-    CTerminal* StripOnChosenSurface(CProject& project, CESurface& surface, CPU* pNode,
-                                    bool& bCancelled) const;
-    void AttachToStrip(Draxon::IDocument* pDocument, CGraphSheet* pSheet, CTerminal* pStrip,
-                       CPU* pNode);
     void RemoveInserted(Draxon::IDocument* pDocument, CGraphSheet* pSheet, CUGOClamp* pSymbol);
     void Refresh(Draxon::IDocument* pDocument, CGraphSheet* pSheet, std::uint32_t nFlags) const;
     // The contact's phantom redrawn turned by the angle (radians).

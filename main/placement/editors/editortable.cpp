@@ -8,6 +8,7 @@
 #include "main/lines/linebase.h"
 #include "main/lines/mctablepoint.h"
 #include "main/placement/editors/bobushkaeditor.h"
+#include "main/placement/editors/clampeditor.h"
 #include "main/placement/editors/coaxialeditor.h"
 #include "main/placement/editors/crossrefeditor.h"
 #include "main/placement/editors/esurfvieweditor.h"
@@ -36,6 +37,7 @@
 #include "main/symbols/ugoe7.h"
 #include "main/symbols/zonepartition.h"
 #include "main/symbols/zpaxis.h"
+#include "main/terminals/ugoclamp.h"
 #include "main/terminals/ugoterminal.h"
 
 namespace {
@@ -79,6 +81,7 @@ CEditorTable::CEditorTable()
     Register(CZonePartition::kKind, EditorOf<CZonePartition, CZonePartitionEditor>());
     Register(CZPAxis::kKind, EditorOf<CZPAxis, CZPAxisEditor>());
     Register(CUGOTerminal::kKind, EditorOf<CUGOTerminal, CTerminalEditor>());
+    Register(CUGOClamp::kKindIndex, EditorOf<CUGOClamp, CClampEditor>());
 }
 
 void CEditorTable::Register(std::int32_t nKind, Factory factory)
