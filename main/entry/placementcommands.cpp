@@ -6,6 +6,7 @@
 #include "main/entry/placementgates.h"
 #include "main/entry/pointchanges.h"
 #include "main/entry/projectmanagerwindow.h"
+#include "main/entry/tablepointoffer.h"
 #include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
@@ -132,17 +133,21 @@ std::optional<std::int32_t> CVXApp::CreateLine(std::int32_t nKind)
     CDPoint restartPoint;
     for (;;) {
         FlushPendingPointChanges(0);
-        CLineCreator creator(pDocument, pSheet, &pProject->GetUGOContainer(), nKind, 1);
-        if (bScheme && bRestartFromLine && !carried.empty() &&
-            EndsAtSymbolClamp(pSheet, pProject->GetPContainer(), carried.back()))
-            carried.back() = restartPoint;
-        bool bFromLine = false;
-        std::vector<CDPoint> points =
-            creator.Run(QStringLiteral("Укажите точки линии связи"), carried, pNode, bFromLine);
-        if (bScheme && points.size() == 2) {
-            bRestartFromLine = creator.m_bStartedOnLine;
-            if (bRestartFromLine)
-                restartPoint = points.front();
+        std::vector<CDPoint> points;
+        {
+            // The creator and its rubber band go before a table's place is asked.
+            CLineCreator creator(pDocument, pSheet, &pProject->GetUGOContainer(), nKind, 1);
+            if (bScheme && bRestartFromLine && !carried.empty() &&
+                EndsAtSymbolClamp(pSheet, pProject->GetPContainer(), carried.back()))
+                carried.back() = restartPoint;
+            bool bFromLine = false;
+            points =
+                creator.Run(QStringLiteral("Укажите точки линии связи"), carried, pNode, bFromLine);
+            if (bScheme && points.size() == 2) {
+                bRestartFromLine = creator.m_bStartedOnLine;
+                if (bRestartFromLine)
+                    restartPoint = points.front();
+            }
         }
         if (points.empty())
             break;
@@ -161,6 +166,8 @@ std::optional<std::int32_t> CVXApp::CreateLine(std::int32_t nKind)
             pStyleObject->LineStyle(), nullptr, true, false, true, true, nullptr);
         if (pLine)
             created = std::int32_t(pLine->GetID());
+        if (pLine && bScheme)
+            OfferTablePoints(pDocument, *pProject);
         RequestDocumentRefresh();
     }
     nRemembered = pStyleObject->LineStyle();

@@ -10,6 +10,7 @@
 #include "main/entry/pendingwork.h"
 #include "main/entry/pointchanges.h"
 #include "main/entry/projectmanagerwindow.h"
+#include "main/entry/tablepointoffer.h"
 #include "main/entry/terminalmessages.h"
 #include "main/entry/vxapp.h"
 #include "main/lines/lcontainer.h"
@@ -515,6 +516,8 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
         }
         return 1;
     }
+    if (msg.nMessage == g_nMsgCreateMcTablePoint)
+        return HandleCreateTablePointMessage(msg.wParam);
     if (msg.nMessage == g_nMsgDrawLinesAfterDeleteTerm) {
         // A deleted strip table leaves straight lines meeting at free points: they become one.
         auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());

@@ -246,8 +246,10 @@ void CUGOBase::AddClampPoint(CPContainer& points, CLineBase* pLine, std::int32_t
                              const CDPoint& at)
 {
     CProject* pProject = ProjectOf(GetSheet());
+    // Made at its position, like every new point's symbol: on connection-type sheets that marks
+    // it new, so that the line command can offer the clamp's connection table.
     auto pGraphic = std::make_unique<CLCPUGOSimple>(
-        CLCPUGOSimple::kKindIndex, pProject->GetNewID(CPContainer::kPointKind), GetSheet());
+        CLCPUGOSimple::kKindIndex, pProject->GetNewID(CPContainer::kPointKind), GetSheet(), at);
     pGraphic->SetPosition(at);
     points.ReindexConnection(
         points.CreatePointAtSymbolClamp(std::move(pGraphic), pLine, this, nClamp));
