@@ -389,10 +389,12 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_EQ(symbolKinds, std::vector<std::int32_t>(
                                {CCrossRefUGOSpecSymb::kGround, CSpecSymbWithPoint::kCableMark}));
     // The cable mark keeps its connection point through both reopenings of the project.
-    for (const auto& pSymbol : project.GetCrossRefContainer().GetSymbols())
+    for (const auto& pSymbol : project.GetCrossRefContainer().GetSymbols()) {
         if (auto* pMark = dynamic_cast<CSpecSymbWithPoint*>(pSymbol.get());
-            pMark && pMark->GetSymbolKind() == CSpecSymbWithPoint::kCableMark)
+            pMark && pMark->GetSymbolKind() == CSpecSymbWithPoint::kCableMark) {
             EXPECT_NE(project.GetPContainer().FindPointOfSpecSymbol(pMark), nullptr);
+        }
+    }
     EXPECT_EQ(project.GetGCContainer().GetCount(), 1u);
     EXPECT_EQ(project.GetCoaxialContainer().GetCount(), 1u);
     EXPECT_EQ(project.GetPlankaContainer().GetCount(), 1u);
