@@ -100,6 +100,55 @@ TEST_F(WireTest, ReleasingACoreGivesItBackAndDropsOnlyAnEmptyCable)
     EXPECT_EQ(pLast->GetCoreID(), 5);
 }
 
+TEST_F(WireTest, ReleasingAnApparatusTerminalWiresCoreFollowsTheSameThreeCases)
+{
+    enum ECase
+    {
+        kCableGone,
+        kNoCore,
+        kLastCore
+    };
+    for (ECase eCase : {kCableGone, kNoCore, kLastCore}) {
+        CRealConnectionAT* p = Wires().AddAT(MakeAT(m_pT2, 1, m_pNode));
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->GetCable(), nullptr);
+        if (eCase == kCableGone) {
+            p->SetCable(999);
+            p->SetCoreID(7);
+        }
+        if (eCase == kNoCore)
+            p->SetCoreID(0);
+        const std::uint32_t nCable = std::uint32_t(p->GetCableID());
+        CCable* pBefore = m_project.GetCableContainer().Find(nCable);
+        const std::vector<std::int32_t> cores =
+            pBefore ? pBefore->GetUsedCores() : std::vector<std::int32_t>();
+        const std::size_t nCables = CableCount();
+        Wires().ReleaseCableCoreAT(*p);
+        EXPECT_EQ(p->GetCableID(), 0) << eCase;
+        EXPECT_EQ(p->GetCoreID(), 0) << eCase;
+        CCable* pAfter = m_project.GetCableContainer().Find(nCable);
+        switch (eCase) {
+        case kCableGone:
+            EXPECT_EQ(pBefore, nullptr);
+            EXPECT_EQ(CableCount(), nCables);
+            break;
+        case kNoCore: // the cable keeps every core and stays
+            ASSERT_NE(pAfter, nullptr);
+            EXPECT_EQ(pAfter->GetUsedCores(), cores);
+            EXPECT_EQ(CableCount(), nCables);
+            break;
+        case kLastCore:
+            ASSERT_NE(pBefore, nullptr);
+            EXPECT_EQ(pAfter, nullptr);
+            EXPECT_EQ(CableCount(), nCables - 1);
+            break;
+        }
+        Wires().RemoveWire(*p, false);
+        if (pAfter)
+            m_project.GetCableContainer().RemoveByID(nCable);
+    }
+}
+
 TEST_F(WireTest, ChangingTheCableGivesBackTheOldCore)
 {
     CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));

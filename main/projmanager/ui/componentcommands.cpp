@@ -9,6 +9,7 @@
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
 #include "main/items/ugoe4container.h"
+#include "main/nets/rccontainer.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete4.h"
@@ -56,6 +57,18 @@ bool Confirm(const QString& sText, VXWin::HWnd hOwner)
 {
     return CMessageBoxService::Show(sText, QStringLiteral("Подтверждение"), EMsgButtons::YesNo,
                                     EMsgIcon::Question, 0, hOwner) == EMsgResult::Yes;
+}
+
+// The designations separated by commas, ten to a line.
+QString DesignationLines(const QStringList& names)
+{
+    QString sText;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            sText += i % 10 == 0 ? QStringLiteral("\n") : QStringLiteral(",");
+        sText += names[i];
+    }
+    return sText;
 }
 
 template <class T>
@@ -180,6 +193,15 @@ void CProjectManagerDlg::OnDeleteEnclosure()
                     m_hWnd);
         return;
     }
+    if (const QStringList names = pProject->GetRCContainer().GetNamesConnectedOutsideBox(*pBox);
+        !names.isEmpty()) {
+        ShowWarning(QStringLiteral("Оболочку '") + pBox->m_sName +
+                        QStringLiteral("' удалить нельзя, т.к. у следующих аппаратов\nсуществуют "
+                                       "внешние соединения с другими оболочками:\n") +
+                        DesignationLines(names),
+                    m_hWnd);
+        return;
+    }
     if (!Confirm(QStringLiteral("Вы действительно хотите удалить оболочку ") + pBox->m_sName +
                      QStringLiteral("?"),
                  m_hWnd))
@@ -210,6 +232,16 @@ void CProjectManagerDlg::OnDeleteSurface()
     if (bShown) {
         ShowWarning(QStringLiteral("Удаление поверхности невозможно!\nВначале нужно удалить "
                                    "документ Э7 для этой поверхности."),
+                    m_hWnd);
+        return;
+    }
+    if (const QStringList names =
+            pProject->GetRCContainer().GetNamesConnectedOutsideSurface(*pSurface);
+        !names.isEmpty()) {
+        ShowWarning(QStringLiteral("Поверхность '") + pSurface->m_sName +
+                        QStringLiteral("' удалить нельзя, т.к. у следующих аппаратов\nсуществуют "
+                                       "внешние соединения с другими поверхностями:\n") +
+                        DesignationLines(names),
                     m_hWnd);
         return;
     }

@@ -3,6 +3,8 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/testapparatus.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
@@ -621,4 +623,52 @@ TEST_F(ApparatusCommands, ApparatusPropertiesRunAfterTheCurrentCallAndRenameTheI
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
     EXPECT_EQ(m_pProject->GetAppContainer().Find(2)->GetBCO().GetCode(), "K7");
     EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A3", "K7"}));
+}
+
+TEST_F(ApparatusCommands, EnclosuresAndSurfacesWiredToOthersAreNotDeleted)
+{
+    // Eleven apparatus on the panel, each wired to one apparatus of another enclosure's surface.
+    CEBox* pDesk = m_pProject->GetEComponents().AddBox("Пульт", "", "", "", "");
+    CESurface* pDeskPanel = pDesk->AddSurface("Панель пульта", "", "", "", "");
+    CApparatus& far = AddTestApparatus(*m_pProject, 50, "HL1");
+    pDeskPanel->AddApparatus(&far);
+    CPU* pNode = m_pProject->GetPUContainer().AddPU();
+    CRCContainer& wires = m_pProject->GetRCContainer();
+    QStringList names;
+    for (std::uint32_t n = 1; n <= 11; ++n) {
+        CApparatus& near = AddTestApparatus(*m_pProject, 10 + n, QStringLiteral("K%1").arg(n));
+        m_pPanel->AddApparatus(&near);
+        CRealConnectionAA wire(&wires, 0);
+        wire.SetEnds({&near.GetParts().front(), "1"}, {&far.GetParts().front(), "1"});
+        wire.SetPU(pNode);
+        ASSERT_NE(wires.AddAA(wire), nullptr);
+        names << near.GetFullBCO().GetFullText();
+    }
+    m_pDlg->RefreshTree();
+    QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
+    const std::size_t nBoxes = m_pProject->GetEComponents().GetBoxes().size();
+    const QString sList = names.mid(0, 10).join(",") + "\n" + names[10];
+
+    m_pDlg->SelectItem(pBox);
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Оболочку 'Шкаф' удалить нельзя, т.к. у следующих аппаратов\nсуществуют "
+                         "внешние соединения с другими оболочками:\n" +
+                             sList);
+    EXPECT_EQ(LastCaption(), "Предупреждение");
+    EXPECT_EQ(m_pProject->GetEComponents().GetBoxes().size(), nBoxes);
+
+    m_pDlg->SelectItem(ItemOf(pBox, "Панель"));
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Поверхность 'Панель' удалить нельзя, т.к. у следующих аппаратов\n"
+                         "существуют внешние соединения с другими поверхностями:\n" +
+                             sList);
+    EXPECT_EQ(m_pPanel->GetApparatus().size(), 11u);
+    EXPECT_EQ(Texts(ItemOf(pBox, "Панель"), 10).size(), 11);
+
+    // The door has no wire leaving it: asked, it goes.
+    m_pDlg->SelectItem(ItemOf(pBox, "Дверь"));
+    CMessageBoxService::QueueAnswer(EMsgResult::Yes);
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Вы действительно хотите удалить поверхность Дверь?");
+    EXPECT_EQ(m_pProject->GetEComponents().GetBoxByName("Шкаф")->GetSurfaceList().size(), 1u);
 }
