@@ -11,6 +11,7 @@
 #include "main/project/sheetbase.h"
 #include "main/project/workingfolder.h"
 #include "main/projmanager/hostguards.h"
+#include "main/projmanager/modelqueries.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
@@ -671,4 +672,17 @@ TEST_F(ApparatusCommands, EnclosuresAndSurfacesWiredToOthersAreNotDeleted)
     m_pDlg->OnCommand(8015);
     EXPECT_EQ(LastBox(), "Вы действительно хотите удалить поверхность Дверь?");
     EXPECT_EQ(m_pProject->GetEComponents().GetBoxByName("Шкаф")->GetSurfaceList().size(), 1u);
+}
+
+TEST_F(DocumentCommands, OnlyAnOpenProjectSheetCountsAsAnOpenProjectDocument)
+{
+    EXPECT_FALSE(IsAnyProjectDocumentOpen());
+    ASSERT_NE(TestHost().AddDocument(Draxon::EDocKind::Sheet), nullptr);
+    EXPECT_FALSE(IsAnyProjectDocumentOpen());
+    NewProjectWithSheet("Стенд");
+    ASSERT_NE(Projects().GetActiveSheet(), nullptr);
+    EXPECT_TRUE(IsAnyProjectDocumentOpen());
+    m_pDlg->SelectItem(m_pDlg->ProjectTree().OpenSheetItem());
+    m_pDlg->OnCloseSheet();
+    EXPECT_FALSE(IsAnyProjectDocumentOpen());
 }
