@@ -102,6 +102,10 @@ public:
     // Tree notifications and the small project commands.
     void OnTreeSelChanged();
     void OnConnectionTable();
+    // The settings tree for the selected project or document.
+    void OnSystemSettings();
+    // The selected project's catalogue items read again from the component database.
+    void OnUpdateProjectData();
     void RefreshProjectModel(CProject* pProject);
     void RememberSelection();
     void RunCommand32788();
@@ -208,6 +212,10 @@ private:
     bool m_bOpen = false;
     bool m_bSwitches[2] = {false, false};
 };
+
+// Gives a drop-down button back its first state: no menu until it is given entries again, not
+// held down, and the menu opening after 600 ms.
+void ResetMenuButton(QToolButton& button);
 
 // Makes the project manager the library's: its factory, its save and its file dialogs.
 void InstallProjectManager();

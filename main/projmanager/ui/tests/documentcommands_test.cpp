@@ -686,3 +686,21 @@ TEST_F(DocumentCommands, OnlyAnOpenProjectSheetCountsAsAnOpenProjectDocument)
     m_pDlg->OnCloseSheet();
     EXPECT_FALSE(IsAnyProjectDocumentOpen());
 }
+
+TEST_F(DocumentCommands, SettingsOpenOnADocumentWithSettingsButNotOnItsSheet)
+{
+    NewProjectWithSheet("Стенд");
+    QStandardItem* pSheet = m_pDlg->ProjectTree().OpenSheetItem();
+    ASSERT_NE(pSheet, nullptr);
+    const std::size_t nBefore = VXWin::CDialogService::Shown().size();
+    m_pDlg->SelectItem(pSheet);
+    m_pDlg->OnCommand(8275);
+    EXPECT_EQ(VXWin::CDialogService::Shown().size(), nBefore);
+    VXWin::CDialogService::QueueAnswer({"Параметры системы Voltrix", {}, {"ok"}});
+    m_pDlg->SelectItem(pSheet->parent());
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 3);
+    m_pDlg->OnCommand(8275);
+    ASSERT_EQ(VXWin::CDialogService::Shown().size(), nBefore + 1);
+    EXPECT_EQ(VXWin::CDialogService::Shown().back().sCaption, "Параметры системы Voltrix");
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
