@@ -1,5 +1,8 @@
 // The project manager's commands on enclosures, surfaces, apparatus and terminal strips.
 
+#include "main/compdb/dbconnectionsettings.h"
+#include "main/compdb/ugodbsave.h"
+#include "main/compdb/ui/selmtrappar.h"
 #include "main/enclosures/ebox.h"
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
@@ -348,6 +351,45 @@ void CProjectManagerDlg::OnSurfaceProperties()
             RefreshProject(*pProject, nMode, 0x416);
     }
     RefreshTree();
+}
+
+void CProjectManagerDlg::OnAddApparatus()
+{
+    const CAutoSave::CLock lock;
+    auto* pSurface = static_cast<CESurface*>(CProjectTree::Object(m_pSelected));
+    CProject* pProject = pSurface ? pSurface->GetProject() : nullptr;
+    QStandardItem* pBoxItem = m_pSelected ? m_pSelected->parent() : nullptr;
+    QStandardItem* pFolder = pBoxItem ? pBoxItem->parent() : nullptr;
+    if (!pProject || !pFolder || m_nSelectedKind != kSurface)
+        return;
+    CProject::WaitForDataForming(pProject, 300);
+    CSelMTRAppar selection(&CUGODBSave::Instance().Database(), nullptr, 1, false, this);
+    CProject::SCatalogueChoice& last = pProject->LastCatalogueChoice();
+    selection.m_values.catalogPath = last.sPath;
+    selection.m_values.recordId = last.record;
+    if (selection.DoModal() != 1)
+        return;
+    const QUuid chosen = selection.m_values.chosenRecordId;
+    last = {selection.GetName(), chosen};
+    CADContainer& descriptions = pProject->GetADContainer();
+    if (const int nError = descriptions.AddFromDB(chosen); nError != 0) {
+        CMessageBoxService::Show(GetDBErrorText(nError), QStringLiteral("Ошибка"),
+                                 EMsgButtons::Ok, EMsgIcon::Warning, 0, m_hWnd);
+    } else {
+        CAppContainer& container = pProject->GetAppContainer();
+        const std::uint32_t nID = pProject->GetNewID(kApparatusItemKind);
+        CApparatus made(nID, descriptions.Find(chosen), &container);
+        made.m_nRelated = 1;
+        CUGOPropertiesDlg dialog(pProject, this, true, true, false);
+        dialog.SetNewApparatus(&made);
+        dialog.DoModal();
+        // The dialog took the apparatus into the project when it was accepted.
+        if (CApparatus* pAdded = container.Find(nID))
+            if (QStandardItem* pItem =
+                    m_tree.MoveToSurface(*pProject, {pAdded}, nullptr, pSurface, pFolder))
+                SelectItem(pItem);
+    }
+    RefreshProject(*pProject, 1, 0x7FE);
 }
 
 void CProjectManagerDlg::OnTakeOffSurface()

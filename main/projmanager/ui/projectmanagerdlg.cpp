@@ -643,6 +643,7 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::SurfaceProperties, &W::OnSurfaceProperties},
         {C::DeleteFreeApparatus, &W::OnDeleteFreeApparatus},
         {C::TakeOffSurface, &W::OnTakeOffSurface},
+        {C::AddApparatus, &W::OnAddApparatus},
         {C::ApparatusProperties, &W::OnApparatusProperties},
         {C::MoveFreeApparatus, &W::OnMoveFreeApparatus},
         {C::MovePlacedApparatus, &W::OnMovePlacedApparatus},

@@ -127,6 +127,8 @@ public:
     // with them, then refreshes the project's model.
     void MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
                        CESurface* pSource, CESurface* pTarget, QStandardItem* pFolder);
+    // An apparatus chosen in the catalogue, made and placed on the selected surface.
+    void OnAddApparatus();
     void OnTakeOffSurface();
     void OnDeleteFreeApparatus();
     void OnAddTerminalStrip();

@@ -3,6 +3,8 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/testapparatus.h"
+#include "main/compdb/ugodbsave.h"
+#include "main/symbols/tests/catalogtesting.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/documentbase.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QWidget>
@@ -703,4 +706,44 @@ TEST_F(DocumentCommands, SettingsOpenOnADocumentWithSettingsButNotOnItsSheet)
     ASSERT_EQ(VXWin::CDialogService::Shown().size(), nBefore + 1);
     EXPECT_EQ(VXWin::CDialogService::Shown().back().sCaption, "Параметры системы Voltrix");
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
+
+TEST_F(ApparatusCommands, AnApparatusFromTheCatalogueIsPlacedOnlyWhenItsPropertiesAreAccepted)
+{
+    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath("components.db")));
+    const auto closeCatalog = qScopeGuard([] { CUGODBSave::Instance().Close(); });
+    const auto pRows = CUGODBSave::Instance().Database().OpenRecordset(
+        "SELECT ID FROM RECORDS WHERE NAME = ?", {QStringLiteral("КМИ-11210 25А 230В 1НО")});
+    ASSERT_TRUE(pRows && !pRows->IsEOF());
+    const QUuid record = VX_DB::CGuidUtil::StrToGuid(pRows->GetValue(0).toString());
+    m_pProject->LastCatalogueChoice() = {QStringLiteral("/Комплектующие/Аппараты/"), record};
+    QStandardItem* pPanel = ItemOf(ItemOf(m_pFolder, "Шкаф"), "Панель");
+    ASSERT_NE(pPanel, nullptr);
+    const std::size_t nBefore = m_pProject->GetAppContainer().GetCount();
+
+    // The properties cancelled: the description came, no apparatus and no item.
+    m_pDlg->SelectItem(pPanel);
+    VXWin::CDialogService::QueueAnswer({"Выбор типа изделия", {}, {"ok"}});
+    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {}, {"cancel"}});
+    m_pDlg->OnCommand(8286);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_NE(m_pProject->GetADContainer().Find(record), nullptr);
+    EXPECT_EQ(m_pProject->GetAppContainer().GetCount(), nBefore);
+    EXPECT_TRUE(Texts(pPanel, 10).isEmpty());
+
+    // Accepted: the apparatus is on the surface under its designation, and selected.
+    m_pDlg->SelectItem(pPanel);
+    VXWin::CDialogService::QueueAnswer({"Выбор типа изделия", {}, {"ok"}});
+    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "KM1"}}, {"ok"}});
+    m_pDlg->OnCommand(8286);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    ASSERT_EQ(m_pProject->GetAppContainer().GetCount(), nBefore + 1);
+    EXPECT_EQ(Texts(pPanel, 10), QStringList({"KM1"}));
+    EXPECT_EQ(m_pDlg->SelectedItemKind(), 10);
+    auto* pMade = static_cast<CApparatus*>(CProjectTree::Object(Selected()));
+    ASSERT_NE(pMade, nullptr);
+    EXPECT_TRUE(m_pPanel->HasApparatus(pMade));
+    EXPECT_EQ(pMade->GetDescription()->GetGUID(), record);
+    EXPECT_EQ(pMade->m_nRelated, 1);
+    EXPECT_EQ(m_pProject->LastCatalogueChoice().record, record);
 }
