@@ -15,7 +15,12 @@
 #include "main/nets/rccontainer.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
 #include "main/project/sheete4.h"
+#include "main/project/undorecorder.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
+#include "main/terminals/clampcontainer.h"
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/projmanager/managermessages.h"
@@ -616,11 +621,32 @@ void CProjectManagerDlg::OnTerminalStripProperties()
     dialog.m_nMode = 11;
     dialog.m_pTerminal = pStrip;
     dialog.Values().sDesignation = pStrip->GetDesignation();
-    if (dialog.DoModal() == 1) {
-        pStrip->SetDesignation(dialog.Values().sDesignation);
-        m_pSelected->setText(pStrip->GetDesignation());
+    if (dialog.DoModal() != 1) {
+        RefreshTree();
+        UpdateInfoPanel();
+        return;
     }
+    pStrip->SetDesignation(dialog.Values().sDesignation);
+    m_pSelected->setText(pStrip->GetDesignation());
+    // A strip the program made that the dialog left with neither clamps nor tables goes, with
+    // every other such strip of the project.
+    CTerminalContainer& strips = pProject->GetTerminalContainer();
+    if (pStrip->IsAutoCreated() && pStrip->GetUGOTerminals(0).empty() &&
+        pProject->GetClampContainer().CountClampsOfOwner(pStrip->GetID()) == 0) {
+        m_tree.RemoveItem(m_pSelected);
+        m_pSelected = nullptr;
+        strips.DeleteTerminalFreeProg(strips.GetAllTerminal());
+        auto* pCircuit = dynamic_cast<CSheetE3*>(m_projects.GetActiveSheet());
+        if (pCircuit && pCircuit->GetProject() == pProject && pCircuit->IsMergeLinesPending()) {
+            Draxon::IDocument* pDocument = pCircuit->GetHostDocument();
+            pProject->GetLContainer().DrawCalculatedLines(pDocument, pCircuit);
+            pProject->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument, pCircuit);
+            pCircuit->SetMergeLinesPending(false);
+        }
+    }
+    // Always rebuilt: the clean-up may have taken strips of other surfaces too.
     RefreshTree();
+    CUndoRecorder::Instance().PostUndoSave();
     UpdateInfoPanel();
 }
 

@@ -747,3 +747,23 @@ TEST_F(ApparatusCommands, AnApparatusFromTheCatalogueIsPlacedOnlyWhenItsProperti
     EXPECT_EQ(pMade->m_nRelated, 1);
     EXPECT_EQ(m_pProject->LastCatalogueChoice().record, record);
 }
+
+TEST_F(ApparatusCommands, ProgramMadeStripsLeftEmptyGoAfterStripProperties)
+{
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    const std::size_t nBefore = strips.GetCount();
+    ASSERT_NE(strips.CreateTerminal(m_pPanel, "XT1", true), nullptr);
+    ASSERT_NE(strips.CreateTerminal(m_pDoor, "XT2", true), nullptr);
+    ASSERT_NE(strips.CreateTerminal(m_pDoor, "XT3", false), nullptr);
+    m_pDlg->RefreshTree();
+    QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
+    m_pDlg->SelectItem(ItemOf(ItemOf(pBox, "Панель"), "XT1"));
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 11);
+    VXWin::CDialogService::QueueAnswer({"Свойства клеммника XT1", {}, {"ok"}});
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    // Both empty strips the program made went; the user's strip stays.
+    EXPECT_EQ(strips.GetCount(), nBefore + 1);
+    EXPECT_TRUE(Texts(ItemOf(pBox, "Панель"), 11).isEmpty());
+    EXPECT_EQ(Texts(ItemOf(pBox, "Дверь"), 11), QStringList({"XT3"}));
+}
