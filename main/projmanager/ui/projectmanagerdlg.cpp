@@ -458,6 +458,9 @@ void CProjectManagerDlg::TogglePanel()
     m_pPanel->setVisible(m_bPanelShown);
     UpdateWidthLimits();
     resize(nWidth, height());
+    // The panel shown again is filled for the selected item.
+    if (m_bPanelShown && m_pSelected)
+        UpdateInfoPanel();
 }
 
 void CProjectManagerDlg::UpdateWidthLimits()
