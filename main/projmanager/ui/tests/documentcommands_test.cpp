@@ -767,3 +767,30 @@ TEST_F(ApparatusCommands, ProgramMadeStripsLeftEmptyGoAfterStripProperties)
     EXPECT_TRUE(Texts(ItemOf(pBox, "Панель"), 11).isEmpty());
     EXPECT_EQ(Texts(ItemOf(pBox, "Дверь"), 11), QStringList({"XT3"}));
 }
+
+TEST_F(DocumentCommands, ASheetWhoseHostDocumentWaitsForAPointStaysOpenAndInTheProject)
+{
+    NewProjectWithSheet("Стенд");
+    CSheetBase* pSheet = Projects().GetActiveSheet();
+    ASSERT_NE(pSheet, nullptr);
+    Draxon::IDocument* pHost = TestHost().ActiveDocument();
+    ASSERT_NE(pHost, nullptr);
+    const std::uint32_t nSheet = pSheet->GetID();
+    CDocumentBase* pDocument = pSheet->GetDocument();
+    bool bClosed = true;
+    TestHost().SetPointSource([&](const QString&) {
+        // Neither the model's close nor the window's delete takes the waiting document away.
+        bClosed = pSheet->CloseSheet();
+        m_pDlg->SelectItem(m_pDlg->ProjectTree().OpenSheetItem());
+        m_pDlg->OnDeleteSheet(false);
+        return std::optional<QPointF>();
+    });
+    QPointF point;
+    EXPECT_FALSE(pHost->RequestPoint("Укажите точку", point));
+    TestHost().SetPointSource(nullptr);
+    EXPECT_FALSE(bClosed);
+    EXPECT_TRUE(pHost->IsOpen());
+    EXPECT_TRUE(pSheet->IsOpen());
+    EXPECT_EQ(pDocument->FindSheet(nSheet), pSheet);
+    EXPECT_EQ(LastBox(), "Нельзя удалить документ!\nНеобходимо завершить текущую операцию!");
+}
