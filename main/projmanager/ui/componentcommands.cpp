@@ -24,6 +24,7 @@
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/projmanager/managermessages.h"
+#include "main/projmanager/ui/findappintreedlg.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/termdialogs/terminalpropertydlg.h"
@@ -673,4 +674,27 @@ void CProjectManagerDlg::OnShowApparatus()
         RefreshProject(*pProject, 2, 0x27F);
     }
     UpdateInfoPanel();
+}
+
+void CProjectManagerDlg::OnFindApparatus()
+{
+    VXWin::PostMessage(m_hWnd, PMMessages::Number(PMMessages::kEditFind), 0, 0);
+}
+
+void CProjectManagerDlg::OnFindInTree()
+{
+    CProject* pProject = GetSelectedProject();
+    if (!pProject)
+        return;
+    CFindAppInTreeDlg dialog(pProject, this);
+    if (dialog.DoModal() != 1)
+        return;
+    if (dialog.m_pFoundApparatus)
+        SelectApparatusItem(dialog.m_pFoundApparatus, pProject);
+    else if (dialog.m_pFoundTerminal)
+        if (QStandardItem* pItem = m_tree.FindItem(pProject, dialog.m_pFoundTerminal->GetID(),
+                                                   kTerminalStrip, 0, 0, {}))
+            SelectItem(pItem);
+    if (isMinimized())
+        showNormal();
 }

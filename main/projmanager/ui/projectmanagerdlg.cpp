@@ -647,6 +647,7 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::DeleteFreeApparatus, &W::OnDeleteFreeApparatus},
         {C::TakeOffSurface, &W::OnTakeOffSurface},
         {C::AddApparatus, &W::OnAddApparatus},
+        {C::FindApparatus, &W::OnFindApparatus},
         {C::ApparatusProperties, &W::OnApparatusProperties},
         {C::MoveFreeApparatus, &W::OnMoveFreeApparatus},
         {C::MovePlacedApparatus, &W::OnMovePlacedApparatus},

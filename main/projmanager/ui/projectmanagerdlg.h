@@ -130,6 +130,10 @@ public:
     // An apparatus chosen in the catalogue, made and placed on the selected surface.
     void OnAddApparatus();
     void OnTakeOffSurface();
+    // Posts "WM_USER_EDIT_FIND" to the window, whose handler runs the search.
+    void OnFindApparatus();
+    // The search of an apparatus or strip of the selected project; the found one is selected.
+    void OnFindInTree();
     void OnDeleteFreeApparatus();
     void OnAddTerminalStrip();
     void OnDeleteTerminalStrip();

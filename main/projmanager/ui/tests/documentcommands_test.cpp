@@ -16,6 +16,7 @@
 #include "main/projmanager/modelqueries.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/findappintreedlg.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/settings/settingstable.h"
 #include "main/terminals/terminal.h"
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -793,4 +795,44 @@ TEST_F(DocumentCommands, ASheetWhoseHostDocumentWaitsForAPointStaysOpenAndInTheP
     EXPECT_TRUE(pSheet->IsOpen());
     EXPECT_EQ(pDocument->FindSheet(nSheet), pSheet);
     EXPECT_EQ(LastBox(), "Нельзя удалить документ!\nНеобходимо завершить текущую операцию!");
+}
+
+TEST_F(ApparatusCommands, TheSearchListsByTheStartOfTheDesignationAndSelectsThePickedOne)
+{
+    CApparatus& k1 = AddTestApparatus(*m_pProject, 21, "K1");
+    AddTestApparatus(*m_pProject, 22, "K10");
+    AddTestApparatus(*m_pProject, 23, "AK1");
+    m_pPanel->AddApparatus(&AddTestApparatus(*m_pProject, 24, "K2"));
+    m_pDlg->RefreshTree();
+
+    CFindAppInTreeDlg dialog(m_pProject, m_pDlg.get());
+    dialog.OnInitDialog();
+    const auto rows = [&] {
+        QStringList texts;
+        for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i)
+            texts << dialog.List()->topLevelItem(i)->text(0);
+        return texts;
+    };
+    // Empty text: everything, apparatus on surfaces first, the first row selected.
+    EXPECT_EQ(rows(), QStringList({"K2", "A1", "A2", "A3", "K1", "K10", "AK1"}));
+    EXPECT_EQ(dialog.List()->currentItem(), dialog.List()->topLevelItem(0));
+    dialog.Fill("k1");
+    EXPECT_EQ(rows(), QStringList({"K1", "K10"}));
+    EXPECT_EQ(dialog.List()->currentItem()->text(0), "K1");
+    // Sorted by the designation: the larger number first.
+    dialog.Fill("K");
+    dialog.List()->sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(rows(), QStringList({"K10", "K2", "K1"}));
+
+    // From the window: the search comes through its message; "Закрыть" finds nothing.
+    m_pDlg->SelectItem(m_pFolder);
+    VXWin::CDialogService::QueueAnswer({"Поиск аппарата", {{"search", "k1"}}, {"Закрыть"}});
+    m_pDlg->OnCommand(8015);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Selected(), m_pFolder);
+    VXWin::CDialogService::QueueAnswer({"Поиск аппарата", {{"search", "k1"}}, {"Перейти"}});
+    m_pDlg->OnCommand(8015);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(CProjectTree::Object(Selected()), &k1);
 }
