@@ -41,7 +41,7 @@ public:
     {
         const int nColumn = treeWidget() ? treeWidget()->sortColumn() : 0;
         if (nColumn == 0)
-            return VX_Shared::CSorting::IsLess_AsInt(other.text(0), text(0));
+            return CSorting::Cmp_AsInt(text(0), other.text(0)) > 0;
         return text(nColumn) < other.text(nColumn);
     }
 };
