@@ -112,8 +112,8 @@ TEST(ModelQueries, ApparatusAndDocumentsAreTheSameByKindOrTypeAndId)
 
     CDocContainer& docs = pOne->GetDocuments();
     CDocumentBase* pCircuit = docs.CreateDocument(0);
-    CDocumentBase* pList = docs.CreateDocument(6);
-    std::unique_ptr<CDocumentBase> pSameID = NewDocumentOfType(&docs, 6);
+    CDocumentBase* pList = docs.CreateDocument(1);
+    std::unique_ptr<CDocumentBase> pSameID = NewDocumentOfType(&docs, 1);
     pSameID->SetID(pCircuit->GetID());
     std::unique_ptr<CDocumentBase> pTwin = NewDocumentOfType(&docs, 0);
     pTwin->SetID(pCircuit->GetID());
