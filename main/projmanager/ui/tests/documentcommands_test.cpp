@@ -722,6 +722,9 @@ TEST_F(ApparatusCommands, AnApparatusFromTheCatalogueIsPlacedOnlyWhenItsProperti
     QStandardItem* pPanel = ItemOf(ItemOf(m_pFolder, "Шкаф"), "Панель");
     ASSERT_NE(pPanel, nullptr);
     const std::size_t nBefore = m_pProject->GetAppContainer().GetCount();
+    // The fixture gave its apparatus their ids by hand: new ids start above them.
+    for (std::uint32_t nID = 0; nID <= 3;)
+        nID = m_pProject->GetNewID(11);
 
     // The properties cancelled: the description came, no apparatus and no item.
     m_pDlg->SelectItem(pPanel);
