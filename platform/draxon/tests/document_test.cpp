@@ -195,9 +195,13 @@ TEST_F(DocumentTest, TheActiveDocumentStaysOpenWhileAPointIsAwaited)
     pWaiting->Activate();
     bool bWaitingClosed = true;
     bool bOtherClosed = false;
+    bool bScratchClosed = false;
     App().SetPointSource([&](const QString&) {
         bWaitingClosed = pWaiting->Close();
         bOtherClosed = pOther->Close();
+        // A hidden document made meanwhile is active, and still goes.
+        bScratchClosed = App().AddDocument(EDocKind::Fragment, false)->Close();
+        pWaiting->Activate();
         return std::optional<QPointF>(QPointF(1, 2));
     });
     QPointF p;
@@ -205,6 +209,7 @@ TEST_F(DocumentTest, TheActiveDocumentStaysOpenWhileAPointIsAwaited)
     App().SetPointSource(nullptr);
     EXPECT_FALSE(bWaitingClosed);
     EXPECT_TRUE(bOtherClosed);
+    EXPECT_TRUE(bScratchClosed);
     ASSERT_TRUE(pWaiting->IsOpen());
     // The point came: now it closes.
     EXPECT_TRUE(pWaiting->Close());
