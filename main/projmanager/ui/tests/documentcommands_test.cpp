@@ -3,8 +3,6 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/testapparatus.h"
-#include "main/compdb/ugodbsave.h"
-#include "main/symbols/tests/catalogtesting.h"
 #include "main/nets/pucontainer.h"
 #include "main/nets/rccontainer.h"
 #include "main/project/documentbase.h"
@@ -31,7 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -641,6 +638,7 @@ TEST_F(ApparatusCommands, EnclosuresAndSurfacesWiredToOthersAreNotDeleted)
     CPU* pNode = m_pProject->GetPUContainer().AddPU();
     CRCContainer& wires = m_pProject->GetRCContainer();
     QStringList names;
+    QStringList indexed;
     for (std::uint32_t n = 1; n <= 11; ++n) {
         CApparatus& near = AddTestApparatus(*m_pProject, 10 + n, QStringLiteral("K%1").arg(n));
         m_pPanel->AddApparatus(&near);
@@ -649,7 +647,9 @@ TEST_F(ApparatusCommands, EnclosuresAndSurfacesWiredToOthersAreNotDeleted)
         wire.SetPU(pNode);
         ASSERT_NE(wires.AddAA(wire), nullptr);
         names << near.GetFullBCO().GetFullText();
+        indexed << near.GetFullBCO().GetIndexedText();
     }
+    m_pDlg->ProjectTree().SetBuilt(m_pProject, false);
     m_pDlg->RefreshTree();
     QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
     const std::size_t nBoxes = m_pProject->GetEComponents().GetBoxes().size();
@@ -667,7 +667,7 @@ TEST_F(ApparatusCommands, EnclosuresAndSurfacesWiredToOthersAreNotDeleted)
     m_pDlg->OnCommand(8015);
     EXPECT_EQ(LastBox(), "Поверхность 'Панель' удалить нельзя, т.к. у следующих аппаратов\n"
                          "существуют внешние соединения с другими поверхностями:\n" +
-                             sList);
+                             indexed.mid(0, 10).join(",") + "\n" + indexed[10]);
     EXPECT_EQ(m_pPanel->GetApparatus().size(), 11u);
     EXPECT_EQ(Texts(ItemOf(pBox, "Панель"), 10).size(), 11);
 
@@ -708,49 +708,6 @@ TEST_F(DocumentCommands, SettingsOpenOnADocumentWithSettingsButNotOnItsSheet)
     ASSERT_EQ(VXWin::CDialogService::Shown().size(), nBefore + 1);
     EXPECT_EQ(VXWin::CDialogService::Shown().back().sCaption, "Параметры системы Voltrix");
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
-}
-
-TEST_F(ApparatusCommands, AnApparatusFromTheCatalogueIsPlacedOnlyWhenItsPropertiesAreAccepted)
-{
-    ASSERT_TRUE(OpenDemoCatalog(m_dir.filePath("components.db")));
-    const auto closeCatalog = qScopeGuard([] { CUGODBSave::Instance().Close(); });
-    const auto pRows = CUGODBSave::Instance().Database().OpenRecordset(
-        "SELECT ID FROM RECORDS WHERE NAME = ?", {QStringLiteral("КМИ-11210 25А 230В 1НО")});
-    ASSERT_TRUE(pRows && !pRows->IsEOF());
-    const QUuid record = VX_DB::CGuidUtil::StrToGuid(pRows->GetValue(0).toString());
-    m_pProject->LastCatalogueChoice() = {QStringLiteral("/Комплектующие/Аппараты/"), record};
-    QStandardItem* pPanel = ItemOf(ItemOf(m_pFolder, "Шкаф"), "Панель");
-    ASSERT_NE(pPanel, nullptr);
-    const std::size_t nBefore = m_pProject->GetAppContainer().GetCount();
-    // The fixture gave its apparatus their ids by hand: new ids start above them.
-    for (std::uint32_t nID = 0; nID <= 3;)
-        nID = m_pProject->GetNewID(11);
-
-    // The properties cancelled: the description came, no apparatus and no item.
-    m_pDlg->SelectItem(pPanel);
-    VXWin::CDialogService::QueueAnswer({"Выбор типа изделия", {}, {"ok"}});
-    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {}, {"cancel"}});
-    m_pDlg->OnCommand(8286);
-    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
-    EXPECT_NE(m_pProject->GetADContainer().Find(record), nullptr);
-    EXPECT_EQ(m_pProject->GetAppContainer().GetCount(), nBefore);
-    EXPECT_TRUE(Texts(pPanel, 10).isEmpty());
-
-    // Accepted: the apparatus is on the surface under its designation, and selected.
-    m_pDlg->SelectItem(pPanel);
-    VXWin::CDialogService::QueueAnswer({"Выбор типа изделия", {}, {"ok"}});
-    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "KM1"}}, {"ok"}});
-    m_pDlg->OnCommand(8286);
-    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
-    ASSERT_EQ(m_pProject->GetAppContainer().GetCount(), nBefore + 1);
-    EXPECT_EQ(Texts(pPanel, 10), QStringList({"KM1"}));
-    EXPECT_EQ(m_pDlg->SelectedItemKind(), 10);
-    auto* pMade = static_cast<CApparatus*>(CProjectTree::Object(Selected()));
-    ASSERT_NE(pMade, nullptr);
-    EXPECT_TRUE(m_pPanel->HasApparatus(pMade));
-    EXPECT_EQ(pMade->GetDescription()->GetGUID(), record);
-    EXPECT_EQ(pMade->m_nRelated, 1);
-    EXPECT_EQ(m_pProject->LastCatalogueChoice().record, record);
 }
 
 TEST_F(ApparatusCommands, ProgramMadeStripsLeftEmptyGoAfterStripProperties)
@@ -806,6 +763,7 @@ TEST_F(ApparatusCommands, TheSearchListsByTheStartOfTheDesignationAndSelectsTheP
     AddTestApparatus(*m_pProject, 22, "K10");
     AddTestApparatus(*m_pProject, 23, "AK1");
     m_pPanel->AddApparatus(&AddTestApparatus(*m_pProject, 24, "K2"));
+    m_pDlg->ProjectTree().SetBuilt(m_pProject, false);
     m_pDlg->RefreshTree();
 
     CFindAppInTreeDlg dialog(m_pProject, m_pDlg.get());

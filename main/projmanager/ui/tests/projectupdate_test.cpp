@@ -28,6 +28,8 @@ protected:
         m_pProject->SetName("Стенд");
         AddRecord(kRecord, "Реле");
         Exec("INSERT INTO APPARATUS (ID, RECORD_ID) VALUES (?, ?)", {"AP", Hex(kRecord)});
+        Exec("INSERT INTO PARTS (ID, APPARATUS_ID, NAME, TYPE_) VALUES (?, ?, ?, ?)",
+             {Hex(QUuid("{d0000000-0000-4000-8000-00000000000a}")), "AP", "Б", 0});
         ASSERT_EQ(m_pProject->GetADContainer().AddFromDB(kRecord), 0);
         m_pDescription = m_pProject->GetADContainer().Find(kRecord);
         ASSERT_NE(m_pDescription, nullptr);
