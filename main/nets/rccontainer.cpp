@@ -219,12 +219,20 @@ void CRCContainer::ReleaseCableCore(CRealConnectionBase& c)
     c.SetCable(0, nCable);
 }
 
+void CRCContainer::ReleaseCableCoreAT(CRealConnectionAT& c)
+{
+    ReleaseCableCore(c);
+}
+
 template <class T>
 void CRCContainer::RemoveConnection(std::list<T>& list, typename std::list<T>::iterator pos,
                                     bool bRelease)
 {
     if (bRelease) {
-        ReleaseCableCore(*pos);
+        if constexpr (std::is_same_v<T, CRealConnectionAT>)
+            ReleaseCableCoreAT(*pos);
+        else
+            ReleaseCableCore(*pos);
         pos->ReleaseLug1();
         pos->ReleaseLug2();
     }

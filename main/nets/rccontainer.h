@@ -96,6 +96,8 @@ public:
                              const CFunctionalCircuit* pCurrent);
     // Gives back the wire's core and its cable when no core of it stays in use.
     void ReleaseCableCore(CRealConnectionBase& c);
+    // The same release, for the operations on apparatus-terminal wires.
+    void ReleaseCableCoreAT(CRealConnectionAT& c);
 
     CRealConnectionAA* FindAA(std::uint32_t nID);
     CRealConnectionAT* FindAT(std::uint32_t nID);

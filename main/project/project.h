@@ -288,6 +288,17 @@ public:
     // Appends what uses the description: the apparatus' designations, the strips' designations
     // and, per clamp, its strip's designation and its number ("XT1:3").
     void CollectDescriptionUsers(const QUuid& guid, QStringList& users);
+    // Brings apparatus, cables, sheaths, lugs and other items up to date with the component
+    // database; the report of what changed or could not change, empty when nothing did.
+    QString UpdateFromDatabase();
+
+    // The last choice of the catalogue selection made for the project: path and record.
+    struct SCatalogueChoice
+    {
+        QString sPath;
+        QUuid record;
+    };
+    SCatalogueChoice& LastCatalogueChoice() noexcept { return m_lastCatalogueChoice; }
     // The first strip whose full mark is the text, letter case ignored; null for an empty text.
     CTerminal* FindTerminalByMark(QString sText);
     // Removes from the model every object on the sheet, before the sheet goes.
@@ -317,6 +328,7 @@ private:
     QString m_sName;
     std::int32_t m_nStreamFlavour = 3;
     QUuid m_guid;
+    SCatalogueChoice m_lastCatalogueChoice;
     std::int32_t m_nConnectionTableOption = 0;
     QStringList m_circuitNames;
     QStringList m_newCircuitNames;

@@ -4,6 +4,7 @@
 #include "libs/shared/ui/okcancelbuttons.h"
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
+#include "main/project/project.h"
 #include "main/symbols/ugoe3.h"
 #include "platform/draxon/iapplication.h"
 
@@ -63,6 +64,8 @@ void CUGOPropertiesDlg::accept()
         CBCO bco = m_pApparatus->GetBCO();
         bco.SetCodes(m_pCode->text().trimmed(), bco.GetSecondCode());
         m_pApparatus->SetBCO(bco);
+        if (m_bNewApparatus && m_pProject)
+            m_pProject->GetAppContainer().Add(*m_pApparatus);
     }
     if (m_pSymbol) {
         m_values.sCode = m_pCode->text().trimmed();

@@ -25,6 +25,13 @@ public:
     void SetUGO(CUGOE3* pSymbol) { m_pSymbol = pSymbol; }
     // The apparatus itself, from the project tree: OK gives it the position code.
     void SetApparatus(CApparatus* pApparatus) { m_pApparatus = pApparatus; }
+    // An apparatus made for the dialog and not in the project yet: OK adds it to the project's
+    // apparatus.
+    void SetNewApparatus(CApparatus* pApparatus)
+    {
+        m_pApparatus = pApparatus;
+        m_bNewApparatus = true;
+    }
     // The symbol has just been inserted: Cancel undoes the insertion.
     void SetNewInsertion(bool bNew) { m_bNewInsertion = bNew; }
 
@@ -42,6 +49,7 @@ private:
     CUGOE3* m_pSymbol = nullptr;
     CApparatus* m_pApparatus = nullptr;
     bool m_bNewInsertion = false;
+    bool m_bNewApparatus = false;
     SUGOPropertiesValues m_values;
     QLineEdit* m_pCode;
     QComboBox* m_pComponent;

@@ -212,8 +212,11 @@ void CApplication::CloseAllDocuments()
     if (!m_documents.empty())
         m_sinks.Fire(kApplicationEventIid, 6, {std::int32_t(m_documents.size())});
     m_propertyManager.Clear();
-    while (!m_documents.empty())
+    while (!m_documents.empty()) {
+        // Quitting closes every document, one a command waits in too.
+        m_pActive = nullptr;
         m_documents.back()->Close();
+    }
     m_closed.clear();
     m_pointAnswers.clear();
     m_prompts.clear();

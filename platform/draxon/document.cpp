@@ -85,6 +85,11 @@ bool CDocument::Close()
 {
     if (!m_bOpen)
         return false;
+    // The user's active document stays while a command waits for a point in it; hidden
+    // documents are the libraries' scratch and go when they are done with.
+    if (m_bVisible && m_pApplication->IsWaitingForPoint() &&
+        m_pApplication->ActiveDocument() == this)
+        return false;
     // Everything goes at once: only the application's index needs to forget each reference.
     auto forget = [this](auto& self, CDrawObject* pObject) -> void {
         for (auto& pChild : pObject->ChildList())

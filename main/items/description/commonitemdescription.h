@@ -49,6 +49,7 @@ public:
     void CopyData(const CCommonItemDescription& other);
 
     const QString& GetName() const noexcept { return m_strName; }
+    void SetName(const QString& strName) { m_strName = strName; }
     // Group and name, then the GOST text or else the document designation.
     QString GetFullName() const;
     QString GetKindText() const;

@@ -100,6 +100,65 @@ TEST_F(WireTest, ReleasingACoreGivesItBackAndDropsOnlyAnEmptyCable)
     EXPECT_EQ(pLast->GetCoreID(), 5);
 }
 
+namespace {
+
+// The apparatus wire brings the circuit's cable; the terminal wire takes a core of it, and once
+// the first wire is gone its core is the cable's last one.
+class ATReleaseTest : public WireTest
+{
+protected:
+    void SetUp() override
+    {
+        CRealConnectionAA* pFirst = Wires().AddAA(MakeAA("1", "2", m_pNode));
+        ASSERT_NE(pFirst, nullptr);
+        m_pWire = Wires().AddAT(MakeAT(m_pT2, 1, m_pNode));
+        ASSERT_NE(m_pWire, nullptr);
+        ASSERT_TRUE(Wires().RemoveWire(*pFirst));
+        ASSERT_NE(m_pWire->GetCable(), nullptr);
+        ASSERT_FALSE(m_pWire->GetCable()->GetUsedCores().empty());
+        m_nCable = std::uint32_t(m_pWire->GetCableID());
+    }
+    CCable* Cable() { return m_project.GetCableContainer().Find(m_nCable); }
+
+    CRealConnectionAT* m_pWire = nullptr;
+    std::uint32_t m_nCable = 0;
+};
+
+} // namespace
+
+TEST_F(ATReleaseTest, TheLastCoreTakesTheCableWithIt)
+{
+    const std::size_t nCables = CableCount();
+    Wires().ReleaseCableCoreAT(*m_pWire);
+    EXPECT_EQ(Cable(), nullptr);
+    EXPECT_EQ(CableCount(), nCables - 1);
+    EXPECT_EQ(m_pWire->GetCableID(), 0);
+    EXPECT_EQ(m_pWire->GetCoreID(), 0);
+}
+
+TEST_F(ATReleaseTest, WithoutACoreTheCableKeepsEveryCore)
+{
+    const std::vector<std::int32_t> cores = Cable()->GetUsedCores();
+    const std::size_t nCables = CableCount();
+    m_pWire->SetCoreID(0);
+    Wires().ReleaseCableCoreAT(*m_pWire);
+    ASSERT_NE(Cable(), nullptr);
+    EXPECT_EQ(Cable()->GetUsedCores(), cores);
+    EXPECT_EQ(CableCount(), nCables);
+    EXPECT_EQ(m_pWire->GetCableID(), 0);
+}
+
+TEST_F(ATReleaseTest, ACableThatIsGoneIsNotTouched)
+{
+    m_pWire->SetCable(999);
+    m_pWire->SetCoreID(7);
+    const std::size_t nCables = CableCount();
+    Wires().ReleaseCableCoreAT(*m_pWire);
+    EXPECT_EQ(CableCount(), nCables);
+    EXPECT_EQ(m_pWire->GetCableID(), 0);
+    EXPECT_EQ(m_pWire->GetCoreID(), 0);
+}
+
 TEST_F(WireTest, ChangingTheCableGivesBackTheOldCore)
 {
     CRealConnectionAA* p = Wires().AddAA(MakeAA("1", "2", m_pNode));

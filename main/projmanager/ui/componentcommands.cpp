@@ -1,5 +1,8 @@
 // The project manager's commands on enclosures, surfaces, apparatus and terminal strips.
 
+#include "main/compdb/dbconnectionsettings.h"
+#include "main/compdb/ugodbsave.h"
+#include "main/compdb/ui/selmtrappar.h"
 #include "main/enclosures/ebox.h"
 #include "main/enclosures/ecomponents.h"
 #include "main/enclosures/esurface.h"
@@ -9,12 +12,19 @@
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
 #include "main/items/ugoe4container.h"
+#include "main/nets/rccontainer.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/sheete3.h"
 #include "main/project/sheete4.h"
+#include "main/project/undorecorder.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/pcontainer.h"
+#include "main/terminals/clampcontainer.h"
 #include "main/project/sheete5.h"
 #include "main/project/sheete6.h"
 #include "main/projmanager/managermessages.h"
+#include "main/projmanager/ui/findappintreedlg.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/termdialogs/terminalpropertydlg.h"
@@ -56,6 +66,18 @@ bool Confirm(const QString& sText, VXWin::HWnd hOwner)
 {
     return CMessageBoxService::Show(sText, QStringLiteral("Подтверждение"), EMsgButtons::YesNo,
                                     EMsgIcon::Question, 0, hOwner) == EMsgResult::Yes;
+}
+
+// The designations separated by commas, ten to a line.
+QString DesignationLines(const QStringList& names)
+{
+    QString sText;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            sText += i % 10 == 0 ? QStringLiteral("\n") : QStringLiteral(",");
+        sText += names[i];
+    }
+    return sText;
 }
 
 template <class T>
@@ -180,6 +202,15 @@ void CProjectManagerDlg::OnDeleteEnclosure()
                     m_hWnd);
         return;
     }
+    if (const QStringList names = pProject->GetRCContainer().GetNamesConnectedOutsideBox(*pBox);
+        !names.isEmpty()) {
+        ShowWarning(QStringLiteral("Оболочку '") + pBox->m_sName +
+                        QStringLiteral("' удалить нельзя, т.к. у следующих аппаратов\nсуществуют "
+                                       "внешние соединения с другими оболочками:\n") +
+                        DesignationLines(names),
+                    m_hWnd);
+        return;
+    }
     if (!Confirm(QStringLiteral("Вы действительно хотите удалить оболочку ") + pBox->m_sName +
                      QStringLiteral("?"),
                  m_hWnd))
@@ -210,6 +241,16 @@ void CProjectManagerDlg::OnDeleteSurface()
     if (bShown) {
         ShowWarning(QStringLiteral("Удаление поверхности невозможно!\nВначале нужно удалить "
                                    "документ Э7 для этой поверхности."),
+                    m_hWnd);
+        return;
+    }
+    if (const QStringList names =
+            pProject->GetRCContainer().GetNamesConnectedOutsideSurface(*pSurface);
+        !names.isEmpty()) {
+        ShowWarning(QStringLiteral("Поверхность '") + pSurface->m_sName +
+                        QStringLiteral("' удалить нельзя, т.к. у следующих аппаратов\nсуществуют "
+                                       "внешние соединения с другими поверхностями:\n") +
+                        DesignationLines(names),
                     m_hWnd);
         return;
     }
@@ -316,6 +357,45 @@ void CProjectManagerDlg::OnSurfaceProperties()
             RefreshProject(*pProject, nMode, 0x416);
     }
     RefreshTree();
+}
+
+void CProjectManagerDlg::OnAddApparatus()
+{
+    const CAutoSave::CLock lock;
+    auto* pSurface = static_cast<CESurface*>(CProjectTree::Object(m_pSelected));
+    CProject* pProject = pSurface ? pSurface->GetProject() : nullptr;
+    QStandardItem* pBoxItem = m_pSelected ? m_pSelected->parent() : nullptr;
+    QStandardItem* pFolder = pBoxItem ? pBoxItem->parent() : nullptr;
+    if (!pProject || !pFolder || m_nSelectedKind != kSurface)
+        return;
+    CProject::WaitForDataForming(pProject, 300);
+    CSelMTRAppar selection(&CUGODBSave::Instance().Database(), nullptr, 1, false, this);
+    CProject::SCatalogueChoice& last = pProject->LastCatalogueChoice();
+    selection.m_values.catalogPath = last.sPath;
+    selection.m_values.recordId = last.record;
+    if (selection.DoModal() != 1)
+        return;
+    const QUuid chosen = selection.m_values.chosenRecordId;
+    last = {selection.GetName(), chosen};
+    CADContainer& descriptions = pProject->GetADContainer();
+    if (const int nError = descriptions.AddFromDB(chosen); nError != 0) {
+        CMessageBoxService::Show(GetDBErrorText(nError), QStringLiteral("Ошибка"),
+                                 EMsgButtons::Ok, EMsgIcon::Warning, 0, m_hWnd);
+    } else {
+        CAppContainer& container = pProject->GetAppContainer();
+        const std::uint32_t nID = pProject->GetNewID(kApparatusItemKind);
+        CApparatus made(nID, descriptions.Find(chosen), &container);
+        made.m_nRelated = 1;
+        CUGOPropertiesDlg dialog(pProject, this, true, true, false);
+        dialog.SetNewApparatus(&made);
+        dialog.DoModal();
+        // The dialog took the apparatus into the project when it was accepted.
+        if (CApparatus* pAdded = container.Find(nID))
+            if (QStandardItem* pItem =
+                    m_tree.MoveToSurface(*pProject, {pAdded}, nullptr, pSurface, pFolder))
+                SelectItem(pItem);
+    }
+    RefreshProject(*pProject, 1, 0x7FE);
 }
 
 void CProjectManagerDlg::OnTakeOffSurface()
@@ -542,11 +622,32 @@ void CProjectManagerDlg::OnTerminalStripProperties()
     dialog.m_nMode = 11;
     dialog.m_pTerminal = pStrip;
     dialog.Values().sDesignation = pStrip->GetDesignation();
-    if (dialog.DoModal() == 1) {
-        pStrip->SetDesignation(dialog.Values().sDesignation);
-        m_pSelected->setText(pStrip->GetDesignation());
+    if (dialog.DoModal() != 1) {
+        RefreshTree();
+        UpdateInfoPanel();
+        return;
     }
+    pStrip->SetDesignation(dialog.Values().sDesignation);
+    m_pSelected->setText(pStrip->GetDesignation());
+    // A strip the program made that the dialog left with neither clamps nor tables goes, with
+    // every other such strip of the project.
+    CTerminalContainer& strips = pProject->GetTerminalContainer();
+    if (pStrip->IsAutoCreated() && pStrip->GetUGOTerminals(0).empty() &&
+        pProject->GetClampContainer().CountClampsOfOwner(pStrip->GetID()) == 0) {
+        m_tree.RemoveItem(m_pSelected);
+        m_pSelected = nullptr;
+        strips.DeleteTerminalFreeProg(strips.GetAllTerminal());
+        auto* pCircuit = dynamic_cast<CSheetE3*>(m_projects.GetActiveSheet());
+        if (pCircuit && pCircuit->GetProject() == pProject && pCircuit->IsMergeLinesPending()) {
+            Draxon::IDocument* pDocument = pCircuit->GetHostDocument();
+            pProject->GetLContainer().DrawCalculatedLines(pDocument, pCircuit);
+            pProject->GetPContainer().MergeCollinearLinesAtFreePoints(pDocument, pCircuit);
+            pCircuit->SetMergeLinesPending(false);
+        }
+    }
+    // Always rebuilt: the clean-up may have taken strips of other surfaces too.
     RefreshTree();
+    CUndoRecorder::Instance().PostUndoSave();
     UpdateInfoPanel();
 }
 
@@ -573,4 +674,27 @@ void CProjectManagerDlg::OnShowApparatus()
         RefreshProject(*pProject, 2, 0x27F);
     }
     UpdateInfoPanel();
+}
+
+void CProjectManagerDlg::OnFindApparatus()
+{
+    VXWin::PostMessage(m_hWnd, PMMessages::Number(PMMessages::kEditFind), 0, 0);
+}
+
+void CProjectManagerDlg::OnFindInTree()
+{
+    CProject* pProject = GetSelectedProject();
+    if (!pProject)
+        return;
+    CFindAppInTreeDlg dialog(pProject, this);
+    if (dialog.DoModal() != 1)
+        return;
+    if (dialog.m_pFoundApparatus)
+        SelectApparatusItem(dialog.m_pFoundApparatus, pProject);
+    else if (dialog.m_pFoundTerminal)
+        if (QStandardItem* pItem = m_tree.FindItem(pProject, dialog.m_pFoundTerminal->GetID(),
+                                                   kTerminalStrip, 0, 0, {}))
+            SelectItem(pItem);
+    if (isMinimized())
+        showNormal();
 }

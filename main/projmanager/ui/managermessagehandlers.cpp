@@ -86,8 +86,11 @@ std::optional<std::int64_t> CProjectManagerDlg::OnManagerMessage(const VXWin::SM
         OnShowApparatus();
         RefreshTree();
         return 0;
+    case kEditFind:
+        OnFindInTree();
+        return 0;
     default:
-        // Find, copy, paste and the internal tests come with the dialogs and commands they run.
+        // Copy, paste and the internal tests come with the dialogs and commands they run.
         return std::nullopt;
     }
 }

@@ -392,11 +392,7 @@ void CProjectManagerDlg::SetMenuEntries(std::size_t nButton,
                                         const std::vector<PMButtons::SEntry>& entries)
 {
     QToolButton* pButton = m_buttons[nButton];
-    // The old menu may be the one whose entry runs this update.
-    if (QMenu* pOld = pButton->menu()) {
-        pButton->setMenu(nullptr);
-        pOld->deleteLater();
-    }
+    ResetMenuButton(*pButton);
     if (entries.empty()) {
         pButton->setPopupMode(QToolButton::DelayedPopup);
         return;
@@ -462,6 +458,9 @@ void CProjectManagerDlg::TogglePanel()
     m_pPanel->setVisible(m_bPanelShown);
     UpdateWidthLimits();
     resize(nWidth, height());
+    // The panel shown again is filled for the selected item.
+    if (m_bPanelShown && m_pSelected)
+        UpdateInfoPanel();
 }
 
 void CProjectManagerDlg::UpdateWidthLimits()
@@ -595,6 +594,12 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
     case 8296:
         OnConnectionTable();
         break;
+    case 8275:
+        OnSystemSettings();
+        break;
+    case 8282:
+        OnUpdateProjectData();
+        break;
     case 32807:
         m_tree.SetBuilt(m_tree.ProjectOf(m_tree.Model().item(0)), false);
         RefreshTree();
@@ -630,6 +635,9 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::DocumentProperties, &W::OnDocumentProperties},
         {C::SheetProperties, &W::OnDocumentProperties},
         {C::ConnectionTable, &W::OnConnectionTable},
+        {C::ProjectParameters, &W::OnSystemSettings},
+        {C::DocumentParameters, &W::OnSystemSettings},
+        {C::RereadDatabase, &W::OnUpdateProjectData},
         {C::AddEnclosure, &W::OnAddEnclosure},
         {C::AddSurface, &W::OnAddSurface},
         {C::DeleteEnclosure, &W::OnDeleteEnclosure},
@@ -638,6 +646,8 @@ const std::map<PMMenu::ECommand, Handler>& Handlers()
         {C::SurfaceProperties, &W::OnSurfaceProperties},
         {C::DeleteFreeApparatus, &W::OnDeleteFreeApparatus},
         {C::TakeOffSurface, &W::OnTakeOffSurface},
+        {C::AddApparatus, &W::OnAddApparatus},
+        {C::FindApparatus, &W::OnFindApparatus},
         {C::ApparatusProperties, &W::OnApparatusProperties},
         {C::MoveFreeApparatus, &W::OnMoveFreeApparatus},
         {C::MovePlacedApparatus, &W::OnMovePlacedApparatus},

@@ -102,6 +102,10 @@ public:
     // Tree notifications and the small project commands.
     void OnTreeSelChanged();
     void OnConnectionTable();
+    // The settings tree for the selected project or document.
+    void OnSystemSettings();
+    // The selected project's catalogue items read again from the component database.
+    void OnUpdateProjectData();
     void RefreshProjectModel(CProject* pProject);
     void RememberSelection();
     void RunCommand32788();
@@ -123,7 +127,13 @@ public:
     // with them, then refreshes the project's model.
     void MoveToSurface(CProject& project, const std::vector<CApparatus*>& chosen,
                        CESurface* pSource, CESurface* pTarget, QStandardItem* pFolder);
+    // An apparatus chosen in the catalogue, made and placed on the selected surface.
+    void OnAddApparatus();
     void OnTakeOffSurface();
+    // Posts "WM_USER_EDIT_FIND" to the window, whose handler runs the search.
+    void OnFindApparatus();
+    // The search of an apparatus or strip of the selected project; the found one is selected.
+    void OnFindInTree();
     void OnDeleteFreeApparatus();
     void OnAddTerminalStrip();
     void OnDeleteTerminalStrip();
@@ -208,6 +218,10 @@ private:
     bool m_bOpen = false;
     bool m_bSwitches[2] = {false, false};
 };
+
+// Gives a drop-down button back its first state: no menu until it is given entries again, not
+// held down, and the menu opening after 600 ms.
+void ResetMenuButton(QToolButton& button);
 
 // Makes the project manager the library's: its factory, its save and its file dialogs.
 void InstallProjectManager();

@@ -5,9 +5,16 @@
 #include "main/entry/host/cda.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/documentbase.h"
+#include "main/project/sheetbase.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/settings/ui/settingsdlg.h"
+#include "main/smalldlg/infoconsoledlg.h"
 #include "platform/win/windowmessages.h"
 
+#include <QMenu>
+#include <QProxyStyle>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace PMTree;
@@ -27,6 +34,19 @@ CGraphSheet* ActiveGraphSheet()
 {
     return dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet());
 }
+
+// The menu of a drop-down button opens after 600 ms, whatever the style's delay.
+class CMenuDelayStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint eHint, const QStyleOption* pOption, const QWidget* pWidget,
+                  QStyleHintReturn* pReturn) const override
+    {
+        if (eHint == SH_ToolButton_PopupDelay)
+            return 600;
+        return QProxyStyle::styleHint(eHint, pOption, pWidget, pReturn);
+    }
+};
 
 } // namespace
 
@@ -59,6 +79,44 @@ void CProjectManagerDlg::OnConnectionTable()
         SelectRootItem();
 }
 
+void CProjectManagerDlg::OnSystemSettings()
+{
+    const CAutoSave::CLock lock;
+    CProject* pProject = nullptr;
+    CDocumentBase* pDocument = nullptr;
+    if (m_nSelectedKind == kProject) {
+        pProject = m_tree.ProjectOf(m_pSelected);
+        // The current sheet's document, when it is one of this project.
+        const CSheetBase* pSheet = m_projects.GetActiveSheet();
+        if (pSheet && pSheet->GetProject() == pProject)
+            pDocument = pSheet->GetDocument();
+    } else if (m_nSelectedKind == kDocument) {
+        pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
+        if (!pDocument || !pDocument->GetSettings())
+            return;
+        pProject = m_tree.ProjectOf(m_pSelected);
+    }
+    if (!pProject)
+        return;
+    CProject::WaitForDataForming(pProject, 300);
+    CSettingsDlg dialog(QStringLiteral("Параметры системы Voltrix"), nullptr,
+                        CSettingsDlg::kProjectManagerMode, pProject, pDocument);
+    dialog.DoModal();
+}
+
+void CProjectManagerDlg::OnUpdateProjectData()
+{
+    CProject* pProject = GetSelectedProject();
+    if (!pProject)
+        return;
+    const CAutoSave::CLock lock;
+    if (const QString sReport = pProject->UpdateFromDatabase(); !sReport.isEmpty()) {
+        CInfoConsoleDlg report(QStringLiteral("Обновление данных проекта"), sReport, this);
+        report.DoModal();
+    }
+    RefreshTree();
+}
+
 void CProjectManagerDlg::RefreshProjectModel(CProject* pProject)
 {
     if (!pProject)
@@ -78,4 +136,16 @@ void CProjectManagerDlg::RememberSelection()
 void CProjectManagerDlg::RunCommand32788()
 {
     OnCommand(32788);
+}
+
+void ResetMenuButton(QToolButton& button)
+{
+    static CMenuDelayStyle* const pStyle = new CMenuDelayStyle;
+    button.setStyle(pStyle);
+    // The old menu may be the one whose entry runs this reset.
+    if (QMenu* pOld = button.menu()) {
+        button.setMenu(nullptr);
+        pOld->deleteLater();
+    }
+    button.setDown(false);
 }

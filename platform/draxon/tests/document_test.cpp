@@ -188,6 +188,33 @@ TEST_F(DocumentTest, NonGraphicDocumentsHoldNoDrawingObjects)
     EXPECT_THROW(NewSheet()->SetTableCell(0, 0, "x"), CVXError);
 }
 
+TEST_F(DocumentTest, TheActiveDocumentStaysOpenWhileAPointIsAwaited)
+{
+    IDocument* pWaiting = NewSheet();
+    IDocument* pOther = NewSheet();
+    pWaiting->Activate();
+    bool bWaitingClosed = true;
+    bool bOtherClosed = false;
+    bool bScratchClosed = false;
+    App().SetPointSource([&](const QString&) {
+        bWaitingClosed = pWaiting->Close();
+        bOtherClosed = pOther->Close();
+        // A hidden document made meanwhile is active, and still goes.
+        bScratchClosed = App().AddDocument(EDocKind::Fragment, false)->Close();
+        pWaiting->Activate();
+        return std::optional<QPointF>(QPointF(1, 2));
+    });
+    QPointF p;
+    EXPECT_TRUE(pWaiting->RequestPoint("Точка", p));
+    App().SetPointSource(nullptr);
+    EXPECT_FALSE(bWaitingClosed);
+    EXPECT_TRUE(bOtherClosed);
+    EXPECT_TRUE(bScratchClosed);
+    ASSERT_TRUE(pWaiting->IsOpen());
+    // The point came: now it closes.
+    EXPECT_TRUE(pWaiting->Close());
+}
+
 TEST_F(DocumentTest, ClosedDocumentLeavesTheCollectionAndRefusesWork)
 {
     IDocument* pFirst = NewSheet();

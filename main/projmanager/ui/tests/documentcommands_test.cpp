@@ -3,14 +3,18 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/tests/hosttesting.h"
 #include "main/items/tests/testapparatus.h"
+#include "main/nets/pucontainer.h"
+#include "main/nets/rccontainer.h"
 #include "main/project/documentbase.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
 #include "main/project/workingfolder.h"
 #include "main/projmanager/hostguards.h"
+#include "main/projmanager/modelqueries.h"
 #include "main/projmanager/newdocument.h"
 #include "main/projmanager/projectcommands.h"
+#include "main/projmanager/ui/findappintreedlg.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/settings/settingstable.h"
 #include "main/terminals/terminal.h"
@@ -27,6 +31,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -621,4 +626,174 @@ TEST_F(ApparatusCommands, ApparatusPropertiesRunAfterTheCurrentCallAndRenameTheI
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
     EXPECT_EQ(m_pProject->GetAppContainer().Find(2)->GetBCO().GetCode(), "K7");
     EXPECT_EQ(Texts(m_pFolder, 9), QStringList({"A1", "A3", "K7"}));
+}
+
+TEST_F(ApparatusCommands, EnclosuresAndSurfacesWiredToOthersAreNotDeleted)
+{
+    // Eleven apparatus on the panel, each wired to one apparatus of another enclosure's surface.
+    CEBox* pDesk = m_pProject->GetEComponents().AddBox("Пульт", "", "", "", "");
+    CESurface* pDeskPanel = pDesk->AddSurface("Панель пульта", "", "", "", "");
+    CApparatus& far = AddTestApparatus(*m_pProject, 50, "HL1");
+    pDeskPanel->AddApparatus(&far);
+    CPU* pNode = m_pProject->GetPUContainer().AddPU();
+    CRCContainer& wires = m_pProject->GetRCContainer();
+    QStringList names;
+    QStringList indexed;
+    for (std::uint32_t n = 1; n <= 11; ++n) {
+        CApparatus& near = AddTestApparatus(*m_pProject, 10 + n, QStringLiteral("K%1").arg(n));
+        m_pPanel->AddApparatus(&near);
+        CRealConnectionAA wire(&wires, 0);
+        wire.SetEnds({&near.GetParts().front(), "1"}, {&far.GetParts().front(), "1"});
+        wire.SetPU(pNode);
+        ASSERT_NE(wires.AddAA(wire), nullptr);
+        names << near.GetFullBCO().GetFullText();
+        indexed << near.GetFullBCO().GetIndexedText();
+    }
+    m_pDlg->ProjectTree().SetBuilt(m_pProject, false);
+    m_pDlg->RefreshTree();
+    QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
+    const std::size_t nBoxes = m_pProject->GetEComponents().GetBoxes().size();
+    const QString sList = names.mid(0, 10).join(",") + "\n" + names[10];
+
+    m_pDlg->SelectItem(pBox);
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Оболочку 'Шкаф' удалить нельзя, т.к. у следующих аппаратов\nсуществуют "
+                         "внешние соединения с другими оболочками:\n" +
+                             sList);
+    EXPECT_EQ(LastCaption(), "Предупреждение");
+    EXPECT_EQ(m_pProject->GetEComponents().GetBoxes().size(), nBoxes);
+
+    m_pDlg->SelectItem(ItemOf(pBox, "Панель"));
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Поверхность 'Панель' удалить нельзя, т.к. у следующих аппаратов\n"
+                         "существуют внешние соединения с другими поверхностями:\n" +
+                             indexed.mid(0, 10).join(",") + "\n" + indexed[10]);
+    EXPECT_EQ(m_pPanel->GetApparatus().size(), 11u);
+    EXPECT_EQ(Texts(ItemOf(pBox, "Панель"), 10).size(), 11);
+
+    // The door has no wire leaving it: asked, it goes.
+    m_pDlg->SelectItem(ItemOf(pBox, "Дверь"));
+    CMessageBoxService::QueueAnswer(EMsgResult::Yes);
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(LastBox(), "Вы действительно хотите удалить поверхность Дверь?");
+    EXPECT_EQ(m_pProject->GetEComponents().GetBoxByName("Шкаф")->GetSurfaceList().size(), 1u);
+}
+
+TEST_F(DocumentCommands, OnlyAnOpenProjectSheetCountsAsAnOpenProjectDocument)
+{
+    EXPECT_FALSE(IsAnyProjectDocumentOpen());
+    ASSERT_NE(TestHost().AddDocument(Draxon::EDocKind::Sheet), nullptr);
+    EXPECT_FALSE(IsAnyProjectDocumentOpen());
+    NewProjectWithSheet("Стенд");
+    ASSERT_NE(Projects().GetActiveSheet(), nullptr);
+    EXPECT_TRUE(IsAnyProjectDocumentOpen());
+    m_pDlg->SelectItem(m_pDlg->ProjectTree().OpenSheetItem());
+    m_pDlg->OnCloseSheet();
+    EXPECT_FALSE(IsAnyProjectDocumentOpen());
+}
+
+TEST_F(DocumentCommands, SettingsOpenOnADocumentWithSettingsButNotOnItsSheet)
+{
+    NewProjectWithSheet("Стенд");
+    QStandardItem* pSheet = m_pDlg->ProjectTree().OpenSheetItem();
+    ASSERT_NE(pSheet, nullptr);
+    const std::size_t nBefore = VXWin::CDialogService::Shown().size();
+    m_pDlg->SelectItem(pSheet);
+    m_pDlg->OnCommand(8275);
+    EXPECT_EQ(VXWin::CDialogService::Shown().size(), nBefore);
+    VXWin::CDialogService::QueueAnswer({"Параметры системы Voltrix", {}, {"ok"}});
+    m_pDlg->SelectItem(pSheet->parent());
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 3);
+    m_pDlg->OnCommand(8275);
+    ASSERT_EQ(VXWin::CDialogService::Shown().size(), nBefore + 1);
+    EXPECT_EQ(VXWin::CDialogService::Shown().back().sCaption, "Параметры системы Voltrix");
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+}
+
+TEST_F(ApparatusCommands, ProgramMadeStripsLeftEmptyGoAfterStripProperties)
+{
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    const std::size_t nBefore = strips.GetCount();
+    ASSERT_NE(strips.CreateTerminal(m_pPanel, "XT1", true), nullptr);
+    ASSERT_NE(strips.CreateTerminal(m_pDoor, "XT2", true), nullptr);
+    ASSERT_NE(strips.CreateTerminal(m_pDoor, "XT3", false), nullptr);
+    m_pDlg->RefreshTree();
+    QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
+    m_pDlg->SelectItem(ItemOf(ItemOf(pBox, "Панель"), "XT1"));
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), 11);
+    VXWin::CDialogService::QueueAnswer({"Свойства клеммника XT1", {}, {"ok"}});
+    m_pDlg->OnCommand(8015);
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    // Both empty strips the program made went; the user's strip stays.
+    EXPECT_EQ(strips.GetCount(), nBefore + 1);
+    EXPECT_TRUE(Texts(ItemOf(pBox, "Панель"), 11).isEmpty());
+    EXPECT_EQ(Texts(ItemOf(pBox, "Дверь"), 11), QStringList({"XT3"}));
+}
+
+TEST_F(DocumentCommands, ASheetWhoseHostDocumentWaitsForAPointStaysOpenAndInTheProject)
+{
+    NewProjectWithSheet("Стенд");
+    CSheetBase* pSheet = Projects().GetActiveSheet();
+    ASSERT_NE(pSheet, nullptr);
+    Draxon::IDocument* pHost = TestHost().ActiveDocument();
+    ASSERT_NE(pHost, nullptr);
+    const std::uint32_t nSheet = pSheet->GetID();
+    CDocumentBase* pDocument = pSheet->GetDocument();
+    bool bClosed = true;
+    TestHost().SetPointSource([&](const QString&) {
+        // Neither the model's close nor the window's delete takes the waiting document away.
+        bClosed = pSheet->CloseSheet();
+        m_pDlg->SelectItem(m_pDlg->ProjectTree().OpenSheetItem());
+        m_pDlg->OnDeleteSheet(false);
+        return std::optional<QPointF>();
+    });
+    QPointF point;
+    EXPECT_FALSE(pHost->RequestPoint("Укажите точку", point));
+    TestHost().SetPointSource(nullptr);
+    EXPECT_FALSE(bClosed);
+    EXPECT_TRUE(pHost->IsOpen());
+    EXPECT_TRUE(pSheet->IsOpen());
+    EXPECT_EQ(pDocument->FindSheet(nSheet), pSheet);
+    EXPECT_EQ(LastBox(), "Нельзя удалить документ!\nНеобходимо завершить текущую операцию!");
+}
+
+TEST_F(ApparatusCommands, TheSearchListsByTheStartOfTheDesignationAndSelectsThePickedOne)
+{
+    CApparatus& k1 = AddTestApparatus(*m_pProject, 21, "K1");
+    AddTestApparatus(*m_pProject, 22, "K10");
+    AddTestApparatus(*m_pProject, 23, "AK1");
+    m_pPanel->AddApparatus(&AddTestApparatus(*m_pProject, 24, "K2"));
+    m_pDlg->ProjectTree().SetBuilt(m_pProject, false);
+    m_pDlg->RefreshTree();
+
+    CFindAppInTreeDlg dialog(m_pProject, m_pDlg.get());
+    dialog.OnInitDialog();
+    const auto rows = [&] {
+        QStringList texts;
+        for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i)
+            texts << dialog.List()->topLevelItem(i)->text(0);
+        return texts;
+    };
+    // Empty text: everything, apparatus on surfaces first, the first row selected.
+    EXPECT_EQ(rows(), QStringList({"K2", "A1", "A2", "A3", "K1", "K10", "AK1"}));
+    EXPECT_EQ(dialog.List()->currentItem(), dialog.List()->topLevelItem(0));
+    dialog.Fill("k1");
+    EXPECT_EQ(rows(), QStringList({"K1", "K10"}));
+    EXPECT_EQ(dialog.List()->currentItem()->text(0), "K1");
+    // Sorted by the designation: the larger number first.
+    dialog.Fill("K");
+    dialog.List()->sortItems(0, Qt::AscendingOrder);
+    EXPECT_EQ(rows(), QStringList({"K10", "K2", "K1"}));
+
+    // From the window: the search comes through its message; "Закрыть" finds nothing.
+    m_pDlg->SelectItem(m_pFolder);
+    VXWin::CDialogService::QueueAnswer({"Поиск аппарата", {{"search", "k1"}}, {"Закрыть"}});
+    m_pDlg->OnCommand(8015);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Selected(), m_pFolder);
+    VXWin::CDialogService::QueueAnswer({"Поиск аппарата", {{"search", "k1"}}, {"Перейти"}});
+    m_pDlg->OnCommand(8015);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_EQ(CProjectTree::Object(Selected()), &k1);
 }

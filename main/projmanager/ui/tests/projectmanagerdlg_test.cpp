@@ -324,15 +324,12 @@ TEST_F(DocumentProperties, DocumentPropertiesFromButtonRenameTheDocumentButNotIt
 }
 
 // The gap that later work closes: the tool-button routes (button, item kind) whose commands are
-// not part of the window yet. Export of documents and the export and import button, the
-// parameters of projects and documents, the database update, adding an apparatus from the
-// catalogue and the apparatus search.
+// not part of the window yet: export of documents and the export and import button.
 TEST(ProjectManagerRoutes, RoutesStillWithoutHandler)
 {
     const std::vector<std::pair<std::uint32_t, int>> expected = {
-        {8286, 8},  {8015, 2}, {8015, 6}, {8011, 2}, {8011, 7}, {8011, 9},
-        {8011, 10}, {8013, 5}, {8013, 8}, {8161, 1}, {8161, 3}, {8167, 2},
-        {8167, 3},  {8017, 1}, {8018, 1}, {8018, 2}, {8018, 3}, {8018, 5}};
+        {8015, 2}, {8011, 2}, {8013, 5}, {8167, 2}, {8167, 3},
+        {8018, 1}, {8018, 2}, {8018, 3}, {8018, 5}};
     EXPECT_EQ(CProjectManagerDlg::RoutesWithoutHandler(), expected);
 }
 
