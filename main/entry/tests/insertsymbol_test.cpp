@@ -78,7 +78,7 @@ TEST_F(InsertSymbolCommand, ACircuitSheetTakesTheChosenSymbolAndTheCommandEnds)
 
 TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
 {
-    // No active sheet, a connection diagram (its placement comes later) and a layout sheet.
+    // No active sheet, and a layout sheet.
     // The refused command ends: nothing is posted to run it again.
     const auto refuse = [] {
         g_nRunningCommand = 2;
@@ -88,11 +88,9 @@ TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
         EXPECT_EQ(g_nRepostedCommand, 0);
     };
     refuse();
-    for (const int nType : {1, 4}) {
-        ASSERT_NE(OpenSheet(nType), nullptr) << nType;
-        refuse();
-    }
-    EXPECT_EQ(Refusals(), 3);
+    ASSERT_NE(OpenSheet(4), nullptr);
+    refuse();
+    EXPECT_EQ(Refusals(), 2);
     EXPECT_TRUE(VXWin::CDialogService::Shown().empty()) << "no choice is offered";
 }
 

@@ -66,8 +66,8 @@ TEST(LibraryExports, NamesAndResourceNumbers)
 TEST(LibraryCommands, CommandsStillWithoutHandler)
 {
     const std::vector<std::int32_t> expected = {
-        32768, 47, 48, 32769, 32770, 32771, 1,    16,   17,   22,   23,   27,   28,
-        30,    40, 41, 45,    46,    55,    8016, 8037, 8038, 8199, 8200, 32773};
+        32768, 47, 48, 32769, 32770, 32771, 1,    16,   17,   22,   23,   28,
+        30,    40, 41, 45,    46,    55,   8016, 8037, 8038, 8199, 8200, 32773};
     EXPECT_EQ(CommandsWithoutHandler(), expected);
 }
 

@@ -1,0 +1,1 @@
+#include "main/placement/creators/ugoe4creator.h"
