@@ -134,11 +134,8 @@ void ArrangeByLayoutSheet(CGraphSheet& sheet)
 void CVXApp::ArrangeMKSSymbols(int /*nMode*/)
 {
     CGraphSheet* pSheet = OpenActiveSheet();
-    if (!pSheet) {
-        RefuseSheet();
-        return;
-    }
-    switch (pSheet->GetDocument() ? pSheet->GetDocument()->GetType() : -1) {
+    const int nKind = pSheet && pSheet->GetDocument() ? pSheet->GetDocument()->GetType() : -1;
+    switch (nKind) {
     case 1:
     case 2:
         ArrangeByMainView(*pSheet);
@@ -150,7 +147,7 @@ void CVXApp::ArrangeMKSSymbols(int /*nMode*/)
         RefuseSheet();
         break;
     }
-    // A restart would bring the choice back at once: the command ends here.
+    // Also after a refusal: a restart would bring the refusal or the choice back at once.
     g_nRunningCommand = 0;
     if (IProjectManagerWindow* pManager = ProjectManager())
         pManager->Show(kSwShow);

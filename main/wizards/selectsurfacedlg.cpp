@@ -29,7 +29,10 @@ CSelectSurfaceDlg::CSelectSurfaceDlg(QWidget* pParent)
     pLayout->addWidget(m_pAngleLabel);
     pLayout->addWidget(m_pAngle);
     VX_Shared::AddOkCancelButtons(this, pLayout);
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* pItem) {
+        m_pList->setCurrentItem(pItem);
+        accept();
+    });
 }
 
 CSelectSurfaceDlg::CSelectSurfaceDlg(const std::vector<CESurface*>& surfaces, QWidget* pParent)
