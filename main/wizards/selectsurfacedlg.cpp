@@ -9,10 +9,10 @@
 #include "main/wizards/selectugorules.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CSelectSurfaceDlg::CSelectSurfaceDlg(QWidget* pParent)
     : QDialog(pParent), m_pList(new QListWidget(this)), m_pAngle(new QComboBox(this)),

@@ -99,7 +99,7 @@ TEST_F(ArrangeSymbolsCommand, CircuitSheetsAreRefusedAndAProjectWithoutMainViews
                                             "соединения, подключения или схемы общей, при помощи "
                                             "менеджера проектов.");
     EXPECT_EQ(Boxes(), (std::vector<std::pair<QString, QString>>{{sRefusal, kCaption},
-                                                                  {sRefusal, kCaption}}));
+                                                                 {sRefusal, kCaption}}));
     VXWin::CMessageBoxService::Clear();
     ASSERT_NE(OpenSheet(m_pProject, 1), nullptr);
     Run();

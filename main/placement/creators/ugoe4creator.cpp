@@ -5,8 +5,8 @@
 #include "main/enclosures/esurface.h"
 #include "main/entry/host/cda.h"
 #include "main/items/ae7dcontainer.h"
-#include "main/items/appcontainer.h"
 #include "main/items/apparatus.h"
+#include "main/items/appcontainer.h"
 #include "main/items/ugoe4container.h"
 #include "main/items/ugoe7container.h"
 #include "main/nets/rccontainer.h"
@@ -156,8 +156,8 @@ CUGOBase* CUGOE4Creator::Create(Draxon::IDocument* pDocument, CGraphSheet* pShee
         symbols.Add(CUGOE4(pProject->GetNewID(CUGOE4Container::kIDKind), pSheet, point, &symbols));
     pSymbol->SetOrientation(nullptr, nOrientation);
     pSymbol->SetDescription(pDescription);
-    pSymbol->SetDesignationShown(
-        pProject->GetSettings().GetIntSetting(kDesignationShownSetting) != 0);
+    pSymbol->SetDesignationShown(pProject->GetSettings().GetIntSetting(kDesignationShownSetting) !=
+                                 0);
     pSymbol->Draw(pDocument, true);
     const std::uint32_t nID = pSymbol->GetID();
     const auto takeBack = [&] {
@@ -240,8 +240,8 @@ CUGOE4* CUGOE4Creator::CreateForApparatus(Draxon::IDocument* pDocument, CGraphSh
         return nullptr;
     }
     CUGOE4Container& symbols = pProject->GetUGOE4Container();
-    CUGOE4* pSymbol = symbols.Add(CUGOE4(pProject->GetNewID(CUGOE4Container::kIDKind), pSheet,
-                                         point, &symbols, symbolKey));
+    CUGOE4* pSymbol = symbols.Add(
+        CUGOE4(pProject->GetNewID(CUGOE4Container::kIDKind), pSheet, point, &symbols, symbolKey));
     pSymbol->SetOrientation(nullptr, nOrientation);
     pSymbol->SetDescription(pDescription);
     pSymbol->SetApparatus(pApparatus);
@@ -259,13 +259,13 @@ CUGOE4* CUGOE4Creator::CreateForApparatus(Draxon::IDocument* pDocument, CGraphSh
     return pSymbol;
 }
 
-CUGOE4* CUGOE4Creator::PlaceQuietly(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
-                                    CApparatus& apparatus, const CDPoint& position, bool bQuiet,
-                                    QStringList& missing)
+CUGOE4* CUGOE4Creator::PlaceAt(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
+                               CApparatus& apparatus, const CDPoint& position, bool bQuiet,
+                               QStringList& missing)
 {
-    CUGOE4* pSymbol = CreateForApparatus(pDocument, pSheet, &apparatus, nullptr,
-                                         ConnectionSymbolOf(apparatus), 0, QUuid(), &position,
-                                         bQuiet);
+    CUGOE4* pSymbol =
+        CreateForApparatus(pDocument, pSheet, &apparatus, nullptr, ConnectionSymbolOf(apparatus), 0,
+                           QUuid(), &position, bQuiet);
     if (!pSymbol && m_bNoSymbol)
         missing << DesignationOf(apparatus);
     if (pSymbol)
@@ -299,18 +299,17 @@ void CUGOE4Creator::Arrange(const std::vector<CUGOE7*>& images, std::int32_t nOr
     bool bAnyCreated = false;
     std::int32_t nDone = 0;
     for (CUGOE7* pImage : images) {
-        const CDPoint position =
-            CDPoint::TransformByOrientation(pImage->GetBasePoint(), nOrientation, reference, true, 0);
+        const CDPoint position = CDPoint::TransformByOrientation(pImage->GetBasePoint(),
+                                                                 nOrientation, reference, true, 0);
         if (CApparatus* pApparatus = pImage->GetApparatus()) {
-            CUGOE4* pSymbol = PlaceQuietly(pDocument, pSheet, *pApparatus, position, true, missing);
+            CUGOE4* pSymbol = PlaceAt(pDocument, pSheet, *pApparatus, position, true, missing);
             bAnyCreated |= pSymbol != nullptr;
             double dBase = pSymbol ? pSymbol->GetBoxLow().x : position.x;
             std::vector<CApparatus*> nested;
             if (bNested)
                 pApparatus->AppendNestedApparatus(nested);
             for (CApparatus* pInner : nested) {
-                CUGOE4* pShifted =
-                    PlaceQuietly(pDocument, pSheet, *pInner, position, false, missing);
+                CUGOE4* pShifted = PlaceAt(pDocument, pSheet, *pInner, position, false, missing);
                 if (!pShifted)
                     continue;
                 bAnyCreated = true;
@@ -362,7 +361,8 @@ void CUGOE4Creator::ArrangeFromSurface(CESurface& surface, std::int32_t nOrienta
 void CUGOE4Creator::ArrangeFromLayoutSheet(CSheetE7& layoutSheet, std::int32_t nOrientation)
 {
     std::vector<CUGOE7*> images;
-    for (CUGOE7* pImage : layoutSheet.GetProject()->GetUGOE7Container().GetUGOsOnSheet(&layoutSheet))
+    for (CUGOE7* pImage :
+         layoutSheet.GetProject()->GetUGOE7Container().GetUGOsOnSheet(&layoutSheet))
         if (pImage->GetViewNumber() == 1 && !pImage->IsTransientMarked())
             images.push_back(pImage);
     Arrange(images, nOrientation, false, false);

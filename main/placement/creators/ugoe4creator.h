@@ -61,9 +61,8 @@ private:
                  bool bWarnWithoutConnections);
     // A symbol placed without asking at the position, or null; the apparatus goes to missing
     // when it has no symbol.
-    CUGOE4* PlaceQuietly(Draxon::IDocument* pDocument, CGraphSheet* pSheet,
-                         CApparatus& apparatus, const CDPoint& position, bool bQuiet,
-                         QStringList& missing);
+    CUGOE4* PlaceAt(Draxon::IDocument* pDocument, CGraphSheet* pSheet, CApparatus& apparatus,
+                    const CDPoint& position, bool bQuiet, QStringList& missing);
 
     bool m_bNoSymbol = false;
 };

@@ -7,8 +7,8 @@
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
 #include "main/project/sheete7.h"
-#include "testing/findchild.h"
 #include "platform/win/ui/dialogservice.h"
+#include "testing/findchild.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,7 +64,8 @@ TEST_F(SelectSurfaceDlgTest, TheScriptsEntryAndAngleAreTakenAndADoubleClickEndsA
     }
     {
         CSelectSurfaceDlg dialog(std::vector<CESurface*>{m_pFirst, m_pSecond}, nullptr);
-        VXWin::CDialogService::QueueAnswer({"Выбор поверхности и угла поворота УГО", {}, {"cancel"}});
+        VXWin::CDialogService::QueueAnswer(
+            {"Выбор поверхности и угла поворота УГО", {}, {"cancel"}});
         EXPECT_EQ(dialog.DoModal(), 2);
         EXPECT_EQ(dialog.GetChosenSurface(), nullptr);
     }

@@ -9,6 +9,7 @@
 #include "main/items/ugoe7container.h"
 #include "main/placement/events/baseevent.h"
 #include "main/project/sheete7.h"
+#include "main/settings/settingstable.h"
 #include "main/symbols/esurfview.h"
 #include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/tests/connectionsymbolfixture.h"
@@ -64,9 +65,8 @@ protected:
     CUGOE7* Image(CApparatus* pApparatus, CTerminal* pStrip, const CDPoint& at,
                   std::uint32_t nView = 1)
     {
-        return m_project.GetUGOE7Container().CreateImage(pApparatus, pStrip, m_pLayout, nullptr,
-                                                         at, nView, 0,
-                                                         std::int32_t(m_pView->GetID()));
+        return m_project.GetUGOE7Container().CreateImage(pApparatus, pStrip, m_pLayout, nullptr, at,
+                                                         nView, 0, std::int32_t(m_pView->GetID()));
     }
     CUGOE4* SymbolOf(const CApparatus* pApparatus)
     {
@@ -134,8 +134,8 @@ TEST_F(UGOE4CreatorTest, TheSymbolOfAnApparatusStandsAtThePointBoundDrawnAndJoin
 
     // Without a symbol nothing is made and the creator says why.
     const std::size_t nSymbols = Symbols().GetCount();
-    EXPECT_EQ(creator.CreateForApparatus(m_pDoc, m_pSheet, m_pA3, nullptr, QUuid(), 0, QUuid(),
-                                         &at, false),
+    EXPECT_EQ(creator.CreateForApparatus(m_pDoc, m_pSheet, m_pA3, nullptr, QUuid(), 0, QUuid(), &at,
+                                         false),
               nullptr);
     EXPECT_TRUE(creator.HasNoSymbol());
     EXPECT_EQ(Symbols().GetCount(), nSymbols);
@@ -146,7 +146,8 @@ TEST_F(UGOE4CreatorTest, TheSymbolOfAnApparatusStandsAtThePointBoundDrawnAndJoin
                                          0, QUuid(), &at, false),
               nullptr);
     EXPECT_FALSE(creator.HasNoSymbol());
-    EXPECT_EQ(Warnings(), std::vector<QString>{QStringLiteral("Невозможно вставить УГО такого типа.")});
+    EXPECT_EQ(Warnings(),
+              std::vector<QString>{QStringLiteral("Невозможно вставить УГО такого типа.")});
 }
 
 TEST_F(UGOE4CreatorTest, AnExternalConnectionDiagramTakesOnlyApparatusWiredBeyondTheirSurface)
@@ -229,10 +230,11 @@ TEST_F(UGOE4CreatorTest, ASurfaceArrangementPlacesSymbolsNestedOnesToTheLeftAndT
     EXPECT_EQ(tables.front()->GetSheet(), m_pSheet);
     EXPECT_NE(m_pDoc->Object(tables.front()->GetReference()), nullptr);
 
-    EXPECT_EQ(Warnings(),
-              std::vector<QString>{
-                  QStringLiteral("ВНИМАНИЕ! Для следующих аппаратов не назначены монтажные виды:\n") +
-                  pA4->GetFullBCO().GetFullText() + QStringLiteral("!")});
+    EXPECT_EQ(
+        Warnings(),
+        std::vector<QString>{
+            QStringLiteral("ВНИМАНИЕ! Для следующих аппаратов не назначены монтажные виды:\n") +
+            pA4->GetFullBCO().GetFullText() + QStringLiteral("!")});
 }
 
 TEST_F(UGOE4CreatorTest, ALayoutSheetArrangementGivesNestedApparatusNoSymbolsOfTheirOwn)
@@ -250,11 +252,11 @@ TEST_F(UGOE4CreatorTest, ALayoutSheetArrangementGivesNestedApparatusNoSymbolsOfT
     ASSERT_NE(SymbolOf(m_pA2), nullptr);
     EXPECT_EQ(SymbolOf(m_pA3), nullptr);
     EXPECT_EQ(XY(SymbolOf(m_pA2)->GetBasePoint()), XY(CDPoint(130, 70)));
-    EXPECT_EQ(Warnings(), std::vector<QString>{
-                              QStringLiteral("ВНИМАНИЕ! Для следующих аппаратов не назначены "
-                                             "монтажные виды:\n") +
-                              pA4->GetFullBCO().GetFullText() + QStringLiteral(", ") +
-                              pA5->GetFullBCO().GetFullText() + QStringLiteral("!")});
+    EXPECT_EQ(Warnings(),
+              std::vector<QString>{QStringLiteral("ВНИМАНИЕ! Для следующих аппаратов не назначены "
+                                                  "монтажные виды:\n") +
+                                   pA4->GetFullBCO().GetFullText() + QStringLiteral(", ") +
+                                   pA5->GetFullBCO().GetFullText() + QStringLiteral("!")});
 }
 
 TEST_F(UGOE4CreatorTest, AListPlacesTheApparatusItNamesAndReportsEntriesWithoutPosition)
@@ -286,10 +288,30 @@ TEST_F(UGOE4CreatorTest, AnInsertionWhoseComponentChoiceIsCancelledLeavesNoSymbo
     ASSERT_TRUE(OpenDemoCatalog(dir.filePath("components.db")));
     const std::size_t nObjects = m_pDoc->ObjectCount();
     const std::size_t nApparatus = m_project.GetAppContainer().GetCount();
-    Draxon::CApplication::Instance().QueuePointAnswer(QPointF(50, 40));
+    // New symbols stand turned by 90 degrees, and so does the phantom: the description's line
+    // from (0, 0) to (10, 0) follows the cursor upright.
+    WriteSetting(11, 2);
+    bool bUpright = false;
+    std::function<void(Draxon::IDrawingObject*)> scan = [&](Draxon::IDrawingObject* pObject) {
+        const Draxon::CObjectData& data = pObject->Data();
+        if (data.eType == Draxon::EObjType::Segment && data.points.size() == 2) {
+            const QPointF d = data.points[1] - data.points[0];
+            bUpright |= std::abs(d.x()) < 1e-6 && std::abs(std::abs(d.y()) - 10) < 1e-6;
+        }
+        for (Draxon::IDrawingObject* pChild : pObject->Children())
+            scan(pChild);
+    };
+    Draxon::CApplication::Instance().SetPointSource([&](const QString&) -> std::optional<QPointF> {
+        for (Draxon::IDrawingObject* pObject : m_pDoc->Objects())
+            scan(pObject);
+        return QPointF(50, 40);
+    });
     VXWin::CDialogService::QueueAnswer({"Выбор типа изделия", {}, {"cancel"}});
     CUGOE4Creator creator;
     EXPECT_EQ(creator.Create(m_pDoc, m_pSheet, kConnectionSymbolGuid, false, 0), nullptr);
+    Draxon::CApplication::Instance().SetPointSource(nullptr);
+    WriteSetting(11, 0);
+    EXPECT_TRUE(bUpright) << "the phantom is turned as the symbol will be";
     EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u) << "the choice was offered";
     EXPECT_TRUE(Symbols().IsEmpty());
     EXPECT_EQ(m_pDoc->ObjectCount(), nObjects) << "the symbol's drawing went with it";
