@@ -71,6 +71,7 @@ void CUGOPropertiesDlg::accept()
         if (CApparatus* pApparatus = m_pConnectionSymbol->GetApparatus()) {
             CBCO bco = pApparatus->GetBCO();
             bco.SetCodes(m_pCode->text().trimmed(), bco.GetSecondCode());
+            bco.Update();
             pApparatus->SetBCO(bco);
         }
         m_pConnectionSymbol->RefreshTexts();

@@ -9,6 +9,7 @@
 #include "main/items/ugoe7container.h"
 #include "main/placement/events/baseevent.h"
 #include "main/project/sheete7.h"
+#include "main/propdialogs/ugopropertiesdlg.h"
 #include "main/settings/settingstable.h"
 #include "main/symbols/esurfview.h"
 #include "main/symbols/tests/catalogtesting.h"
@@ -21,6 +22,9 @@
 #include "platform/draxon/application.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
+#include "testing/findchild.h"
+
+#include <QLineEdit>
 
 #include <QTemporaryDir>
 
@@ -323,4 +327,36 @@ TEST_F(UGOE4CreatorTest, AnInsertionWhoseComponentChoiceIsCancelledLeavesNoSymbo
     EXPECT_TRUE(VXWin::CDialogService::Shown().size() == 1u);
     EXPECT_TRUE(Symbols().IsEmpty());
     CUGODBSave::Instance().Close();
+}
+
+TEST_F(UGOE4CreatorTest, ThePropertiesOfANewSymbolGiveItsApparatusTheCodeOrTakeBothBack)
+{
+    CApparatus* pApparatus = &AddApparatus(m_project, 8, QStringLiteral("A8"));
+    CUGOE4Creator creator;
+    const CDPoint at(40, 60);
+    CUGOE4* pSymbol = creator.CreateForApparatus(m_pDoc, m_pSheet, pApparatus, nullptr,
+                                                 kConnectionSymbolGuid, 0, QUuid(), &at, false);
+    ASSERT_NE(pSymbol, nullptr);
+    {
+        CUGOPropertiesDlg properties(&m_project, nullptr, false, false, false);
+        properties.SetUGO(pSymbol);
+        properties.SetNewInsertion(true);
+        VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {{"designation", "KM7"}}, {"ok"}});
+        ASSERT_EQ(properties.DoModal(), 1);
+    }
+    EXPECT_EQ(pApparatus->GetBCO().GetCode(), "KM7");
+    EXPECT_EQ(pSymbol->GetBCOText(), pApparatus->GetFullBCO().GetText()) << "texts refreshed";
+
+    const std::uint32_t nID = pSymbol->GetID();
+    const std::uint32_t nApparatus = pApparatus->GetID();
+    CUGOPropertiesDlg properties(&m_project, nullptr, false, false, false);
+    properties.SetUGO(pSymbol);
+    properties.SetNewInsertion(true);
+    properties.OnInitDialog();
+    EXPECT_EQ(VXTest::Find<QLineEdit>(properties, "designation")->text(), "KM7");
+    VXWin::CDialogService::QueueAnswer({"Свойства аппарата", {}, {"cancel"}});
+    ASSERT_EQ(properties.DoModal(), 2);
+    EXPECT_EQ(Symbols().Find(nID), nullptr);
+    EXPECT_EQ(m_project.GetAppContainer().Find(nApparatus), nullptr)
+        << "the apparatus had no other symbol";
 }
