@@ -1,5 +1,6 @@
 #include "main/entry/commandtable.h"
 
+#include "main/entry/arrangesymbols.h"
 #include "main/entry/clampcommands.h"
 #include "main/entry/commandhandlers.h"
 #include "main/entry/editrequests.h"
@@ -63,7 +64,8 @@ std::vector<SCommand> MakeTable()
         {24, false, "Клемма 1", P, true, true, false, "CVXApp::CreateClamp 0 0", &RunClamp<0, 0>},
         {53, false, "Клемма 2", P, true, true, false, "CVXApp::CreateClamp 0 1", &RunClamp<0, 1>},
         {54, false, "Клемма 3", P, true, true, false, "CVXApp::CreateClamp 0 2", &RunClamp<0, 2>},
-        {27, false, "Рассставить УГО МКС", P, false, false, false, "CVXApp::ArrangeMKSSymbols 0"},
+        {27, false, "Рассставить УГО МКС", P, false, false, false, "CVXApp::ArrangeMKSSymbols 0",
+         &RunArrangeMKSSymbols},
         {28, false, "Вставить серию УГО...", P, false, false, false, "CVXApp::InsertSymbolSeries"},
         {30, false, "Расставить клеммы...", P, false, false, false, "CVXApp::ArrangeTerminals",
          &RunArrangeTerminals, true},

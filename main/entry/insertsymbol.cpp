@@ -4,11 +4,15 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
+#include "main/items/ugoe4container.h"
 #include "main/placement/creators/ugoe3creator.h"
+#include "main/placement/creators/ugoe4creator.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheete3.h"
+#include "main/project/sheete4.h"
+#include "main/project/sheetkinds.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/ugobase.h"
 #include "platform/draxon/iapplication.h"
@@ -44,19 +48,28 @@ std::optional<std::int32_t> CVXApp::InsertSymbol()
 {
     std::optional<std::int32_t> created;
     CGraphSheet* pSheet = OpenActiveSheet();
-    // Connection, mounting and general diagrams and cyclogram sheets take their symbols from
-    // placements that are not part of the library yet.
+    // Cyclogram sheets take their fragments from a placement that is not part of the library yet.
     if (dynamic_cast<CSheetE3*>(pSheet)) {
         CProject::WaitForDataForming(pSheet->GetProject(), 300);
         CUGOE3Creator creator;
-        if (CUGOBase* pSymbol = creator.Run()) {
+        if (CUGOBase* pSymbol = creator.Run())
             created = std::int32_t(pSymbol->GetID());
-            CUndoRecorder::Instance().PostUndoSave();
+    } else if (IsSheetE4toE6(pSheet)) {
+        CProject::WaitForDataForming(pSheet->GetProject(), 300);
+        CUGOE4Creator creator;
+        if (CUGOBase* pSymbol = creator.Run())
+            created = std::int32_t(pSymbol->GetID());
+        if (dynamic_cast<CSheetE4*>(pSheet)) {
+            if (created)
+                CGraphSheet::RefreshTextObjects(pSheet, 0);
+        } else {
+            pSheet->GetProject()->GetUGOE4Container().RefreshAll();
         }
     } else {
         RefuseInsertion();
     }
     if (created) {
+        CUndoRecorder::Instance().PostUndoSave();
         // The command comes back for the next symbol.
         g_bStopOnRepost = false;
         g_bRestartPending = true;

@@ -84,6 +84,9 @@ public:
     std::optional<std::int32_t> CreateLineBreak();
     // Command 2: a symbol of the library on the active sheet; the identifier of the symbol.
     std::optional<std::int32_t> InsertSymbol();
+    // Commands 27 (mode 0) and 55 (mode 1): connection-diagram symbols arranged on the active
+    // sheet after a mounting surface or a layout sheet.
+    void ArrangeMKSSymbols(int nMode);
 
     // The symbols on lines, placed by their creator until the user cancels: 4 ground, 5 frame
     // connection, 49 cord mark (their last symbol), 34 cable marks (nothing).

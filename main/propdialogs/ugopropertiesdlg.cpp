@@ -4,6 +4,7 @@
 #include "libs/shared/ui/okcancelbuttons.h"
 #include "main/entry/host/cda.h"
 #include "main/items/apparatus.h"
+#include "main/items/ugoe4container.h"
 #include "main/project/project.h"
 #include "main/symbols/ugoe3.h"
 #include "platform/draxon/iapplication.h"
@@ -46,6 +47,8 @@ bool CUGOPropertiesDlg::OnInitDialog()
     CResizeDialog::OnInitDialog();
     if (m_pApparatus)
         m_pCode->setText(m_pApparatus->GetBCO().GetCode());
+    if (m_pConnectionSymbol && m_pConnectionSymbol->GetApparatus())
+        m_pCode->setText(m_pConnectionSymbol->GetApparatus()->GetBCO().GetCode());
     if (!m_pSymbol)
         return true;
     m_values = UGOProperties::Read(*m_pSymbol);
@@ -67,6 +70,17 @@ void CUGOPropertiesDlg::accept()
         if (m_bNewApparatus && m_pProject)
             m_pProject->GetAppContainer().Add(*m_pApparatus);
     }
+    if (m_pConnectionSymbol) {
+        if (CApparatus* pApparatus = m_pConnectionSymbol->GetApparatus()) {
+            CBCO bco = pApparatus->GetBCO();
+            bco.SetCodes(m_pCode->text().trimmed(), bco.GetSecondCode());
+            bco.Update();
+            pApparatus->SetBCO(bco);
+        }
+        m_pConnectionSymbol->RefreshTexts();
+        if (Draxon::IDocument* pDocument = ActiveDocument())
+            m_pConnectionSymbol->Rebuild(pDocument);
+    }
     if (m_pSymbol) {
         m_values.sCode = m_pCode->text().trimmed();
         m_values.nComponent = m_pComponent->currentIndex() - 1;
@@ -81,6 +95,12 @@ void CUGOPropertiesDlg::reject()
     if (m_pSymbol && m_bNewInsertion) {
         UGOProperties::UndoInsertion(ActiveDocument(), *m_pSymbol);
         m_pSymbol = nullptr;
+    }
+    if (m_pConnectionSymbol && m_bNewInsertion) {
+        // Its apparatus has no other symbol and goes with it.
+        if (CUGOE4Container* pOwner = m_pConnectionSymbol->GetOwner())
+            pOwner->DeleteUGO(m_pConnectionSymbol->GetID(), true);
+        m_pConnectionSymbol = nullptr;
     }
     CResizeDialog::reject();
 }

@@ -11,6 +11,7 @@
 class CApparatus;
 class CProject;
 class CUGOE3;
+class CUGOE4;
 class QComboBox;
 class QLineEdit;
 
@@ -23,6 +24,8 @@ public:
                       bool bNoTextEdit);
 
     void SetUGO(CUGOE3* pSymbol) { m_pSymbol = pSymbol; }
+    // A connection-diagram symbol: OK gives its apparatus the position code.
+    void SetUGO(CUGOE4* pSymbol) { m_pConnectionSymbol = pSymbol; }
     // The apparatus itself, from the project tree: OK gives it the position code.
     void SetApparatus(CApparatus* pApparatus) { m_pApparatus = pApparatus; }
     // An apparatus made for the dialog and not in the project yet: OK adds it to the project's
@@ -47,6 +50,7 @@ public:
 private:
     CProject* m_pProject;
     CUGOE3* m_pSymbol = nullptr;
+    CUGOE4* m_pConnectionSymbol = nullptr;
     CApparatus* m_pApparatus = nullptr;
     bool m_bNewInsertion = false;
     bool m_bNewApparatus = false;

@@ -5,12 +5,14 @@
 #include "main/entry/editrequests.h"
 #include "main/entry/insertsymbol.h"
 #include "main/entry/tests/commandfixture.h"
+#include "main/items/ugoe4container.h"
 #include "main/placement/events/baseevent.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/settings/settingstable.h"
 #include "main/symbols/tests/catalogtesting.h"
 #include "main/symbols/ugoe3container.h"
+#include "main/symgraphics/primitives.h"
 #include "platform/win/ui/dialogservice.h"
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(InsertSymbolCommand, ACircuitSheetTakesTheChosenSymbolAndTheCommandEnds)
 
 TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
 {
-    // No active sheet, a connection diagram (its placement comes later) and a layout sheet.
+    // No active sheet, and a layout sheet.
     // The refused command ends: nothing is posted to run it again.
     const auto refuse = [] {
         g_nRunningCommand = 2;
@@ -88,11 +90,9 @@ TEST_F(InsertSymbolCommand, WithoutAnOpenCircuitSheetTheCommandIsRefused)
         EXPECT_EQ(g_nRepostedCommand, 0);
     };
     refuse();
-    for (const int nType : {1, 4}) {
-        ASSERT_NE(OpenSheet(nType), nullptr) << nType;
-        refuse();
-    }
-    EXPECT_EQ(Refusals(), 3);
+    ASSERT_NE(OpenSheet(4), nullptr);
+    refuse();
+    EXPECT_EQ(Refusals(), 2);
     EXPECT_TRUE(VXWin::CDialogService::Shown().empty()) << "no choice is offered";
 }
 
@@ -129,4 +129,38 @@ TEST_F(InsertSymbolCommand, AnEditRequestOpensTheSymbolsPropertiesAndOnlyOkChang
         EXPECT_EQ(pSymbol->GetDesignation().GetCode(), edit.pszCode);
         EXPECT_EQ(g_nRepostedCommand, 8015);
     }
+}
+
+TEST_F(InsertSymbolCommand, AConnectionSymbolWhoseComponentChoiceIsCancelledLeavesNothingBehind)
+{
+    // A connection-diagram symbol of two clamps in a folder of its own.
+    CUGOE3Description symbol;
+    symbol.SetName(QStringLiteral("Реле МКС"));
+    auto pLine = std::make_unique<CLineSegObject>();
+    pLine->m_points = {CDPoint(0, 0), CDPoint(10, 0)};
+    symbol.m_Graphics.AddObject(std::move(pLine));
+    symbol.AddClampPoint(0, 0, 1);
+    symbol.AddClampPoint(10, 0, 2);
+    CUGODBSave& holder = CUGODBSave::Instance();
+    const int nFolder = holder.CreateFolder(0, QStringLiteral("МКС"));
+    ASSERT_GT(nFolder, 0);
+    ASSERT_EQ(holder.SaveUGO(nFolder, symbol, {}, 1, nullptr), 1);
+
+    CGraphSheet* pSheet = OpenSheet(1);
+    ASSERT_NE(pSheet, nullptr);
+    Draxon::IDocument* pDocument = pSheet->GetHostDocument();
+    const std::size_t nObjects = pDocument->ObjectCount();
+    VXWin::CDialogService::QueueAnswer(
+        {"Выбор УГО", {{"folders", "УГО/МКС"}, {"symbols", "Реле МКС"}}, {"ok"}});
+    Draxon::CApplication::Instance().QueuePointAnswer(QPointF(40, 40));
+    VXWin::CDialogService::QueueAnswer({"Выбор типа изделия", {}, {"cancel"}});
+    g_nRunningCommand = 2;
+    g_nRepostedCommand = 0;
+    EXPECT_FALSE(RunInsertSymbol().has_value());
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+    EXPECT_TRUE(m_pProject->GetUGOE4Container().IsEmpty());
+    EXPECT_EQ(pDocument->ObjectCount(), nObjects) << "no drawing is left";
+    EXPECT_EQ(g_nRunningCommand, 0) << "the command ends";
+    EXPECT_EQ(g_nRepostedCommand, 0);
+    EXPECT_EQ(Refusals(), 0);
 }

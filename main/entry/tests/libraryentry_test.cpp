@@ -65,9 +65,9 @@ TEST(LibraryExports, NamesAndResourceNumbers)
 // The gap that later work closes: every command whose handler is not part of the library yet.
 TEST(LibraryCommands, CommandsStillWithoutHandler)
 {
-    const std::vector<std::int32_t> expected = {
-        32768, 47, 48, 32769, 32770, 32771, 1,    16,   17,   22,   23,   27,   28,
-        30,    40, 41, 45,    46,    55,    8016, 8037, 8038, 8199, 8200, 32773};
+    const std::vector<std::int32_t> expected = {32768, 47, 48,   32769, 32770, 32771, 1,    16,
+                                                17,    22, 23,   28,    30,    40,    41,   45,
+                                                46,    55, 8016, 8037,  8038,  8199,  8200, 32773};
     EXPECT_EQ(CommandsWithoutHandler(), expected);
 }
 
