@@ -85,6 +85,8 @@ bool CDocument::Close()
 {
     if (!m_bOpen)
         return false;
+    // Listeners let go of the document first (event 2).
+    m_documentSinks.Fire(kDocumentEventIid, 2, {});
     // Everything goes at once: only the application's index needs to forget each reference.
     auto forget = [this](auto& self, CDrawObject* pObject) -> void {
         for (auto& pChild : pObject->ChildList())
