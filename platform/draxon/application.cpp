@@ -297,8 +297,8 @@ bool CApplication::RunHostCommand(std::int32_t nCommand)
     CDocument* pDocument = m_pActive;
     m_bCommandStopped = false;
     pDocument->FireDocumentEvent(9, {nCommand});
-    const bool bDone = !std::exchange(m_bCommandStopped, false) &&
-                       PerformCommand(nCommand, *pDocument);
+    const bool bDone =
+        !std::exchange(m_bCommandStopped, false) && PerformCommand(nCommand, *pDocument);
     // A closed document has no listeners left to tell.
     if (pDocument->IsOpen())
         pDocument->FireDocumentEvent(10, {nCommand});

@@ -102,6 +102,7 @@ bool CDocument::Close()
     m_objects.clear();
     m_deleted.clear();
     m_selection.clear();
+    m_selectionOrder.clear();
     m_nCurrentObject = 0;
     m_highlighted.clear();
     m_attributes.Clear();
@@ -497,7 +498,8 @@ void CDocument::Unregister(CDrawObject* pObject)
         m_pApplication->UnregisterAttribute(nAttr);
     m_attributes.RemoveOwner(nRef);
     m_storages.RemoveOwner(nRef);
-    m_selection.erase(nRef);
+    if (m_selection.erase(nRef) > 0)
+        std::erase(m_selectionOrder, nRef);
     if (m_nCurrentObject == nRef)
         m_nCurrentObject = 0;
     m_highlighted.erase(nRef);
@@ -528,7 +530,7 @@ bool CDocument::DeleteObject(CDrawObject* pObject)
 std::vector<IDrawingObject*> CDocument::Selection()
 {
     std::vector<IDrawingObject*> result;
-    for (std::uint32_t nRef : m_selection)
+    for (std::uint32_t nRef : m_selectionOrder)
         if (CDrawObject* pObject = FindObject(nRef))
             result.push_back(pObject);
     return result;
@@ -538,8 +540,12 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
 {
     if (!pObject || !FindObject(pObject->Reference()))
         throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
-    const bool bChanged = bSelect ? m_selection.insert(pObject->Reference()).second
-                                  : m_selection.erase(pObject->Reference()) > 0;
+    const std::uint32_t nRef = pObject->Reference();
+    const bool bChanged = bSelect ? m_selection.insert(nRef).second : m_selection.erase(nRef) > 0;
+    if (bChanged && bSelect)
+        m_selectionOrder.push_back(nRef);
+    else if (bChanged)
+        std::erase(m_selectionOrder, nRef);
     if (bSelect)
         m_nCurrentObject = pObject->Reference();
     if (bChanged) {
@@ -562,6 +568,7 @@ void CDocument::ClearSelection()
             ReportRedraw(pObject->BoundingBox());
     const bool bHadSelection = !m_selection.empty();
     m_selection.clear();
+    m_selectionOrder.clear();
     if (bHadSelection)
         m_selectionSinks.Fire(kSelectMngEventIid, 3, {});
 }

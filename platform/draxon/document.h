@@ -274,6 +274,8 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    // The selected objects in the order they were selected.
+    std::vector<std::uint32_t> m_selectionOrder;
     CObjectGrid m_grid;
     CEventSinks m_selectionSinks{{kSelectMngEventIid}};
     CEventSinks m_documentSinks{{kDocumentEventIid}};

@@ -63,13 +63,13 @@ bool CDocument::LayoutSheetExtent(int nSheet, std::array<double, 6>& corners) co
     return true;
 }
 
-bool CDocument::FireObjectEvent(std::int32_t nDispId, std::uint32_t nReference,
-                                std::int32_t nType)
+bool CDocument::FireObjectEvent(std::int32_t nDispId, std::uint32_t nReference, std::int32_t nType)
 {
     bool bGoOn = true;
     for (const std::int32_t nHeard : {std::int32_t(0), nType}) {
         const auto it = m_objectSinks.find(nHeard);
-        if (it != m_objectSinks.end() && !it->second->Fire(kObject2DEventIid, nDispId, {nReference}))
+        if (it != m_objectSinks.end() &&
+            !it->second->Fire(kObject2DEventIid, nDispId, {nReference}))
             bGoOn = false;
         if (nType == 0)
             break;
@@ -94,7 +94,7 @@ bool CDocument::RequestClose()
 std::size_t CDocument::DeleteSelected()
 {
     RequireGraphic();
-    const std::vector<std::uint32_t> selected(m_selection.begin(), m_selection.end());
+    const std::vector<std::uint32_t> selected = m_selectionOrder;
     if (selected.empty())
         return 0;
     FireObjectEvent(kOperationStarts, 0, 0);

@@ -95,6 +95,7 @@ public:
     // not an open sheet.
     virtual QString ZoneText(const QPointF& point, std::int32_t& nCount) const = 0;
 
+    // The selected objects in the order they were selected.
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
     virtual void ClearSelection() = 0;

@@ -135,9 +135,9 @@ const std::vector<BaseEvent::SHandlerRow>& DocumentEvent::Handlers() const
         {9,
          {QMetaType::Int},
          [](BaseEvent& s, const QVariantList& a) { return self(s).OnCommandStart(a[0].toInt()); }},
-        {10, {QMetaType::Int}, [](BaseEvent& s, const QVariantList&) {
-             return self(s).OnCommandEnd();
-         }},
+        {10,
+         {QMetaType::Int},
+         [](BaseEvent& s, const QVariantList&) { return self(s).OnCommandEnd(); }},
     };
     return rows;
 }
@@ -157,8 +157,11 @@ bool DocumentEvent::OnCloseDocument()
     // another one's, which the message names.
     const std::uint64_t nSheet =
         pSheet == CProjectContainer::Instance().GetActiveSheet() ? 0 : PutSheetWork(pSheet);
-    VXWin::PostMessage(GetDraxonMainWindow(), g_nMsgBeginCloseDocument, nSheet, 0);
-    return false;
+    if (VXWin::PostMessage(GetDraxonMainWindow(), g_nMsgBeginCloseDocument, nSheet, 0))
+        return false;
+    // Without a window to take the message the host closes the document itself.
+    TakeSheetWork(nSheet);
+    return true;
 }
 
 bool DocumentEvent::OnDocumentClosed()
@@ -268,8 +271,7 @@ bool DocumentFrameEvent::OnSheetsLaidOut(Draxon::IDocument* pLaidOut)
     return true;
 }
 
-bool AdviseDocumentFrameEvent(Draxon::IConnectionPoints* pFrame,
-                              const Draxon::IDocument* pDocument)
+bool AdviseDocumentFrameEvent(Draxon::IConnectionPoints* pFrame, const Draxon::IDocument* pDocument)
 {
     if (!pFrame)
         return false;

@@ -7,20 +7,35 @@
 #include "main/entry/host/storagemng.h"
 #include "main/items/apparatus.h"
 #include "main/items/ugoe7container.h"
+#include "main/lines/linebase.h"
 #include "main/placement/events/documentevent.h"
+#include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetbase.h"
 #include "main/project/undorecorder.h"
+#include "main/symbols/ugoe3.h"
+#include "main/symbols/ugoe3container.h"
 #include "main/symbols/ugoe7.h"
 #include "main/terminals/terminal.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/messagebox.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
-constexpr std::int32_t kSymbolDesignKind = 6;
+constexpr std::int32_t kLineKind = 1;
 constexpr std::int32_t kPointKind = 3;
+constexpr std::int32_t kOtherPointKind = 4; // both are connection-point objects
+constexpr std::int32_t kSymbolKind = 5;
+constexpr std::int32_t kSymbolDesignKind = 6;
+constexpr std::int32_t kIgnoredKind = 8;
+constexpr std::int32_t kClampKind = 18;
 constexpr std::int32_t kGeneralViewKind = 31;
+constexpr std::int32_t kNumberTableKind = 40;
+// The host's 2D state that tells a move of library objects is under way.
+constexpr std::int32_t kMoveState = 8;
 
 bool ReturnsTrue(BaseEvent&, const QVariantList&)
 {
@@ -65,8 +80,7 @@ bool MayDeleteGeneralView(std::uint32_t nID, const QString& sQuestion)
                    .arg(nCopies)
                    .arg(sQuestion),
                QStringLiteral("Предупреждение"), VXWin::EMsgButtons::YesNo,
-               VXWin::EMsgIcon::Question, 0,
-               GetDraxonMainWindow()) == VXWin::EMsgResult::Yes;
+               VXWin::EMsgIcon::Question, 0, GetDraxonMainWindow()) == VXWin::EMsgResult::Yes;
 }
 
 // Drops the entry that the library keeps for the object in the active sheet's storage.
@@ -82,8 +96,8 @@ void DropStoredData(const Draxon::IDrawingObject& object)
 
 } // namespace
 
-Object2DEvent::Object2DEvent(Draxon::IConnectionPoints* pSource,
-                             const Draxon::IDocument* pDocument, std::int32_t nObjectType)
+Object2DEvent::Object2DEvent(Draxon::IConnectionPoints* pSource, const Draxon::IDocument* pDocument,
+                             std::int32_t nObjectType)
     : BaseEvent(Draxon::kObject2DEventIid, pSource, pDocument, nObjectType)
 {
 }
@@ -100,6 +114,9 @@ const std::vector<BaseEvent::SHandlerRow>& Object2DEvent::Handlers() const
         {3,
          {QMetaType::UInt},
          [](BaseEvent& s, const QVariantList& a) { return self(s).OnDeleted(a[0].toUInt()); }},
+        {4,
+         {QMetaType::UInt},
+         [](BaseEvent& s, const QVariantList&) { return self(s).OnCopyOrMove(); }},
         {5, {QMetaType::UInt}, &ReturnsTrue},
         {9, {QMetaType::UInt}, &ReturnsTrue},
         // The start of a transformation is only heard.
@@ -143,8 +160,7 @@ bool Object2DEvent::OnDeleteCheck(std::uint32_t nReference)
     if (nKind == kSymbolDesignKind)
         bMayGo = false;
     else if (nKind == kGeneralViewKind)
-        bMayGo = MayDeleteGeneralView(
-            nID, QStringLiteral("Удалить общий вид и дубликаты?"));
+        bMayGo = MayDeleteGeneralView(nID, QStringLiteral("Удалить общий вид и дубликаты?"));
     if (!bMayGo)
         pActive->Select(pObject, false);
     return bMayGo;
@@ -189,6 +205,76 @@ bool Object2DEvent::OnDeleted(std::uint32_t nReference)
         for (const Draxon::IDrawingObject* pChild :
              const_cast<Draxon::IDrawingObject*>(pObject)->Children())
             DropStoredData(*pChild);
+    return true;
+}
+
+bool Object2DEvent::OnCopyOrMove()
+{
+    Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+    Draxon::IDocument* pActive = pApp ? pApp->ActiveDocument() : nullptr;
+    if (!pActive)
+        return true;
+    // Set back once the move has been taken into the model.
+    pApp->SetState(kMoveState, 1);
+    CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+    if (!pProject)
+        return true;
+    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet());
+    std::vector<std::uint32_t> points, symbols, clamps, lines, buses;
+    std::map<std::uint32_t, CLineBase*> plugInLines;
+    const auto note = [](std::vector<std::uint32_t>& list, std::uint32_t nReference) {
+        if (std::ranges::find(list, nReference) == list.end())
+            list.push_back(nReference);
+    };
+    for (Draxon::IDrawingObject* pObject : pActive->Selection()) {
+        std::int32_t nKind = 0;
+        const std::uint32_t nID = GetLibraryAttribute(pObject->Reference(), &nKind);
+        CMacroObject* pMacro =
+            nID == 0 || nKind == kIgnoredKind
+                ? nullptr
+                : pProject->GetMacroObject(std::int32_t(nID), std::uint32_t(nKind));
+        if (!pMacro)
+            continue;
+        pActive->Select(pObject, false);
+        const std::uint32_t nReference = pObject->Reference();
+        if (nKind == kPointKind || nKind == kOtherPointKind) {
+            points.push_back(nReference);
+        } else if (auto* pLine = nKind == kLineKind ? dynamic_cast<CLineBase*>(pMacro) : nullptr) {
+            if (pLine->GetLineKind() == CLineBase::kBus)
+                buses.push_back(nReference);
+            else if (pLine->GetLineKind() != CLineBase::kPlugIn)
+                lines.push_back(nReference);
+        } else if (nKind == kClampKind) {
+            clamps.push_back(nReference);
+        } else if (nKind == kNumberTableKind) {
+            // Not selected again.
+        } else if (auto* pSymbol = nKind == kSymbolKind ? dynamic_cast<CUGOE3*>(pMacro) : nullptr) {
+            // A plugged symbol goes with its partners, and their plug-in lines with them.
+            std::map<std::uint32_t, CUGOE3*> group;
+            pProject->GetUGOE3Container().CollectPlugInPartners(*pSymbol, pSheet, group,
+                                                                plugInLines);
+            if (group.empty())
+                note(symbols, nReference);
+            for (const auto& [nSymbol, pPartner] : group)
+                if (const std::uint32_t nHost = FindHostObject(kSymbolKind, 0, nSymbol, true))
+                    note(symbols, nHost);
+        } else {
+            symbols.push_back(nReference);
+        }
+    }
+    for (const auto* pList : {&points, &symbols, &clamps, &lines, &buses})
+        for (const std::uint32_t nReference : *pList)
+            if (Draxon::IDrawingObject* pObject = HostDrawingObject(nReference))
+                pActive->Select(pObject, true);
+    for (const auto& [nLine, pLine] : plugInLines)
+        if (Draxon::IDrawingObject* pObject =
+                HostDrawingObject(FindHostObject(kLineKind, 0, nLine, true)))
+            pActive->Select(pObject, true);
+    // Points without a line to carry them stay behind.
+    if (lines.empty() && buses.empty())
+        for (const std::uint32_t nReference : points)
+            if (Draxon::IDrawingObject* pObject = HostDrawingObject(nReference))
+                pActive->Select(pObject, false);
     return true;
 }
 

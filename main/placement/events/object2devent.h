@@ -20,6 +20,9 @@ public:
 
     // Event 2: false refuses to delete the object.
     bool OnDeleteCheck(std::uint32_t nReference);
+    // Event 4: before the host copies or moves the selection, it is put in the order in which
+    // the model takes the objects over.
+    bool OnCopyOrMove();
     // Event 3: the object's stored data goes with it.
     bool OnDeleted(std::uint32_t nReference);
     // Event 20: false refuses to change a library object with a host command.

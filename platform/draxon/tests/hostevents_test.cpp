@@ -237,6 +237,13 @@ TEST_F(HostEventsTest, DeletingAsksTheObjectListenersPerObject)
     EXPECT_EQ(all.events[1].args[0].toUInt(), pPoint->Reference());
     EXPECT_EQ(all.events[3].args[0].toUInt(), pText->Reference());
     EXPECT_EQ(Ids(texts), (std::vector<std::int32_t>{2}));
+
+    // The selection keeps the order of selecting.
+    IDrawingObject* pLater = pSheet->AddObject(Make(EObjType::Point, {{2, 2}}));
+    pSheet->ClearSelection();
+    pSheet->Select(pLater, true);
+    pSheet->Select(pText, true);
+    EXPECT_EQ(pSheet->Selection(), (std::vector<IDrawingObject*>{pLater, pText}));
 }
 
 TEST_F(HostEventsTest, LayoutAndStampEditsTellTheirListenersAndTheFrame)

@@ -10,6 +10,8 @@
 #include "main/entry/host/librarycopy.h"
 #include "main/entry/host/storagemng.h"
 #include "main/entry/librarymessages.h"
+#include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
 #include "main/project/projectmanagerstate.h"
 #include "main/project/sheetwork.h"
 #include "main/project/tests/sheetfixture.h"
@@ -146,8 +148,8 @@ TEST_F(DocumentSinksTest, EveryProjectDocumentClosesThroughTheProjectManager)
     ASSERT_NE(pOther, nullptr);
     CProjectContainer::Instance().SetActiveSheet(pActive);
     Draxon::IDocument* pStranger = App().AddDocument(Draxon::EDocKind::Sheet);
-    for (Draxon::IDocument* pDoc : {pActive->GetHostDocument(), pOther->GetHostDocument(),
-                                    pStranger})
+    for (Draxon::IDocument* pDoc :
+         {pActive->GetHostDocument(), pOther->GetHostDocument(), pStranger})
         ASSERT_TRUE(AdviseDocumentEvents(pDoc));
 
     // A document of no project closes at once.
@@ -167,6 +169,11 @@ TEST_F(DocumentSinksTest, EveryProjectDocumentClosesThroughTheProjectManager)
     EXPECT_EQ(m_toMain[1].nMessage, g_nMsgBeginCloseDocument);
     EXPECT_EQ(TakeSheetWork(m_toMain[1].wParam), pOther);
     EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks);
+
+    // Without a window to close it through, the host closes it.
+    App().SetMainWindow(0);
+    EXPECT_TRUE(App().RunHostCommand(Draxon::kHostCommandClose));
+    EXPECT_FALSE(pOther->GetHostDocument()->IsOpen());
 }
 
 TEST_F(DocumentSinksTest, HostCommandsRunUnderTheAutosaveLockGivenBackWithoutAnEnd)
@@ -206,9 +213,9 @@ TEST_F(DocumentSinksTest, CommandsRefusedOnLibraryObjectsAndCopyPasteTakenOver)
         Draxon::IDrawingObject* pSelected;
         int nBoxes;
     };
-    for (const SCase& c : {SCase{10132, nullptr, 1}, SCase{10141, nullptr, 1},
-                           SCase{10125, pPlain, 0}, SCase{10125, pLibrary, 1},
-                           SCase{57635, pLibrary, 1}}) {
+    for (const SCase& c :
+         {SCase{10132, nullptr, 1}, SCase{10141, nullptr, 1}, SCase{10125, pPlain, 0},
+          SCase{10125, pLibrary, 1}, SCase{57635, pLibrary, 1}}) {
         VXWin::CMessageBoxService::Clear();
         m_pDoc->ClearSelection();
         if (c.pSelected)
@@ -316,4 +323,28 @@ TEST_F(DocumentSinksTest, LaidOutSheetsAreRecordedForTheEventFormats)
     EXPECT_EQ(EventSheetRectangles().size(), 2u);
     EXPECT_FALSE(pFrame->Invoke(3, {1, 2, 0, 0}));
     EXPECT_TRUE(pFrame->Invoke(3, {2, 1, 0, 0}));
+}
+
+TEST_F(DocumentSinksTest, ACopyOrMoveTakesLinesAfterTheOtherObjectsAndBusesLast)
+{
+    ASSERT_TRUE(AdviseObject2DEvent(m_pDoc, 0));
+    BaseEvent* pSink = EventSinks().back();
+    CLContainer& lines = m_pProject->GetLContainer();
+    CLineBase* pBus = lines.CreateLine(CLineBase::kBus, 201, m_pSheet, {10, 10}, {50, 10});
+    CLineBase* pLine = lines.CreateLine(CLineBase::kSimple, 202, m_pSheet, {10, 30}, {50, 30});
+    ASSERT_TRUE(pBus && pLine);
+    Draxon::IDrawingObject* pBusHost = m_pDoc->Object(pBus->Draw(m_pDoc, true));
+    Draxon::IDrawingObject* pLineHost = m_pDoc->Object(pLine->Draw(m_pDoc, true));
+    Draxon::IDrawingObject* pPlain = m_pDoc->AddObject(TestPointObject());
+    ASSERT_TRUE(pBusHost && pLineHost);
+    for (Draxon::IDrawingObject* pObject : {pBusHost, pPlain, pLineHost})
+        m_pDoc->Select(pObject, true);
+
+    EXPECT_TRUE(pSink->Invoke(4, {pBusHost->Reference()}));
+    std::vector<std::uint32_t> order;
+    for (const Draxon::IDrawingObject* pObject : m_pDoc->Selection())
+        order.push_back(pObject->Reference());
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{pPlain->Reference(), pLineHost->Reference(),
+                                                 pBusHost->Reference()}));
+    EXPECT_EQ(App().State(8), 1);
 }
