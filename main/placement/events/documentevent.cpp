@@ -1,10 +1,9 @@
 #include "main/placement/events/documentevent.h"
 
-#include "main/entry/autosave.h"
+#include "main/entry/host/autosavelock.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/librarycopy.h"
-#include "main/entry/librarymessages.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetwork.h"
@@ -145,7 +144,7 @@ const std::vector<BaseEvent::SHandlerRow>& DocumentEvent::Handlers() const
 void DocumentEvent::ReleaseCommandLock()
 {
     if (std::exchange(m_bCommandLock, false))
-        CAutoSave::Unlock();
+        AutoSaveLock::Release();
 }
 
 bool DocumentEvent::OnCloseDocument()
@@ -157,7 +156,9 @@ bool DocumentEvent::OnCloseDocument()
     // another one's, which the message names.
     const std::uint64_t nSheet =
         pSheet == CProjectContainer::Instance().GetActiveSheet() ? 0 : PutSheetWork(pSheet);
-    if (VXWin::PostMessage(GetDraxonMainWindow(), g_nMsgBeginCloseDocument, nSheet, 0))
+    static const std::uint32_t nBeginClose =
+        VXWin::RegisterWindowMessage(QStringLiteral("WM_VX_BEGINCLOSEDOCUMENT"));
+    if (VXWin::PostMessage(GetDraxonMainWindow(), nBeginClose, nSheet, 0))
         return false;
     // Without a window to take the message the host closes the document itself.
     TakeSheetWork(nSheet);
@@ -178,7 +179,7 @@ bool DocumentEvent::OnCommandStart(std::int32_t nCommand)
     // Every host command runs under the autosave lock until its end; a command whose end did not
     // come gives its lock back here.
     ReleaseCommandLock();
-    CAutoSave::Lock();
+    AutoSaveLock::Take();
     m_bCommandLock = true;
     const bool bNoSheet = NoProjectSheet();
     if (std::ranges::find(kNotInLibraryDocuments, nCommand) != std::end(kNotInLibraryDocuments)) {

@@ -1,6 +1,6 @@
 #include "main/placement/events/object2devent.h"
 
-#include "main/entry/autosave.h"
+#include "main/entry/host/autosavelock.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/host/libraryattributes.h"
@@ -124,13 +124,13 @@ const std::vector<BaseEvent::SHandlerRow>& Object2DEvent::Handlers() const
         {16,
          {QMetaType::UInt},
          [](BaseEvent&, const QVariantList&) {
-             CAutoSave::Lock();
+             AutoSaveLock::Take();
              return true;
          }},
         {17,
          {QMetaType::UInt},
          [](BaseEvent&, const QVariantList&) {
-             CAutoSave::Unlock();
+             AutoSaveLock::Release();
              return true;
          }},
         {18,

@@ -6,10 +6,9 @@
 #include "main/placement/events/layoutevents.h"
 #include "main/placement/events/object2devent.h"
 
-#include "main/entry/autosave.h"
+#include "main/entry/host/autosavelock.h"
 #include "main/entry/host/librarycopy.h"
 #include "main/entry/host/storagemng.h"
-#include "main/entry/librarymessages.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/project/projectmanagerstate.h"
@@ -45,7 +44,7 @@ protected:
         m_pSheet = OpenNewSheet(*m_pProject, 0);
         ASSERT_NE(m_pSheet, nullptr);
         m_pDoc = static_cast<Draxon::CDocument*>(m_pSheet->GetHostDocument());
-        m_nLocks = CAutoSave::GetLockCount();
+        m_nLocks = AutoSaveLock::Count();
     }
     void TearDown() override
     {
@@ -164,11 +163,11 @@ TEST_F(DocumentSinksTest, EveryProjectDocumentClosesThroughTheProjectManager)
     }
     Deliver();
     ASSERT_EQ(m_toMain.size(), 2u);
-    EXPECT_EQ(m_toMain[0].nMessage, g_nMsgBeginCloseDocument);
+    EXPECT_EQ(m_toMain[0].nMessage, VXWin::RegisterWindowMessage("WM_VX_BEGINCLOSEDOCUMENT"));
     EXPECT_EQ(m_toMain[0].wParam, 0u); // the active sheet's
-    EXPECT_EQ(m_toMain[1].nMessage, g_nMsgBeginCloseDocument);
+    EXPECT_EQ(m_toMain[1].nMessage, VXWin::RegisterWindowMessage("WM_VX_BEGINCLOSEDOCUMENT"));
     EXPECT_EQ(TakeSheetWork(m_toMain[1].wParam), pOther);
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
 
     // Without a window to close it through, the host closes it.
     App().SetMainWindow(0);
@@ -182,19 +181,19 @@ TEST_F(DocumentSinksTest, HostCommandsRunUnderTheAutosaveLockGivenBackWithoutAnE
     BaseEvent* pSink = EventSinks().back();
     ASSERT_EQ(pSink->EventIid(), Draxon::kDocumentEventIid);
     pSink->Invoke(9, {Draxon::kHostCommandDelete});
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks + 1);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks + 1);
     // The end of the first never came: the next start takes its place.
     pSink->Invoke(9, {Draxon::kHostCommandDelete});
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks + 1);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks + 1);
     pSink->Invoke(10, {Draxon::kHostCommandDelete});
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
 
     // A command that closes its document ends with the close.
     Draxon::IDocument* pStranger = App().AddDocument(Draxon::EDocKind::Sheet);
     ASSERT_TRUE(AdviseDocumentEvents(pStranger));
     EXPECT_TRUE(App().RunHostCommand(Draxon::kHostCommandClose));
     EXPECT_FALSE(pStranger->IsOpen());
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
     EXPECT_FALSE(FindEventSink(QUuid(), pStranger, -1));
 }
 
@@ -248,7 +247,7 @@ TEST_F(DocumentSinksTest, CommandsRefusedOnLibraryObjectsAndCopyPasteTakenOver)
     ASSERT_EQ(m_toManager.size(), 2u);
     EXPECT_EQ(m_toManager[0].nMessage, PMMessages::Number(PMMessages::kCopy));
     EXPECT_EQ(m_toManager[1].nMessage, PMMessages::Number(PMMessages::kPaste));
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
 }
 
 TEST_F(DocumentSinksTest, HostDeletionDropsStoredDataButALibraryChangeRaisesNoEvent)
@@ -276,7 +275,7 @@ TEST_F(DocumentSinksTest, HostDeletionDropsStoredDataButALibraryChangeRaisesNoEv
     EXPECT_EQ(m_pDoc->DeleteSelected(), 1u);
     EXPECT_EQ(index.FindObject(1, 0, 7), 0u);
     EXPECT_TRUE(CUndoRecorder::Instance().IsPendingChange());
-    EXPECT_EQ(CAutoSave::GetLockCount(), m_nLocks);
+    EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
 
     // The symbol-design object is never deleted by the host; it leaves the selection.
     Draxon::IDrawingObject* pDesign = m_pDoc->AddObject(TestPointObject());
