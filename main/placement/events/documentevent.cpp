@@ -4,6 +4,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/librarycopy.h"
+#include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/sheetwork.h"

@@ -58,7 +58,9 @@ bool IsContainer(const Draxon::IDrawingObject& object)
 bool MayDeleteGeneralView(std::uint32_t nID, const QString& sQuestion)
 {
     CProject* pProject = CProjectContainer::Instance().GetActiveProject();
-    CUGOE7* pView = pProject ? pProject->GetUGOE7Container().Find(nID) : nullptr;
+    auto* pView = pProject ? dynamic_cast<CUGOE7*>(pProject->GetMacroObject(
+                                 std::int32_t(nID), std::uint32_t(kGeneralViewKind)))
+                           : nullptr;
     if (!pView || pView->IsDuplicate())
         return true;
     CUGOE7Container& views = pProject->GetUGOE7Container();
