@@ -4,6 +4,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/host/libraryattributes.h"
 #include "main/entry/host/librarycopy.h"
+#include "main/placement/events/applicationevent.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
@@ -87,7 +88,7 @@ public:
             m_pEvent = VXWin::CNamedEvent::Create(sName, true, false);
             // The event lives on for the rest of the process, as the first paste made it.
             Keeper() = VXWin::CNamedEvent::Open(sName);
-        } else if (m_pEvent->Wait(1) != VXWin::EWaitResult::Signaled) {
+        } else if (m_pEvent->Wait(1) != VXWin::EWaitResult::Signalled) {
             m_pEvent.reset();
             return false;
         }

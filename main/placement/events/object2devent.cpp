@@ -198,14 +198,13 @@ bool Object2DEvent::CheckSelectionDeletion()
 
 bool Object2DEvent::OnDeleted(std::uint32_t nReference)
 {
-    const Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
+    Draxon::IDrawingObject* pObject = HostDrawingObject(nReference);
     if (!pObject)
         return true;
     DropStoredData(*pObject);
     // A container's objects go with it.
     if (IsContainer(*pObject))
-        for (const Draxon::IDrawingObject* pChild :
-             const_cast<Draxon::IDrawingObject*>(pObject)->Children())
+        for (const Draxon::IDrawingObject* pChild : pObject->Children())
             DropStoredData(*pChild);
     return true;
 }

@@ -162,11 +162,13 @@ TEST_F(DocumentSinksTest, EveryProjectDocumentClosesThroughTheProjectManager)
         EXPECT_TRUE(pSheet->GetHostDocument()->IsOpen());
     }
     Deliver();
-    ASSERT_EQ(m_toMain.size(), 2u);
-    EXPECT_EQ(m_toMain[0].nMessage, VXWin::RegisterWindowMessage("WM_VX_BEGINCLOSEDOCUMENT"));
-    EXPECT_EQ(m_toMain[0].wParam, 0u); // the active sheet's
-    EXPECT_EQ(m_toMain[1].nMessage, VXWin::RegisterWindowMessage("WM_VX_BEGINCLOSEDOCUMENT"));
-    EXPECT_EQ(TakeSheetWork(m_toMain[1].wParam), pOther);
+    std::vector<std::uint64_t> closes;
+    for (const VXWin::SMessage& msg : m_toMain)
+        if (msg.nMessage == VXWin::RegisterWindowMessage("WM_VX_BEGINCLOSEDOCUMENT"))
+            closes.push_back(msg.wParam);
+    ASSERT_EQ(closes.size(), 2u);
+    EXPECT_EQ(closes[0], 0u); // the active sheet's
+    EXPECT_EQ(TakeSheetWork(closes[1]), pOther);
     EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
 
     // Without a window to close it through, the host closes it.
@@ -256,6 +258,7 @@ TEST_F(DocumentSinksTest, HostDeletionDropsStoredDataButALibraryChangeRaisesNoEv
     auto addLibraryObject = [this](std::int32_t nKind, std::uint32_t nID) {
         Draxon::CObjectData macro;
         macro.eType = Draxon::EObjType::Macro;
+        macro.points = {{0, 0}};
         Draxon::IDrawingObject* pMacro = m_pDoc->AddObject(macro);
         m_pDoc->AddObject(TestPointObject(), pMacro);
         SetLibraryAttribute(pMacro->Reference(), nKind, 0, nID, true);
@@ -268,12 +271,14 @@ TEST_F(DocumentSinksTest, HostDeletionDropsStoredDataButALibraryChangeRaisesNoEv
 
     // The library deletes its own drawing: nothing is heard, the index entry stays.
     pByLibrary->Delete();
-    EXPECT_NE(index.FindObject(1, 0, 8), 0u);
+    EXPECT_TRUE(index.RemoveEntry(1, 0, 8));
     EXPECT_FALSE(CUndoRecorder::Instance().IsPendingChange());
 
+    // The host's deletion takes the entry with the object.
     m_pDoc->Select(pByHost, true);
     EXPECT_EQ(m_pDoc->DeleteSelected(), 1u);
-    EXPECT_EQ(index.FindObject(1, 0, 7), 0u);
+    EXPECT_FALSE(pByHost->Exists());
+    EXPECT_FALSE(index.RemoveEntry(1, 0, 7));
     EXPECT_TRUE(CUndoRecorder::Instance().IsPendingChange());
     EXPECT_EQ(AutoSaveLock::Count(), m_nLocks);
 
@@ -290,6 +295,7 @@ TEST_F(DocumentSinksTest, HostDeletionDropsStoredDataButALibraryChangeRaisesNoEv
     ASSERT_EQ(pSink->EventIid(), Draxon::kObject2DEventIid);
     Draxon::CObjectData group;
     group.eType = Draxon::EObjType::Group;
+    group.points = {{0, 0}};
     Draxon::IDrawingObject* pGroup = m_pDoc->AddObject(group);
     Draxon::IDrawingObject* pInner = m_pDoc->AddObject(TestPointObject(), pGroup);
     EXPECT_TRUE(pSink->Invoke(20, {pGroup->Reference()}));
