@@ -1,5 +1,6 @@
 #include "main/entry/autosave.h"
 
+#include "main/entry/host/autosavelock.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostobjects.h"
 #include "main/entry/vxapp.h"
@@ -18,7 +19,6 @@ constexpr int kIntervalSetting = 15;
 constexpr std::int64_t kMinute = 60000;
 constexpr int kDataFormingWait = 300;
 
-std::int32_t s_nLockCount = 0;
 std::uint32_t s_nTimer = 0;
 std::int32_t s_nConfiguredPeriod = 0;
 std::int32_t s_nCurrentPeriod = 0;
@@ -43,18 +43,17 @@ void Restart(std::int32_t nPeriod)
 
 void CAutoSave::Lock()
 {
-    ++s_nLockCount;
+    AutoSaveLock::Take();
 }
 
 void CAutoSave::Unlock()
 {
-    if (s_nLockCount > 0)
-        --s_nLockCount;
+    AutoSaveLock::Release();
 }
 
 std::int32_t CAutoSave::GetLockCount()
 {
-    return s_nLockCount;
+    return AutoSaveLock::Count();
 }
 
 bool CAutoSave::IsTimerRunning()

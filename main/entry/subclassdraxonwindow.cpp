@@ -21,6 +21,7 @@
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
+#include "main/project/sheetwork.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/symboltextredraw.h"
 #include "main/symbols/ugoe3container.h"
@@ -92,6 +93,18 @@ IProjectManagerWindow* ProjectManager()
 CSheetBase* ActiveSheet()
 {
     return CProjectContainer::Instance().GetActiveSheet();
+}
+
+// The project sheet that a closing message names becomes the active sheet, with its drawing the
+// host's active document; an entry whose sheet is gone changes nothing.
+void ActivateSheetToClose(std::uint64_t nWork)
+{
+    CSheetBase* pSheet = TakeSheetWork(nWork);
+    Draxon::IDocument* pDocument = pSheet ? pSheet->GetHostDocument() : nullptr;
+    if (!pDocument || !pDocument->IsOpen())
+        return;
+    pDocument->Activate();
+    CProjectContainer::Instance().SetActiveSheet(pSheet);
 }
 
 bool HasOpenProjects()
@@ -471,6 +484,9 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
     if (!bHandled)
         return 0;
     if (msg.nMessage == g_nMsgBeginCloseDocument) {
+        // Another project document than the active sheet's comes named; it is made the active one.
+        if (msg.wParam != 0)
+            ActivateSheetToClose(msg.wParam);
         if (IProjectManagerWindow* pManager = ProjectManager()) {
             pManager->SelectActiveSheet();
             VXWin::SendMessage(pManager->Handle(), VXWin::kWmCommand, kPmClose, 0);

@@ -557,6 +557,21 @@ bool CGraphSheet::UpdateFormats()
     return true;
 }
 
+std::vector<CFormatRect>& EventSheetRectangles()
+{
+    static std::vector<CFormatRect> rectangles;
+    return rectangles;
+}
+
+bool CGraphSheet::AdoptEventFormats()
+{
+    Draxon::IDocument* pDoc = BoundDocument();
+    if (!pDoc || !RefreshSheetNumbers())
+        return false;
+    m_formats = EventSheetRectangles();
+    return true;
+}
+
 const CFormatRect* CGraphSheet::GetFormatRect(int nIndex) const
 {
     return nIndex >= 0 && std::size_t(nIndex) < m_formats.size() ? &m_formats[std::size_t(nIndex)]

@@ -103,6 +103,10 @@ public:
     int AddLayoutSheet();
     // The free area of a layout sheet beside its main stamp; all zero on failure.
     const CFormatRect& GetDrawingArea(int nIndex);
+    // Takes the layout-sheet rectangles that the document events recorded last as the sheet's
+    // formats; false, the formats untouched, when the drawing is not open or its sheet numbers
+    // cannot be read.
+    bool AdoptEventFormats();
     std::int32_t GetFormatCount() const { return m_nFormatCount; }
 
     // Stamp cells and sheet numbers of the layout sheets.
@@ -148,6 +152,9 @@ private:
     bool m_bWarnNumbering = false;
     TextEntries m_textEntries;
 };
+
+// The rectangles of the layout sheets that the host's document events recorded last.
+std::vector<CFormatRect>& EventSheetRectangles();
 
 // Makes the host's grid follow the system setting; returns 0.
 int ApplyGridSetting();

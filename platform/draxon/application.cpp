@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <utility>
 
 namespace Draxon {
 
@@ -225,6 +226,7 @@ void CApplication::CloseAllDocuments()
     m_textSource = nullptr;
     m_bRedraw = true;
     m_states.clear();
+    m_bCommandStopped = false;
     m_statusProgress = SStatusProgress();
 }
 
@@ -268,10 +270,22 @@ constexpr std::int32_t kGridCommand = 35746;
 
 bool CApplication::IsCommandEnabled(std::int32_t nCommand) const
 {
-    // The grid belongs to the windows of 2D documents.
-    if (nCommand != kGridCommand || !m_pActive)
+    if (!m_pActive)
         return false;
-    return m_pActive->Kind() == EDocKind::Sheet || m_pActive->Kind() == EDocKind::Fragment;
+    const bool bGraphic =
+        m_pActive->Kind() == EDocKind::Sheet || m_pActive->Kind() == EDocKind::Fragment;
+    switch (nCommand) {
+    case kGridCommand: // the grid belongs to the windows of 2D documents
+        return bGraphic;
+    case kHostCommandClose:
+        return true;
+    case kHostCommandSave:
+        return !m_pActive->PathName().isEmpty();
+    case kHostCommandDelete:
+        return bGraphic && !m_pActive->Selection().empty();
+    default:
+        return false;
+    }
 }
 
 bool CApplication::IsCommandOn(std::int32_t nCommand) const
@@ -283,8 +297,33 @@ bool CApplication::RunHostCommand(std::int32_t nCommand)
 {
     if (!IsCommandEnabled(nCommand))
         return false;
-    m_bGrid = !m_bGrid;
-    return true;
+    CDocument* pDocument = m_pActive;
+    m_bCommandStopped = false;
+    pDocument->FireDocumentEvent(9, {nCommand});
+    const bool bDone =
+        !std::exchange(m_bCommandStopped, false) && PerformCommand(nCommand, *pDocument);
+    // A closed document has no listeners left to tell.
+    if (pDocument->IsOpen())
+        pDocument->FireDocumentEvent(10, {nCommand});
+    return bDone;
+}
+
+bool CApplication::PerformCommand(std::int32_t nCommand, CDocument& document)
+{
+    switch (nCommand) {
+    case kGridCommand:
+        m_bGrid = !m_bGrid;
+        return true;
+    case kHostCommandClose:
+        return document.RequestClose();
+    case kHostCommandSave:
+        document.Save();
+        return true;
+    case kHostCommandDelete:
+        return document.DeleteSelected() > 0;
+    default:
+        return false;
+    }
 }
 
 } // namespace Draxon

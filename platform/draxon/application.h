@@ -70,6 +70,7 @@ public:
     bool IsCommandEnabled(std::int32_t nCommand) const override;
     bool IsCommandOn(std::int32_t nCommand) const override;
     bool RunHostCommand(std::int32_t nCommand) override;
+    void StopCommand() override { m_bCommandStopped = true; }
 
     void SetState(std::int32_t nState, std::int32_t nValue) override { m_states[nState] = nValue; }
     std::int32_t State(std::int32_t nState) const override;
@@ -125,6 +126,8 @@ private:
     // Makes the document active and the latest in the order of activation.
     CDocument* MakeActive(CDocument* pDocument);
     void StatusChanged(const QString& sText, bool bReplaceText);
+    // The work of an enabled host command on the document; false when it did nothing.
+    bool PerformCommand(std::int32_t nCommand, CDocument& document);
 
     std::vector<std::unique_ptr<CDocument>> m_documents;
     // Closed documents stay answerable (IsOpen() false) for pointers still held by callers.
@@ -156,6 +159,7 @@ private:
     QStringList m_prompts;
     bool m_bRedraw = true;
     bool m_bGrid = false;
+    bool m_bCommandStopped = false;
     std::map<std::int32_t, std::int32_t> m_states;
     SStatusProgress m_statusProgress;
     std::function<void()> m_statusObserver;

@@ -90,6 +90,8 @@ bool CDocument::Close()
     if (m_bVisible && m_pApplication->IsWaitingForPoint() &&
         m_pApplication->ActiveDocument() == this)
         return false;
+    // Listeners let go of the document first (event 2).
+    m_documentSinks.Fire(kDocumentEventIid, 2, {});
     // Everything goes at once: only the application's index needs to forget each reference.
     auto forget = [this](auto& self, CDrawObject* pObject) -> void {
         for (auto& pChild : pObject->ChildList())
@@ -105,6 +107,7 @@ bool CDocument::Close()
     m_objects.clear();
     m_deleted.clear();
     m_selection.clear();
+    m_selectionOrder.clear();
     m_nCurrentObject = 0;
     m_highlighted.clear();
     m_attributes.Clear();
@@ -500,7 +503,8 @@ void CDocument::Unregister(CDrawObject* pObject)
         m_pApplication->UnregisterAttribute(nAttr);
     m_attributes.RemoveOwner(nRef);
     m_storages.RemoveOwner(nRef);
-    m_selection.erase(nRef);
+    if (m_selection.erase(nRef) > 0)
+        std::erase(m_selectionOrder, nRef);
     if (m_nCurrentObject == nRef)
         m_nCurrentObject = 0;
     m_highlighted.erase(nRef);
@@ -531,7 +535,7 @@ bool CDocument::DeleteObject(CDrawObject* pObject)
 std::vector<IDrawingObject*> CDocument::Selection()
 {
     std::vector<IDrawingObject*> result;
-    for (std::uint32_t nRef : m_selection)
+    for (std::uint32_t nRef : m_selectionOrder)
         if (CDrawObject* pObject = FindObject(nRef))
             result.push_back(pObject);
     return result;
@@ -541,8 +545,12 @@ void CDocument::Select(IDrawingObject* pObject, bool bSelect)
 {
     if (!pObject || !FindObject(pObject->Reference()))
         throw CVXError(errHostArgument, QStringLiteral("Объект не принадлежит документу"));
-    const bool bChanged = bSelect ? m_selection.insert(pObject->Reference()).second
-                                  : m_selection.erase(pObject->Reference()) > 0;
+    const std::uint32_t nRef = pObject->Reference();
+    const bool bChanged = bSelect ? m_selection.insert(nRef).second : m_selection.erase(nRef) > 0;
+    if (bChanged && bSelect)
+        m_selectionOrder.push_back(nRef);
+    else if (bChanged)
+        std::erase(m_selectionOrder, nRef);
     if (bSelect)
         m_nCurrentObject = pObject->Reference();
     if (bChanged) {
@@ -565,6 +573,7 @@ void CDocument::ClearSelection()
             ReportRedraw(pObject->BoundingBox());
     const bool bHadSelection = !m_selection.empty();
     m_selection.clear();
+    m_selectionOrder.clear();
     if (bHadSelection)
         m_selectionSinks.Fire(kSelectMngEventIid, 3, {});
 }

@@ -104,6 +104,31 @@ public:
 
     IStorages& Storages() override { return m_storages; }
 
+    IConnectionPoints& DocumentEvents() override { return m_documentSinks; }
+    // Tells the document's listeners; false when one refused.
+    bool FireDocumentEvent(std::int32_t nDispId, const QVariantList& arguments)
+    {
+        return m_documentSinks.Fire(kDocumentEventIid, nDispId, arguments);
+    }
+    IConnectionPoints* FrameEvents(int nFrame) override;
+    IConnectionPoints* ObjectEvents(std::int32_t nType) override;
+    IConnectionPoints* LayoutSheetEvents() override;
+    IConnectionPoints* StampEvents() override;
+    bool LayoutSheetExtent(int nSheet, std::array<double, 6>& corners) const override;
+
+    // What the user does to the document through the host (its commands, the window and the
+    // script steps). Unlike the calls above, these tell the document's listeners.
+    // Asks the listeners (document event 1) and closes unless one refused; whether it closed.
+    bool RequestClose();
+    // Deletes the selected objects that the object listeners let go; how many went.
+    std::size_t DeleteSelected();
+    // A stamp cell of layout sheet 0 given a new text in the host's stamp editor.
+    void EditStampCell(std::int32_t nCell, const QString& sText);
+    // Layout sheets added, given another format or numbered anew in the host's sheet manager.
+    int InsertLayoutSheet(const CSheetFormat& format);
+    void ChangeLayoutFormat(int nSheet, const CSheetFormat& format);
+    void ChangeNumbering(const CNumbering& numbering);
+
     QString StampCell(std::int32_t nCell) const override;
     void SetStampCell(std::int32_t nCell, const QString& sText) override;
     CStampText StampText(int nSheet, std::int32_t nCell) const override;
@@ -222,6 +247,12 @@ private:
     void RequireGraphic() const;
     void RequireLayout(int nSheet) const;
     void Unregister(CDrawObject* pObject);
+    // An object event to the listeners of every type and of the object's; false when one
+    // refused.
+    bool FireObjectEvent(std::int32_t nDispId, const IDrawingObject& object);
+    bool FireObjectEvent(std::int32_t nDispId, std::uint32_t nReference, std::int32_t nType);
+    // A layout event, then the frame's news that the sheets were laid out anew.
+    void FireLayoutEvent(std::int32_t nDispId, int nSheet);
 
     CApplication* m_pApplication;
     std::uint32_t m_nReference;
@@ -243,8 +274,16 @@ private:
     // Deleted objects stay answerable (Exists() false) while the document lives.
     std::vector<std::unique_ptr<CDrawObject>> m_deleted;
     std::set<std::uint32_t> m_selection;
+    // The selected objects in the order they were selected.
+    std::vector<std::uint32_t> m_selectionOrder;
     CObjectGrid m_grid;
     CEventSinks m_selectionSinks{{kSelectMngEventIid}};
+    CEventSinks m_documentSinks{{kDocumentEventIid}};
+    CEventSinks m_frameSinks{{kDocumentFrameEventIid}};
+    CEventSinks m_layoutSinks{{kLayoutSheetsEventIid}};
+    CEventSinks m_stampSinks{{kStampEventIid}};
+    // The object listeners by the object type they hear (0: every type).
+    std::map<std::int32_t, std::unique_ptr<CEventSinks>> m_objectSinks;
     QString m_sToolBarSet;
     std::uint32_t m_nCurrentObject = 0;
     std::set<std::uint32_t> m_highlighted;

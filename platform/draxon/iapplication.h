@@ -54,6 +54,11 @@ struct SStatusProgress
     QString sText;
 };
 
+// The host's own commands on the active document.
+inline constexpr std::int32_t kHostCommandClose = 57602;  // closes it, as the user asks
+inline constexpr std::int32_t kHostCommandSave = 57603;   // saves it to its file
+inline constexpr std::int32_t kHostCommandDelete = 57632; // deletes the selected objects
+
 class IApplication
 {
 public:
@@ -100,10 +105,14 @@ public:
     virtual bool IsRedrawEnabled() const = 0;
 
     // Host commands by number: whether a command can run now, whether a switch is on, and
-    // running it (false when it cannot run). Command 35746 switches the grid.
+    // running it (false when it cannot run or was stopped). Command 35746 switches the grid;
+    // the others are the kHostCommand numbers. A command is announced to the active document's
+    // listeners (document events 9 before and 10 after it).
     virtual bool IsCommandEnabled(std::int32_t nCommand) const = 0;
     virtual bool IsCommandOn(std::int32_t nCommand) const = 0;
     virtual bool RunHostCommand(std::int32_t nCommand) = 0;
+    // A listener of a command's start stops it: the command does nothing.
+    virtual void StopCommand() = 0;
 
     // Numbered 2D states that libraries switch around their edits.
     virtual void SetState(std::int32_t nState, std::int32_t nValue) = 0;

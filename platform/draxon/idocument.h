@@ -8,6 +8,8 @@
 #include "platform/draxon/istorage.h"
 #include "platform/win/windowmessages.h"
 
+#include <array>
+
 namespace Draxon {
 
 class IDocument : public IHostObject
@@ -93,6 +95,7 @@ public:
     // not an open sheet.
     virtual QString ZoneText(const QPointF& point, std::int32_t& nCount) const = 0;
 
+    // The selected objects in the order they were selected.
     virtual std::vector<IDrawingObject*> Selection() = 0;
     virtual void Select(IDrawingObject* pObject, bool bSelect) = 0;
     virtual void ClearSelection() = 0;
@@ -117,6 +120,17 @@ public:
     virtual bool RequestPoint(const QString& sPrompt, QPointF& point) = 0;
 
     virtual IStorages& Storages() = 0;
+
+    // Events (ieventsink.h). The frame's: null without that frame; the objects', the layout
+    // sheets' and the stamp's: null in a document without a drawing.
+    virtual IConnectionPoints& DocumentEvents() = 0;
+    virtual IConnectionPoints* FrameEvents(int nFrame) = 0;
+    virtual IConnectionPoints* ObjectEvents(std::int32_t nType) = 0;
+    virtual IConnectionPoints* LayoutSheetEvents() = 0;
+    virtual IConnectionPoints* StampEvents() = 0;
+    // The two corners of a layout sheet in drawing coordinates as x, y, z each (lower left, then
+    // upper right); false, the corners untouched, for a sheet the document does not have.
+    virtual bool LayoutSheetExtent(int nSheet, std::array<double, 6>& corners) const = 0;
 
     // Title block cells (by cell number) of layout sheet 0 as plain text (lines separated by
     // line feeds, the items of a line joined), and the table of specification documents.

@@ -48,4 +48,23 @@ inline const QUuid kSelectMngEventIid{"{A421368A-34B6-4DDF-9A52-73B3488EE83F}"};
 // focus (control, 0).
 inline const QUuid kPropertyManagerEventIid{"{5A89C538-E0DD-4C21-B3D1-3BF65EEB8C3E}"};
 
+// A document's events: 1 the user asks to close it (a false answer keeps it open), 2 it closes
+// (listeners let go of it), 9 a host command starts in it (the command's number), 10 the
+// command ended (its number).
+inline const QUuid kDocumentEventIid{"{324C1A45-67AD-41FB-BE57-624F930646F1}"};
+// The events of a document's frame: 3 a mouse button went down (button, shift state, x, y in
+// window pixels), 5 a click (the same), 8 the layout sheets were laid out anew (the document,
+// which answers their extents).
+inline const QUuid kDocumentFrameEventIid{"{6ECBB531-5609-4364-AC92-7A6A21D23313}"};
+// A document's 2D objects, heard per object type (0: every type), each event with the object's
+// reference: 2 the host is about to delete it (a false answer keeps it), 3 it goes now, 16 a host
+// operation on the objects starts, 17 it ended, 18 the document changed, 20 the host is about
+// to change the object (a false answer refuses).
+inline const QUuid kObject2DEventIid{"{2E29C343-C521-4B0F-B37D-587D0347B7BA}"};
+// A document's layout sheets, each event with the sheet's index: 1 a sheet added, 2 a sheet's
+// format changed, 3 the numbering of the sheets changed (index -1).
+inline const QUuid kLayoutSheetsEventIid{"{58E30500-6073-4337-BFC1-32A74EA17DE8}"};
+// A document's stamp: 2 the user ended editing a stamp cell (true when its text changed).
+inline const QUuid kStampEventIid{"{404E7D5A-A13F-4CFF-8214-FEA7012110CB}"};
+
 } // namespace Draxon

@@ -2,6 +2,9 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/host/hostlibraryinfo.h"
+#include "main/placement/events/documentevent.h"
+#include "main/placement/events/layoutevents.h"
+#include "main/placement/events/object2devent.h"
 #include "main/project/projectcontainer.h"
 #include "main/project/projectmanagerstate.h"
 #include "platform/draxon/iapplication.h"
@@ -58,9 +61,15 @@ bool ApplicationEvent::AttachToDocument(Draxon::IDocument* pDocument, std::int32
     if (!manager.m_bExists || manager.IsHidden() || !manager.m_bAttachPending)
         return true;
     manager.m_bAttachPending = false;
-    // The document, stamp, layout-sheet and object sinks are not part of the library yet.
+    AdviseDocumentEvents(pDocument);
     if (IsDrawingType(nDocumentType)) {
+        AdviseStampEvent(pDocument->StampEvents(), pDocument);
+        // The layout sheets are those of the host's active document.
+        Draxon::IApplication* pApp = CDA::GetDraxonApplication();
+        if (Draxon::IDocument* pActive = pApp ? pApp->ActiveDocument() : nullptr)
+            AdviseLayoutSheetsEvent(pActive->LayoutSheetEvents(), pDocument);
         AdviseSelectMngEvent(pDocument, nDocumentType);
+        AdviseObject2DEvent(pDocument, 0);
         ApplyToolBarSet();
     }
     return true;
@@ -146,7 +155,7 @@ int AdviseSelectMngEvent(Draxon::IDocument* pDocument, std::int32_t nDocumentTyp
     Draxon::IConnectionPoints* pSelection = pDocument->SelectionManager();
     if (!pSelection)
         return 0;
-    // The document's own sinks are not part of the library yet.
+    AdviseDocumentEvents(pDocument);
     if (FindEventSink(Draxon::kSelectMngEventIid, pDocument, -1))
         return 1;
     auto* pSink = CreateEventSink<SelectMngEvent>(pSelection, pDocument);

@@ -9,6 +9,7 @@
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
+#include "main/project/sheetwork.h"
 #include "main/project/undorecorder.h"
 #include "main/projmanager/helptopics.h"
 #include "main/projmanager/managermessages.h"
@@ -47,11 +48,12 @@ std::optional<std::int64_t> CProjectManagerDlg::OnManagerMessage(const VXWin::SM
         ++nIndex;
     switch (nIndex) {
     case kUpdateSheetFormats: {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(OpenSheetAt(msg.wParam));
+        // The layout messages name their sheet by a pending-work entry.
+        auto* pSheet = dynamic_cast<CGraphSheet*>(TakeSheetWork(msg.wParam));
         return pSheet ? std::int64_t(pSheet->UpdateFormats()) : 0;
     }
     case kUpdateGraphSheet: {
-        auto* pSheet = dynamic_cast<CGraphSheet*>(OpenSheetAt(msg.wParam));
+        auto* pSheet = dynamic_cast<CGraphSheet*>(TakeSheetWork(msg.wParam));
         if (!pSheet)
             return 0;
         pSheet->RedrawSheet(pSheet->GetHostDocument());

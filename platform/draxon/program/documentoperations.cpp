@@ -3,6 +3,7 @@
 #include "platform/core/vxerror.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/program/hostsession.h"
+#include "platform/draxon/program/script.h"
 
 #include <QFileInfo>
 
@@ -33,17 +34,37 @@ IDocument& CDocumentOperations::Open(const QString& sPath)
 IDocument& CDocumentOperations::Save(const QString& sPath)
 {
     IDocument& document = Active();
-    if (sPath.isEmpty())
-        document.Save();
+    if (sPath.isEmpty() && !m_session.Application().IsCommandEnabled(kHostCommandSave))
+        document.Save(); // a document without its file says why it cannot be saved
+    else if (sPath.isEmpty())
+        m_session.Application().RunHostCommand(kHostCommandSave);
     else
         document.SaveAs(sPath);
     m_session.Changed();
     return document;
 }
 
-void CDocumentOperations::Close()
+bool CDocumentOperations::Close()
 {
-    Active().Close();
+    Active();
+    const bool bClosed = m_session.Application().RunHostCommand(kHostCommandClose);
+    m_session.Changed();
+    return bClosed;
+}
+
+void CDocumentOperations::Edit(const SStep& step)
+{
+    auto* pDocument = dynamic_cast<CDocument*>(&Active());
+    if (!pDocument || !pDocument->StampEvents())
+        throw CVXError(errHostState, QStringLiteral("активный документ не чертёж"));
+    if (step.eKind == EStep::Stamp)
+        pDocument->EditStampCell(step.nControl, step.sText);
+    else if (step.eLayout == ELayoutChange::Add)
+        pDocument->InsertLayoutSheet(step.format);
+    else if (step.eLayout == ELayoutChange::Format)
+        pDocument->ChangeLayoutFormat(step.nSheet, step.format);
+    else
+        pDocument->ChangeNumbering(step.numbering);
     m_session.Changed();
 }
 

@@ -13,6 +13,7 @@ namespace Draxon {
 
 class CHostSession;
 class IDocument;
+struct SStep;
 
 class CDocumentOperations
 {
@@ -25,8 +26,12 @@ public:
     IDocument& Open(const QString& sPath);
     // Saves the active document; under sPath when given.
     IDocument& Save(const QString& sPath = {});
-    // Closes the active document without saving.
-    void Close();
+    // Closes the active document without saving, as the user asks: its listeners may keep it
+    // open (and close it their own way). Whether it closed.
+    bool Close();
+    // The user's edit of a `stamp` or `layout` step on the active drawing; throws CVXError when
+    // the active document holds no drawing.
+    void Edit(const SStep& step);
     // Writes a picture of the active document: SVG, PNG or PDF by the file's suffix.
     void Render(const QString& sPath);
     // Whether a file name has a suffix that Render writes.

@@ -145,8 +145,7 @@ bool CFileCommands::CloseDocument(IDocument& document)
     }
     try {
         document.Activate();
-        m_session.Documents().Close();
-        return true;
+        return m_session.Documents().Close();
     } catch (const CVXError& error) {
         ShowFailure(error.Message());
         return false;

@@ -1,7 +1,6 @@
 #include "platform/draxon/program/hostsession.h"
 
 #include "platform/draxon/application.h"
-#include "platform/draxon/program/selectiontool.h"
 #include "platform/draxon/program/texteditdialog.h"
 
 namespace Draxon {
@@ -69,7 +68,7 @@ void CHostSession::OnHostKey(std::uint32_t nVirtualKey)
         m_pHotPoints->Cancel();
         Changed();
     } else if (nVirtualKey == kVkDelete && pDocument && !m_input.IsWaiting()) {
-        if (CSelectionTool::DeleteSelection(*pDocument) > 0)
+        if (m_application.RunHostCommand(kHostCommandDelete))
             Changed();
     } else if (m_keyObserver) {
         m_keyObserver(nVirtualKey);

@@ -26,7 +26,7 @@ const std::map<QString, EStep>& StepNames()
         {"render", EStep::Render},     {"click", EStep::Click},         {"select", EStep::Select},
         {"key", EStep::Key},           {"window", EStep::Window},       {"cursor", EStep::Cursor},
         {"property", EStep::Property}, {"specpoint", EStep::SpecPoint}, {"drag", EStep::Drag},
-        {"release", EStep::Release},
+        {"release", EStep::Release},   {"stamp", EStep::Stamp},         {"layout", EStep::Layout},
     };
     return names;
 }
@@ -133,6 +133,42 @@ QKeyCombination ParseKey(const CLineReader& line)
     return sequence[0];
 }
 
+int WholeNumber(const CLineReader& line, qsizetype i, int nMin, int nMax)
+{
+    const double d = line.Number(i);
+    if (d != std::floor(d) || d < nMin || d > nMax)
+        line.Fail(QStringLiteral("«%1» вне %2..%3").arg(line.Word(i)).arg(nMin).arg(nMax));
+    return int(d);
+}
+
+// layout add FORMAT [vertical] | layout format SHEET FORMAT [vertical] | layout numbering FIRST|off
+void ParseLayout(const CLineReader& line, SStep& step)
+{
+    static const std::map<QString, ELayoutChange> changes{{"add", ELayoutChange::Add},
+                                                          {"format", ELayoutChange::Format},
+                                                          {"numbering", ELayoutChange::Numbering}};
+    line.Count(2, 4);
+    step.eLayout = line.Named(1, changes);
+    if (step.eLayout == ELayoutChange::Numbering) {
+        line.Count(2, 2);
+        step.numbering.bAutomatic = line.Word(2).toLower() != QLatin1String("off");
+        if (step.numbering.bAutomatic)
+            step.numbering.nFirst = WholeNumber(line, 2, 1, 9999);
+        return;
+    }
+    qsizetype i = 2;
+    if (step.eLayout == ELayoutChange::Format)
+        step.nSheet = WholeNumber(line, i++, 0, 9999);
+    if (i > line.Arguments())
+        line.Fail(QStringLiteral("шагу «layout» нужен формат листа"));
+    step.format.nFormat = WholeNumber(line, i++, 0, kUserFormat - 1);
+    if (i <= line.Arguments()) {
+        if (line.Word(i).toLower() != QLatin1String("vertical") || i < line.Arguments())
+            line.Fail(QStringLiteral("после формата допускается только «vertical»"));
+        step.format.bVertical = true;
+    }
+}
+
 SStep ParseStep(const CLineReader& line, int nLine)
 {
     SStep step;
@@ -228,6 +264,14 @@ SStep ParseStep(const CLineReader& line, int nLine)
         step.point = QPointF(line.Number(2), line.Number(3));
         break;
     }
+    case EStep::Stamp:
+        line.Count(2, 2);
+        step.nControl = WholeNumber(line, 1, 1, 0xFFFF);
+        step.sText = line.Word(2);
+        break;
+    case EStep::Layout:
+        ParseLayout(line, step);
+        break;
     case EStep::Escape:
     case EStep::Close:
     case EStep::Release:

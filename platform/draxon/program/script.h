@@ -37,6 +37,16 @@ enum class EStep
     SpecPoint, // asks the library for a special point of one of its objects
     Drag,      // drags a handle of the selected library object to a sheet point
     Release,   // ends the drag there (Escape cancels it)
+    Stamp,     // gives a cell of the active drawing's stamp a text, as the stamp editor does
+    Layout,    // adds a layout sheet, changes one's format or the sheets' numbering
+};
+
+// What a `layout` step changes.
+enum class ELayoutChange
+{
+    Add,       // layout add FORMAT [vertical]
+    Format,    // layout format SHEET FORMAT [vertical]
+    Numbering, // layout numbering FIRST|off
 };
 
 struct SStep
@@ -56,6 +66,12 @@ struct SStep
     bool bApplyToAll = false; // Answer: ticks "apply to all" on a box that offers it
     EDocKind eDocKind = EDocKind::Sheet;
     VXWin::SDialogAnswer dialog;
+    // Stamp: the cell in nControl, the text in sText. Layout: the change, the sheet's index, the
+    // format (A0 to A5 by its number) and the numbering.
+    ELayoutChange eLayout = ELayoutChange::Add;
+    int nSheet = 0;
+    CSheetFormat format;
+    CNumbering numbering;
 };
 
 class CScript

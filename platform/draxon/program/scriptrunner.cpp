@@ -232,7 +232,11 @@ void CScriptRunner::Execute(const SStep& step)
         break;
     }
     case EStep::Close:
-        documents.Close();
+        m_out << (documents.Close() ? "closed" : "kept open") << Qt::endl;
+        break;
+    case EStep::Stamp:
+    case EStep::Layout:
+        documents.Edit(step);
         break;
     case EStep::Render: {
         const QString sPath = PathOf(step.sText);

@@ -32,13 +32,4 @@ std::size_t CSelectionTool::SelectInside(IDocument& document, const QRectF& area
     return nFound;
 }
 
-std::size_t CSelectionTool::DeleteSelection(IDocument& document)
-{
-    std::size_t nDeleted = 0;
-    for (IDrawingObject* pObject : document.Selection())
-        if (pObject->Delete())
-            ++nDeleted;
-    return nDeleted;
-}
-
 } // namespace Draxon

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a user does to the selection of a document with the mouse and the Delete key, shared by
-// the window and the script steps `click`, `select` and `key Delete`. The selection is the
-// document's own, the one the libraries' selection calls see.
+// What a user does to the selection of a document with the mouse, shared by the window and the
+// script steps `click` and `select`. The selection is the document's own, the one the
+// libraries' selection calls see.
 
 #include <QPointF>
 #include <QRectF>
@@ -24,8 +24,6 @@ public:
     // Selects every object lying wholly inside the area; without bAdd only those.
     // Returns how many were found.
     static std::size_t SelectInside(IDocument& document, const QRectF& area, bool bAdd);
-    // Deletes the selected objects the way a library deletes an object; returns how many.
-    static std::size_t DeleteSelection(IDocument& document);
 };
 
 } // namespace Draxon

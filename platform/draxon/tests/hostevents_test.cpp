@@ -151,3 +151,134 @@ TEST_F(HostEventsTest, PropertyManagerReplacesPagesByCaptionAndRaisesControlChan
     CApplication::Instance().CloseAllDocuments();
     EXPECT_EQ(pManager->PageCount(), 0);
 }
+
+namespace {
+
+std::vector<std::int32_t> Ids(const CRecordingSink& sink)
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& e : sink.events)
+        ids.push_back(e.nDispId);
+    return ids;
+}
+
+} // namespace
+
+TEST_F(HostEventsTest, CommandsAreAnnouncedAndAListenerMayStopThem)
+{
+    auto* pSheet = static_cast<CDocument*>(NewSheet());
+    CRecordingSink sink;
+    Listen(pSheet->DocumentEvents(), kDocumentEventIid, sink);
+    IDrawingObject* pPoint = pSheet->AddObject(Make(EObjType::Point, {{1, 1}}));
+
+    // Delete needs a selection; a command that cannot run is not announced.
+    EXPECT_FALSE(App().RunHostCommand(kHostCommandDelete));
+    EXPECT_TRUE(sink.events.empty());
+    pSheet->Select(pPoint, true);
+    sink.onEvent = [&](const QVariantList&) {
+        if (sink.events.back().nDispId == 9)
+            App().StopCommand();
+    };
+    EXPECT_FALSE(App().RunHostCommand(kHostCommandDelete));
+    EXPECT_TRUE(pPoint->Exists());
+    EXPECT_EQ(Ids(sink), (std::vector<std::int32_t>{9, 10}));
+    EXPECT_EQ(sink.events[0].args[0].toInt(), kHostCommandDelete);
+
+    sink.onEvent = nullptr;
+    EXPECT_TRUE(App().RunHostCommand(kHostCommandDelete));
+    EXPECT_FALSE(pPoint->Exists());
+    // A save without a file is not offered; one with a file is announced.
+    EXPECT_FALSE(App().IsCommandEnabled(kHostCommandSave));
+    pSheet->SaveAs(TempPath("s.dxd"));
+    pSheet->SetModified(true);
+    EXPECT_TRUE(App().RunHostCommand(kHostCommandSave));
+    EXPECT_FALSE(pSheet->IsModified());
+    EXPECT_EQ(Ids(sink), (std::vector<std::int32_t>{9, 10, 9, 10, 9, 10}));
+}
+
+TEST_F(HostEventsTest, ClosingAsksFirstAndTellsOfTheCloseWithoutAnEndOfCommand)
+{
+    auto* pSheet = static_cast<CDocument*>(NewSheet());
+    CRecordingSink sink;
+    Listen(pSheet->DocumentEvents(), kDocumentEventIid, sink);
+    sink.onEvent = [&](const QVariantList&) { sink.bAnswer = sink.events.back().nDispId != 1; };
+    EXPECT_FALSE(App().RunHostCommand(kHostCommandClose));
+    EXPECT_TRUE(pSheet->IsOpen());
+    EXPECT_EQ(Ids(sink), (std::vector<std::int32_t>{9, 1, 10}));
+
+    sink.onEvent = nullptr;
+    sink.bAnswer = true;
+    EXPECT_TRUE(App().RunHostCommand(kHostCommandClose));
+    EXPECT_FALSE(pSheet->IsOpen());
+    // The closed document ends the command without its end event.
+    EXPECT_EQ(Ids(sink), (std::vector<std::int32_t>{9, 1, 10, 9, 1, 2}));
+}
+
+TEST_F(HostEventsTest, DeletingAsksTheObjectListenersPerObject)
+{
+    auto* pSheet = static_cast<CDocument*>(NewSheet());
+    EXPECT_EQ(App().AddDocument(EDocKind::Specification)->ObjectEvents(0), nullptr);
+    pSheet->Activate();
+    EXPECT_EQ(pSheet->ObjectEvents(999), nullptr);
+    CRecordingSink all;
+    CRecordingSink texts;
+    Listen(*pSheet->ObjectEvents(0), kObject2DEventIid, all);
+    Listen(*pSheet->ObjectEvents(std::int32_t(EObjType::Text)), kObject2DEventIid, texts);
+    IDrawingObject* pPoint = pSheet->AddObject(Make(EObjType::Point, {{1, 1}}));
+    IDrawingObject* pText = pSheet->AddObject(Make(EObjType::Text, {{5, 5}}, 0, "Т", 3.5));
+    EXPECT_TRUE(all.events.empty()); // what a library adds is not told
+    pSheet->Select(pPoint, true);
+    pSheet->Select(pText, true);
+    texts.bAnswer = false; // keeps the text
+    EXPECT_EQ(pSheet->DeleteSelected(), 1u);
+    EXPECT_FALSE(pPoint->Exists());
+    EXPECT_TRUE(pText->Exists());
+    EXPECT_EQ(Ids(all), (std::vector<std::int32_t>{16, 2, 3, 2, 18, 17}));
+    EXPECT_EQ(all.events[1].args[0].toUInt(), pPoint->Reference());
+    EXPECT_EQ(all.events[3].args[0].toUInt(), pText->Reference());
+    EXPECT_EQ(Ids(texts), (std::vector<std::int32_t>{2}));
+
+    // The selection keeps the order of selecting.
+    IDrawingObject* pLater = pSheet->AddObject(Make(EObjType::Point, {{2, 2}}));
+    pSheet->ClearSelection();
+    pSheet->Select(pLater, true);
+    pSheet->Select(pText, true);
+    EXPECT_EQ(pSheet->Selection(), (std::vector<IDrawingObject*>{pLater, pText}));
+}
+
+TEST_F(HostEventsTest, LayoutAndStampEditsTellTheirListenersAndTheFrame)
+{
+    auto* pSheet = static_cast<CDocument*>(NewSheet());
+    ASSERT_NE(pSheet->FrameEvents(0), nullptr);
+    EXPECT_EQ(pSheet->FrameEvents(1), nullptr);
+    CRecordingSink layout;
+    CRecordingSink frame;
+    CRecordingSink stamp;
+    Listen(*pSheet->LayoutSheetEvents(), kLayoutSheetsEventIid, layout);
+    Listen(*pSheet->FrameEvents(0), kDocumentFrameEventIid, frame);
+    Listen(*pSheet->StampEvents(), kStampEventIid, stamp);
+
+    CSheetFormat a3;
+    a3.nFormat = 3;
+    EXPECT_EQ(pSheet->InsertLayoutSheet(a3), 1);
+    pSheet->ChangeLayoutFormat(0, a3);
+    pSheet->ChangeNumbering(CNumbering{false, 1});
+    EXPECT_EQ(Ids(layout), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(layout.events[0].args[0].toInt(), 1);
+    EXPECT_EQ(layout.events[2].args[0].toInt(), -1);
+    EXPECT_EQ(Ids(frame), (std::vector<std::int32_t>{8, 8, 8}));
+    EXPECT_EQ(frame.events[0].args[0].value<IDocument*>(), pSheet);
+
+    // Two A3 sheets side by side, lower-left and upper-right corners.
+    std::array<double, 6> corners{};
+    ASSERT_TRUE(pSheet->LayoutSheetExtent(1, corners));
+    EXPECT_EQ(corners, (std::array<double, 6>{420, 0, 0, 840, 297, 0}));
+    EXPECT_FALSE(pSheet->LayoutSheetExtent(2, corners));
+
+    pSheet->EditStampCell(2, "Схема");
+    pSheet->EditStampCell(2, "Схема");
+    ASSERT_EQ(Ids(stamp), (std::vector<std::int32_t>{2, 2}));
+    EXPECT_TRUE(stamp.events[0].args[0].toBool());
+    EXPECT_FALSE(stamp.events[1].args[0].toBool()); // nothing changed
+    EXPECT_EQ(pSheet->StampCell(2), "Схема");
+}

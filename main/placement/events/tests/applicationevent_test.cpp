@@ -61,7 +61,8 @@ TEST_F(HostSinksTest, MatchingByInterfaceOwnerAndKind)
     ASSERT_EQ(AdviseSelectMngEvent(pSecond, -1), 1); // the active document's type
     EXPECT_EQ(AdviseSelectMngEvent(pSecond, 1), 0);  // there is one already
     EXPECT_EQ(AdviseApplicationEvent(), 1);          // found, not made again
-    EXPECT_EQ(EventSinks().size(), 3u);
+    // Each selection sink comes with its document's document and frame sinks.
+    EXPECT_EQ(EventSinks().size(), 7u);
 
     struct SCase
     {
@@ -128,7 +129,8 @@ TEST_F(HostSinksTest, OnlyTheFirstDocumentOpenedAfterASheetOpeningIsAttached)
     CProjectManagerState::Instance().MarkAttachPending();
     Host().AddDocument(Draxon::EDocKind::Specification);
     EXPECT_FALSE(CProjectManagerState::Instance().m_bAttachPending);
-    EXPECT_EQ(EventSinks().size(), 2u);
+    // The application's, six of the drawing and the table document's document and frame sinks.
+    EXPECT_EQ(EventSinks().size(), 9u);
 }
 
 TEST_F(HostSinksTest, AttachedDrawingGetsTheToolbarSet)

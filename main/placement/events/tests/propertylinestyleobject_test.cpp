@@ -92,10 +92,11 @@ TEST_F(LineStylePanelTest, ThePanelDetachesOnlyItsOwnSinkWhenItGoes)
     {
         CPropertyLineStyleObject panel;
         ASSERT_EQ(panel.Show(&Host(), 1), 1);
-        EXPECT_EQ(EventSinks().size(), 2u);
+        // The selection sink came with the document's document and frame sinks.
+        EXPECT_EQ(EventSinks().size(), 4u);
         EXPECT_TRUE(FindEventSink(Draxon::kPropertyManagerEventIid, nullptr, -1));
     }
-    EXPECT_EQ(EventSinks().size(), 1u);
+    EXPECT_EQ(EventSinks().size(), 3u);
     EXPECT_TRUE(FindEventSink(Draxon::kSelectMngEventIid, pSheet, -1));
     EXPECT_EQ(CPropertyLineStyleObject::Current(), nullptr);
 

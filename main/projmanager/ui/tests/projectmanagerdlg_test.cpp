@@ -7,6 +7,7 @@
 #include "main/project/projectcontainer.h"
 #include "main/project/recoveryfile.h"
 #include "main/project/sheetbase.h"
+#include "main/project/sheetwork.h"
 #include "main/projmanager/helptopics.h"
 #include "main/projmanager/managermessages.h"
 #include "main/projmanager/newdocument.h"
@@ -400,12 +401,13 @@ TEST_F(DocumentProperties, TheModelsMessagesReachTheirHandlers)
     };
     const auto address = [](const void* p) { return reinterpret_cast<std::uint64_t>(p); };
 
-    // The sheet messages act on a sheet of an open project only.
+    // The sheet messages act on a sheet of an open project only, named by its entry once.
     EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, 0), 0);
     EXPECT_EQ(send(PMMessages::kUpdateSheetFormats, 0), 0);
-    const int nStranger = 0;
-    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, address(&nStranger)), 0);
-    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, address(m_pSheet)), 1);
+    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, address(m_pSheet)), 0);
+    const std::uint64_t nEntry = PutSheetWork(m_pSheet);
+    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, nEntry), 1);
+    EXPECT_EQ(send(PMMessages::kUpdateGraphSheet, nEntry), 0);
     EXPECT_EQ(send(PMMessages::kAddSheet, 0), 1);
 
     // The project's collected errors are shown once, then forgotten; a closed project's not.

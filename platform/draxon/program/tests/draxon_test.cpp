@@ -270,6 +270,28 @@ save out.dxd
     EXPECT_EQ(application.OpenDocument(OutPath("out.dxd"))->ObjectCount(), 0u);
 }
 
+TEST_F(DraxonTest, StampLayoutAndCloseStepsEditTheDrawingAsTheUserDoes)
+{
+    const SRun run = Run(R"(
+new sheet
+stamp 2 "Схема соединений"
+layout add 3
+layout format 0 2 vertical
+layout numbering off
+save sheet.dxd
+close
+)");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString() << run.sErr.toStdString();
+    EXPECT_TRUE(run.sOut.contains("closed\n")) << run.sOut.toStdString();
+    IDocument* pSheet = CApplication::Instance().OpenDocument(OutPath("sheet.dxd"));
+    EXPECT_EQ(pSheet->StampCell(2), "Схема соединений");
+    ASSERT_EQ(pSheet->LayoutSheetCount(), 2);
+    EXPECT_EQ(pSheet->LayoutFormat(0).nFormat, 2);
+    EXPECT_TRUE(pSheet->LayoutFormat(0).bVertical);
+    EXPECT_EQ(pSheet->LayoutFormat(1).nFormat, 3);
+    EXPECT_FALSE(pSheet->Numbering().bAutomatic);
+}
+
 TEST_F(DraxonTest, PickedTextsAreEditedThroughTheTextEditorDialog)
 {
     const SRun run = Run(R"(

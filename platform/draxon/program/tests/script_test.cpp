@@ -168,3 +168,33 @@ TEST(ScriptTest, PanelAndSpecialPointStepsAreRead)
         {"specpoint 1 2 3", "demo.vxs:1: неверное число аргументов шага «specpoint»"},
     });
 }
+
+TEST(ScriptTest, StampAndLayoutStepsAreRead)
+{
+    const auto steps = CScript::Parse("stamp 2 \"Схема соединений\"\nlayout add 3\n"
+                                      "layout format 1 2 vertical\nlayout numbering 5\n"
+                                      "layout numbering off\n",
+                                      "demo.vxs");
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].eKind, EStep::Stamp);
+    EXPECT_EQ(steps[0].nControl, 2);
+    EXPECT_EQ(steps[0].sText, "Схема соединений");
+    EXPECT_EQ(steps[1].eLayout, ELayoutChange::Add);
+    EXPECT_EQ(steps[1].format.nFormat, 3);
+    EXPECT_FALSE(steps[1].format.bVertical);
+    EXPECT_EQ(steps[2].eLayout, ELayoutChange::Format);
+    EXPECT_EQ(steps[2].nSheet, 1);
+    EXPECT_EQ(steps[2].format.nFormat, 2);
+    EXPECT_TRUE(steps[2].format.bVertical);
+    EXPECT_EQ(steps[3].numbering, (CNumbering{true, 5}));
+    EXPECT_EQ(steps[4].numbering.bAutomatic, false);
+    ExpectRejected({
+        {"stamp 2", "demo.vxs:1: неверное число аргументов шага «stamp»"},
+        {"stamp 0 x", "demo.vxs:1: «0» вне 1..65535"},
+        {"layout remove 1", "demo.vxs:1: неизвестное значение «remove»"},
+        {"layout add 6", "demo.vxs:1: «6» вне 0..5"},
+        {"layout add 3 sideways", "demo.vxs:1: после формата допускается только «vertical»"},
+        {"layout format 1", "demo.vxs:1: шагу «layout» нужен формат листа"},
+        {"layout numbering 1.5", "demo.vxs:1: «1.5» вне 1..9999"},
+    });
+}
