@@ -108,6 +108,16 @@ void DrawSegment(CLineBase& line, const CDPoint& a, const CDPoint& b)
     }
 }
 
+// Simple lines and buses draw the drag themselves; the drawing of the other kinds is set.
+void DragEnd(CLineBase& line, Draxon::IDocument* pDocument, const CDPoint& a, const CDPoint& b)
+{
+    const std::int32_t nKind = line.GetLineKind();
+    if (pDocument && (nKind == CLineBase::kSimple || nKind == CLineBase::kBus))
+        line.DrawDragPreview(pDocument, a, b, 0, CDPoint(), false, false);
+    else
+        DrawSegment(line, a, b);
+}
+
 void ShowNoEditor()
 {
     VXWin::CMessageBoxService::Show(
@@ -220,8 +230,8 @@ std::int32_t CELineHPObject::GetHotPoint(Draxon::SHotPoint* pPoint, std::int32_t
 
 std::int32_t CELineHPObject::GetHotPointHint(std::int32_t nIndex, const char** pszHint)
 {
-    const SRow* pRow = Row(nIndex);
-    if (!pRow || !Find())
+    const SRow* pRow = Find() ? Row(nIndex) : nullptr;
+    if (!pRow)
         return 1;
     switch (pRow->eType) {
     case kStart:
@@ -303,9 +313,11 @@ std::int32_t CELineHPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex)
         return 1;
     const EType eType = pRow->eType;
     CLineBase& line = *m_pLine;
+    // A bus shows its drag in its own ends: the ends of the drag's start count.
+    const CLineBase& before = m_pSnapshot ? *m_pSnapshot : line;
     CDPoint n = line.ToSheet(CDPoint(pXY[0], pXY[1]));
     if (line.GetLineKind() == CLineBase::kBus && (eType == kStart || eType == kEnd))
-        SquareBusEnd(eType == kStart ? line.GetEnd() : line.GetStart(), n);
+        SquareBusEnd(eType == kStart ? before.GetEnd() : before.GetStart(), n);
     else
         SnapOntoLine(n);
     m_DragPoint = n;
@@ -319,10 +331,12 @@ std::int32_t CELineHPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex)
         [[fallthrough]];
     case kMiddle:
         if (eType != kMiddle || bLengthening) {
-            if (line.IsFarFromEnd(n, bAtStart))
-                DrawSegment(line, bAtStart ? n : line.GetStart(), bAtStart ? line.GetEnd() : n);
+            if (before.IsFarFromEnd(n, bAtStart))
+                DragEnd(line, pDocument, bAtStart ? n : before.GetStart(),
+                        bAtStart ? before.GetEnd() : n);
         } else if (pDocument) {
-            line.DrawDragPreview(pDocument, line.GetStart(), n, 3, line.GetEnd(), false, false);
+            line.DrawDragPreview(pDocument, before.GetStart(), n, 3, before.GetEnd(), false,
+                                 false);
         }
         break;
     case kMarkingText: {
@@ -383,16 +397,7 @@ void CELineHPObject::FinishSplit(CProject& project, const QString& sGroupText)
     CGraphSheet* pSheet = m_pSnapshot->GetSheet();
     CLContainer& lines = project.GetLContainer();
     const std::int32_t nKind = m_pSnapshot->GetLineKind();
-    if (m_DragPoint.DistanceToSegment(m_pSnapshot->GetStart(), m_pSnapshot->GetEnd()) <=
-        kTolerance) {
-        if (lines.Holds(m_pLine)) {
-            m_pLine->CommitEnds(m_pSnapshot->GetStart(), m_pSnapshot->GetEnd());
-            m_pLine->SetStart(m_pSnapshot->GetStart());
-            m_pLine->SetEnd(m_pSnapshot->GetEnd());
-            m_pLine->m_bRestored = true;
-            m_pLine->m_bRedraw = true;
-        }
-    } else if (!lines.FindLine(pSheet, m_EndAtStart, m_DragPoint, nKind) &&
+    if (!lines.FindLine(pSheet, m_EndAtStart, m_DragPoint, nKind) &&
                !lines.FindLine(pSheet, m_DragPoint, m_EndAtStart, nKind)) {
         CLineBase* pNew =
             lines.CreateLineSegment(pDocument, pSheet, m_EndAtStart, m_DragPoint, nKind,
@@ -433,6 +438,15 @@ void CELineHPObject::Commit(EType eType)
     if (!pProject)
         return;
     Draxon::IDocument* pDocument = HotPointSupport::ActiveDocument();
+    bool bAtStart = false;
+    const bool bSplit = eType == kMiddle && !IsLengthening(bAtStart);
+    if (bSplit && m_DragPoint.DistanceToSegment(m_pSnapshot->GetStart(), m_pSnapshot->GetEnd()) <=
+                      kTolerance) {
+        // Dropped back onto the line: only the drawing of the drag goes.
+        if (pDocument)
+            line.Redraw(pDocument);
+        return;
+    }
     CPContainer& points = pProject->GetPContainer();
     CLContainer& lines = pProject->GetLContainer();
     const bool bDiagram = IsSheetE4toE6(pSheet);
@@ -444,8 +458,6 @@ void CELineHPObject::Commit(EType eType)
     lines.ResetMergeState();
     CPU* pNet = line.GetWires().empty() ? nullptr : line.GetWires().front()->m_pPU;
     const std::uint32_t nNet = pNet ? pNet->GetID() : 0;
-    bool bAtStart = false;
-    const bool bSplit = eType == kMiddle && !IsLengthening(bAtStart);
     if (bSplit) {
         if (pDocument)
             line.DrawDragPreview(pDocument, line.GetStart(), m_DragPoint, 3, line.GetEnd(), false,
