@@ -110,7 +110,8 @@ std::int32_t CUGOE7HPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex)
     Draxon::IDocument* pDocument = HotPointSupport::ActiveDocument();
     if (nIndex >= 0 && std::size_t(nIndex) < TextCount())
         m_pTexts->MoveTextPoint(pDocument, m_pView->GetReference(), std::size_t(nIndex), p);
-    m_pView->DragHotPoint(pDocument, nIndex, p);
+    // The view takes its drag points on the sheet.
+    m_pView->DragHotPoint(pDocument, nIndex, m_pView->ToSheet(p));
     return 1;
 }
 
