@@ -261,14 +261,13 @@ void* CUGOHPObject::GetHotPointMenu()
     if (!m_pSymbol->IsDesign())
         return nullptr;
     // The host shows the menu and runs the command of the item chosen.
-    static QMenu* pMenu = [] {
-        auto* pNew = new QMenu;
-        pNew->addAction(QStringLiteral("Отменить создание УГО"))->setData(kCancelDesignCommand);
-        pNew->addAction(QStringLiteral("Продолжить создание УГО"))
+    if (!m_pMenu) {
+        m_pMenu = std::make_unique<QMenu>();
+        m_pMenu->addAction(QStringLiteral("Отменить создание УГО"))->setData(kCancelDesignCommand);
+        m_pMenu->addAction(QStringLiteral("Продолжить создание УГО"))
             ->setData(kContinueDesignCommand);
-        return pNew;
-    }();
-    return pMenu;
+    }
+    return m_pMenu.get();
 }
 
 std::int32_t CUGOHPObject::LibHotPnt_Set(double* pXY, std::int32_t nIndex)
@@ -326,6 +325,8 @@ void CUGOHPObject::MovePluggedAlong()
         return;
     CDPoint offset;
     pSymbol->GetHostOffset(offset);
+    if (offset.Coincides(CDPoint()))
+        return;
     Draxon::IDocument* pDocument = HotPointSupport::ActiveDocument();
     for (const auto& [nId, pPartner] : symbols) {
         if (pPartner == pSymbol)

@@ -16,6 +16,7 @@
 #include <optional>
 
 class CTextPointsBase;
+class QMenu;
 class CUGOImplementation;
 class CUGOOnSheet;
 
@@ -74,6 +75,7 @@ protected:
     QByteArray m_Caption;
     QByteArray m_AngleHint;
     CDPoint m_HostPlacementAtStart;
+    std::unique_ptr<QMenu> m_pMenu;
 };
 
 // The connection-diagram symbol's handles: dragging its designation carries the apparatus

@@ -4,6 +4,7 @@
 #include "main/nets/geometry/orientation.h"
 #include "main/placement/hotpoints/tests/hotpointfixture.h"
 #include "main/placement/hotpoints/ugohpobject.h"
+#include "main/symbols/ugodesign.h"
 #include "main/symbols/ugoe3description.h"
 #include "main/lines/conpointat.h"
 #include "main/lines/pluginconnection.h"
@@ -257,4 +258,33 @@ TEST_F(UGOHPObjectTest, TheObjectSignalsTheEditAndTheFlipTargetWhileItLives)
     Release(pHot);
     EXPECT_EQ(recorded.back(), std::make_pair(0, 0));
     CUGOHPObject::SetEditedSymbolHook({});
+}
+
+TEST_F(UGOHPObjectTest, ADesignPointDroppedOnAnotherGoesBackAndACancelRestoresIt)
+{
+    CUGOE3Description description;
+    BuildRelayDescription(description);
+    SetCurrentDesignSymbol(std::make_unique<CUGODesign>(description, 0, nullptr, true,
+                                                        CUGODesign::kClampStage));
+    CUGODesign* pDesign = GetCurrentDesignSymbol();
+    m_pDoc->SetCurrentObject(0);
+    auto* pHot = static_cast<Draxon::ILibHPObject*>(
+        CRuntimeInterfaceFactory(CRuntimeInterfaceFactory::kHotPoint, 8022).Create());
+    ASSERT_NE(pHot, nullptr);
+    m_Held.push_back(pHot);
+    const auto& points = pDesign->GetDescription()->m_ClampPoints;
+    EXPECT_TRUE(Near(HotPoint(pHot, 0), CDPoint(0, 0)));
+    EXPECT_TRUE(Near(HotPoint(pHot, 1), CDPoint(10, 0)));
+    Draxon::SHotPoint record;
+    EXPECT_EQ(pHot->GetHotPoint(&record, 2), 0) << "no insertion point, no rotation handle";
+    EXPECT_EQ(Hint(pHot, 1), QStringLiteral("Переместить точку"));
+
+    Drag(pHot, 1, {CDPoint(4, 4), CDPoint(0, 0)}, true);
+    EXPECT_TRUE(Near(points[1].point, CDPoint(10, 0))) << Text(points[1].point);
+    Drag(pHot, 1, {CDPoint(5, 5)}, false);
+    EXPECT_TRUE(Near(points[1].point, CDPoint(10, 0)));
+    Drag(pHot, 1, {CDPoint(5, 5)}, true);
+    EXPECT_TRUE(Near(points[1].point, CDPoint(5, 5)));
+    Release(pHot);
+    SetCurrentDesignSymbol(nullptr);
 }
