@@ -14,6 +14,7 @@
 #include "main/placement/events/applicationevent.h"
 #include "main/placement/hotpoints/libhpobject.h"
 #include "main/placement/hotpoints/placementhotpoints.h"
+#include "main/placement/hotpoints/ugohpobject.h"
 #include "main/project/projectcontainer.h"
 #include "main/settings/appprofile.h"
 #include "main/settings/ui/messagedialog.h"
@@ -48,11 +49,14 @@ CVXApp::CVXApp(QString sModulePath)
 {
     CTemporaryHostDocument::SetLifeHook(
         [this](bool bLiving) { m_bRefuseHotPointObjects = bLiving; });
+    CUGOHPObject::SetEditedSymbolHook(
+        [this](std::int32_t nId, std::int32_t nValue) { SetFlipTarget(nId, nValue); });
 }
 
 CVXApp::~CVXApp()
 {
     CTemporaryHostDocument::SetLifeHook({});
+    CUGOHPObject::SetEditedSymbolHook({});
 }
 
 CVXApp& CVXApp::Instance()

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the hot-point classes of the symbols on lines, grouping marks, earthing bosses and
-// bars, coaxial cables and jumpers with the run-time interface factory.
+// Registers the hot-point classes of connection lines, symbols and apparatus views, the symbols
+// on lines, grouping marks, earthing bosses and bars, coaxial cables, jumpers and strip tables
+// with the run-time interface factory.
 void RegisterSymbolHotPoints();
