@@ -417,6 +417,26 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
                           {0, 0, 70.0, 150.0}, {1, 5, 120.0, 165.0}}));
     EXPECT_EQ(project.GetTerminalContainer().GetCount(), 0u);
     EXPECT_TRUE(hasSegment("60,150 80,150")) << "the rail was whole before the clamp";
+
+    // The line beside the circuit, dragged by its start handle, is drawn and saved from its new
+    // start; the line that ran straight to its ground before is gone.
+    QFile edits(OutPath("edits.svg"));
+    ASSERT_TRUE(edits.open(QIODevice::ReadOnly));
+    const QByteArray sEdits = edits.readAll();
+    EXPECT_TRUE(sEdits.contains("points=\"220,95 250,110 ") ||
+                sEdits.contains("points=\"250,110 220,95 "));
+    EXPECT_FALSE(sEdits.contains("points=\"220,110 250,110 "));
+    EXPECT_FALSE(QImage(OutPath("edits.png")).isNull());
+    const auto dragged =
+        std::find_if(project.GetLContainer().GetItems().begin(),
+                     project.GetLContainer().GetItems().end(), [](const auto& pLine) {
+                         return pLine->GetEnd().Coincides(CDPoint(250, 110)) ||
+                                pLine->GetStart().Coincides(CDPoint(250, 110));
+                     });
+    ASSERT_NE(dragged, project.GetLContainer().GetItems().end());
+    EXPECT_TRUE((*dragged)->GetStart().Coincides(CDPoint(220, 95)) ||
+                (*dragged)->GetEnd().Coincides(CDPoint(220, 95)));
+    EXPECT_TRUE(run.sOut.contains("handle 0 220 95 "));
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)

@@ -7,13 +7,13 @@
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/macroobject.h"
 #include "main/placement/hotpoints/externalseries.h"
+#include "main/placement/hotpoints/heldobjects.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
 #include "main/project/projectcontainer.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/win/windowmessages.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -55,15 +55,7 @@ CLibExternalObject::~CLibExternalObject() = default;
 
 std::int32_t CLibExternalObject::QueryInterface(const QUuid& iid, void** ppObject)
 {
-    if (!ppObject)
-        return Draxon::kENoInterface;
-    if (iid != Draxon::kLibExternalObjectIid) {
-        *ppObject = nullptr;
-        return Draxon::kENoInterface;
-    }
-    AddRef();
-    *ppObject = static_cast<Draxon::ILibExternalObject*>(this);
-    return Draxon::kSOk;
+    return HeldObjects::Answer<Draxon::ILibExternalObject>(this, Draxon::kLibExternalObjectIid, iid, ppObject);
 }
 
 std::uint32_t CLibExternalObject::AddRef()
@@ -73,19 +65,7 @@ std::uint32_t CLibExternalObject::AddRef()
 
 std::uint32_t CLibExternalObject::Release()
 {
-    if (m_nRefCount == 0)
-        return 0;
-    const std::uint32_t nCount = --m_nRefCount;
-    if (nCount == 0) {
-        auto& live = Live();
-        const auto it = std::find_if(live.begin(), live.end(),
-                                     [this](const auto& p) { return p.get() == this; });
-        if (it != live.end()) {
-            const std::unique_ptr<CLibExternalObject> pGone = std::move(*it);
-            live.erase(it);
-        }
-    }
-    return nCount;
+    return HeldObjects::Release(Live(), this, m_nRefCount);
 }
 
 std::int32_t CLibExternalObject::SyncPlacementA()

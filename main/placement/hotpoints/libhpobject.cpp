@@ -1,8 +1,8 @@
 #include "main/placement/hotpoints/libhpobject.h"
 
 #include "main/entry/host/documentrefresh.h"
+#include "main/placement/hotpoints/heldobjects.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -22,15 +22,7 @@ CLibHPObject::~CLibHPObject() = default;
 
 std::int32_t CLibHPObject::QueryInterface(const QUuid& iid, void** ppObject)
 {
-    if (!ppObject)
-        return Draxon::kENoInterface;
-    if (iid != Draxon::kLibHPObjectIid) {
-        *ppObject = nullptr;
-        return Draxon::kENoInterface;
-    }
-    AddRef();
-    *ppObject = static_cast<Draxon::ILibHPObject*>(this);
-    return Draxon::kSOk;
+    return HeldObjects::Answer<Draxon::ILibHPObject>(this, Draxon::kLibHPObjectIid, iid, ppObject);
 }
 
 std::uint32_t CLibHPObject::AddRef()
@@ -40,19 +32,7 @@ std::uint32_t CLibHPObject::AddRef()
 
 std::uint32_t CLibHPObject::Release()
 {
-    if (m_nRefCount == 0)
-        return 0;
-    const std::uint32_t nCount = --m_nRefCount;
-    if (nCount == 0) {
-        auto& live = Live();
-        const auto it = std::find_if(live.begin(), live.end(),
-                                     [this](const auto& p) { return p.get() == this; });
-        if (it != live.end()) {
-            const std::unique_ptr<CLibHPObject> pGone = std::move(*it);
-            live.erase(it);
-        }
-    }
-    return nCount;
+    return HeldObjects::Release(Live(), this, m_nRefCount);
 }
 
 void CLibHPObject::FlushDocumentRefresh()
