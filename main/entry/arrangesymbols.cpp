@@ -5,6 +5,7 @@
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
 #include "main/entry/host/documentrefresh.h"
+#include "main/entry/placementgates.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
 #include "main/items/ugoe4container.h"
@@ -39,17 +40,6 @@ void RefuseSheet()
     Warn(QStringLiteral("Для расстановки УГО необходимо открыть лист схемы соединения, "
                         "подключения или схемы общей, при помощи менеджера проектов."),
          kRefusalCaption);
-}
-
-// The active sheet when it is open and the host's active document is its document.
-CGraphSheet* OpenActiveSheet()
-{
-    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
-    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
-    Draxon::IDocument* pActive = pHost ? pHost->ActiveDocument() : nullptr;
-    const bool bOpen = pSheet && pSheet->IsOpen() && pActive &&
-                       GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID();
-    return bOpen ? pSheet : nullptr;
 }
 
 void HideProjectManager()

@@ -2,6 +2,7 @@
 
 #include "main/entry/commandswitch.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/placementgates.h"
 #include "main/entry/projectmanagerwindow.h"
 #include "main/entry/vxapp.h"
 #include "main/items/ugoe4container.h"
@@ -29,17 +30,6 @@ void RefuseInsertion()
                        "лист электрической схемы (Э3, Э4, Э5, Э6, ЦГ)."),
         QStringLiteral("Невозможно вставить УГО"), VXWin::EMsgButtons::Ok, VXWin::EMsgIcon::Warning,
         0, GetDraxonMainWindow());
-}
-
-// The active sheet when it is open and the host's active document is its document.
-CGraphSheet* OpenActiveSheet()
-{
-    auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
-    Draxon::IApplication* pHost = CDA::GetDraxonApplication();
-    Draxon::IDocument* pActive = pHost ? pHost->ActiveDocument() : nullptr;
-    const bool bOpen = pSheet && pSheet->IsOpen() && pActive &&
-                       GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID();
-    return bOpen ? pSheet : nullptr;
 }
 
 } // namespace

@@ -36,14 +36,20 @@ bool IsSheetE7(const CSheetBase* pSheet)
     return dynamic_cast<const CSheetE7*>(pSheet) != nullptr;
 }
 
-CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCaption,
-                           const QString& sText)
+CGraphSheet* OpenActiveSheet()
 {
     auto* pSheet = dynamic_cast<CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
     Draxon::IApplication* pHost = CDA::GetDraxonApplication();
     Draxon::IDocument* pActive = pHost ? pHost->ActiveDocument() : nullptr;
-    if (pSheet && pSheet->IsOpen() && fnFits(pSheet) && pActive &&
-        GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID())
+    const bool bOpen = pSheet && pSheet->IsOpen() && pActive &&
+                       GetDocumentLibraryID(pActive->Reference()) == pSheet->GetDocumentID();
+    return bOpen ? pSheet : nullptr;
+}
+
+CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCaption,
+                           const QString& sText)
+{
+    if (CGraphSheet* pSheet = OpenActiveSheet(); pSheet && fnFits(pSheet))
         return pSheet;
     VXWin::CMessageBoxService::Show(sText, sCaption, VXWin::EMsgButtons::Ok,
                                     VXWin::EMsgIcon::Warning, 0, GetDraxonMainWindow());

@@ -16,6 +16,8 @@ bool IsSheetE4toE6Family(const CSheetBase* pSheet);
 bool IsSheetE3Only(const CSheetBase* pSheet);
 bool IsSheetE7(const CSheetBase* pSheet);
 
+// The active sheet when it is open and the host's active document is its document; else null.
+CGraphSheet* OpenActiveSheet();
 // The active sheet when it is open, fits the command and is the sheet of the host's active
 // document; otherwise the user is told (owner the host's main window) and null is returned.
 CGraphSheet* PassSheetGate(bool (*fnFits)(const CSheetBase*), const QString& sCaption,
