@@ -15,6 +15,7 @@
 class CCable;
 class CClamp;
 class CESurface;
+class CLineBase;
 class CPUContainer;
 class CProject;
 class CSheetBase;
@@ -121,6 +122,11 @@ public:
     // addresses differ. Marks the node's lines as read.
     QString GetMarkingFromSheet(const CSheetBase& sheet, bool& bFound,
                                 std::uint32_t* pSymbolID = nullptr);
+    // The same over the node's lines the caller found, in line-container order.
+    QString GetMarkingFromSheet(const CSheetBase& sheet, const std::vector<CLineBase*>& lines,
+                                bool& bFound, std::uint32_t* pSymbolID = nullptr);
+    // Whether the line's first wire carries this node.
+    bool CarriesOnFirstWire(const CLineBase& line) const;
 
     QString GetDesignationMarking() const;
     QString GetNetMarking() const;

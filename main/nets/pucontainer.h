@@ -15,6 +15,7 @@
 class CErrorDescription;
 class CESurface;
 class CGraphSheet;
+class CLineBase;
 class CProject;
 class omemstream;
 struct CProjectLoadStruct;
@@ -104,7 +105,10 @@ public:
 private:
     using NodeList = std::list<CPU>;
 
-    void TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet);
+    void TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet,
+                              const std::vector<CLineBase*>& lines);
+    // The markings of the formed nodes, then one redraw of the sheet's changed lines.
+    void TakeMarkingsFromSheet(const std::vector<std::uint32_t>& nodes, const CGraphSheet& sheet);
     bool IsIndexStale() const { return !m_bIndexValid || m_index.size() != m_nodes.size(); }
     bool LoadNodes(CProjectLoadStruct& ls, NodeList& nodes);
 

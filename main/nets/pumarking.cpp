@@ -26,13 +26,30 @@ QString CPU::GetMarkingFromSheet(const CSheetBase& sheet, bool& bFound, std::uin
         pProject->GetLineContainers().Find(CLContainer::kContainerKind);
     if (!pLines)
         return {};
+    std::vector<CLineBase*> own;
+    for (const auto& pLine : pLines->GetItems())
+        if (CarriesOnFirstWire(*pLine))
+            own.push_back(pLine.get());
+    return GetMarkingFromSheet(sheet, own, bFound, pSymbolID);
+}
+
+bool CPU::CarriesOnFirstWire(const CLineBase& line) const
+{
+    const auto& wires = line.GetWires();
+    return !wires.empty() && wires.front()->m_pPU && wires.front()->m_pPU->GetID() == GetID();
+}
+
+QString CPU::GetMarkingFromSheet(const CSheetBase& sheet, const std::vector<CLineBase*>& lines,
+                                 bool& bFound, std::uint32_t* pSymbolID)
+{
+    bFound = false;
+    CProject* pProject = GetProject();
+    if (!pProject || pProject->GetSettings().GetIntSetting(kMarkingFromAddressSetting) == 0)
+        return {};
     const CPContainer& points = pProject->GetPContainer();
     QString sTaken;
-    for (const auto& pLine : pLines->GetItems()) {
-        const auto& wires = pLine->GetWires();
-        if (wires.empty() || !wires.front()->m_pPU || wires.front()->m_pPU->GetID() != GetID())
-            continue;
-        wires.front()->m_bChanged = true;
+    for (CLineBase* pLine : lines) {
+        pLine->GetWires().front()->m_bChanged = true;
         const CGraphSheet* pSheet = pLine->GetSheet();
         if (!pSheet || !pSheet->IsSameSheet(sheet))
             continue;

@@ -5,8 +5,10 @@
 #include "main/compdb/errordescription.h"
 #include "main/entry/host/cda.h"
 #include "main/lines/lcontainer.h"
+#include "main/lines/linebase.h"
 #include "main/lines/linebasecontainer.h"
 #include "main/lines/linecontainer.h"
+#include "main/lines/lwire.h"
 #include "main/lines/pcontainer.h"
 #include "main/nets/conpoint.h"
 #include "main/nets/pucontainer.h"
@@ -66,10 +68,11 @@ Draxon::IDocument* activeHostDocument()
 
 } // namespace
 
-void CPUContainer::TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet)
+void CPUContainer::TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet,
+                                        const std::vector<CLineBase*>& lines)
 {
     bool bFound = false;
-    const QString sAddress = node.GetMarkingFromSheet(sheet, bFound);
+    const QString sAddress = node.GetMarkingFromSheet(sheet, lines, bFound);
     if (bFound) {
         node.SetValue(CPU::kMarking, sAddress);
         node.SetPrefix(CPU::kMarking, QString());
@@ -78,9 +81,30 @@ void CPUContainer::TakeMarkingFromSheet(CPU& node, const CGraphSheet& sheet)
         if (HasPUWithSameMarking(node))
             node.SetValue(CPU::kMarking, QString());
     }
-    if (CLineBaseContainer* pLines =
-            m_pOwner->GetLineContainers().Find(CLContainer::kContainerKind))
-        pLines->DrawCalculatedLines(activeHostDocument(), &sheet);
+}
+
+void CPUContainer::TakeMarkingsFromSheet(const std::vector<std::uint32_t>& nodes,
+                                         const CGraphSheet& sheet)
+{
+    CLineBaseContainer* pLines = m_pOwner->GetLineContainers().Find(CLContainer::kContainerKind);
+    if (!pLines)
+        return;
+    // One pass over the lines for all nodes: a walk per node made a refresh of n nets cost n
+    // times the project.
+    std::unordered_map<std::uint32_t, std::vector<CLineBase*>> linesByNode;
+    for (const auto& pLine : pLines->GetItems()) {
+        const auto& wires = pLine->GetWires();
+        if (!wires.empty() && wires.front()->m_pPU)
+            linesByNode[wires.front()->m_pPU->GetID()].push_back(pLine.get());
+    }
+    static const std::vector<CLineBase*> kNoLines;
+    for (const std::uint32_t nID : nodes)
+        if (CPU* pNode = FindPU(nID)) {
+            const auto found = linesByNode.find(nID);
+            TakeMarkingFromSheet(*pNode, sheet,
+                                 found != linesByNode.end() ? found->second : kNoLines);
+        }
+    pLines->DrawCalculatedLines(activeHostDocument(), &sheet);
 }
 
 void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
@@ -107,6 +131,7 @@ void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
         dynamic_cast<const CGraphSheet*>(CProjectContainer::Instance().GetActiveSheet(false));
     std::vector<std::uint32_t> strips;
     std::unordered_set<std::uint32_t> noted;
+    std::vector<std::uint32_t> formed;
     static const std::vector<CLineConnection*> kNoPoints;
     for (const std::uint32_t nID : flaggedIDs) {
         CPU* pNode = FindPU(nID);
@@ -122,13 +147,15 @@ void CPUContainer::RefreshPUData(CErrorDescription* pErrors)
         // The routing along the hops reads them: they follow the rebuilt wires first.
         project.GetTraceSurfaceContainer().Rebuild(&errors, pNode, nullptr);
         RouteTraceSurfaces(project.GetClampContainer(), *pNode, false, true);
-        if (pActive)
-            TakeMarkingFromSheet(*pNode, *pActive);
+        formed.push_back(nID);
         for (const CClamp* pClamp : project.GetClampContainer().GetClampsOfPU(pNode))
             if (const CTerminal* pStrip = pClamp->GetTerminal();
                 pStrip && noted.insert(pStrip->GetID()).second)
                 strips.push_back(pStrip->GetID());
     }
+    // The markings read the lines of every formed net, so they follow all the rebuilt traces.
+    if (pActive)
+        TakeMarkingsFromSheet(formed, *pActive);
     for (const std::uint32_t nStrip : strips)
         if (CTerminal* pStrip = project.GetTerminalContainer().GetTerminalByID(nStrip))
             pStrip->RefreshTablesOnActiveSheet();
