@@ -116,6 +116,8 @@ struct SSymbol
     QString sName;
     std::int32_t nFolder;
     void (*fnDraw)(CSymbolSketch&);
+    // Also offered mirrored, so a placed symbol can be flipped.
+    bool bMirrored = false;
 };
 
 void DrawCoil(CSymbolSketch& s)
@@ -225,7 +227,7 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
         {QStringLiteral("Катушка контактора"), nApparatus, &DrawCoil},
         {QStringLiteral("Главный контакт"), nContacts, &DrawMainContact},
         {QStringLiteral("Вспомогательный контакт НО"), nContacts, &DrawAuxContact},
-        {QStringLiteral("Кнопка НО"), nContacts, &DrawPushButton},
+        {QStringLiteral("Кнопка НО"), nContacts, &DrawPushButton, true},
         {QStringLiteral("Автоматический выключатель"), nApparatus, &DrawBreaker},
         {QStringLiteral("Катушка реле"), nApparatus, &DrawRelayCoil},
         {QStringLiteral("Лампа сигнальная"), nSignals, &DrawLamp},
@@ -237,6 +239,7 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
         symbol.SetName(entry.sName);
         CSymbolSketch sketch(symbol);
         entry.fnDraw(sketch);
+        symbol.m_Orientations[8] = entry.bMirrored;
         if (!holder.SaveUGO(entry.nFolder, symbol, {}, 0, nullptr)) {
             sError = QStringLiteral("symbol \"%1\" was not stored").arg(entry.sName);
             return false;

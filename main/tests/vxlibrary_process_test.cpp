@@ -437,6 +437,14 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_TRUE((*dragged)->GetStart().Coincides(CDPoint(220, 95)) ||
                 (*dragged)->GetEnd().Coincides(CDPoint(220, 95)));
     EXPECT_TRUE(run.sOut.contains("handle 0 220 95 "));
+    // SB1, flipped after the drag, is drawn and saved in its mirrored variant.
+    EXPECT_TRUE(sEdits.contains("points=\"81.5,125 86,125 \""));
+    EXPECT_FALSE(sEdits.contains("points=\"78.5,125 74,125 \""));
+    const auto button = std::find_if(
+        project.GetUGOE3Container().begin(), project.GetUGOE3Container().end(),
+        [](const CUGOE3& symbol) { return symbol.GetDesignation().GetCode() == "SB1"; });
+    ASSERT_NE(button, project.GetUGOE3Container().end());
+    EXPECT_EQ(button->GetOrientation(), 8);
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)
