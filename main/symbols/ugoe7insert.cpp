@@ -67,8 +67,9 @@ CESurface* CUGOE7Creator::SourceSurface() const
 {
     if (GetInsertionMode() == kStripInsertion)
         return m_pTerminal ? m_pTerminal->GetSurface() : nullptr;
-    return m_pApparatus && m_pProject ? m_pProject->GetEComponents().FindApparatusSurface(m_pApparatus)
-                                      : nullptr;
+    return m_pApparatus && m_pProject
+               ? m_pProject->GetEComponents().FindApparatusSurface(m_pApparatus)
+               : nullptr;
 }
 
 void CUGOE7Creator::CollectSheetObjects()
@@ -116,8 +117,9 @@ CUGOE7* CUGOE7Creator::InsertImage(std::int32_t nRearSide, std::int32_t nRequest
     } else if (const CAppDescription* pOwn = m_pApparatus->GetDescription()) {
         m_DescriptionGUID = pOwn->GetE7DescriptionGUID();
     }
-    m_pDescription =
-        m_DescriptionGUID.isNull() ? nullptr : m_pProject->GetAE7DContainer().Find(m_DescriptionGUID);
+    m_pDescription = m_DescriptionGUID.isNull()
+                         ? nullptr
+                         : m_pProject->GetAE7DContainer().Find(m_DescriptionGUID);
     if (!m_pDescription) {
         // A strip without views has nothing to say: its table shows it elsewhere.
         if (!bStrip)

@@ -17,7 +17,8 @@ constexpr std::int32_t kFrontTemplateOnly = 2;
 } // namespace
 
 CE7_BackSideDlg::CE7_BackSideDlg(QWidget* pParent)
-    : QDialog(pParent), m_pRear(new QRadioButton(QStringLiteral("Заднее (реечное, втычное)"), this)),
+    : QDialog(pParent),
+      m_pRear(new QRadioButton(QStringLiteral("Заднее (реечное, втычное)"), this)),
       m_pFront(new QRadioButton(QStringLiteral("Переднее"), this))
 {
     setObjectName(QStringLiteral("CE7_BackSideDlg"));

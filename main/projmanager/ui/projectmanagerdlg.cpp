@@ -732,6 +732,8 @@ void CProjectManagerDlg::BuildContextMenu()
     add(m_pMenu,
         {{0, nullptr}, {32833, "Поиск"}, {0, nullptr}, {8019, "Редактор документации ПЛК"}});
     m_pMenu->setDefaultAction(m_pMenu->findChild<QAction*>(QStringLiteral("menu32785")));
+    // Opened from a script too: the entries follow the selected item whenever the menu opens.
+    connect(m_pMenu, &QMenu::aboutToShow, this, [this] { PrepareContextMenu(nullptr); });
 }
 
 PMMenu::SItem CProjectManagerDlg::MenuItemState() const

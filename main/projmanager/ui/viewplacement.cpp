@@ -89,7 +89,8 @@ void CProjectManagerDlg::OnPlaceView()
     CProject* pProject = GetSelectedProject();
     if (!pProject)
         return;
-    auto* pApparatus = bStrip ? nullptr : static_cast<CApparatus*>(CProjectTree::Object(m_pSelected));
+    auto* pApparatus =
+        bStrip ? nullptr : static_cast<CApparatus*>(CProjectTree::Object(m_pSelected));
     auto* pStrip = bStrip ? static_cast<CTerminal*>(CProjectTree::Object(m_pSelected)) : nullptr;
     CAppE7Description* pViews = nullptr;
     if (pApparatus) {
@@ -130,11 +131,10 @@ void CProjectManagerDlg::OnPlaceView()
             CUGOE7Creator creator(pDocument);
             creator.m_pApparatus = pApparatus;
             creator.m_pTerminal = pStrip;
-            pPlaced = pPattern
-                          ? creator.InsertByImage(dynamic_cast<CGraphSheet*>(
-                                                      m_projects.GetActiveSheet()),
-                                                  pPattern, 0)
-                          : creator.InsertImage(nSide == CE7_BackSideDlg::kRear ? 1 : 0, 0, 0, 1);
+            pPlaced =
+                pPattern ? creator.InsertByImage(
+                               dynamic_cast<CGraphSheet*>(m_projects.GetActiveSheet()), pPattern, 0)
+                         : creator.InsertImage(nSide == CE7_BackSideDlg::kRear ? 1 : 0, 0, 0, 1);
         }
         if (bShown)
             show();

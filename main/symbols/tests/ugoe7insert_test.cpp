@@ -139,21 +139,35 @@ TEST_F(UGOE7InsertTest, RefusalsTellWhyAndPlaceNothing)
     } const cases[] = {
         {"closed sheet", [this] { m_pSheet->SetOpen(false); }, m_pApparatus, 0,
          "Для вставки УГО необходимо открыть документ\nпри помощи менеджера проектов.", kSymbol},
-        {"no surface", {}, &unplaced, 0,
-         "Для того, чтобы вставить вид аппарата, переместите его на любую поверхность.", kSymbol},
+        {"no surface",
+         {},
+         &unplaced,
+         0,
+         "Для того, чтобы вставить вид аппарата, переместите его на любую поверхность.",
+         kSymbol},
         {"no views", [&] { m_pSurface->AddApparatus(&undescribed); }, &undescribed, 0,
          "Для данного аппарата в базе данных \nне выбрано изображение.", kImage},
-        {"no outline", {}, &outlineless, 0,
+        {"no outline",
+         {},
+         &outlineless,
+         0,
          "Не удалось сформировать контур аппарата, т.к. в базе данных отсутствует полная "
          "информация\nо его габаритных размерах (длина, высота, ширина или диаметр).\nВвести "
          "недостающие данные и вставить контур можно из раздела \"Общий вид\" диалога свойств "
          "аппарата.",
          kImage},
-        {"accompanying", {}, &accompanying, 0,
+        {"accompanying",
+         {},
+         &accompanying,
+         0,
          "Невозможно вставить изображение сопутствующего аппарата, так как оно не задано.",
          kImage},
-        {"missing view", {}, m_pApparatus, 5,
-         "Для данного аппарата в базе данных \nне создано изображение требуемого вида.", kImage},
+        {"missing view",
+         {},
+         m_pApparatus,
+         5,
+         "Для данного аппарата в базе данных \nне создано изображение требуемого вида.",
+         kImage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.szName);

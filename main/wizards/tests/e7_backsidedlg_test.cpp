@@ -56,9 +56,8 @@ TEST_F(E7BackSideDlgTest, FewerTemplatesFixTheSide)
     {
         std::int32_t nKind;
         std::int32_t nChoice;
-    } const cases[] = {{0, CE7_BackSideDlg::kRear},
-                       {1, CE7_BackSideDlg::kRear},
-                       {2, CE7_BackSideDlg::kFront}};
+    } const cases[] = {
+        {0, CE7_BackSideDlg::kRear}, {1, CE7_BackSideDlg::kRear}, {2, CE7_BackSideDlg::kFront}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nKind);
         CE7_BackSideDlg dialog(nullptr);

@@ -70,8 +70,9 @@ protected:
         m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
         m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
         m_pProject = PMProject::NewProject(Projects(), "Стенд");
-        m_pPanel = m_pProject->GetEComponents().AddBox("Шкаф", "", "", "", "")->AddSurface(
-            "Панель", "", "", "", "");
+        m_pPanel = m_pProject->GetEComponents()
+                       .AddBox("Шкаф", "", "", "", "")
+                       ->AddSurface("Панель", "", "", "", "");
         m_pApparatus = &AddTestApparatus(*m_pProject, 1, QStringLiteral("A1"));
         m_pPanel->AddApparatus(m_pApparatus);
         m_pBare = &AddTestApparatus(*m_pProject, 2, QStringLiteral("A2"));
@@ -211,8 +212,8 @@ TEST_F(PlaceViewCommand, OfferedOnlyOverAnOpenLayoutSheetForWhatHasViews)
     Select(m_pApparatus);
     EXPECT_FALSE(MenuEntryEnabled()) << "no layout sheet is open";
     m_pDlg->OnCommand(32812);
-    EXPECT_EQ(Boxes(), (std::vector<std::pair<QString, QString>>{
-                           {"Нет активного документа", "Ошибка"}}));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::pair<QString, QString>>{{"Нет активного документа", "Ошибка"}}));
 
     OpenLayoutSheet();
     Select(m_pApparatus);
@@ -225,6 +226,9 @@ TEST_F(PlaceViewCommand, OfferedOnlyOverAnOpenLayoutSheetForWhatHasViews)
 
     Select(m_pBare);
     EXPECT_FALSE(MenuEntryEnabled());
+    EXPECT_TRUE(VXWin::CDialogService::Operate(
+                    *m_pDlg, {"Voltrix. Менеджер проектов", {}, {"Вставить вид аппарата"}})
+                    .contains("недоступен"));
     CMessageBoxService::Clear();
     m_pDlg->OnCommand(32812);
     EXPECT_EQ(Boxes(), (std::vector<std::pair<QString, QString>>{
@@ -299,11 +303,17 @@ TEST_F(PlaceViewCommand, AStripGetsItsImageOnTheSurfacesMainView)
 {
     GiveStripTypedClamps();
     OpenLayoutSheet();
-    Select(m_pStrip);
-    ASSERT_EQ(m_pDlg->SelectedItemKind(), PMTree::kTerminalStrip);
+    // As a script works the window: the strip's item, then the entry of its context menu.
+    m_pDlg->ProjectTree().SetBuilt(m_pProject, false);
+    m_pDlg->RefreshTree();
     TestHost().QueuePointAnswer(QPointF(40, 60));
     TestHost().QueuePointAnswer(std::nullopt);
-    m_pDlg->OnCommand(32812);
+    EXPECT_EQ(VXWin::CDialogService::Operate(*m_pDlg,
+                                             {"Voltrix. Менеджер проектов",
+                                              {{"tree", "Стенд\\Комплектующие\\Шкаф\\Панель\\XT1"}},
+                                              {"Вставить вид аппарата"}}),
+              QString());
+    ASSERT_EQ(m_pDlg->SelectedItemKind(), PMTree::kTerminalStrip);
     const CUGOE7Container::List images = ImagesOnLayout();
     ASSERT_EQ(images.size(), 1u);
     const CUGOE7* pImage = images.front();
