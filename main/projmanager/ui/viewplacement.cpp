@@ -89,6 +89,7 @@ void CProjectManagerDlg::OnPlaceView()
     CProject* pProject = GetSelectedProject();
     if (!pProject)
         return;
+    CProject::WaitForDataForming(pProject, 300);
     auto* pApparatus =
         bStrip ? nullptr : static_cast<CApparatus*>(CProjectTree::Object(m_pSelected));
     auto* pStrip = bStrip ? static_cast<CTerminal*>(CProjectTree::Object(m_pSelected)) : nullptr;
