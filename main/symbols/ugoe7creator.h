@@ -3,7 +3,7 @@
 // One interactive placement of an apparatus or terminal-strip image on a placement sheet: the
 // phantom that follows the cursor, the view that suits the mounting surface under it, the
 // highlights of what the phantom overlaps, and the image made at the picked point. The placement
-// driver prepares it and runs the host's point input; the host's cursor callback drives it.
+// drivers prepare it and run the host's point input; the host's cursor callback drives it.
 
 #include "main/nets/geometry/dpoint.h"
 #include "main/symgraphics/pointpairrecord.h"
@@ -44,6 +44,17 @@ public:
     CUGOE7Creator& operator=(const CUGOE7Creator&) = delete;
     // Deletes the phantom group the placement drew in.
     virtual ~CUGOE7Creator();
+
+    // A new image of the source (the insertion mode says which: the apparatus or the strip set
+    // before) on the active layout sheet at the point the user picks. nRearSide 1 fastens it by
+    // the rear plane; a requested view of 0 follows the surface view under the cursor;
+    // nCreationMode non-zero makes a detached image. Null when refused or cancelled; both
+    // process-wide settings are -1 afterwards.
+    CUGOE7* InsertImage(std::int32_t nRearSide, std::int32_t nRequestedView,
+                        std::int32_t nCreationMode, std::int32_t nShowDesignation);
+    // A duplicate of the source image, with its view, side, designation flag and description, on
+    // the layout sheet at the point the user picks; null when cancelled. Checks and tells nothing.
+    CUGOE7* InsertByImage(CGraphSheet* pSheet, CUGOE7* pSource, std::int32_t nCreationMode);
 
     // One cursor movement.
     void CursorStep(const CDPoint& point);
@@ -94,6 +105,13 @@ public:
     std::int32_t m_nSurfaceView = 0;
 
 private:
+    // The surface the source stands on: the outermost apparatus's, or the strip's.
+    CESurface* SourceSurface() const;
+    // The surface views and the images of the sheet, as the cursor steps test them.
+    void CollectSheetObjects();
+    // The phantom group, the host's point input with the cursor callback, and the image made at
+    // the picked point; null when the user cancelled.
+    CUGOE7* RunPlacement();
     CDPoint ViewAnchor(std::uint32_t nView) const;
     std::uint32_t ChooseView(const CESurfView* pUnder) const;
     // Highlights what the view's outline placed at the point overlaps; whether anything does.

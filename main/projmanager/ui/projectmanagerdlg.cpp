@@ -24,6 +24,7 @@
 #include "main/projmanager/ui/dialogframe.h"
 #include "main/projmanager/ui/documentproperty.h"
 #include "main/projmanager/ui/projectdialogs.h"
+#include "main/projmanager/ui/viewplacement.h"
 #include "main/projmanager/ui/projectfiledialog.h"
 #include "main/projmanager/ui/selecttypedocument.h"
 #include "main/settings/regappsettings.h"
@@ -600,6 +601,9 @@ void CProjectManagerDlg::OnCommand(std::uint32_t nCommand)
     case 8282:
         OnUpdateProjectData();
         break;
+    case 32812:
+        OnPlaceView();
+        break;
     case 32807:
         m_tree.SetBuilt(m_tree.ProjectOf(m_tree.Model().item(0)), false);
         RefreshTree();
@@ -728,6 +732,8 @@ void CProjectManagerDlg::BuildContextMenu()
     add(m_pMenu,
         {{0, nullptr}, {32833, "Поиск"}, {0, nullptr}, {8019, "Редактор документации ПЛК"}});
     m_pMenu->setDefaultAction(m_pMenu->findChild<QAction*>(QStringLiteral("menu32785")));
+    // Opened from a script too: the entries follow the selected item whenever the menu opens.
+    connect(m_pMenu, &QMenu::aboutToShow, this, [this] { PrepareContextMenu(nullptr); });
 }
 
 PMMenu::SItem CProjectManagerDlg::MenuItemState() const
@@ -744,6 +750,7 @@ PMMenu::SItem CProjectManagerDlg::MenuItemState() const
         state.bSheetIs3D = dynamic_cast<const COther3DSheet*>(pSheet) != nullptr;
         state.bLayoutSheet = dynamic_cast<const CSheetE7*>(pSheet) != nullptr;
     }
+    state.bLayoutViewPossible = CanPlaceLayoutView(m_projects, m_nSelectedKind, m_pSelected);
     return state;
 }
 

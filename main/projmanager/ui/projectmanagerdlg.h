@@ -138,6 +138,9 @@ public:
     void OnAddTerminalStrip();
     void OnDeleteTerminalStrip();
     void OnTerminalStripProperties();
+    // "Вставить вид аппарата": views of the selected apparatus or strip placed on the open layout
+    // sheet, one after another until a placement is cancelled.
+    void OnPlaceView();
     void OnSaveProject();
     void OnNewDocumentSorted();
     void OnNewSheetOfSelected();

@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -290,6 +291,9 @@ private:
             return Error(QStringLiteral("«%1» называет две кнопки: %2 и %3")
                              .arg(sButton, Describe(found[0]), Describe(found[1])));
         auto* pDialog = qobject_cast<QDialog*>(&m_dialog);
+        if (found.empty() && !bOk && !bCancel)
+            if (QAction* pEntry = FindMenuEntry(sButton))
+                return Choose(pEntry, sButton);
         if (found.empty()) {
             // A dialog without its own OK or Cancel button closes as the Enter or Escape key
             // would close it.
@@ -305,6 +309,39 @@ private:
         if (!pButton->isEnabled() || !pButton->isVisibleTo(&m_dialog))
             return Error(QStringLiteral("кнопка «%1» недоступна").arg(sButton));
         pButton->click();
+        return QString();
+    }
+
+    // An entry of one of the window's menus by its text or object name; null when none or two.
+    QAction* FindMenuEntry(const QString& sEntry) const
+    {
+        QAction* pFound = nullptr;
+        for (QMenu* pMenu : m_dialog.findChildren<QMenu*>())
+            for (QAction* pAction : pMenu->actions()) {
+                if (pAction->isSeparator() || pAction->menu())
+                    continue;
+                if (PlainText(pAction->text()) != sEntry && pAction->objectName() != sEntry)
+                    continue;
+                if (pFound && pFound != pAction)
+                    return nullptr;
+                pFound = pAction;
+            }
+        return pFound;
+    }
+
+    // Opens the menus that hold the entry, outermost first, as a person does, so that they enable
+    // their entries; then chooses it.
+    QString Choose(QAction* pEntry, const QString& sEntry)
+    {
+        std::vector<QMenu*> menus;
+        for (QObject* p = pEntry->parent(); p && p != &m_dialog; p = p->parent())
+            if (auto* pMenu = qobject_cast<QMenu*>(p))
+                menus.insert(menus.begin(), pMenu);
+        for (QMenu* pMenu : menus)
+            emit pMenu->aboutToShow();
+        if (!pEntry->isEnabled())
+            return Error(QStringLiteral("пункт меню «%1» недоступен").arg(sEntry));
+        pEntry->trigger();
         return QString();
     }
 

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -229,4 +230,36 @@ TEST_F(DialogServiceTest, OutsideBatchModeTheUserAnswers)
     EXPECT_TRUE(CDialogService::Shown()[0].bAccepted);
     EXPECT_FALSE(CDialogService::Shown()[0].bAnswered);
     EXPECT_EQ(CDialogService::PendingAnswers(), 1u);
+}
+
+TEST_F(DialogServiceTest, AWindowsMenuEntryIsChosenOnceItsMenuOpened)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Менеджер"));
+    auto* pMenu = new QMenu(&window);
+    QAction* pPlace = pMenu->addAction(QStringLiteral("&Вставить вид"));
+    QMenu* pAdd = pMenu->addMenu(QStringLiteral("Добавить..."));
+    QAction* pStrip = pAdd->addAction(QStringLiteral("Клеммник"));
+    // The menu enables its entries when it opens, as a context menu does for the selected item.
+    bool bAllowed = false;
+    QObject::connect(pMenu, &QMenu::aboutToShow, [&] {
+        pPlace->setEnabled(bAllowed);
+        pStrip->setEnabled(bAllowed);
+    });
+    int nPlaced = 0;
+    int nStrips = 0;
+    QObject::connect(pPlace, &QAction::triggered, [&] { ++nPlaced; });
+    QObject::connect(pStrip, &QAction::triggered, [&] { ++nStrips; });
+
+    EXPECT_TRUE(CDialogService::Operate(window, {window.windowTitle(), {}, {"Вставить вид"}})
+                    .contains("пункт меню «Вставить вид» недоступен"));
+    EXPECT_EQ(nPlaced, 0);
+    bAllowed = true;
+    pPlace->setEnabled(false); // stale until the menu opens again
+    EXPECT_EQ(CDialogService::Operate(window, {window.windowTitle(), {}, {"Вставить вид"}}),
+              QString());
+    EXPECT_EQ(CDialogService::Operate(window, {window.windowTitle(), {}, {"Клеммник"}}),
+              QString());
+    EXPECT_EQ(nPlaced, 1);
+    EXPECT_EQ(nStrips, 1);
 }
