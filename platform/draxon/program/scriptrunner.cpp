@@ -6,6 +6,7 @@
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/program/hostsession.h"
 #include "platform/draxon/program/hotpointscript.h"
+#include "platform/draxon/program/polylinetool.h"
 #include "platform/draxon/program/selectiontool.h"
 
 #include <QApplication>
@@ -261,7 +262,22 @@ void CScriptRunner::Execute(const SStep& step)
     case EStep::Release:
         HotPointScript::Run(m_session, step, m_out);
         break;
+    case EStep::Polyline:
+    case EStep::Rectangle:
+        ExecutePolyline(step);
+        break;
     }
+}
+
+void CScriptRunner::ExecutePolyline(const SStep& step)
+{
+    const bool bRectangle = step.eKind == EStep::Rectangle;
+    const IDrawingObject& polyline = CPolylineTool::Draw(
+        m_session.Documents().Active(),
+        bRectangle ? CPolylineTool::Rectangle(step.point, step.point2) : step.vertices,
+        bRectangle || step.bClosed);
+    m_out << "drawn " << polyline.Reference() << Qt::endl;
+    m_session.Changed();
 }
 
 void CScriptRunner::ExecuteClick(const SStep& step)
