@@ -99,8 +99,6 @@ public:
     std::vector<IDrawingObject*> HighlightedObjects() override;
 
     bool RequestPoint(const QString& sPrompt, QPointF& point) override;
-    std::size_t PickObjects(const QString& sPrompt,
-                            const std::function<bool(IDrawingObject&)>& fnAccepts) override;
     // A new interactive point request with its process and phantom.
     std::unique_ptr<IPointRequest> NewPointRequest();
 

@@ -9,7 +9,6 @@
 #include "platform/win/windowmessages.h"
 
 #include <array>
-#include <functional>
 
 namespace Draxon {
 
@@ -119,11 +118,6 @@ public:
 
     // Asks the user (or the script in batch mode) for a point; false when cancelled.
     virtual bool RequestPoint(const QString& sPrompt, QPointF& point) = 0;
-    // Lets the user pick objects: each point asked for with the prompt that hits a top-level
-    // object the filter accepts adds it to the selection, which starts empty; Escape ends the
-    // picking. Returns how many objects the selection holds then.
-    virtual std::size_t PickObjects(const QString& sPrompt,
-                                    const std::function<bool(IDrawingObject&)>& fnAccepts) = 0;
 
     virtual IStorages& Storages() = 0;
 

@@ -1,12 +1,10 @@
 // Picking objects with points, as the user clicks them one after another.
 
-#include "platform/draxon/document.h"
-#include "platform/draxon/drawobject.h"
+#include "platform/draxon/objectpick.h"
 
 #include <QLineF>
 
 #include <algorithm>
-
 #include <cmath>
 #include <limits>
 
@@ -54,32 +52,29 @@ double DistanceTo(const IDocument& document, IDrawingObject& object, const QPoin
 
 } // namespace
 
-std::size_t CDocument::PickObjects(const QString& sPrompt,
-                                   const std::function<bool(IDrawingObject&)>& fnAccepts)
+std::size_t PickObjects(IDocument& document, const QString& sPrompt,
+                        const std::function<bool(IDrawingObject&)>& fnAccepts)
 {
-    RequireGraphic();
-    ClearSelection();
+    document.ClearSelection();
     QPointF point;
-    while (RequestPoint(sPrompt, point)) {
-        const std::vector<std::uint32_t> near = CurrentGrid().Within(
-            point, kPickTolerance,
-            [this](std::uint32_t nRef, QRectF& box) { return GridBox(nRef, box); });
+    // One pass over the top-level objects per click: the user's clicks bound the work.
+    while (document.RequestPoint(sPrompt, point)) {
         IDrawingObject* pHit = nullptr;
         double dBest = kPickTolerance;
-        for (std::uint32_t nRef : near) {
-            CDrawObject* pObject = FindObject(nRef);
-            if (!pObject || !fnAccepts(*pObject))
+        for (IDrawingObject* pObject : document.Objects()) {
+            if (DistanceToBox(point, pObject->BoundingBox()) > kPickTolerance ||
+                !fnAccepts(*pObject))
                 continue;
-            const double d = DistanceTo(*this, *pObject, point);
+            const double d = DistanceTo(document, *pObject, point);
             if (d <= dBest) {
                 dBest = d;
                 pHit = pObject;
             }
         }
         if (pHit)
-            Select(pHit, true);
+            document.Select(pHit, true);
     }
-    return Selection().size();
+    return document.Selection().size();
 }
 
 } // namespace Draxon

@@ -1,12 +1,13 @@
 // Picking objects point by point until Escape.
 
+#include "platform/draxon/objectpick.h"
 #include "platform/draxon/tests/hostfixture.h"
 
 using namespace Draxon;
 
 namespace {
 
-class DocumentPick : public CHostTest
+class ObjectPick : public CHostTest
 {
 protected:
     static bool ClosedPolyline(IDrawingObject& object)
@@ -23,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST_F(DocumentPick, PicksHitTheLinesOfAcceptedObjectsOnly)
+TEST_F(ObjectPick, PicksHitTheLinesOfAcceptedObjectsOnly)
 {
     IDocument* pDoc = NewSheet();
     CObjectData square = Make(EObjType::Polyline, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
@@ -38,14 +39,14 @@ TEST_F(DocumentPick, PicksHitTheLinesOfAcceptedObjectsOnly)
     // on the closing side of the square, twice.
     const qsizetype nAsked = App().Prompts().size();
     Queue({{30, 30}, {50, 50}, {250, 1}, {0.5, 50}, {1, 60}});
-    EXPECT_EQ(pDoc->PickObjects(QStringLiteral("Укажите"), &ClosedPolyline), 1u);
+    EXPECT_EQ(PickObjects(*pDoc, QStringLiteral("Укажите"), &ClosedPolyline), 1u);
     const std::vector<IDrawingObject*> selection = pDoc->Selection();
     ASSERT_EQ(selection.size(), 1u) << "the picking starts with an empty selection";
     EXPECT_EQ(selection[0], pSquare);
     EXPECT_EQ(App().Prompts().size() - nAsked, 6) << "five picks and Escape";
 }
 
-TEST_F(DocumentPick, APickIsTakenInSheetCoordinatesOfTheObjectsView)
+TEST_F(ObjectPick, APickIsTakenInSheetCoordinatesOfTheObjectsView)
 {
     IDocument* pDoc = NewSheet();
     const int nView = pDoc->AddView(CViewData{0, "Вид 1", {100, 100}, 2, 0});
@@ -55,14 +56,14 @@ TEST_F(DocumentPick, APickIsTakenInSheetCoordinatesOfTheObjectsView)
     IDrawingObject* pSquare = pDoc->AddObject(square);
     // (10, 5) in the view is (120, 110) on the sheet; (10, 5) on the sheet hits nothing.
     Queue({{10, 5}});
-    EXPECT_EQ(pDoc->PickObjects(QStringLiteral("Укажите"), &ClosedPolyline), 0u);
+    EXPECT_EQ(PickObjects(*pDoc, QStringLiteral("Укажите"), &ClosedPolyline), 0u);
     Queue({{120, 110}});
-    EXPECT_EQ(pDoc->PickObjects(QStringLiteral("Укажите"), &ClosedPolyline), 1u);
+    EXPECT_EQ(PickObjects(*pDoc, QStringLiteral("Укажите"), &ClosedPolyline), 1u);
     EXPECT_EQ(pDoc->Selection().front(), pSquare);
 }
 
-TEST_F(DocumentPick, ADocumentWithoutDrawingCannotBePickedIn)
+TEST_F(ObjectPick, ADocumentWithoutDrawingCannotBePickedIn)
 {
     IDocument* pSpec = App().AddDocument(EDocKind::Specification);
-    EXPECT_THROW(pSpec->PickObjects(QStringLiteral("Укажите"), &ClosedPolyline), CVXError);
+    EXPECT_THROW(PickObjects(*pSpec, QStringLiteral("Укажите"), &ClosedPolyline), CVXError);
 }
