@@ -144,6 +144,11 @@ void CScriptRunner::OnIdle()
         return;
     }
     const SStep& step = m_steps[m_nNext++];
+    // A button of a library window may wait for the user's points: the steps that answer them
+    // go on meanwhile.
+    const bool bMayWait = step.eKind == EStep::Window;
+    if (bMayWait)
+        PostIdleCheck();
     try {
         Execute(step);
     } catch (const CVXError& error) {
@@ -152,7 +157,8 @@ void CScriptRunner::OnIdle()
         // Out of memory and the like end the script, never the program.
         Fail(step.nLine, QStringLiteral("сбой: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-    PostIdleCheck();
+    if (!bMayWait)
+        PostIdleCheck();
 }
 
 void CScriptRunner::Execute(const SStep& step)
