@@ -1094,7 +1094,8 @@ window "Voltrix. Менеджер проектов" tree=Шкаф "Закрыт�
 
     CProject project;
     ASSERT_TRUE(ReadProject(sProject, project));
-    const CESurface* pSurface = project.GetEComponents().GetBoxByName(QStringLiteral("Ш"))
+    const CESurface* pSurface = project.GetEComponents()
+                                    .GetBoxByName(QStringLiteral("Ш"))
                                     ->GetSurfaceByName(QStringLiteral("П"));
     ASSERT_NE(pSurface, nullptr);
     const CESurfView* pView = pSurface->GetView(0);

@@ -1,9 +1,9 @@
 #include "main/enclosures/ui/ecomppage31dlg.h"
 
 #include "libs/shared/ui/controlid.h"
-#include "main/entry/host/cda.h"
 #include "main/enclosures/esurface.h"
 #include "main/enclosures/ui/ecomppropertysheet.h"
+#include "main/entry/host/cda.h"
 #include "main/project/undorecorder.h"
 #include "main/symbols/esurfview.h"
 #include "platform/draxon/iapplication.h"
@@ -27,7 +27,7 @@ enum EColumn
 };
 
 const std::array<QString, CESurface::kSlotCount> kProjections = {
-    QStringLiteral("Главный"), QStringLiteral("Слева"),  QStringLiteral("Справа"),
+    QStringLiteral("Главный"), QStringLiteral("Слева"), QStringLiteral("Справа"),
     QStringLiteral("Сверху"),  QStringLiteral("Снизу"), QStringLiteral("Сзади"),
 };
 

@@ -77,8 +77,8 @@ void CECompPropertySheet::PickInstallationZone(int nSlot)
     if (nPicked == 0)
         return;
     const std::vector<Draxon::IDrawingObject*> picked = pDocument->Selection();
-    auto pView = std::make_unique<CESurfView>(m_pSurface->GetProject()->GetNewID(CESurfView::kKind), pSheet,
-                                              m_pSurface, 0);
+    auto pView = std::make_unique<CESurfView>(m_pSurface->GetProject()->GetNewID(CESurfView::kKind),
+                                              pSheet, m_pSurface, 0);
     for (const Draxon::IDrawingObject* pObject : picked)
         pView->AddContour(Contour(*pDocument, *pObject));
     // The polylines become the view's own drawing.

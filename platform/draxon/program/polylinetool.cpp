@@ -13,13 +13,12 @@ IDrawingObject& CPolylineTool::Draw(IDocument& document, const std::vector<QPoin
                                     bool bClosed)
 {
     if (points.size() < (bClosed ? 3u : 2u))
-        throw CVXError(errHostArgument,
-                       bClosed ? QStringLiteral("Замкнутой ломаной нужны три точки")
-                               : QStringLiteral("Ломаной нужны две точки"));
+        throw CVXError(errHostArgument, bClosed
+                                            ? QStringLiteral("Замкнутой ломаной нужны три точки")
+                                            : QStringLiteral("Ломаной нужны две точки"));
     for (std::size_t i = 1; i < points.size(); ++i)
         if (points[i] == points[i - 1])
-            throw CVXError(errHostArgument,
-                           QStringLiteral("Точка ломаной повторяет предыдущую"));
+            throw CVXError(errHostArgument, QStringLiteral("Точка ломаной повторяет предыдущую"));
     CObjectData data;
     data.eType = EObjType::Polyline;
     data.points = points;
@@ -35,8 +34,7 @@ std::vector<QPointF> CPolylineTool::Rectangle(const QPointF& corner, const QPoin
 {
     if (corner.x() == opposite.x() || corner.y() == opposite.y())
         throw CVXError(errHostArgument, QStringLiteral("У прямоугольника нет площади"));
-    return {corner, QPointF(opposite.x(), corner.y()), opposite,
-            QPointF(corner.x(), opposite.y())};
+    return {corner, QPointF(opposite.x(), corner.y()), opposite, QPointF(corner.x(), opposite.y())};
 }
 
 IDrawingObject* CPolylineTool::AskClosedPolyline(IDocument& document)

@@ -175,8 +175,7 @@ TEST_F(ProjectionViewsPage, APickIsRefusedOrChangesNothingWithoutAZone)
         AnswerClose();
         if (!c.sMessage.isEmpty())
             CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Ok);
-        CECompPropertySheet sheet(&m_project, kCaption, nullptr,
-                                  CECompPropertySheet::kSurfaceMode);
+        CECompPropertySheet sheet(&m_project, kCaption, nullptr, CECompPropertySheet::kSurfaceMode);
         Run(sheet);
         EXPECT_EQ(BoxTexts(), c.sMessage.isEmpty() ? QStringList() : QStringList{c.sMessage})
             << c.szWhat;
@@ -198,8 +197,7 @@ TEST_F(ProjectionViewsPage, AZoneIsNotRemovedWhileObjectsAreSelected)
         {kCaption, {{"pages", kPage}, {"views", "Главный"}}, {"#8013", "cancel"}});
     CMessageBoxService::QueueAnswer(VXWin::EMsgResult::Ok);
     {
-        CECompPropertySheet sheet(&m_project, kCaption, nullptr,
-                                  CECompPropertySheet::kSurfaceMode);
+        CECompPropertySheet sheet(&m_project, kCaption, nullptr, CECompPropertySheet::kSurfaceMode);
         EXPECT_EQ(Run(sheet), 2);
         EXPECT_FALSE(sheet.IsChanged());
     }
