@@ -30,6 +30,7 @@
 #include "main/project/sheetbase.h"
 #include "main/symbols/bobushka.h"
 #include "main/symbols/crossrefugocontainer.h"
+#include "main/symbols/esurfview.h"
 #include "main/symbols/gccontainer.h"
 #include "main/symbols/groupcabel.h"
 #include "main/symbols/planka.h"
@@ -1035,4 +1036,82 @@ window "Voltrix. Менеджер проектов" tree=Щит "Закрыть 
         EXPECT_EQ(pBreak->GetSymbolKind(), CCrossRefUGO::kSameView);
         EXPECT_NE(pBreak->GetConnection(), nullptr);
     }
+}
+
+namespace {
+
+// A contour's vertices, to compare.
+std::vector<QPointF> Points(const CPolylineObject& contour)
+{
+    std::vector<QPointF> points;
+    for (const CDPoint& p : contour.m_points)
+        points.emplace_back(p.x, p.y);
+    return points;
+}
+
+} // namespace
+
+TEST_F(VXLibraryProcessTest, ARectangleDrawnOnTheLayoutSheetIsPickedAsASurfaceView)
+{
+    ChooseDatabase();
+    const QString sLibrary = BinaryPath(QStringLiteral("libVX.so"));
+    SRun run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Шкаф ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Шкаф\Документы"
+dialog "Новый документ" kind="Схема электрическая расположения (Э7)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Шкаф.vxp ok
+key Ctrl+S
+window "Voltrix. Менеджер проектов" tree=Шкаф "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    const QString sProject = OutPath(QStringLiteral("Шкаф.vxp"));
+    {
+        CProject project;
+        ASSERT_TRUE(ReadProject(sProject, project));
+        project.GetEComponents()
+            .AddBox(QStringLiteral("Ш"), {}, {}, {}, {})
+            ->AddSurface(QStringLiteral("П"), {}, {}, {}, {});
+        ASSERT_TRUE(project.SaveToFile(false));
+    }
+
+    // The user draws the zone's rectangle, opens the surface's properties from the project
+    // manager, picks the rectangle for the main view and ends the picking with Escape.
+    run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Открыть" fileNameEdit=Шкаф.vxp ok
+key Ctrl+O
+window "Voltrix. Менеджер проектов" "tree=Шкаф\Документы\Схема электрическая расположения\Э7.1" "Открыть лист"
+rectangle 40 60 240 180
+dialog "Свойства поверхности (П)" pages="Проекционные виды и зоны" views=Главный "Указать на чертеже"
+dialog "Свойства поверхности (П)" ok
+window "Voltrix. Менеджер проектов" "tree=Шкаф\Комплектующие\Ш\П" "Свойства поверхности"
+point 40.5 100
+escape
+render layout.svg
+answer yes
+window "Voltrix. Менеджер проектов" tree=Шкаф "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains(
+        QStringLiteral("prompt \"Укажите замкнутые ломаные для зоны установки поверхности. Для "
+                       "завершения нажмите Esc.\"\npoint 40.5 100\n")))
+        << run.sOut.toStdString();
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(sProject, project));
+    const CESurface* pSurface = project.GetEComponents()
+                                    .GetBoxByName(QStringLiteral("Ш"))
+                                    ->GetSurfaceByName(QStringLiteral("П"));
+    ASSERT_NE(pSurface, nullptr);
+    const CESurfView* pView = pSurface->GetView(0);
+    ASSERT_NE(pView, nullptr) << run.sOut.toStdString();
+    EXPECT_EQ(pView->GetViewNumber(), 1u);
+    ASSERT_NE(pView->GetSheet(), nullptr);
+    EXPECT_EQ(pView->GetSheet()->GetName(), QStringLiteral("Э7.1"));
+    ASSERT_EQ(pView->GetContours().size(), 1u);
+    EXPECT_EQ(Points(pView->GetContours()[0]),
+              (std::vector<QPointF>{{40, 60}, {240, 60}, {240, 180}, {40, 180}}));
 }

@@ -4,10 +4,15 @@
 #include "libs/shared/ui/okcancelbuttons.h"
 #include "main/enclosures/ebox.h"
 #include "main/enclosures/esurface.h"
+#include "main/enclosures/ui/ecomppage31dlg.h"
+#include "platform/win/ui/dialogservice.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +41,7 @@ CECompPropertySheet::CECompPropertySheet(CProject* pProject, const QString& sTit
     : CResizeDialog(pParent), m_pProject(pProject), m_nMode(nMode), m_pName(new QLineEdit(this)),
       m_pPLMDesignation(new QLineEdit(this)), m_pDesignation(new QLineEdit(this)),
       m_pSpecName(new QLineEdit(this)), m_pFormat(new QLineEdit(this)),
-      m_pNotes(new QLineEdit(this))
+      m_pNotes(new QLineEdit(this)), m_pPages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("CECompPropertySheet"));
     setWindowTitle(sTitle);
@@ -46,7 +51,9 @@ CECompPropertySheet::CECompPropertySheet(CProject* pProject, const QString& sTit
     VX_Shared::Named(m_pSpecName, "specname", 8004);
     VX_Shared::Named(m_pFormat, "format", 8005);
     VX_Shared::Named(m_pNotes, "notes", 8006);
-    auto* pLayout = new QVBoxLayout(this);
+    VX_Shared::Named(m_pPages, "pages", VX_Shared::kIdTabControl);
+    auto* pSpecification = new QWidget(m_pPages);
+    auto* pLayout = new QVBoxLayout(pSpecification);
     auto* pForm = new QFormLayout;
     pForm->addRow(QStringLiteral("Наименование"), m_pName);
     pForm->addRow(QStringLiteral("Обозначение PDM"), m_pPLMDesignation);
@@ -65,7 +72,16 @@ CECompPropertySheet::CECompPropertySheet(CProject* pProject, const QString& sTit
         pLayout->addWidget(m_pTerminals);
         pLayout->addWidget(m_pLink);
     }
-    VX_Shared::AddOkCancelButtons(this, pLayout);
+    pLayout->addStretch();
+    m_pPages->addTab(pSpecification, QStringLiteral("Спецификация"));
+    if (m_nMode == kSurfaceMode) {
+        m_pViewsPage = new CECompPage31Dlg(*this, m_pPages);
+        m_pPages->addTab(m_pViewsPage, QStringLiteral("Проекционные виды и зоны"));
+    }
+    auto* pSheetLayout = new QVBoxLayout(this);
+    pSheetLayout->addWidget(m_pPages);
+    QDialogButtonBox* pButtons = VX_Shared::AddOkCancelButtons(this, pSheetLayout);
+    m_pCancel = pButtons->findChild<QPushButton*>(QStringLiteral("cancel"));
 }
 
 void CECompPropertySheet::SetBox(CEBox* pBox)
@@ -76,6 +92,7 @@ void CECompPropertySheet::SetBox(CEBox* pBox)
 
 void CECompPropertySheet::SetSurface(CESurface* pSurface)
 {
+    m_pSurface = pSurface;
     if (!pSurface)
         return;
     m_values = ValuesOf(*pSurface);
@@ -98,6 +115,44 @@ bool CECompPropertySheet::OnInitDialog()
         m_pLink->setChecked(m_values.bExternalLink);
     }
     return true;
+}
+
+int CECompPropertySheet::DoModal()
+{
+    m_bChanged = false;
+    for (;;) {
+        if (m_pViewsPage)
+            m_pViewsPage->Fill(m_pSurface);
+        m_pPages->setCurrentIndex(m_nPage);
+        m_nPickRow = -1;
+        const int nRun = CResizeDialog::DoModal();
+        // A pick ends the run with its own code, which the run's OK/Cancel answer does not carry.
+        const int nCode = nRun == VX_Shared::kIdOk ? nRun : result();
+        m_nPage = m_pPages->currentIndex();
+        QWidget* pManager = parentWidget();
+        const bool bManagerShown = pManager && pManager->isVisible();
+        if (bManagerShown)
+            pManager->hide();
+        if (nCode == CECompPage31Dlg::kPickInstallationZone)
+            PickInstallationZone(m_nPickRow);
+        if (bManagerShown)
+            pManager->show();
+        if (nCode != CECompPage31Dlg::kPickInstallationZone)
+            return nRun;
+    }
+}
+
+void CECompPropertySheet::SetNotCancellable()
+{
+    if (m_pCancel)
+        m_pCancel->setText(QStringLiteral("Закрыть"));
+}
+
+void CECompPropertySheet::EndForPick(int nCode, int nRow)
+{
+    m_nPickRow = nRow;
+    SetNotCancellable();
+    done(nCode);
 }
 
 void CECompPropertySheet::ApplyPages()

@@ -3,6 +3,7 @@
 #include "platform/draxon/program/propertypanel.h"
 
 #include "platform/draxon/application.h"
+#include "platform/draxon/program/polylinetool.h"
 #include "platform/draxon/program/sheetview.h"
 
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ CMainWindow::CMainWindow(const QString& sLibraryPath)
 
     AddFileMenu();
     AddViewMenu();
+    CPolylineTool::AddActions(*menuBar()->addMenu(QStringLiteral("Черчение")), *m_pSession);
     AddItems(menuBar()->addMenu(library.DisplayName()), library.Menu());
     if (!library.Toolbar().empty()) {
         QToolBar* pToolBar = addToolBar(library.DisplayName());

@@ -27,6 +27,7 @@ const std::map<QString, EStep>& StepNames()
         {"key", EStep::Key},           {"window", EStep::Window},       {"cursor", EStep::Cursor},
         {"property", EStep::Property}, {"specpoint", EStep::SpecPoint}, {"drag", EStep::Drag},
         {"release", EStep::Release},   {"stamp", EStep::Stamp},         {"layout", EStep::Layout},
+        {"polyline", EStep::Polyline}, {"rectangle", EStep::Rectangle},
     };
     return names;
 }
@@ -169,6 +170,19 @@ void ParseLayout(const CLineReader& line, SStep& step)
     }
 }
 
+// polyline X1 Y1 X2 Y2 ... [closed]
+void ParsePolyline(const CLineReader& line, SStep& step)
+{
+    qsizetype nNumbers = line.Arguments();
+    step.bClosed = nNumbers > 0 && line.Word(nNumbers).toLower() == QLatin1String("closed");
+    if (step.bClosed)
+        --nNumbers;
+    if (nNumbers < 4 || nNumbers % 2 != 0)
+        line.Fail(QStringLiteral("шагу «polyline» нужны пары координат, не меньше двух"));
+    for (qsizetype i = 1; i < nNumbers; i += 2)
+        step.vertices.emplace_back(line.Number(i), line.Number(i + 1));
+}
+
 SStep ParseStep(const CLineReader& line, int nLine)
 {
     SStep step;
@@ -271,6 +285,14 @@ SStep ParseStep(const CLineReader& line, int nLine)
         break;
     case EStep::Layout:
         ParseLayout(line, step);
+        break;
+    case EStep::Polyline:
+        ParsePolyline(line, step);
+        break;
+    case EStep::Rectangle:
+        line.Count(4, 4);
+        step.point = QPointF(line.Number(1), line.Number(2));
+        step.point2 = QPointF(line.Number(3), line.Number(4));
         break;
     case EStep::Escape:
     case EStep::Close:

@@ -39,6 +39,8 @@ enum class EStep
     Release,   // ends the drag there (Escape cancels it)
     Stamp,     // gives a cell of the active drawing's stamp a text, as the stamp editor does
     Layout,    // adds a layout sheet, changes one's format or the sheets' numbering
+    Polyline,  // draws a polyline through the points, closed when the last word says so
+    Rectangle, // draws a closed polyline round the rectangle of two corners
 };
 
 // What a `layout` step changes.
@@ -72,6 +74,9 @@ struct SStep
     int nSheet = 0;
     CSheetFormat format;
     CNumbering numbering;
+    // Polyline: its vertices and whether it closes.
+    std::vector<QPointF> vertices;
+    bool bClosed = false;
 };
 
 class CScript

@@ -6,6 +6,7 @@
 #include "platform/draxon/draxonobject.h"
 #include "platform/draxon/program/hostsession.h"
 #include "platform/draxon/program/hotpointscript.h"
+#include "platform/draxon/program/polylinetool.h"
 #include "platform/draxon/program/selectiontool.h"
 
 #include <QApplication>
@@ -143,6 +144,11 @@ void CScriptRunner::OnIdle()
         return;
     }
     const SStep& step = m_steps[m_nNext++];
+    // A button of a library window may wait for the user's points: the steps that answer them
+    // go on meanwhile.
+    const bool bMayWait = step.eKind == EStep::Window;
+    if (bMayWait)
+        PostIdleCheck();
     try {
         Execute(step);
     } catch (const CVXError& error) {
@@ -151,7 +157,8 @@ void CScriptRunner::OnIdle()
         // Out of memory and the like end the script, never the program.
         Fail(step.nLine, QStringLiteral("сбой: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-    PostIdleCheck();
+    if (!bMayWait)
+        PostIdleCheck();
 }
 
 void CScriptRunner::Execute(const SStep& step)
@@ -261,7 +268,22 @@ void CScriptRunner::Execute(const SStep& step)
     case EStep::Release:
         HotPointScript::Run(m_session, step, m_out);
         break;
+    case EStep::Polyline:
+    case EStep::Rectangle:
+        ExecutePolyline(step);
+        break;
     }
+}
+
+void CScriptRunner::ExecutePolyline(const SStep& step)
+{
+    const bool bRectangle = step.eKind == EStep::Rectangle;
+    const IDrawingObject& polyline = CPolylineTool::Draw(
+        m_session.Documents().Active(),
+        bRectangle ? CPolylineTool::Rectangle(step.point, step.point2) : step.vertices,
+        bRectangle || step.bClosed);
+    m_out << "drawn " << polyline.Reference() << Qt::endl;
+    m_session.Changed();
 }
 
 void CScriptRunner::ExecuteClick(const SStep& step)

@@ -38,6 +38,7 @@ private:
     void ExecuteClick(const SStep& step);
     void ExecuteSelect(const SStep& step);
     void ExecuteKey(const SStep& step);
+    void ExecutePolyline(const SStep& step);
     void ExecuteWindow(const SStep& step);
     void ReportSelection();
     void ReportBoxes();

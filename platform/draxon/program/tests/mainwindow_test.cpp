@@ -27,12 +27,13 @@ TEST_F(MainWindowTest, MenuAndToolbarCarryTheLibraryCommands)
 {
     CMainWindow window(TestLibraryPath());
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "Файл");
     EXPECT_EQ(menus[1]->text(), "Вид");
-    EXPECT_EQ(menus[2]->text(), "Проверка");
+    EXPECT_EQ(menus[2]->text(), "Черчение");
+    EXPECT_EQ(menus[3]->text(), "Проверка");
     QStringList texts;
-    for (QAction* pAction : menus[2]->menu()->actions())
+    for (QAction* pAction : menus[3]->menu()->actions())
         texts << (pAction->menu() ? pAction->menu()->title() : pAction->text());
     EXPECT_EQ(texts, (QStringList{"Рисование", "", "Новый лист", "Лист по таймеру"}));
     const auto* pToolBar = window.findChild<QToolBar*>("libraryToolBar");
@@ -40,6 +41,23 @@ TEST_F(MainWindowTest, MenuAndToolbarCarryTheLibraryCommands)
     ASSERT_EQ(pToolBar->actions().size(), 3);
     EXPECT_EQ(pToolBar->actions()[0], window.CommandAction(1));
     EXPECT_FALSE(window.CommandAction(1)->icon().isNull());
+}
+
+TEST_F(MainWindowTest, TheDrawingMenuAsksForTheCornersOfARectangle)
+{
+    CMainWindow window(TestLibraryPath());
+    IDocument* pSheet = CApplication::Instance().AddDocument(EDocKind::Sheet);
+    CApplication::Instance().QueuePointAnswer(QPointF(10, 20));
+    CApplication::Instance().QueuePointAnswer(QPointF(60, 50));
+    auto* pRectangle = window.findChild<QAction*>("drawRectangle");
+    ASSERT_NE(pRectangle, nullptr);
+    pRectangle->trigger();
+    const auto polylines = pSheet->Objects(-1, false, EObjType::Polyline);
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_TRUE(polylines[0]->Data().bClosed);
+    EXPECT_EQ(polylines[0]->Data().points,
+              (std::vector<QPointF>{{10, 20}, {60, 20}, {60, 50}, {10, 50}}));
+    EXPECT_NE(window.findChild<QAction*>("drawClosedPolyline"), nullptr);
 }
 
 TEST_F(MainWindowTest, MenuCommandRunsInTheLibraryAndMouseClicksAnswerItsPoints)
