@@ -7,6 +7,7 @@
 #include "main/project/project.h"
 #include "main/project/projectloadstruct.h"
 #include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 
 #include <algorithm>
 
@@ -173,12 +174,11 @@ void CEComponents::UnindexApparatus(CApparatus& apparatus, CESurface* pSurface)
     apparatus.SetSurface(FindApparatusSurface(&apparatus));
 }
 
-bool CEComponents::IsApparatusListedOn(const CApparatus& apparatus,
-                                       const CESurface* pSurface) const
+bool CEComponents::IsApparatusListedOn(const CApparatus& apparatus, const CESurface* pSurface) const
 {
     const auto entry = m_apparatusSurfaces.find(ApparatusKey(apparatus));
-    return entry != m_apparatusSurfaces.end() && std::ranges::find(entry->second, pSurface) !=
-                                                     entry->second.end();
+    return entry != m_apparatusSurfaces.end() &&
+           std::ranges::find(entry->second, pSurface) != entry->second.end();
 }
 
 void CEComponents::UnindexSurface(const CESurface& surface)
@@ -234,4 +234,27 @@ void CEComponents::Save(omemstream& out) const
     WriteValue(out, std::uint32_t(m_boxes.size()));
     for (const CEBox& box : m_boxes)
         box.Save(out);
+}
+
+int CEComponents::DeleteEmptyTerminals(CTerminal* pKeep)
+{
+    CProject* pProject = GetOwner();
+    if (!pProject)
+        return 0;
+    pProject->TerminalsToDelete().clear();
+    CTerminalContainer& strips = pProject->GetTerminalContainer();
+    int nSurfaces = 0;
+    for (CEBox& box : m_boxes) {
+        std::vector<CESurface*> surfaces;
+        box.GetSurfaces(surfaces);
+        for (const CESurface* pSurface : surfaces) {
+            std::vector<CTerminal*> empty = strips.GetEmptyAutoTerminalsOnSurface(pSurface);
+            if (empty.empty())
+                continue;
+            strips.KeepReferencedTerminals(empty, pKeep);
+            if (!empty.empty() && strips.DeleteTerminals(empty))
+                ++nSurfaces;
+        }
+    }
+    return nSurfaces;
 }

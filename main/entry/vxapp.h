@@ -111,6 +111,7 @@ public:
     QString m_sAttributeLibraryPath; // "VX.nxq" beside the library
     std::uint32_t m_nClipboardFormat = 0;
     std::uint8_t m_nProjectManagerState = 1; // handed to each new project-manager window
+    std::int32_t m_nExportChoice = 0;        // the export button's entry a new window starts with
     std::int32_t m_nFlipTargetId = 0;
     std::int32_t m_nFlipTargetValue = 0;
     // Set while a temporary host document lives (pictures of symbols are drawn in one).

@@ -9,6 +9,7 @@
 #include "platform/draxon/idocument.h"
 #include "platform/draxon/ipointrequest.h"
 #include "platform/draxon/objectgrid.h"
+#include "platform/draxon/part3d.h"
 #include "platform/draxon/specdescription.h"
 #include "platform/draxon/storage.h"
 
@@ -137,6 +138,12 @@ public:
     bool HasRequirements() const override { return m_eKind == EDocKind::Sheet; }
     CRequirementsText Requirements() const override { return m_requirements; }
     void SetRequirements(const CRequirementsText& text) override;
+    int PartCount() const override { return static_cast<int>(m_parts.size()); }
+    IPart3D* Part(int nIndex) override;
+    IPart3D* AddPart(const QString& sPath, bool bLibraryPart) override;
+    // For the document file.
+    const std::vector<std::unique_ptr<CPart3D>>& Parts() const { return m_parts; }
+
     int TableRowCount() const override { return static_cast<int>(m_table.size()); }
     QString TableCell(int nRow, int nColumn) const override;
     void SetTableCell(int nRow, int nColumn, const QString& sText) override;
@@ -289,6 +296,7 @@ private:
     std::set<std::uint32_t> m_highlighted;
     std::vector<CSpecDescription> m_specDescriptions;
     std::int32_t m_nActiveSpecDescription = -1;
+    std::vector<std::unique_ptr<CPart3D>> m_parts;
     CAttributeTable m_attributes;
     CStorageCollection m_storages;
     std::vector<std::vector<QString>> m_table;

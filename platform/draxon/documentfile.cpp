@@ -275,6 +275,12 @@ public:
         }
         m_w.Put(m_doc.ActiveSpecDescription());
         WriteRequirements();
+        m_w.PutCount(m_doc.Parts().size());
+        for (const auto& pPart : m_doc.Parts()) {
+            m_w.PutText(pPart->FilePath());
+            m_w.Put(static_cast<std::uint8_t>(pPart->IsLibraryPart()));
+            m_w.PutBytes(pPart->Content());
+        }
     }
 
 private:
@@ -658,6 +664,8 @@ public:
             ReadSpecDescriptions(*pDoc);
         if (m_nVersion >= 7)
             ReadRequirements(*pDoc);
+        if (m_nVersion >= 8)
+            ReadParts(*pDoc);
         if (!m_r.AtEnd())
             m_r.Fail(QStringLiteral("лишние данные в конце файла"));
         pDoc->SetModified(false);
@@ -747,6 +755,21 @@ private:
         item.bBold = nStyle & 1;
         item.bItalic = nStyle & 2;
         item.bUnderline = nStyle & 4;
+    }
+
+    void ReadParts(CDocument& doc)
+    {
+        const std::size_t nParts = m_r.GetCount(4 + 1 + 4);
+        if (nParts != 0 && doc.Kind() != EDocKind::Assembly3D)
+            m_r.Fail(QStringLiteral("детали у документа, который не является 3D-сборкой"));
+        for (std::size_t i = 0; i < nParts; ++i) {
+            const QString sPath = m_r.GetText();
+            const bool bLibraryPart = m_r.GetBool();
+            const QByteArray content = m_r.GetBytes();
+            if (!content.isEmpty() && content.size() != 20)
+                m_r.Fail(QStringLiteral("неверное содержимое детали"));
+            static_cast<CPart3D*>(doc.AddPart(sPath, bLibraryPart))->Restore(content);
+        }
     }
 
     void ReadRequirements(CDocument& doc)

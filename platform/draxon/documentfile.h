@@ -22,9 +22,9 @@ public:
     // Version 2 added layout sheets with their stamps, numbering, background and current
     // layers and the information text; version 3 the style of texts (font, narrowing,
     // alignment, bold, italic, underline); version 4 drawing tables; version 5 the specification
-    // descriptions, version 6 their objects, version 7 the requirements text. Older files are still
-    // read.
-    static constexpr std::uint16_t kVersion = 7;
+    // descriptions, version 6 their objects, version 7 the requirements text, version 8 the parts
+    // of 3D assemblies. Older files are still read.
+    static constexpr std::uint16_t kVersion = 8;
     static constexpr int kHeaderSize = 16;
     // Far above any real drawing; a larger file is refused before it is read.
     static constexpr std::uint32_t kMaxPayloadSize = 1u << 30;

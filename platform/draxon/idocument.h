@@ -4,6 +4,7 @@
 // specification/table document with its table and title block, or a 3D placeholder.
 
 #include "platform/draxon/idrawingobject.h"
+#include "platform/draxon/ipart3d.h"
 #include "platform/draxon/ieventsink.h"
 #include "platform/draxon/istorage.h"
 #include "platform/win/windowmessages.h"
@@ -159,6 +160,12 @@ public:
     // width around it. Throws CVXError when the document holds no drawing or the resolution is
     // out of range or the file cannot be written.
     virtual void SavePicture(const QString& sPath, const CPictureParams& params) = 0;
+
+    // The parts of a 3D assembly in collection order; other documents have none. Adding to
+    // another document throws CVXError.
+    virtual int PartCount() const = 0;
+    virtual IPart3D* Part(int nIndex) = 0;
+    virtual IPart3D* AddPart(const QString& sPath, bool bLibraryPart) = 0;
 };
 
 } // namespace Draxon

@@ -89,9 +89,12 @@ void CProjectManagerDlg::OnOpen()
     m_nSelectedKind = CProjectTree::Kind(pItem);
     switch (m_nSelectedKind) {
     case kEnclosure:
+        // The properties take the double click: the tree leaves the item as it is.
+        m_bAllowExpansion = false;
         OnEnclosureProperties();
         return;
     case kSurface:
+        m_bAllowExpansion = false;
         OnSurfaceProperties();
         return;
     case kTerminalStrip:

@@ -55,8 +55,6 @@ using namespace PMTree;
 namespace {
 
 CProjectManagerDlg* g_pProjectManager = nullptr;
-// The export button's choice outlives the window: the next one opens with it.
-int g_nExportChoice = 0;
 
 constexpr std::uint32_t kB3 = 8010, kB5 = 8013;
 constexpr std::uint32_t kRefreshMessage = VXWin::kWmUser + 3;
@@ -100,10 +98,12 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
       m_pMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("ProjectManagerDlg"));
+    m_nExportChoice = CVXApp::Instance().m_nExportChoice;
     m_pTree->setObjectName(QStringLiteral("tree"));
     m_pTree->setProperty(VXWin::kControlIdProperty, 8089);
     m_pTree->setHeaderHidden(true);
     m_pTree->setModel(&m_tree.Model());
+    // The double click's own expansion is asked for below, after the item was opened.
     m_pTree->setExpandsOnDoubleClick(false);
     m_pTree->installEventFilter(this);
     m_tree.m_onProjectInserted = [this](QStandardItem* pItem) { m_pTree->expand(IndexOf(pItem)); };
@@ -161,8 +161,18 @@ CProjectManagerDlg::CProjectManagerDlg(CProjectContainer& projects, QWidget* pPa
     pLayout->addWidget(m_pPanel, 0);
 
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { OnTreeSelChanged(); });
-    connect(m_pTree, &QTreeView::doubleClicked, this, [this] { OnOpen(); });
+            [this](const QModelIndex&, const QModelIndex& previous) {
+                OnTreeSelChanging(ItemOf(previous));
+                OnTreeSelChanged();
+            });
+    connect(m_pTree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QPersistentModelIndex item(index);
+        // A refusal left by an open from the keyboard or a button is not this click's.
+        m_bAllowExpansion = true;
+        OnOpen();
+        if (!OnTreeItemExpanding() && item.isValid() && m_tree.Model().hasChildren(item))
+            m_pTree->setExpanded(item, !m_pTree->isExpanded(item));
+    });
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pTree, &QTreeView::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowContextMenu(pos); });
@@ -369,7 +379,7 @@ void CProjectManagerDlg::UpdateButtons()
 {
     PMButtons::SSelection selection;
     selection.nKind = m_nSelectedKind;
-    selection.nExportChoice = g_nExportChoice;
+    selection.nExportChoice = m_nExportChoice;
     if (m_nSelectedKind == kDocument)
         selection.pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
     selection.pSheet = m_tree.SheetOf(m_pSelected);
@@ -400,7 +410,7 @@ void CProjectManagerDlg::SetMenuEntries(std::size_t nButton,
     }
     const int nId = int(PMButtons::kIds[nButton]);
     const bool bExport = nId == 8018;
-    int& nCurrent = bExport ? g_nExportChoice : m_nStripSelector;
+    int& nCurrent = bExport ? m_nExportChoice : m_nStripSelector;
     nCurrent = std::clamp(nCurrent, 0, int(entries.size()) - 1);
     auto* pMenu = new QMenu(pButton);
     pMenu->setObjectName(QStringLiteral("button%1menu").arg(nId));
@@ -409,7 +419,7 @@ void CProjectManagerDlg::SetMenuEntries(std::size_t nButton,
         pEntry->setObjectName(QStringLiteral("button%1entry%2").arg(nId).arg(i));
         // The chosen entry becomes the current one, shown on the button, and the button runs.
         connect(pEntry, &QAction::triggered, this, [this, pButton, nId, bExport, i] {
-            (bExport ? g_nExportChoice : m_nStripSelector) = int(i);
+            (bExport ? m_nExportChoice : m_nStripSelector) = int(i);
             pButton->setText(pButton->menu()->actions().at(int(i))->text());
             OnCommand(std::uint32_t(nId));
         });

@@ -100,7 +100,13 @@ public:
     void SetExportRun(bool bRun) { m_bExportRun = bRun; }
 
     // Tree notifications and the small project commands.
+    // Before the caret moves off the item: a project item hands the export choice to the
+    // application, for the next window.
+    void OnTreeSelChanging(QStandardItem* pCaret);
     void OnTreeSelChanged();
+    // Asked before the tree expands or collapses an item by a double click; true refuses it. One
+    // refusal follows the double click that opened an enclosure's or a surface's properties.
+    bool OnTreeItemExpanding();
     void OnConnectionTable();
     // The settings tree for the selected project or document.
     void OnSystemSettings();
@@ -214,6 +220,8 @@ private:
     int m_nSelectedKind = 0;
     int m_nStripSelector = 0;   // 0 terminal strip, 1 connector
     int m_nCreateSelector = -1; // the context menu's kind for the next strip; -1 none
+    int m_nExportChoice = 0;    // the export button's entry: documents, data export, data import
+    bool m_bAllowExpansion = true;
     bool m_bExportRun = false;
     bool m_bAlreadyOpen = false;
     bool m_bPanelShown = true;

@@ -1,15 +1,20 @@
 // The project manager's answers to its tree's notifications and the small project commands.
 
 #include "main/conntable/ctdlg.h"
+#include "main/enclosures/ecomponents.h"
 #include "main/entry/autosave.h"
 #include "main/entry/host/cda.h"
+#include "main/entry/vxapp.h"
+#include "main/items/ugoe4container.h"
+#include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/projectcontainer.h"
-#include "main/project/documentbase.h"
 #include "main/project/sheetbase.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/settings/ui/settingsdlg.h"
 #include "main/smalldlg/infoconsoledlg.h"
+#include "main/terminals/terminal.h"
+#include "main/terminals/terminalcontainer.h"
 #include "platform/win/windowmessages.h"
 
 #include <QMenu>
@@ -28,6 +33,16 @@ void PostTerminalDeletion(CProject& project)
         VXWin::PostMessage(
             GetDraxonMainWindow(),
             VXWin::RegisterWindowMessage(QStringLiteral("WM_DETETE_EDIT_UGO_TERMINAL")), 0, 0);
+}
+
+// After the connection table: the symbols' connection texts, the strips' tables and the strips
+// the table left empty follow the edited wires and the naming choice.
+void RebuildConnectionData(CProject& project)
+{
+    project.GetUGOE4Container().RefreshAll();
+    for (const auto& pStrip : project.GetTerminalContainer().GetTerminals())
+        pStrip->SetAllTablesModified();
+    project.GetEComponents().DeleteEmptyTerminals(nullptr);
 }
 
 CGraphSheet* ActiveGraphSheet()
@@ -50,9 +65,26 @@ public:
 
 } // namespace
 
+void CProjectManagerDlg::OnTreeSelChanging(QStandardItem* pCaret)
+{
+    // While the tree is rebuilt its items are on their way out.
+    if (m_tree.IsRefreshing())
+        return;
+    m_pSelected = pCaret;
+    if (CProjectTree::Kind(pCaret) == kProject)
+        CVXApp::Instance().m_nExportChoice = m_nExportChoice;
+}
+
 void CProjectManagerDlg::OnTreeSelChanged()
 {
     OnSelectionChanged();
+}
+
+bool CProjectManagerDlg::OnTreeItemExpanding()
+{
+    const bool bRefuse = !m_bAllowExpansion;
+    m_bAllowExpansion = true;
+    return bRefuse;
 }
 
 void CProjectManagerDlg::OnConnectionTable()
@@ -70,10 +102,14 @@ void CProjectManagerDlg::OnConnectionTable()
     for (const auto& pOpen : m_projects.GetProjects())
         if (pOpen->GetGUID() == guid)
             pStill = pOpen.get();
-    if (pStill && nResult == 1) {
-        PostTerminalDeletion(*pStill);
-        if (CGraphSheet* pSheet = ActiveGraphSheet())
-            pStill->Refresh(pSheet->GetHostDocument(), pSheet, 0, 96);
+    if (pStill) {
+        pStill->GetSettings().m_nDesignationForm = std::uint32_t(sheet.GetDisplayMode());
+        if (nResult == 1) {
+            RebuildConnectionData(*pStill);
+            PostTerminalDeletion(*pStill);
+            if (CGraphSheet* pSheet = ActiveGraphSheet())
+                pStill->Refresh(pSheet->GetHostDocument(), pSheet, 0, 96);
+        }
     }
     if (!m_pSelected)
         SelectRootItem();

@@ -173,10 +173,10 @@ TEST_F(SpecObjectTest, AFileOfTheFormerVersionReadsItsDescriptionsWithoutObjects
     QFile file(sPath);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray data = file.readAll();
-    // The former format has no requirements text (its count, 0, ends the file) and ends the
-    // description with its linked path: the object count (0) goes too.
-    ASSERT_EQ(data.right(4), QByteArray(4, '\0'));
-    data.chop(4);
+    // The former format has no parts and no requirements text (their counts, 0, end the file)
+    // and ends the description with its linked path: the object count (0) goes too.
+    ASSERT_EQ(data.right(8), QByteArray(8, '\0'));
+    data.chop(8);
     ASSERT_EQ(data.mid(data.size() - 8, 4), QByteArray(4, '\0'));
     data.remove(data.size() - 8, 4);
     VXBytes::storeLE(std::uint16_t{5}, reinterpret_cast<unsigned char*>(data.data()) + 4);

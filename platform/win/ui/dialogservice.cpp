@@ -3,6 +3,7 @@
 #include "platform/win/batchmode.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -136,12 +137,31 @@ private:
     {
         const std::vector<QWidget*> found = Find(sName);
         if (found.empty())
-            return Error(QStringLiteral("нет элемента «%1»").arg(sName));
+            return SetEntry(sName, sValue);
         if (found.size() > 1)
             return Error(QStringLiteral("«%1» называет два элемента: %2 и %3")
                              .arg(sName, Describe(found[0]), Describe(found[1])));
         QWidget* pWidget = found.front();
         if (!pWidget->isEnabled() || !Give(pWidget, sValue))
+            return Error(
+                QStringLiteral("элемент «%1» не принимает значение «%2»").arg(sName, sValue));
+        return QString();
+    }
+
+    // A checkable menu entry of the dialog, by its object name: checked as a click would.
+    QString SetEntry(const QString& sName, const QString& sValue)
+    {
+        QAction* pEntry = sName.isEmpty() ? nullptr : m_dialog.findChild<QAction*>(sName);
+        if (!pEntry)
+            return Error(QStringLiteral("нет элемента «%1»").arg(sName));
+        const std::optional<bool> bOn = Flag(sValue);
+        if (!pEntry->isCheckable() || !pEntry->isEnabled() || !bOn)
+            return Error(
+                QStringLiteral("элемент «%1» не принимает значение «%2»").arg(sName, sValue));
+        if (pEntry->isChecked() != *bOn)
+            pEntry->trigger();
+        // An entry of an exclusive group cannot be cleared.
+        if (pEntry->isChecked() != *bOn)
             return Error(
                 QStringLiteral("элемент «%1» не принимает значение «%2»").arg(sName, sValue));
         return QString();

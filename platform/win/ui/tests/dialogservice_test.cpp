@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -185,6 +188,37 @@ TEST_F(DialogServiceTest, ALabelOfTwoWidgetsIsAnError)
                   dialog, {dialog.windowTitle(), {{QStringLiteral("Имя проекта"), "a"}}, {"ok"}}),
               QStringLiteral("диалог «Новый проект»: «Имя проекта» называет два элемента: name "
                              "и name2"));
+}
+
+TEST_F(DialogServiceTest, CheckableMenuEntriesAreCheckedAsAClickWould)
+{
+    CSampleDialog dialog;
+    QMenu* pMenu = (new QMenuBar(&dialog))->addMenu(QStringLiteral("Вид"));
+    auto* pGroup = new QActionGroup(&dialog);
+    QAction* pShort = pGroup->addAction(pMenu->addAction(QStringLiteral("Кратко")));
+    QAction* pLong = pGroup->addAction(pMenu->addAction(QStringLiteral("Полно")));
+    QAction* pPlain = pMenu->addAction(QStringLiteral("Обновить"));
+    pShort->setObjectName("short");
+    pLong->setObjectName("long");
+    pPlain->setObjectName("refresh");
+    for (QAction* pEntry : {pShort, pLong})
+        pEntry->setCheckable(true);
+    pShort->setChecked(true);
+    int nTriggered = 0;
+    QObject::connect(pLong, &QAction::triggered, [&] { ++nTriggered; });
+
+    EXPECT_EQ(CDialogService::Answer(
+                  dialog, {dialog.windowTitle(), {{"name", "a"}, {"long", "1"}}, {"cancel"}}),
+              QString());
+    EXPECT_TRUE(pLong->isChecked());
+    EXPECT_FALSE(pShort->isChecked());
+    EXPECT_EQ(nTriggered, 1);
+    // An exclusive entry cannot be cleared, and an entry without a check is not a value.
+    for (const char* szName : {"long", "refresh"})
+        EXPECT_TRUE(
+            CDialogService::Answer(dialog, {dialog.windowTitle(), {{szName, "0"}}, {"cancel"}})
+                .contains(QStringLiteral("не принимает значение")))
+            << szName;
 }
 
 TEST_F(DialogServiceTest, ExecTakesTheAnswerOfItsCaptionAndRecordsEveryRun)
