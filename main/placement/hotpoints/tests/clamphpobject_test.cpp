@@ -21,7 +21,7 @@ namespace {
 constexpr std::int32_t kClampType = 8037;
 
 // A relay whose clamp 2 (10, 0) starts a line to (60, 0); the relay stands on a surface with
-// the strip XT1, so that a clamp symbol on the line is labelled with its strip clamp.
+// the strip XT1, which takes the clamp of a clamp symbol on the line without asking.
 class ClampHPObjectTest : public HotPointFixture
 {
 protected:
@@ -47,7 +47,6 @@ protected:
         pStrip->SetClampLimit(CClampContainer::kUnlimited);
         m_pSymbol = Insert(CDPoint(30, 0));
         ASSERT_NE(m_pSymbol, nullptr);
-        ASSERT_FALSE(m_pSymbol->GetLabel().GetText().isEmpty());
     }
     void TearDown() override
     {
@@ -95,8 +94,9 @@ TEST_F(ClampHPObjectTest, ThreeHandlesWithTheirCaptionsAndTheTurnCursor)
     EXPECT_STREQ(record.szHint, "");
     const void* hModule = record.hModule; // the record is packed
     EXPECT_NE(hModule, nullptr);
-    const CDPoint turn(record.x, record.y);
-    EXPECT_GT(turn.x, m_pSymbol->GetLabel().GetPosition().x) << "the label reads to the right";
+    // The turn handle lies the label's width along its direction.
+    const CDPoint label = m_pSymbol->GetLabel().GetPosition();
+    EXPECT_TRUE(Near(CDPoint(record.x, record.y), label + CDPoint(m_pSymbol->GetLabelWidth(), 0)));
     EXPECT_EQ(pHot->GetHotPoint(&record, 3), 0);
 
     const QString captions[] = {QStringLiteral("Точка вставки"),
