@@ -45,8 +45,8 @@ protected:
         BuildRelayDescription(description);
         m_pProject->GetUE3DContainer().Add(description);
         CUGOE3Container& symbols = m_pProject->GetUGOE3Container();
-        m_pRelay = symbols.Add(
-            CUGOE3(m_pProject->GetNewID(5), m_pSheet, CDPoint(50, 50), &symbols));
+        m_pRelay =
+            symbols.Add(CUGOE3(m_pProject->GetNewID(5), m_pSheet, CDPoint(50, 50), &symbols));
         m_pRelay->SetDescription(m_pProject->GetUE3DContainer().Find(kSymbolGuid));
         ASSERT_NE(m_pRelay->Draw(m_pDoc, true), 0u);
         Draxon::CApplication::Instance().SetRedrawObserver(

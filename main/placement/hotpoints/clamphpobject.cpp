@@ -84,8 +84,8 @@ std::int32_t CClampHPObject::GetHotPointHint(std::int32_t nIndex, const char** p
     if (!Find())
         return 0;
     // A symbol kept from an earlier object while the host shows another one's handles.
-    if (FindAttributeValue(CRuntimeInterfaceFactory::EditedReference(), CUGOClamp::kKindIndex,
-                           0) != m_pSymbol->GetID())
+    if (FindAttributeValue(CRuntimeInterfaceFactory::EditedReference(), CUGOClamp::kKindIndex, 0) !=
+        m_pSymbol->GetID())
         VXWin::CBeepService::Beep(kMismatchTone, kMismatchToneMs);
     if (nIndex < 0 || nIndex > kTurnIndex)
         return 0;

@@ -58,7 +58,8 @@ protected:
         Queue({QPointF(at.x, at.y)});
         CClampCreator creator(0, 0);
         CDPoint point;
-        if (!creator.GetInsertPoint(m_pDoc, QStringLiteral("Укажите точку вставки клеммы"), point) ||
+        if (!creator.GetInsertPoint(m_pDoc, QStringLiteral("Укажите точку вставки клеммы"),
+                                    point) ||
             !creator.InsertClamp(m_pDoc, m_pSheet, point))
             return nullptr;
         return m_project.GetUGOClampContainer().GetItems().back().get();
@@ -140,8 +141,7 @@ TEST_F(ClampHPObjectTest, TheInsertionPointMovesTheSymbolAlongTheLineAndACancelP
     EXPECT_TRUE(Near(m_pSymbol->GetConnectionPoint(), CDPoint(40, 0)))
         << Text(m_pSymbol->GetConnectionPoint());
     EXPECT_TRUE(Near(HostPlacement(), placement + CDPoint(10, 0))) << Text(HostPlacement());
-    EXPECT_EQ(m_project.GetUGOClampContainer().FindUGOClampAt(m_pSheet, CDPoint(40, 0)),
-              m_pSymbol);
+    EXPECT_EQ(m_project.GetUGOClampContainer().FindUGOClampAt(m_pSheet, CDPoint(40, 0)), m_pSymbol);
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join('|').toStdString();
 }
 

@@ -28,8 +28,8 @@ protected:
         RegisterSymbolHotPoints();
         CESurface* pSurface = Surface(Box("Ш"), "П");
         ASSERT_TRUE(pSurface->AddView(m_pDoc, View(m_pSheet), 0));
-        auto pPartition = std::make_unique<CZonePartition>(
-            m_project.GetNewID(CZonePartition::kKind), m_pSheet);
+        auto pPartition =
+            std::make_unique<CZonePartition>(m_project.GetNewID(CZonePartition::kKind), m_pSheet);
         ASSERT_EQ(pPartition->AddColumnBorder(50), 1);
         ASSERT_EQ(pPartition->AddRowBorder(40), 1);
         auto pAxis = std::make_unique<CZPAxis>(m_project.GetNewID(CZPAxis::kKind), m_pSheet,
