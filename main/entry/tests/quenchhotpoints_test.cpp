@@ -50,7 +50,10 @@ protected:
         m_pRelay->SetDescription(m_pProject->GetUE3DContainer().Find(kSymbolGuid));
         ASSERT_NE(m_pRelay->Draw(m_pDoc, true), 0u);
         Draxon::CApplication::Instance().SetRedrawObserver(
-            [this](const Draxon::CDocument&, const std::optional<QRectF>&) { ++m_nRedraws; });
+            [this](const Draxon::CDocument&, const std::optional<QRectF>& area) {
+                // Erased markers redraw their own box; only the whole document counts here.
+                m_nRedraws += area ? 0 : 1;
+            });
     }
     void TearDown() override
     {
