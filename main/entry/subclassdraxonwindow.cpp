@@ -553,6 +553,16 @@ std::int64_t CSubclassDraxonWindow::OnRegisteredMessage(const VXWin::SMessage& m
             pProject->Refresh(pDocument, pSheet, kAutosaveRefreshMode, kAutosaveRefreshFlags);
         return 1;
     }
+    if (msg.nMessage == g_nMsgQuenchHotPoints) {
+        // A line command ended: the points of the symbol under its cursor go.
+        auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());
+        CProject* pProject = CProjectContainer::Instance().GetActiveProject();
+        if (pSheet && pProject &&
+            pProject->QuenchHotPoints(ActiveHostDocument(), pSheet, nullptr) != 0 &&
+            !g_bCollectPointChanges)
+            dr2dRedrawActiveDocument();
+        return 1;
+    }
     if (msg.nMessage == g_nMsgQuenchPlugInHotPoints) {
         // The placement of a plug-in line ended: the hot points it showed go.
         auto* pSheet = dynamic_cast<CGraphSheet*>(ActiveSheet());

@@ -5,8 +5,10 @@
 #include "main/entry/streams/streamvalues.h"
 #include "main/lines/crossrefugobase.h"
 #include "main/lines/lccrossref.h"
+#include "main/lines/lcpugosimple.h"
 #include "main/lines/lcspecsymb.h"
 #include "main/lines/linebase.h"
+#include "main/lines/mctablepoint.h"
 #include "main/lines/pcontainer.h"
 #include "main/lines/specsymbwithpoint.h"
 #include "main/nets/conpoint.h"
@@ -158,6 +160,16 @@ CLCPUGOSimple* CPointBaseContainer::FindPointSymbol(std::uint32_t nID) const
         if (const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get()))
             if (pPoint->GetGraphic() && pPoint->GetGraphic()->GetID() == nID)
                 return pPoint->GetGraphic();
+    return nullptr;
+}
+
+CMCTablePoint* CPointBaseContainer::FindTablePoint(std::uint32_t nID) const
+{
+    for (const auto& pItem : m_items)
+        if (const auto* pPoint = dynamic_cast<const CConPoint*>(pItem.get()))
+            if (const CLCPUGOSimple* pGraphic = pPoint->GetGraphic();
+                pGraphic && pGraphic->GetTablePoint() && pGraphic->GetTablePoint()->GetID() == nID)
+                return pGraphic->GetTablePoint();
     return nullptr;
 }
 

@@ -31,6 +31,7 @@ class CCrossRefUGOSpecSymb;
 class CLCPUGOSimple;
 class CLContainer;
 class CLineBase;
+class CMCTablePoint;
 class CPU;
 class CProject;
 class CSheetBase;
@@ -123,6 +124,8 @@ public:
 
     // The potential-node symbol with the id among the connection points.
     CLCPUGOSimple* FindPointSymbol(std::uint32_t nID) const;
+    // The table with the id among those of the point symbols, or null.
+    CMCTablePoint* FindTablePoint(std::uint32_t nID) const;
     CLineConnection* FindConnectionBySymbolId(std::uint32_t nID) const;
     std::vector<CConPoint*> GetPointsOfLine(const CLineBase* pLine) const;
     std::vector<CConPoint*> GetPointsOfSymbol(const CUGOBase* pSymbol) const;

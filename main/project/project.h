@@ -279,6 +279,12 @@ public:
     // are highlighted until the next library command.
     CUGOContainer& GetUGOContainer() { return m_UGOs; }
     std::vector<std::uint32_t>& HighlightedClampSymbols() { return m_highlightedClampSymbols; }
+    // Puts out the points of the symbol shown under a line command's cursor on the sheet;
+    // non-zero when any were put out.
+    int QuenchHotPoints(Draxon::IDocument* pDocument, CGraphSheet* pSheet, const CPU* pNet)
+    {
+        return m_UGOs.ClearHover(pDocument, pSheet, pNet) ? 1 : 0;
+    }
     // The first apparatus whose designation's indexed text is the text, letter case ignored;
     // null for an empty text.
     CApparatus* FindApparatusByDesignation(QString sText);

@@ -370,6 +370,14 @@ int CUGOClamp::GetHotPoint(int nNumber, double& x, double& y, std::int32_t* pCod
     return 1;
 }
 
+void CUGOClamp::TurnLabel(Draxon::IDocument* pDocument, double dDegrees)
+{
+    if (dDegrees == m_dLabelAngle)
+        return;
+    m_dLabelAngle = dDegrees;
+    Rebuild(pDocument);
+}
+
 int CUGOClamp::SetHotPoint(Draxon::IDocument* pDocument, int nNumber, const CDPoint& point)
 {
     switch (nNumber) {
@@ -397,11 +405,7 @@ int CUGOClamp::SetHotPoint(Draxon::IDocument* pDocument, int nNumber, const CDPo
             if (std::abs(dAngle - i * std::numbers::pi / 2) <
                 std::abs(dAngle - nBest * std::numbers::pi / 2))
                 nBest = i;
-        const double dDegrees = (nBest % 4) * 90.0;
-        if (dDegrees != m_dLabelAngle) {
-            m_dLabelAngle = dDegrees;
-            Rebuild(pDocument);
-        }
+        TurnLabel(pDocument, (nBest % 4) * 90.0);
         return 1;
     }
     default:

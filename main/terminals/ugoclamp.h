@@ -59,6 +59,8 @@ public:
     CTextFieldValuePoint& GetLabel() { return m_Label; }
     const CTextFieldValuePoint& GetLabel() const { return m_Label; }
     double GetLabelAngle() const { return m_dLabelAngle; }
+    // Turns the label to the angle (degrees) and rebuilds the symbol when it changed.
+    void TurnLabel(Draxon::IDocument* pDocument, double dDegrees);
     double GetLabelWidth() const { return m_dLabelWidth; }
     CUGOClampView& GetView() const { return *m_pView; }
     CUGOClampContainer* GetContainer() const { return m_pContainer; }

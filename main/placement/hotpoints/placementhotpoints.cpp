@@ -1,16 +1,20 @@
 #include "main/placement/hotpoints/placementhotpoints.h"
 
 #include "main/placement/hotpoints/bobushkahpobject.h"
+#include "main/placement/hotpoints/clamphpobject.h"
 #include "main/placement/hotpoints/coaxialhpobject.h"
 #include "main/placement/hotpoints/elinehpobject.h"
 #include "main/placement/hotpoints/groupcabelhpobject.h"
 #include "main/placement/hotpoints/jumperhpobject.h"
+#include "main/placement/hotpoints/mctablepointhpobject.h"
 #include "main/placement/hotpoints/plankahpobject.h"
 #include "main/placement/hotpoints/runtimeinterfacefactory.h"
 #include "main/placement/hotpoints/specsymbhpobject.h"
 #include "main/placement/hotpoints/terminalhpobject.h"
 #include "main/placement/hotpoints/ugoe7hpobject.h"
 #include "main/placement/hotpoints/ugohpobject.h"
+#include "main/placement/hotpoints/zonepartitionhpobject.h"
+#include "main/placement/hotpoints/zpaxishpobject.h"
 #include "main/symbols/ugoe4.h"
 #include "main/symbols/ugoe7.h"
 #include "main/terminals/ugoterminal.h"
@@ -53,6 +57,10 @@ void RegisterSymbolHotPoints()
     RegisterClass<CPlankaHPObject>(8210);
     RegisterClass<CBobushkaHPObject>(8211);
     RegisterClass<CGroupCabelHPObject>(8220);
+    RegisterClass<CClampHPObject>(8037);
+    RegisterClass<CZonePartitionHPObject>(8196);
+    RegisterClass<CMCTablePointHPObject>(8229);
+    RegisterClass<CZPAxisHPObject>(8230);
     // The strip table's object edits the table the factory found.
     CRuntimeInterfaceFactory::Register(
         CRuntimeInterfaceFactory::kHotPoint, 8198, [](const SEditedObject& edited) -> void* {

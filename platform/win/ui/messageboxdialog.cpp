@@ -1,8 +1,10 @@
 #include "platform/win/ui/messageboxdialog.h"
 
 #include "platform/win/batchmode.h"
+#include "platform/win/beep.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -111,6 +113,8 @@ void InstallMessageBoxDialog()
         pDialog->exec();
         return AnswerOf(*pDialog, box);
     });
+    // The desktop's own alert sound: a tone of its own pitch is not to be had here.
+    CBeepService::SetSound([](const SBeep&) { QApplication::beep(); });
     SetBatchMode(false);
 }
 

@@ -17,7 +17,7 @@ VX_WIN_UI_EXPORT std::unique_ptr<QMessageBox> BuildMessageBox(const SMessageBox&
 // The answer of a dialog built by BuildMessageBox after it closed (Cancel when none was pressed,
 // or the only button of an OK box).
 VX_WIN_UI_EXPORT EMsgResult AnswerOf(const QMessageBox& dialog, const SMessageBox& box);
-// Makes the service show these dialogs and leaves batch mode.
+// Makes the service show these dialogs, sounds the speaker signal and leaves batch mode.
 VX_WIN_UI_EXPORT void InstallMessageBoxDialog();
 
 } // namespace VXWin
