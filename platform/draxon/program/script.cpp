@@ -27,6 +27,8 @@ const std::map<QString, EStep>& StepNames()
         {"key", EStep::Key},           {"window", EStep::Window},       {"cursor", EStep::Cursor},
         {"property", EStep::Property}, {"specpoint", EStep::SpecPoint}, {"drag", EStep::Drag},
         {"release", EStep::Release},   {"stamp", EStep::Stamp},         {"layout", EStep::Layout},
+        {"move", EStep::Move},         {"mirror", EStep::Mirror},       {"copy", EStep::Copy},
+        {"cut", EStep::Cut},           {"paste", EStep::Paste},
     };
     return names;
 }
@@ -187,6 +189,8 @@ SStep ParseStep(const CLineReader& line, int nLine)
     }
     case EStep::Point:
     case EStep::Cursor:
+    case EStep::Move:
+    case EStep::Paste:
         line.Count(2, 2);
         step.point = QPointF(line.Number(1), line.Number(2));
         break;
@@ -247,6 +251,7 @@ SStep ParseStep(const CLineReader& line, int nLine)
         step.point = QPointF(line.Number(1), line.Number(2));
         break;
     case EStep::Select:
+    case EStep::Mirror:
         line.Count(4, 4);
         step.point = QPointF(line.Number(1), line.Number(2));
         step.point2 = QPointF(line.Number(3), line.Number(4));
@@ -275,6 +280,8 @@ SStep ParseStep(const CLineReader& line, int nLine)
     case EStep::Escape:
     case EStep::Close:
     case EStep::Release:
+    case EStep::Copy:
+    case EStep::Cut:
         line.Count(0, 0);
         break;
     }
