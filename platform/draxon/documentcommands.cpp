@@ -172,8 +172,10 @@ std::size_t CDocument::TransformSelection(const QTransform& sheet,
     }
     if (!tops.empty())
         m_bModified = true;
-    for (CDrawObject* pObject : tops)
-        if (pObject->Exists())
+    // Every selected library object is told, one inside another too: its library counts them.
+    const std::vector<std::uint32_t> selected = m_selectionOrder;
+    for (const std::uint32_t nReference : selected)
+        if (CDrawObject* pObject = FindObject(nReference); pObject && pObject->Exists())
             CallExternalObject(*pObject, call);
     if (!tops.empty())
         FireObjectEvent(kChanged, 0, 0);

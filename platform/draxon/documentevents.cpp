@@ -108,7 +108,8 @@ std::size_t CDocument::DeleteSelected()
         if (!FireObjectEvent(kAboutToDelete, *pObject) && FindObject(nReference))
             Select(pObject, false);
     }
-    std::size_t nDeleted = 0;
+    // Each library object's external object hears of it before anything goes, objects inside
+    // others too.
     const std::vector<std::uint32_t> going = m_selectionOrder;
     for (const std::uint32_t nReference : going) {
         CDrawObject* pObject = FindObject(nReference);
@@ -117,7 +118,11 @@ std::size_t CDocument::DeleteSelected()
         FireObjectEvent(kDeleting, *pObject);
         if (pObject->Exists())
             CallExternalObject(*pObject, &ILibExternalObject::DeleteObjects);
-        if (pObject->Exists() && pObject->Delete())
+    }
+    std::size_t nDeleted = 0;
+    for (const std::uint32_t nReference : going) {
+        CDrawObject* pObject = FindObject(nReference);
+        if (pObject && pObject->Exists() && pObject->Delete())
             ++nDeleted;
     }
     if (nDeleted > 0)
