@@ -53,10 +53,16 @@ protected:
     // Where the object's points lie on the sheet.
     std::vector<QPointF> SheetPoints(IDrawingObject* pObject) const
     {
-        const QTransform t = m_pDoc->FindObject(pObject->Reference())->ToSheet();
         std::vector<QPointF> points;
-        for (const QPointF& p : pObject->Data().points)
-            points.push_back(t.map(p));
+        for (QPointF p : pObject->Data().points) {
+            for (IDrawingObject* pOwner = pObject->Parent(); pOwner; pOwner = pOwner->Parent()) {
+                QTransform t;
+                t.translate(pOwner->Data().points[0].x(), pOwner->Data().points[0].y());
+                t.rotate(pOwner->Data().dAngle);
+                p = t.map(p);
+            }
+            points.push_back(m_pDoc->ViewToSheet(pObject->Data().nView, p));
+        }
         return points;
     }
     static void ExpectNear(const std::vector<QPointF>& actual, const std::vector<QPointF>& expected)
@@ -202,7 +208,7 @@ TEST_F(DocumentCommandsTest, CopyAndPastePlaceShiftedDrawingsWithoutTheLibrarysB
 
     ASSERT_TRUE(App().RunHostCommand(kHostCommandCopy));
     EXPECT_EQ(m_pDoc->ObjectCount(), 2u);
-    ASSERT_TRUE(App().Paste({7, 1}));
+    ASSERT_TRUE(CApplication::Instance().Paste({7, 1}));
     ASSERT_EQ(m_pDoc->ObjectCount(), 4u);
     const std::vector<IDrawingObject*> pasted = m_pDoc->Selection();
     ASSERT_EQ(pasted.size(), 2u);
@@ -221,7 +227,7 @@ TEST_F(DocumentCommandsTest, CopyAndPastePlaceShiftedDrawingsWithoutTheLibrarysB
 
     // Into a drawing without that view: into its active one, still shifted on the sheet.
     auto* pOther = static_cast<CDocument*>(NewSheet());
-    ASSERT_TRUE(App().Paste({0, 0}));
+    ASSERT_TRUE(CApplication::Instance().Paste({0, 0}));
     ASSERT_EQ(pOther->ObjectCount(), 2u);
     EXPECT_EQ(pOther->Selection()[0]->Data().nView, 0);
 }
@@ -246,10 +252,10 @@ TEST_F(DocumentCommandsTest, CutTakesTheSelectionAwayAndAListenerMayStopTheComma
     };
     m_pDoc->Select(pPoint, true);
     EXPECT_FALSE(App().RunHostCommand(kHostCommandCopy));
-    EXPECT_FALSE(App().Paste({1, 0}));
+    EXPECT_FALSE(CApplication::Instance().Paste({1, 0}));
     EXPECT_EQ(m_pDoc->ObjectCount(), 1u);
     commands.onEvent = nullptr;
-    ASSERT_TRUE(App().Paste({1, 0}));
+    ASSERT_TRUE(CApplication::Instance().Paste({1, 0}));
     ASSERT_EQ(m_pDoc->ObjectCount(), 2u);
     EXPECT_EQ(m_pDoc->Selection()[0]->Type(), EObjType::Segment) << "the cut one, not the point";
 }

@@ -320,9 +320,9 @@ save out.dxd
         segments.push_back(pObject->Data().points);
     std::sort(segments.begin(), segments.end(),
               [](const auto& a, const auto& b) { return a[0].y() > b[0].y(); });
-    // Moved to (15 15)-(35 15), mirrored about x = 50; its copy pasted 20 up was cut again, and
-    // pasted 10 down instead.
-    const std::vector<std::vector<QPointF>> expected{{{85, 15}, {65, 15}}, {{85, 5}, {65, 5}}};
+    // Moved to (15 15)-(35 15) and mirrored about x = 50; its copy pasted 20 up was cut, and
+    // what the cut took was pasted 10 below where it had been.
+    const std::vector<std::vector<QPointF>> expected{{{85, 25}, {65, 25}}, {{85, 15}, {65, 15}}};
     EXPECT_EQ(segments, expected);
 }
 
