@@ -1073,6 +1073,7 @@ escape
 command 50
 point 300 100
 escape
+render before.png
 click 260 60
 drag 0 200 60
 release
@@ -1082,9 +1083,9 @@ select 290 85 320 115
 key Ctrl+Shift+F
 select 210 85 320 115
 move 0 -20
-render edits.svg
-answer yes all
+render edits.png
 close
+answer yes
 window "Voltrix. Менеджер проектов" tree=Правка "Закрыть проект"
 )vxs"));
     ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
@@ -1107,8 +1108,33 @@ window "Voltrix. Менеджер проектов" tree=Правка "Закр�
     EXPECT_NEAR(std::remainder(contact.GetDirection() - 180.0, 360.0), 0, 1e-9)
         << "turned round from " << contact.GetDirection();
 
-    QFile svg(OutPath(QStringLiteral("edits.svg")));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    const QByteArray sSvg = svg.readAll();
-    EXPECT_FALSE(sSvg.isEmpty());
+    // The sheet as the edits left it, against the sheet before them: what the frame and the
+    // stamp draw is in both.
+    const QImage before(OutPath(QStringLiteral("before.png")));
+    const QImage after(OutPath(QStringLiteral("edits.png")));
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(after.size(), before.size());
+    const auto inkNear = [](const QImage& image, double x, double y) {
+        const double dPixels = 96 / 25.4; // per millimetre, y upwards from the page's foot
+        const QPoint centre(qRound(x * dPixels), qRound(image.height() - y * dPixels));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (const QPoint p = centre + QPoint(dx, dy);
+                    image.valid(p) && qGray(image.pixel(p)) < 160)
+                    return true;
+        return false;
+    };
+    const struct
+    {
+        double x, y;
+        bool bBefore, bAfter;
+        const char* szWhat;
+    } places[] = {{210, 60, false, true, "the dragged start"},
+                  {260, 40, true, false, "the deleted line"},
+                  {260, 100, true, false, "where the moved line was"},
+                  {260, 80, false, true, "where it went"}};
+    for (const auto& place : places) {
+        EXPECT_EQ(inkNear(before, place.x, place.y), place.bBefore) << "before: " << place.szWhat;
+        EXPECT_EQ(inkNear(after, place.x, place.y), place.bAfter) << "after: " << place.szWhat;
+    }
 }
