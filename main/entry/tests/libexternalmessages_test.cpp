@@ -12,10 +12,12 @@
 #include "main/project/sheete3.h"
 #include "main/entry/host/hostlibraryinfo.h"
 #include "main/entry/libraryentry.h"
+#include "main/placement/events/documentevent.h"
 #include "main/placement/events/object2devent.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/ilibexternalobject.h"
+#include "platform/win/messagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,6 +214,36 @@ TEST_F(LibExternalMessages, HostMoveAndMirrorOfTheSelectionReachTheModel)
     EXPECT_DOUBLE_EQ(pMirrored->GetStart().y, 5.0);
     EXPECT_DOUBLE_EQ(pMirrored->GetEnd().y, 5.0);
     EXPECT_TRUE(ExternalSeries().m_Records.empty());
+}
+
+TEST_F(LibExternalMessages, HostCopyAndCutOfALibraryObjectAreTheLibrarysAndOfAPlainOneTheHosts)
+{
+    ASSERT_TRUE(AdviseDocumentEvents(m_pDoc));
+    CLineBase* pLine = AddLine({0, 0}, {20, 0});
+    ASSERT_NE(pLine, nullptr);
+    Draxon::IDrawingObject* pObject = HostDrawingObject(pLine->GetReference());
+    m_pDoc->Select(pObject, true);
+    VXWin::CMessageBoxService::Clear();
+
+    EXPECT_FALSE(Host().RunHostCommand(Draxon::kHostCommandCopy));
+    EXPECT_TRUE(Draxon::CApplication::Instance().Clipboard().empty());
+    EXPECT_FALSE(Host().RunHostCommand(Draxon::kHostCommandCut));
+    EXPECT_TRUE(pObject->Exists());
+    const std::vector<VXWin::SMessageBox> shown = VXWin::CMessageBoxService::Shown();
+    ASSERT_EQ(shown.size(), 1u) << "the cut is refused with a word, the copy without";
+    EXPECT_EQ(shown[0].sText,
+              QStringLiteral("Команда может быть применена только к объектам Draxon-График."));
+
+    Draxon::CObjectData segment;
+    segment.eType = Draxon::EObjType::Segment;
+    segment.points = {QPointF(0, 50), QPointF(10, 50)};
+    m_pDoc->ClearSelection();
+    m_pDoc->Select(m_pDoc->AddObject(segment), true);
+    ASSERT_TRUE(Host().RunHostCommand(Draxon::kHostCommandCopy));
+    ASSERT_TRUE(Draxon::CApplication::Instance().Paste({0, 10}));
+    ASSERT_EQ(m_pDoc->Selection().size(), 1u);
+    EXPECT_EQ(m_pDoc->Selection()[0]->Data().points[0], QPointF(0, 60));
+    EXPECT_EQ(LinesOnSheet().size(), 1u) << "the model is not touched";
 }
 
 } // namespace
