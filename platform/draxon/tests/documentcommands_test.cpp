@@ -138,7 +138,7 @@ TEST_F(DocumentCommandsTest, MoveShiftsTheSelectionOnTheSheetOnceWithItsContents
     EXPECT_TRUE(sink.events.empty()) << "nothing selected: no operation";
 }
 
-TEST_F(DocumentCommandsTest, MirrorReflectsGeometryAboutTheAxisAndKeepsTextsReadable)
+TEST_F(DocumentCommandsTest, MirrorReflectsGeometryAboutAnyAxisWithTheContentsOfMacroObjects)
 {
     const struct
     {
