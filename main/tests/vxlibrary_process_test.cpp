@@ -1115,3 +1115,113 @@ window "Voltrix. Менеджер проектов" tree=Шкаф "Закрыт�
     EXPECT_EQ(Points(pView->GetContours()[0]),
               (std::vector<QPointF>{{40, 60}, {240, 60}, {240, 180}, {40, 180}}));
 }
+
+TEST_F(VXLibraryProcessTest, HandleDragDeleteFlipMoveAndCloseReachTheSavedProjectInBatchMode)
+{
+    ChooseDatabase();
+    const QString sLibrary = BinaryPath(QStringLiteral("libVX.so"));
+    SRun run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Запрос" name=Правка ok
+key Ctrl+N
+window "Voltrix. Менеджер проектов" tree="Правка\Документы"
+dialog "Новый документ" kind="Схема электрическая принципиальная (Э3)" ok
+key Ctrl+N
+dialog "Сохранить как" fileNameEdit=Правка.vxp ok
+key Ctrl+S
+window "Voltrix. Менеджер проектов" tree=Правка "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+
+    // Three lines and a contact at the free end of the lowest. The upper line's start handle is
+    // dragged to (200, 60); the middle line is deleted with the Delete key; the contact is
+    // flipped, then moved with its line 20 down. The sheet is closed through the host, the
+    // project closed and saved.
+    run = Run(sLibrary, QString::fromUtf8(R"vxs(
+command "Менеджер проектов..."
+dialog "Открыть" fileNameEdit=Правка.vxp ok
+key Ctrl+O
+window "Voltrix. Менеджер проектов" "tree=Правка\Документы\Схема электрическая принципиальная\Э3.1" "Открыть лист"
+command "Линия электрической связи"
+point 220 60
+point 300 60
+escape
+escape
+command "Линия электрической связи"
+point 220 40
+point 300 40
+escape
+escape
+command "Линия электрической связи"
+point 220 100
+point 300 100
+escape
+escape
+command 50
+point 300 100
+escape
+render before.png
+click 260 60
+drag 0 200 60
+release
+click 260 40
+key Delete
+select 290 85 320 115
+key Ctrl+Shift+F
+select 210 85 320 115
+move 0 -20
+render edits.png
+close
+answer yes
+window "Voltrix. Менеджер проектов" tree=Правка "Закрыть проект"
+)vxs"));
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString();
+    EXPECT_TRUE(run.sOut.contains("moved 2\n")) << run.sOut.toStdString();
+
+    CProject project;
+    ASSERT_TRUE(ReadProject(OutPath(QStringLiteral("Правка.vxp")), project));
+    std::vector<std::tuple<double, double, double, double>> lines;
+    for (const auto& pLine : project.GetLContainer().GetItems()) {
+        const CDPoint a = pLine->GetStart();
+        const CDPoint b = pLine->GetEnd();
+        lines.emplace_back(std::min(a.x, b.x), a.y, std::max(a.x, b.x), b.y);
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::tuple<double, double, double, double>>{
+                         {200, 60, 300, 60}, {220, 80, 300, 80}}));
+    ASSERT_EQ(project.GetUGOClampContainer().GetItems().size(), 1u);
+    const CUGOClamp& contact = *project.GetUGOClampContainer().GetItems().front();
+    EXPECT_TRUE(contact.GetConnectionPoint().Coincides(CDPoint(300, 80)));
+    EXPECT_NEAR(std::remainder(contact.GetDirection() - 180.0, 360.0), 0, 1e-9)
+        << "turned round from " << contact.GetDirection();
+
+    // The sheet as the edits left it, against the sheet before them: what the frame and the
+    // stamp draw is in both.
+    const QImage before(OutPath(QStringLiteral("before.png")));
+    const QImage after(OutPath(QStringLiteral("edits.png")));
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(after.size(), before.size());
+    const auto inkNear = [](const QImage& image, double x, double y) {
+        const double dPixels = 96 / 25.4; // per millimetre, y upwards from the page's foot
+        const QPoint centre(qRound(x * dPixels), qRound(image.height() - y * dPixels));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (const QPoint p = centre + QPoint(dx, dy);
+                    image.valid(p) && qGray(image.pixel(p)) < 160)
+                    return true;
+        return false;
+    };
+    const struct
+    {
+        double x, y;
+        bool bBefore, bAfter;
+        const char* szWhat;
+    } places[] = {{210, 60, false, true, "the dragged start"},
+                  {260, 40, true, false, "the deleted line"},
+                  {260, 100, true, false, "where the moved line was"},
+                  {260, 80, false, true, "where it went"}};
+    for (const auto& place : places) {
+        EXPECT_EQ(inkNear(before, place.x, place.y), place.bBefore) << "before: " << place.szWhat;
+        EXPECT_EQ(inkNear(after, place.x, place.y), place.bAfter) << "after: " << place.szWhat;
+    }
+}

@@ -227,6 +227,7 @@ void CApplication::CloseAllDocuments()
     m_bRedraw = true;
     m_states.clear();
     m_bCommandStopped = false;
+    m_clipboard.clear();
     m_statusProgress = SStatusProgress();
 }
 
@@ -282,7 +283,11 @@ bool CApplication::IsCommandEnabled(std::int32_t nCommand) const
     case kHostCommandSave:
         return !m_pActive->PathName().isEmpty();
     case kHostCommandDelete:
+    case kHostCommandCopy:
+    case kHostCommandCut:
         return bGraphic && !m_pActive->Selection().empty();
+    case kHostCommandPaste:
+        return bGraphic && !m_clipboard.empty();
     default:
         return false;
     }
@@ -308,6 +313,14 @@ bool CApplication::RunHostCommand(std::int32_t nCommand)
     return bDone;
 }
 
+bool CApplication::Paste(const QPointF& offset)
+{
+    m_pasteOffset = offset;
+    const bool bPasted = RunHostCommand(kHostCommandPaste);
+    m_pasteOffset = QPointF();
+    return bPasted;
+}
+
 bool CApplication::PerformCommand(std::int32_t nCommand, CDocument& document)
 {
     switch (nCommand) {
@@ -321,6 +334,12 @@ bool CApplication::PerformCommand(std::int32_t nCommand, CDocument& document)
         return true;
     case kHostCommandDelete:
         return document.DeleteSelected() > 0;
+    case kHostCommandCopy:
+        return document.CopySelected() > 0;
+    case kHostCommandCut:
+        return document.CopySelected() > 0 && document.DeleteSelected() > 0;
+    case kHostCommandPaste:
+        return document.PasteClipboard(m_pasteOffset) > 0;
     default:
         return false;
     }

@@ -3,6 +3,7 @@
 // The host application: the one document model of the process behind the three host
 // libraries. Hands out references, keeps the open documents and the user's answers.
 
+#include "platform/draxon/clipboard.h"
 #include "platform/draxon/document.h"
 #include "platform/draxon/iapplication.h"
 #include "platform/draxon/librarymanager.h"
@@ -117,6 +118,11 @@ public:
         if (m_redrawObserver)
             m_redrawObserver(document, area);
     }
+    // The host's clipboard of drawing objects (copy, cut and paste).
+    const std::vector<CClipObject>& Clipboard() const { return m_clipboard; }
+    void SetClipboard(std::vector<CClipObject> objects) { m_clipboard = std::move(objects); }
+    // The paste command with the offset of the pasted objects from where they were copied.
+    bool Paste(const QPointF& offset);
     // Closes every document without saving and forgets prompts and point answers.
     void CloseAllDocuments();
 
@@ -160,6 +166,8 @@ private:
     bool m_bRedraw = true;
     bool m_bGrid = false;
     bool m_bCommandStopped = false;
+    std::vector<CClipObject> m_clipboard;
+    QPointF m_pasteOffset;
     std::map<std::int32_t, std::int32_t> m_states;
     SStatusProgress m_statusProgress;
     std::function<void()> m_statusObserver;

@@ -7,6 +7,7 @@
 #include "platform/draxon/drawobject.h"
 #include "platform/draxon/eventsinks.h"
 #include "platform/draxon/idocument.h"
+#include "platform/draxon/ilibexternalobject.h"
 #include "platform/draxon/ipointrequest.h"
 #include "platform/draxon/objectgrid.h"
 #include "platform/draxon/part3d.h"
@@ -121,8 +122,21 @@ public:
     // script steps). Unlike the calls above, these tell the document's listeners.
     // Asks the listeners (document event 1) and closes unless one refused; whether it closed.
     bool RequestClose();
-    // Deletes the selected objects that the object listeners let go; how many went.
+    // Deletes the selected objects that the object listeners let go; how many went. A refused
+    // object leaves the selection. The external object of each library object deleted is told.
     std::size_t DeleteSelected();
+    // Moves the selected objects by a sheet offset, or mirrors them about the sheet line through
+    // two points (the same points throw CVXError). The object listeners may take the operation
+    // over (object event 4 answers false: nothing is changed). Objects inside a selected object
+    // go with it. Then the external object of each library object is told: of its new placement
+    // after a move, of its whole state after a mirror. How many objects changed.
+    std::size_t MoveSelected(const QPointF& offset);
+    std::size_t MirrorSelected(const QPointF& from, const QPointF& to);
+    // The selected objects into the application's clipboard, replacing what it held; how many.
+    std::size_t CopySelected();
+    // The clipboard's objects added at the top of the document, shifted by a sheet offset, and
+    // selected instead of what was; how many.
+    std::size_t PasteClipboard(const QPointF& offset);
     // A stamp cell of layout sheet 0 given a new text in the host's stamp editor.
     void EditStampCell(std::int32_t nCell, const QString& sText);
     // Layout sheets added, given another format or numbered anew in the host's sheet manager.
@@ -258,6 +272,14 @@ private:
     // refused.
     bool FireObjectEvent(std::int32_t nDispId, const IDrawingObject& object);
     bool FireObjectEvent(std::int32_t nDispId, std::uint32_t nReference, std::int32_t nType);
+    // The selected objects that lie in no selected object, in the order of selecting.
+    std::vector<CDrawObject*> TopSelection() const;
+    // The object and its contents given the isometry of its frame.
+    void TransformObject(CDrawObject& object, const QTransform& t);
+    std::size_t TransformSelection(const QTransform& sheet,
+                                   std::int32_t (ILibExternalObject::*call)());
+    // Tells the external object of a library's macro object; false when it has none.
+    bool CallExternalObject(CDrawObject& object, std::int32_t (ILibExternalObject::*call)());
     // A layout event, then the frame's news that the sheets were laid out anew.
     void FireLayoutEvent(std::int32_t nDispId, int nSheet);
 

@@ -94,20 +94,35 @@ bool CDocument::RequestClose()
 std::size_t CDocument::DeleteSelected()
 {
     RequireGraphic();
-    const std::vector<std::uint32_t> selected = m_selectionOrder;
-    if (selected.empty())
+    if (m_selectionOrder.empty())
         return 0;
     FireObjectEvent(kOperationStarts, 0, 0);
-    std::size_t nDeleted = 0;
-    for (const std::uint32_t nReference : selected) {
+    // Every object is asked first, so that what the libraries' external objects find selected
+    // is what goes.
+    const std::vector<std::uint32_t> asked = m_selectionOrder;
+    for (const std::uint32_t nReference : asked) {
         // A listener may have deselected or deleted objects while it was asked about others.
         CDrawObject* pObject = FindObject(nReference);
         if (!pObject || !pObject->Exists() || !IsSelected(nReference))
             continue;
-        if (!FireObjectEvent(kAboutToDelete, *pObject) || !IsSelected(nReference))
+        if (!FireObjectEvent(kAboutToDelete, *pObject) && FindObject(nReference))
+            Select(pObject, false);
+    }
+    // Each library object's external object hears of it before anything goes, objects inside
+    // others too.
+    const std::vector<std::uint32_t> going = m_selectionOrder;
+    for (const std::uint32_t nReference : going) {
+        CDrawObject* pObject = FindObject(nReference);
+        if (!pObject || !pObject->Exists())
             continue;
         FireObjectEvent(kDeleting, *pObject);
-        if (pObject->Exists() && pObject->Delete())
+        if (pObject->Exists())
+            CallExternalObject(*pObject, &ILibExternalObject::DeleteObjects);
+    }
+    std::size_t nDeleted = 0;
+    for (const std::uint32_t nReference : going) {
+        CDrawObject* pObject = FindObject(nReference);
+        if (pObject && pObject->Exists() && pObject->Delete())
             ++nDeleted;
     }
     if (nDeleted > 0)

@@ -24,6 +24,9 @@ public:
     virtual std::int32_t CommandByText(const QString& sText) const = 0;
     // Runs a command of the library; false when the library has no runner.
     virtual bool RunCommand(std::int32_t nCommand) = 0;
+    // The run-time object the library hands out for one of its macro objects of the host type
+    // (request kind 1 hot points, 2 external object), with one reference; null when it has none.
+    virtual void* ObjectInterface(std::int32_t nRequestKind, std::int32_t nType) = 0;
 };
 
 class ILibraryManager
@@ -58,6 +61,9 @@ struct SStatusProgress
 inline constexpr std::int32_t kHostCommandClose = 57602;  // closes it, as the user asks
 inline constexpr std::int32_t kHostCommandSave = 57603;   // saves it to its file
 inline constexpr std::int32_t kHostCommandDelete = 57632; // deletes the selected objects
+inline constexpr std::int32_t kHostCommandCopy = 57634;   // copies them to the host's clipboard
+inline constexpr std::int32_t kHostCommandCut = 57635;    // copies them, then deletes them
+inline constexpr std::int32_t kHostCommandPaste = 57637;  // pastes the clipboard's objects
 
 class IApplication
 {

@@ -31,6 +31,11 @@ bool CLibrary::RunCommand(std::int32_t nCommand)
     return true;
 }
 
+void* CLibrary::ObjectInterface(std::int32_t nRequestKind, std::int32_t nType)
+{
+    return m_interfaceEntry ? m_interfaceEntry(nRequestKind, nType) : nullptr;
+}
+
 ILibrary* CLibraryManager::AddLibrary(const QString& sName, const QString& sFileName,
                                       std::vector<std::pair<std::int32_t, QString>> commands,
                                       Runner runner)

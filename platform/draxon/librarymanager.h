@@ -5,11 +5,13 @@
 #include "platform/draxon/eventsinks.h"
 #include "platform/draxon/iapplication.h"
 
+#include "draxoncore_export.h"
+
 #include <memory>
 
 namespace Draxon {
 
-class CLibrary final : public ILibrary
+class DRAXONCORE_EXPORT CLibrary final : public ILibrary
 {
 public:
     CLibrary(QString sName, QString sFileName,
@@ -20,12 +22,18 @@ public:
     std::vector<std::pair<std::int32_t, QString>> Commands() const override { return m_commands; }
     std::int32_t CommandByText(const QString& sText) const override;
     bool RunCommand(std::int32_t nCommand) override;
+    void* ObjectInterface(std::int32_t nRequestKind, std::int32_t nType) override;
+    // How the host program reaches the library's interface entry; without one the library's
+    // objects have no run-time objects.
+    using InterfaceEntry = std::function<void*(std::int32_t nRequestKind, std::int32_t nType)>;
+    void SetInterfaceEntry(InterfaceEntry entry) { m_interfaceEntry = std::move(entry); }
 
 private:
     QString m_sName;
     QString m_sFileName;
     std::vector<std::pair<std::int32_t, QString>> m_commands;
     ILibraryManager::Runner m_runner;
+    InterfaceEntry m_interfaceEntry;
 };
 
 class CLibraryManager final : public ILibraryManager

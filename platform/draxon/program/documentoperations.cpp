@@ -52,11 +52,17 @@ bool CDocumentOperations::Close()
     return bClosed;
 }
 
-void CDocumentOperations::Edit(const SStep& step)
+CDocument& CDocumentOperations::ActiveDrawing() const
 {
     auto* pDocument = dynamic_cast<CDocument*>(&Active());
     if (!pDocument || !pDocument->StampEvents())
         throw CVXError(errHostState, QStringLiteral("активный документ не чертёж"));
+    return *pDocument;
+}
+
+void CDocumentOperations::Edit(const SStep& step)
+{
+    CDocument* pDocument = &ActiveDrawing();
     if (step.eKind == EStep::Stamp)
         pDocument->EditStampCell(step.nControl, step.sText);
     else if (step.eLayout == ELayoutChange::Add)

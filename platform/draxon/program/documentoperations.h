@@ -7,11 +7,13 @@
 
 #include "platform/draxon/draxontypes.h"
 
+#include <QPointF>
 #include <QString>
 
 namespace Draxon {
 
 class CHostSession;
+class CDocument;
 class IDocument;
 struct SStep;
 
@@ -32,6 +34,15 @@ public:
     // The user's edit of a `stamp` or `layout` step on the active drawing; throws CVXError when
     // the active document holds no drawing.
     void Edit(const SStep& step);
+    // The user's edits of the active drawing's selection (`move`, `mirror`, `copy`, `cut`,
+    // `paste` and the window's drag of the selection); throw CVXError when the active document
+    // holds no drawing. Move and mirror answer how many objects changed; the commands whether
+    // they ran (a listener may stop them; copy and cut need a selection, paste a clipboard).
+    std::size_t Move(const QPointF& offset);
+    std::size_t Mirror(const QPointF& from, const QPointF& to);
+    bool Copy();
+    bool Cut();
+    bool Paste(const QPointF& offset);
     // Writes a picture of the active document: SVG, PNG or PDF by the file's suffix.
     void Render(const QString& sPath);
     // Whether a file name has a suffix that Render writes.
@@ -40,6 +51,8 @@ public:
     IDocument& Active() const;
 
 private:
+    CDocument& ActiveDrawing() const;
+
     CHostSession& m_session;
 };
 

@@ -13,9 +13,16 @@ CHostSession::CHostSession(const QString& sLibraryPath, QObject* pMainWindow)
                                                 [this](std::int32_t n) { RunCommand(n); });
     m_pWindows->SetKeyHandler([this](std::uint32_t nKey) { OnHostKey(nKey); });
     m_pKeyboard = std::make_unique<CKeyboard>(*m_pWindows);
-    m_application.Libraries().AddLibrary(m_pLibrary->Name(), m_pLibrary->FileName(),
-                                         CLibraryMenu::Commands(m_pLibrary->Menu()),
-                                         [this](std::int32_t n) { RunCommand(n); });
+    ILibrary* pLibrary = m_application.Libraries().AddLibrary(
+        m_pLibrary->Name(), m_pLibrary->FileName(), CLibraryMenu::Commands(m_pLibrary->Menu()),
+        [this](std::int32_t n) { RunCommand(n); });
+    if (const FnLibObjInterfaceEntry fnEntry = m_pLibrary->ObjInterfaceEntry())
+        static_cast<CLibrary*>(pLibrary)->SetInterfaceEntry(
+            [fnEntry](std::int32_t nRequestKind, std::int32_t nType) {
+                void* pObject = nullptr;
+                fnEntry(nRequestKind, nType, &pObject);
+                return pObject;
+            });
     m_application.SetPointSource([this](const QString& sPrompt) { return m_input.Wait(sPrompt); });
     m_application.SetTextSource(&CTextEditDialog::Edit);
     m_pLibrary->NotifyApplication(&m_application);

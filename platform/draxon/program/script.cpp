@@ -28,6 +28,8 @@ const std::map<QString, EStep>& StepNames()
         {"property", EStep::Property}, {"specpoint", EStep::SpecPoint}, {"drag", EStep::Drag},
         {"release", EStep::Release},   {"stamp", EStep::Stamp},         {"layout", EStep::Layout},
         {"polyline", EStep::Polyline}, {"rectangle", EStep::Rectangle},
+        {"move", EStep::Move},         {"mirror", EStep::Mirror},       {"copy", EStep::Copy},
+        {"cut", EStep::Cut},           {"paste", EStep::Paste},
     };
     return names;
 }
@@ -201,6 +203,8 @@ SStep ParseStep(const CLineReader& line, int nLine)
     }
     case EStep::Point:
     case EStep::Cursor:
+    case EStep::Move:
+    case EStep::Paste:
         line.Count(2, 2);
         step.point = QPointF(line.Number(1), line.Number(2));
         break;
@@ -261,6 +265,7 @@ SStep ParseStep(const CLineReader& line, int nLine)
         step.point = QPointF(line.Number(1), line.Number(2));
         break;
     case EStep::Select:
+    case EStep::Mirror:
         line.Count(4, 4);
         step.point = QPointF(line.Number(1), line.Number(2));
         step.point2 = QPointF(line.Number(3), line.Number(4));
@@ -297,6 +302,8 @@ SStep ParseStep(const CLineReader& line, int nLine)
     case EStep::Escape:
     case EStep::Close:
     case EStep::Release:
+    case EStep::Copy:
+    case EStep::Cut:
         line.Count(0, 0);
         break;
     }

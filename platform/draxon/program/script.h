@@ -41,6 +41,11 @@ enum class EStep
     Layout,    // adds a layout sheet, changes one's format or the sheets' numbering
     Polyline,  // draws a polyline through the points, closed when the last word says so
     Rectangle, // draws a closed polyline round the rectangle of two corners
+    Move,      // moves the selection by an offset: move DX DY
+    Mirror,    // mirrors the selection about the line through two points: mirror X1 Y1 X2 Y2
+    Copy,      // copies the selection to the host's clipboard
+    Cut,       // copies the selection, then deletes it
+    Paste,     // pastes the clipboard shifted from where it was copied: paste DX DY
 };
 
 // What a `layout` step changes.
@@ -62,7 +67,7 @@ struct SStep
     std::int32_t nHandle = 0;  // Drag: the handle's index
     // SpecPoint: the object's kind and identifier, the point's type and index; sText its name.
     std::array<std::int32_t, 4> specPoint{};
-    QPointF point2;      // the other corner of Select
+    QPointF point2;      // the other corner of Select, the second point of Mirror
     QKeyCombination key; // Key
     VXWin::EMsgResult eAnswer = VXWin::EMsgResult::Ok;
     bool bApplyToAll = false; // Answer: ticks "apply to all" on a box that offers it

@@ -272,6 +272,21 @@ void CScriptRunner::Execute(const SStep& step)
     case EStep::Rectangle:
         ExecutePolyline(step);
         break;
+    case EStep::Move:
+        m_out << "moved " << documents.Move(step.point) << Qt::endl;
+        break;
+    case EStep::Mirror:
+        m_out << "mirrored " << documents.Mirror(step.point, step.point2) << Qt::endl;
+        break;
+    case EStep::Copy:
+        m_out << (documents.Copy() ? "copied" : "not copied") << Qt::endl;
+        break;
+    case EStep::Cut:
+        m_out << (documents.Cut() ? "cut" : "not cut") << Qt::endl;
+        break;
+    case EStep::Paste:
+        m_out << (documents.Paste(step.point) ? "pasted" : "not pasted") << Qt::endl;
+        break;
     }
 }
 

@@ -235,6 +235,27 @@ void CSheetView::mousePressEvent(QMouseEvent* pEvent)
         return;
     }
     m_bandFrom = pEvent->position().toPoint();
+    const IDrawingObject* pHit = m_document.NearestObject(
+        m_viewport.SheetPoint(pEvent->position()), kClickTolerance / m_viewport.Scale());
+    m_bMovingSelection = pHit && m_document.IsSelected(pHit->Reference()) &&
+                         !pEvent->modifiers().testFlag(Qt::ShiftModifier);
+}
+
+void CSheetView::FinishSelectionMove(const QPoint& end, bool bAdd)
+{
+    const QPoint start = *m_bandFrom;
+    m_bMovingSelection = false;
+    viewport()->unsetCursor();
+    if (!m_document.IsOpen() || QLineF(start, end).length() <= kBandThreshold) {
+        FinishBand(end, bAdd);
+        return;
+    }
+    m_bandFrom.reset();
+    try {
+        m_session.Documents().Move(m_viewport.SheetPoint(end) - m_viewport.SheetPoint(start));
+    } catch (const CVXError& error) {
+        ShowHotPointFailure(error.Message());
+    }
 }
 
 void CSheetView::MoveHandle(const QPointF& position)
@@ -303,7 +324,9 @@ void CSheetView::mouseMoveEvent(QMouseEvent* pEvent)
         else
             viewport()->unsetCursor();
     }
-    if (m_bandFrom) {
+    if (m_bandFrom && m_bMovingSelection) {
+        viewport()->setCursor(Qt::SizeAllCursor);
+    } else if (m_bandFrom) {
         const QRect band = QRect(*m_bandFrom, pEvent->position().toPoint()).normalized();
         if (!m_pBand && (band.width() > kBandThreshold || band.height() > kBandThreshold)) {
             m_pBand = new QRubberBand(QRubberBand::Rectangle, viewport());
@@ -324,6 +347,9 @@ void CSheetView::mouseReleaseEvent(QMouseEvent* pEvent)
     }
     if (pEvent->button() == Qt::LeftButton && m_nPressedHandle >= 0)
         ReleaseHandle();
+    else if (pEvent->button() == Qt::LeftButton && m_bandFrom && m_bMovingSelection)
+        FinishSelectionMove(pEvent->position().toPoint(),
+                            pEvent->modifiers().testFlag(Qt::ShiftModifier));
     else if (pEvent->button() == Qt::LeftButton && m_bandFrom)
         FinishBand(pEvent->position().toPoint(), pEvent->modifiers().testFlag(Qt::ShiftModifier));
 }

@@ -80,6 +80,8 @@ private:
     // Moves the pressed handle; the first move past the threshold begins its drag.
     void MoveHandle(const QPointF& position);
     void ReleaseHandle();
+    // Moves the selection by the drag from the press to the release, a click without the drag.
+    void FinishSelectionMove(const QPoint& end, bool bAdd);
     void ShowHotPointFailure(const QString& sText);
     void FlushRedraw();
 
@@ -90,6 +92,8 @@ private:
     bool m_bSyncing = false;
     std::optional<QPointF> m_panFrom;
     std::optional<QPoint> m_bandFrom;
+    // The press was on a selected object: a drag moves the selection instead of a band.
+    bool m_bMovingSelection = false;
     std::int32_t m_nPressedHandle = -1;
     QPointF m_handleFrom;
     bool m_bHandleDragged = false;

@@ -233,9 +233,12 @@ TEST_F(HostEventsTest, DeletingAsksTheObjectListenersPerObject)
     EXPECT_EQ(pSheet->DeleteSelected(), 1u);
     EXPECT_FALSE(pPoint->Exists());
     EXPECT_TRUE(pText->Exists());
-    EXPECT_EQ(Ids(all), (std::vector<std::int32_t>{16, 2, 3, 2, 18, 17}));
+    EXPECT_FALSE(pSheet->IsSelected(pText->Reference())) << "a refused object leaves the operation";
+    // Every object is asked before the first goes.
+    EXPECT_EQ(Ids(all), (std::vector<std::int32_t>{16, 2, 2, 3, 18, 17}));
     EXPECT_EQ(all.events[1].args[0].toUInt(), pPoint->Reference());
-    EXPECT_EQ(all.events[3].args[0].toUInt(), pText->Reference());
+    EXPECT_EQ(all.events[2].args[0].toUInt(), pText->Reference());
+    EXPECT_EQ(all.events[3].args[0].toUInt(), pPoint->Reference());
     EXPECT_EQ(Ids(texts), (std::vector<std::int32_t>{2}));
 
     // The selection keeps the order of selecting.

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 using namespace Draxon;
 
 namespace {
@@ -290,6 +292,38 @@ close
     EXPECT_TRUE(pSheet->LayoutFormat(0).bVertical);
     EXPECT_EQ(pSheet->LayoutFormat(1).nFormat, 3);
     EXPECT_FALSE(pSheet->Numbering().bAutomatic);
+}
+
+TEST_F(DraxonTest, MoveMirrorCopyCutAndPasteStepsEditTheSelection)
+{
+    const SRun run = Run(R"(
+new sheet
+command 1
+point 10 10
+point 30 10
+escape
+select 0 0 40 20
+move 5 5
+mirror 50 0 50 10
+copy
+paste 0 20
+cut
+paste 0 -10
+save out.dxd
+)");
+    ASSERT_EQ(run.nExitCode, 0) << run.sOut.toStdString() << run.sErr.toStdString();
+    EXPECT_TRUE(run.sOut.contains("moved 1\nmirrored 1\ncopied\npasted\ncut\npasted\n"))
+        << run.sOut.toStdString();
+    IDocument* pSheet = CApplication::Instance().OpenDocument(OutPath("out.dxd"));
+    std::vector<std::vector<QPointF>> segments;
+    for (IDrawingObject* pObject : pSheet->Objects())
+        segments.push_back(pObject->Data().points);
+    std::sort(segments.begin(), segments.end(),
+              [](const auto& a, const auto& b) { return a[0].y() > b[0].y(); });
+    // Moved to (15 15)-(35 15) and mirrored about x = 50; its copy pasted 20 up was cut, and
+    // what the cut took was pasted 10 below where it had been.
+    const std::vector<std::vector<QPointF>> expected{{{85, 25}, {65, 25}}, {{85, 15}, {65, 15}}};
+    EXPECT_EQ(segments, expected);
 }
 
 TEST_F(DraxonTest, PickedTextsAreEditedThroughTheTextEditorDialog)

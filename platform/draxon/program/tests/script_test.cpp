@@ -198,3 +198,26 @@ TEST(ScriptTest, StampAndLayoutStepsAreRead)
         {"layout numbering 1.5", "demo.vxs:1: «1.5» вне 1..9999"},
     });
 }
+
+TEST(ScriptTest, SelectionEditStepsAreRead)
+{
+    const auto steps =
+        CScript::Parse("move 5 -2.5\nmirror 1 2 3 4\ncopy\ncut\npaste 0 20\n", "demo.vxs");
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].eKind, EStep::Move);
+    EXPECT_EQ(steps[0].point, QPointF(5, -2.5));
+    EXPECT_EQ(steps[1].eKind, EStep::Mirror);
+    EXPECT_EQ(steps[1].point, QPointF(1, 2));
+    EXPECT_EQ(steps[1].point2, QPointF(3, 4));
+    EXPECT_EQ(steps[2].eKind, EStep::Copy);
+    EXPECT_EQ(steps[3].eKind, EStep::Cut);
+    EXPECT_EQ(steps[4].eKind, EStep::Paste);
+    EXPECT_EQ(steps[4].point, QPointF(0, 20));
+    ExpectRejected({
+        {"move 5", "demo.vxs:1: неверное число аргументов шага «move»"},
+        {"move 5 x", "demo.vxs:1: «x» не число"},
+        {"mirror 1 2 3", "demo.vxs:1: неверное число аргументов шага «mirror»"},
+        {"copy all", "demo.vxs:1: неверное число аргументов шага «copy»"},
+        {"paste", "demo.vxs:1: неверное число аргументов шага «paste»"},
+    });
+}

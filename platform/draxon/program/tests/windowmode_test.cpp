@@ -479,6 +479,42 @@ TEST_F(WindowModeTest, ClickShiftClickRubberBandAndDeleteWorkOnTheDocumentsSelec
     EXPECT_TRUE(Tabs(*pWindow)->tabText(0).endsWith("*"));
 }
 
+TEST_F(WindowModeTest, DraggingASelectedObjectMovesTheSelectionAndElsewhereDrawsABand)
+{
+    auto pWindow = ShownWindow();
+    IDocument& sheet = Active();
+    IDrawingObject* pLow = sheet.AddObject(Segment({10, 10}, {30, 10}));
+    IDrawingObject* pHigh = sheet.AddObject(Segment({10, 50}, {30, 50}));
+    IDrawingObject* pFar = sheet.AddObject(Segment({200, 150}, {220, 160}));
+    CSheetView* pView = pWindow->View();
+    QWidget* pViewport = pView->viewport();
+    auto at = [&](double x, double y) { return pView->View().WidgetPoint(QPointF(x, y)); };
+    sheet.Select(pLow, true);
+    sheet.Select(pHigh, true);
+
+    SendMouse(pViewport, QEvent::MouseButtonPress, at(20, 10), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(pViewport, QEvent::MouseMove, at(40, 20), Qt::NoButton, Qt::LeftButton);
+    SendMouse(pViewport, QEvent::MouseMove, at(60, 30), Qt::NoButton, Qt::LeftButton);
+    SendMouse(pViewport, QEvent::MouseButtonRelease, at(60, 30), Qt::LeftButton, Qt::NoButton);
+    const auto expectAt = [](IDrawingObject* pObject, QPointF a, QPointF b) {
+        EXPECT_NEAR(pObject->Data().points[0].x(), a.x(), 0.5);
+        EXPECT_NEAR(pObject->Data().points[0].y(), a.y(), 0.5);
+        EXPECT_NEAR(pObject->Data().points[1].x(), b.x(), 0.5);
+        EXPECT_NEAR(pObject->Data().points[1].y(), b.y(), 0.5);
+    };
+    expectAt(pLow, {50, 30}, {70, 30});
+    expectAt(pHigh, {50, 70}, {70, 70});
+    expectAt(pFar, {200, 150}, {220, 160});
+    EXPECT_EQ(Selected(sheet), (std::set{pLow->Reference(), pHigh->Reference()}));
+    EXPECT_TRUE(Tabs(*pWindow)->tabText(0).endsWith("*"));
+
+    // A press on an object that is not selected selects as before; nothing moves.
+    SendMouse(pViewport, QEvent::MouseButtonPress, at(210, 155), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(pViewport, QEvent::MouseButtonRelease, at(210, 155), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Selected(sheet), (std::set{pFar->Reference()}));
+    expectAt(pFar, {200, 150}, {220, 160});
+}
+
 TEST_F(WindowModeTest, RealKeyPressesReachTheLibrarysHookAndSubclass)
 {
     auto pWindow = ShownWindow();
