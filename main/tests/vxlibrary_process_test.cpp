@@ -446,6 +446,19 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
         [](const CUGOE3& symbol) { return symbol.GetDesignation().GetCode() == "SB1"; });
     ASSERT_NE(button, project.GetUGOE3Container().end());
     EXPECT_EQ(button->GetOrientation(), 8);
+
+    // The rectangle drawn on the layout sheet is the mounting panel's main view there, drawn in
+    // its place of the picked polyline.
+    QFile layout(OutPath("layout.svg"));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(layout.readAll().contains("d=\"M40,60 L240,60 L240,180 L40,180 L40,60\""));
+    EXPECT_FALSE(QImage(OutPath("layout.png")).isNull());
+    const CESurfView* pMainView =
+        components.GetBoxes().front().GetSurfaceList().front().GetView(0);
+    ASSERT_NE(pMainView, nullptr);
+    EXPECT_EQ(pMainView->GetViewNumber(), 1u);
+    ASSERT_NE(pMainView->GetSheet(), nullptr);
+    EXPECT_EQ(pMainView->GetSheet()->GetName(), QStringLiteral("Э7.1"));
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)

@@ -1,19 +1,19 @@
+#include "main/entry/host/hostlibraryinfo.h"
+#include "main/entry/libraryentry.h"
 #include "main/entry/librarymessages.h"
 #include "main/entry/subclassdraxonwindow.h"
-#include "main/entry/tests/entryfixture.h"
+#include "main/entry/tests/subclassfixture.h"
 #include "main/lines/lcontainer.h"
 #include "main/lines/linebase.h"
 #include "main/lines/linecontainer.h"
+#include "main/placement/events/documentevent.h"
+#include "main/placement/events/object2devent.h"
 #include "main/placement/hotpoints/externalseries.h"
 #include "main/placement/hotpoints/runtimeinterfacefactory.h"
 #include "main/project/documentbase.h"
-#include "main/project/projectfile.h"
 #include "main/project/project.h"
+#include "main/project/projectfile.h"
 #include "main/project/sheete3.h"
-#include "main/entry/host/hostlibraryinfo.h"
-#include "main/entry/libraryentry.h"
-#include "main/placement/events/documentevent.h"
-#include "main/placement/events/object2devent.h"
 #include "platform/draxon/application.h"
 #include "platform/draxon/dapi2d5/dapi2d5.h"
 #include "platform/draxon/ilibexternalobject.h"
@@ -29,32 +29,18 @@ namespace {
 // The host's delete and move commands call the library's external objects for the selected
 // library objects; the message of the last call reaches the subclassed main window, whose
 // handler brings the model up to date.
-class LibExternalMessages : public CEntryTest
+class LibExternalMessages : public CSubclassedSheetTest
 {
 protected:
     void SetUp() override
     {
-        CEntryTest::SetUp();
-        ASSERT_TRUE(RegisterLibraryMessages());
-        m_hMain = VXWin::CreateWindowHandle(
-            &m_mainWindow,
-            [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return std::int64_t(0); });
-        Host().SetMainWindow(m_hMain);
-        DestroyMainWindowSubclass();
-        ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
-        CProjectContainer& container = CProjectContainer::Instance();
-        m_pProject = container.AddProject();
-        m_pSheet = dynamic_cast<CSheetE3*>(
-            m_pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Лист 1")));
-        ASSERT_NE(m_pSheet, nullptr);
-        container.SetActiveSheet(m_pSheet);
-        m_pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
-        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+        CSubclassedSheetTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The host reaches the library's external objects as the host program binds them: by
         // the library file its macro objects name.
         CHostLibraryInfo::SetLibraryPath(QStringLiteral("/opt/voltrix/libVX.so"));
-        auto* pLibrary =
-            dynamic_cast<Draxon::CLibrary*>(Host().Libraries().ItemByName("Voltrix"));
+        auto* pLibrary = dynamic_cast<Draxon::CLibrary*>(Host().Libraries().ItemByName("Voltrix"));
         ASSERT_NE(pLibrary, nullptr);
         pLibrary->SetInterfaceEntry([](std::int32_t nKind, std::int32_t nType) {
             void* pObject = nullptr;
@@ -62,15 +48,6 @@ protected:
             return pObject;
         });
     }
-    void TearDown() override
-    {
-        DetachMainWindowSubclass(GetMainWindowSubclass());
-        DestroyMainWindowSubclass();
-        Host().SetMainWindow(0);
-        VXWin::DestroyWindowHandle(m_hMain);
-        CEntryTest::TearDown();
-    }
-
     CLineBase* AddLine(CDPoint a, CDPoint b)
     {
         std::vector<CDPoint> points = {a, b};
@@ -99,12 +76,6 @@ protected:
     }
 
     Draxon::CDocument& HostDocument() { return *static_cast<Draxon::CDocument*>(m_pDoc); }
-
-    QObject m_mainWindow;
-    VXWin::HWnd m_hMain = 0;
-    CProject* m_pProject = nullptr;
-    CSheetE3* m_pSheet = nullptr;
-    Draxon::IDocument* m_pDoc = nullptr;
 };
 
 TEST_F(LibExternalMessages, DeletedBranchLeavesTheModelAndTheTrunkBecomesOneLine)

@@ -3,7 +3,7 @@
 
 #include "main/entry/librarymessages.h"
 #include "main/entry/subclassdraxonwindow.h"
-#include "main/entry/tests/entryfixture.h"
+#include "main/entry/tests/subclassfixture.h"
 #include "main/lines/pointchanges.h"
 #include "main/project/documentbase.h"
 #include "main/project/project.h"
@@ -19,27 +19,14 @@
 
 namespace {
 
-class QuenchHotPoints : public CEntryTest
+class QuenchHotPoints : public CSubclassedSheetTest
 {
 protected:
     void SetUp() override
     {
-        CEntryTest::SetUp();
-        ASSERT_TRUE(RegisterLibraryMessages());
-        m_hMain = VXWin::CreateWindowHandle(
-            &m_mainWindow,
-            [](const VXWin::SMessage&, const VXWin::FnPrevious&) { return std::int64_t(0); });
-        Host().SetMainWindow(m_hMain);
-        DestroyMainWindowSubclass();
-        ASSERT_TRUE(AttachMainWindowSubclass(GetMainWindowSubclass()));
-        CProjectContainer& container = CProjectContainer::Instance();
-        m_pProject = container.AddProject();
-        m_pSheet = dynamic_cast<CSheetE3*>(
-            m_pProject->GetDocuments().CreateDocument(0)->AddSheet(QStringLiteral("Лист 1")));
-        ASSERT_NE(m_pSheet, nullptr);
-        container.SetActiveSheet(m_pSheet);
-        m_pDoc = Host().AddDocument(Draxon::EDocKind::Sheet);
-        ASSERT_TRUE(m_pSheet->GetStorage().Attach(m_pDoc, true));
+        CSubclassedSheetTest::SetUp();
+        if (HasFatalFailure())
+            return;
 
         CUGOE3Description description;
         BuildRelayDescription(description);
@@ -58,11 +45,7 @@ protected:
     void TearDown() override
     {
         Draxon::CApplication::Instance().SetRedrawObserver({});
-        DetachMainWindowSubclass(GetMainWindowSubclass());
-        DestroyMainWindowSubclass();
-        Host().SetMainWindow(0);
-        VXWin::DestroyWindowHandle(m_hMain);
-        CEntryTest::TearDown();
+        CSubclassedSheetTest::TearDown();
     }
     // The cursor of a line command rests on the relay: its points are shown.
     void Hover()
@@ -75,11 +58,6 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    QObject m_mainWindow;
-    VXWin::HWnd m_hMain = 0;
-    CProject* m_pProject = nullptr;
-    CSheetE3* m_pSheet = nullptr;
-    Draxon::IDocument* m_pDoc = nullptr;
     CUGOE3* m_pRelay = nullptr;
     int m_nRedraws = 0;
 };

@@ -24,7 +24,7 @@
 #include <QWidget>
 
 // The window over the library's projects, with the real host of this process.
-class DocumentCommands : public ::testing::Test
+class ManagerWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -43,9 +43,6 @@ protected:
     }
     void TearDown() override
     {
-        TestHost().SetMainWindow(m_hOldMain);
-        if (m_hMain)
-            VXWin::DestroyWindowHandle(m_hMain);
         m_pDlg.reset();
         CloseTestHostDocuments();
         CProjectContainer& projects = Projects();
@@ -55,6 +52,7 @@ protected:
             pProject->GetProjectFile().Clear();
             projects.RemoveProject(pProject->GetProjectNumber());
         }
+        // A project left open would be offered for recovery to the next window.
         CRecoveryFile::Instance().Delete();
         PMProject::SetFileDialog(nullptr);
         VXWin::CDialogService::Clear();
@@ -63,6 +61,24 @@ protected:
     }
     static CProjectContainer& Projects() { return CProjectContainer::Instance(); }
     QStandardItem* Selected() const { return m_pDlg->SelectedItem(); }
+
+    QTemporaryDir m_dir;
+    QByteArray m_sOldTemp;
+    QString m_sFile;
+    std::unique_ptr<CProjectManagerDlg> m_pDlg;
+};
+
+// The window with the commands on documents, and a host main window when a test asks for one.
+class DocumentCommands : public ManagerWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        TestHost().SetMainWindow(m_hOldMain);
+        if (m_hMain)
+            VXWin::DestroyWindowHandle(m_hMain);
+        ManagerWindowTest::TearDown();
+    }
 
     // A project with a circuit diagram whose first sheet is open.
     // A second sheet of the open sheet's document, made by the window: it is open after.
@@ -107,10 +123,6 @@ protected:
     }
     void SelectProjectItem(CProject* pProject) { m_pDlg->SelectProject(pProject); }
 
-    QTemporaryDir m_dir;
-    QByteArray m_sOldTemp;
-    QString m_sFile;
-    std::unique_ptr<CProjectManagerDlg> m_pDlg;
     QWidget m_mainWindow;
     VXWin::HWnd m_hMain = 0;
     VXWin::HWnd m_hOldMain = 0;

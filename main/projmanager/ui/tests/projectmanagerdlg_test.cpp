@@ -16,6 +16,7 @@
 #include "main/projmanager/ui/projectdialogs.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
 #include "main/projmanager/ui/selecttypedocument.h"
+#include "main/projmanager/ui/tests/managerfixture.h"
 #include "main/settings/regappsettings.h"
 #include "main/settings/settingstable.h"
 #include "platform/win/messagebox.h"
@@ -42,48 +43,8 @@
 namespace {
 
 // The window over the library's own projects, with the host of this process.
-class ProjectManagerDlg : public ::testing::Test
+class ProjectManagerDlg : public ManagerWindowTest
 {
-protected:
-    void SetUp() override
-    {
-        m_sOldTemp = qgetenv("TMPDIR");
-        QDir().mkpath(m_dir.filePath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
-        WriteStringSetting(7, m_dir.filePath("tmp"));
-        CloseTestHostDocuments();
-        VXWin::CMessageBoxService::Clear();
-        VXWin::CDialogService::Clear();
-        InstallProjectManager();
-        PMProject::SetFileDialog([this](const PMProject::SFileRequest&, bool&) { return m_sFile; });
-        m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
-        m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
-    }
-    void TearDown() override
-    {
-        m_pDlg.reset();
-        CloseTestHostDocuments();
-        CProjectContainer& projects = Projects();
-        projects.SetActiveSheet(nullptr);
-        while (!projects.GetProjects().empty()) {
-            CProject* pProject = projects.GetProjects().front().get();
-            pProject->GetProjectFile().Clear();
-            projects.RemoveProject(pProject->GetProjectNumber());
-        }
-        // A project left open would be offered for recovery to the next window.
-        CRecoveryFile::Instance().Delete();
-        PMProject::SetFileDialog(nullptr);
-        VXWin::CDialogService::Clear();
-        VXWin::CMessageBoxService::Clear();
-        qputenv("TMPDIR", m_sOldTemp);
-    }
-    static CProjectContainer& Projects() { return CProjectContainer::Instance(); }
-    QStandardItem* Selected() const { return m_pDlg->SelectedItem(); }
-
-    QTemporaryDir m_dir;
-    QByteArray m_sOldTemp;
-    QString m_sFile;
-    std::unique_ptr<CProjectManagerDlg> m_pDlg;
 };
 
 } // namespace
@@ -328,9 +289,9 @@ TEST_F(DocumentProperties, DocumentPropertiesFromButtonRenameTheDocumentButNotIt
 // not part of the window yet: export of documents and the export and import button.
 TEST(ProjectManagerRoutes, RoutesStillWithoutHandler)
 {
-    const std::vector<std::pair<std::uint32_t, int>> expected = {
-        {8015, 2}, {8011, 2}, {8013, 5}, {8167, 2}, {8167, 3},
-        {8018, 1}, {8018, 2}, {8018, 3}, {8018, 5}};
+    const std::vector<std::pair<std::uint32_t, int>> expected = {{8015, 2}, {8011, 2}, {8013, 5},
+                                                                 {8167, 2}, {8167, 3}, {8018, 1},
+                                                                 {8018, 2}, {8018, 3}, {8018, 5}};
     EXPECT_EQ(CProjectManagerDlg::RoutesWithoutHandler(), expected);
 }
 

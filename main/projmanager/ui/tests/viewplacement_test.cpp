@@ -16,6 +16,7 @@
 #include "main/projmanager/projectcommands.h"
 #include "main/projmanager/treekinds.h"
 #include "main/projmanager/ui/projectmanagerdlg.h"
+#include "main/projmanager/ui/tests/managerfixture.h"
 #include "main/settings/settingstable.h"
 #include "main/symbols/esurfview.h"
 #include "main/symbols/tests/ugoe7fixture.h"
@@ -54,21 +55,12 @@ std::size_t SideDialogsShown()
     return n;
 }
 
-class PlaceViewCommand : public ::testing::Test
+class PlaceViewCommand : public ManagerWindowTest
 {
 protected:
     void SetUp() override
     {
-        m_sOldTemp = qgetenv("TMPDIR");
-        QDir().mkpath(m_dir.filePath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(m_dir.filePath("tmp")));
-        WriteStringSetting(7, m_dir.filePath("tmp"));
-        CloseTestHostDocuments();
-        CMessageBoxService::Clear();
-        VXWin::CDialogService::Clear();
-        InstallProjectManager();
-        m_pDlg = std::make_unique<CProjectManagerDlg>(Projects());
-        m_pDlg->Create(0, "Voltrix. Менеджер проектов", 5);
+        ManagerWindowTest::SetUp();
         m_pProject = PMProject::NewProject(Projects(), "Стенд");
         m_pPanel = m_pProject->GetEComponents()
                        .AddBox("Шкаф", "", "", "", "")
@@ -84,22 +76,9 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u) << "a dialog was not shown";
-        m_pDlg.reset();
-        CloseTestHostDocuments();
-        CProjectContainer& projects = Projects();
-        projects.SetActiveSheet(nullptr);
-        while (!projects.GetProjects().empty()) {
-            CProject* pProject = projects.GetProjects().front().get();
-            pProject->GetProjectFile().Clear();
-            projects.RemoveProject(pProject->GetProjectNumber());
-        }
-        CRecoveryFile::Instance().Delete();
-        VXWin::CDialogService::Clear();
-        CMessageBoxService::Clear();
+        ManagerWindowTest::TearDown();
         CUGOE7Creator::SetInsertionMode(CUGOE7Creator::kNoInsertion);
-        qputenv("TMPDIR", m_sOldTemp);
     }
-    static CProjectContainer& Projects() { return CProjectContainer::Instance(); }
 
     // A1's own description naming views 1 (20 x 10, anchor (2, 1)) and 2 with the fastening
     // templates asked for.
@@ -193,9 +172,6 @@ protected:
         return boxes;
     }
 
-    QTemporaryDir m_dir;
-    QByteArray m_sOldTemp;
-    std::unique_ptr<CProjectManagerDlg> m_pDlg;
     CProject* m_pProject = nullptr;
     CESurface* m_pPanel = nullptr;
     CApparatus* m_pApparatus = nullptr;
