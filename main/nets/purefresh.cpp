@@ -87,7 +87,7 @@ void CPUContainer::TakeMarkingsFromSheet(const std::vector<std::uint32_t>& nodes
                                          const CGraphSheet& sheet)
 {
     CLineBaseContainer* pLines = m_pOwner->GetLineContainers().Find(CLContainer::kContainerKind);
-    if (!pLines)
+    if (!pLines || nodes.empty())
         return;
     // One pass over the lines for all nodes: a walk per node made a refresh of n nets cost n
     // times the project.
