@@ -3,6 +3,9 @@
 #include "libs/db/copyingdatabasemng.h"
 #include "libs/db/guidutil.h"
 #include "main/compdb/ugodbsave.h"
+#include "main/items/appe7description.h"
+#include "main/symbols/ugoe7.h"
+#include "main/symgraphics/objectparsere7.h"
 #include "main/symbols/ugoe3description.h"
 #include "main/symgraphics/primitives.h"
 #include "main/symgraphics/textobject.h"
@@ -173,6 +176,69 @@ void Insert(CDatabaseMng& db, const char* szTable, const char* szColumns, QVaria
                   values);
 }
 
+// The layout view of a strip type: its outline of the size, with the strip's designation above.
+CObjectParserE7 StripMainView(double dWidth, double dHeight)
+{
+    CObjectParserE7 view(1);
+    auto pOutline = std::make_unique<CRectangleObject>();
+    pOutline->SetParameters(CDPoint(0, 0), dHeight, dWidth, 0, 0);
+    view.AddObject(std::move(pOutline));
+    view.m_pZone = std::make_unique<CPolylineObject>();
+    view.m_pZone->m_points = {CDPoint(0, 0), CDPoint(dWidth, 0), CDPoint(dWidth, dHeight),
+                              CDPoint(0, dHeight)};
+    auto pText = std::make_unique<CTextObject>();
+    const CDPoint at(0, dHeight + 2);
+    pText->SetAnchor(at);
+    for (CTextPlacement& placement : pText->m_placements)
+        placement.position = at;
+    const QString& sField = CUGOE7::DesignationField();
+    pText->m_lines = {{CTextItem{sField, sField}}};
+    pText->m_font.m_dHeight = 2.5;
+    CTextObject& text = *pText;
+    view.AddObject(std::move(pText));
+    view.SetFieldValue(text, sField);
+    view.m_base1 = CDPoint(0, 0);
+    view.m_nBase1Set = 1;
+    return view;
+}
+
+// A terminal strip of four clamps as one catalogue component: no circuit symbol, a layout image
+// of its main view, its dimensions.
+bool AddStripType(CUGODBSave& holder, std::int32_t nFolder, int nNumber, QString& sError)
+{
+    constexpr int kClamps = 4;
+    constexpr double kWidth = 6.0 * kClamps;
+    constexpr double kHeight = 40.0;
+    CAppE7Description views;
+    views.SetName(QStringLiteral("КН-4 ЗНИ-4мм2"));
+    views.AddView(StripMainView(kWidth, kHeight), 1);
+    if (holder.SaveAppE7(nFolder, views, {}, 2, nullptr) != 1) {
+        sError = QStringLiteral("the layout view of the strip type was not stored");
+        return false;
+    }
+    CDatabaseMng& db = holder.Database();
+    const QString sRecord = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+    Insert(db, "RECORDS",
+           "ID,TABLE_ID,NUMBER_,GROUP_,NAME,GOST,SUPPLIER_ID,KIND,MASS,AVAILABLE,PURCHASABLE,"
+           "LENGTH_,WIDTH,DIAMETER,HIGHT,RISE_MIN,RISE_MAX,COLOR_IND",
+           {sRecord, 5, nNumber, QStringLiteral("Клеммник"), QStringLiteral("КН-4 ЗНИ-4мм2"),
+            QVariant(), 1, 4, 0.2, 1, 1, 45.0, kWidth, 0, kHeight, 0, 0, -1});
+    const QString sApparatus = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+    const QString sPart = CGuidUtil::GuidToStr(CGuidUtil::CreateGUID());
+    Insert(db, "APPARATUS", "ID,RECORD_ID", {sApparatus, sRecord});
+    Insert(db, "PARTS", "ID,APPARATUS_ID,NAME,TYPE_", {sPart, sApparatus, QString(), 0});
+    for (int i = 1; i <= kClamps; ++i)
+        Insert(db, "CLAMPS",
+               "ID,PART_ID,NUMBER_,WIRE_NUMBER,MAX_SECTION_VALUE,MAX_CONNECTION_NUMBER,WIRING,"
+               "DIAMETER,LUG",
+               {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sPart, QString::number(i),
+                QStringLiteral(""), 4.0, 2, 0, 0, 0});
+    Insert(db, "IMAGES", "ID,APPARATUS_ID,UGO_REFERENCE,TYPE_",
+           {CGuidUtil::GuidToStr(CGuidUtil::CreateGUID()), sApparatus,
+            CGuidUtil::GuidToStr(views.GetGUID()), 4});
+    return true;
+}
+
 } // namespace
 
 bool CreateStructure(CDatabaseMng& db, QString& sError)
@@ -299,11 +365,14 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
     try {
         Insert(db, "HIERARCHY", "ID,PARENT_ID,NAME,NUMBER_,COLOR_IND",
                {1, 1, QStringLiteral("Комплектующие"), 1, -1});
-        const char* kTables[] = {"Аппараты", "Сигнальная арматура", "Клеммы", "Кабели"};
-        for (int i = 0; i < 4; ++i)
+        const char* kTables[] = {"Аппараты", "Сигнальная арматура", "Клеммы", "Кабели",
+                                 "Клеммники"};
+        // The record lists show group, name, GOST text and supplier.
+        constexpr int kListedColumns = 1 | 2 | 4 | 64;
+        for (int i = 0; i < 5; ++i)
             Insert(db, "TABLES", "ID,PARENT_ID,NAME,CLASS,ININFO,ISEQUAL,FROMLIST,UNIT,COLOR_IND",
-                   {i + 1, 1, QString::fromUtf8(kTables[i]), i == 3 ? 2 : (i == 2 ? 3 : 1), 0, 0, 0,
-                    0, -1});
+                   {i + 1, 1, QString::fromUtf8(kTables[i]), i == 3 ? 2 : (i == 2 ? 3 : 1),
+                    kListedColumns, 0, 0, 0, -1});
         Insert(db, "SUPPLIER", "ID,NAME", {1, QStringLiteral("ЭлектроКомплект")});
         int nNumber = 0;
         for (const SRecord& record : records) {
@@ -350,7 +419,7 @@ bool FillComponents(CUGODBSave& holder, QString& sError)
                 }
             }
         }
-        return true;
+        return AddStripType(holder, nTerminals, ++nNumber, sError);
     } catch (const CVXError& error) {
         sError = error.Message();
         return false;

@@ -2,8 +2,8 @@
 
 // The property sheet of a terminal strip or connector, started with what its callers hand it: the
 // object kind, the strip, its clamps, the page to open on and the table it was opened from. Its
-// first page edits the strip's designation; the dialog only edits its values, the caller applies
-// them.
+// page "БЦО" edits the designation, which the caller applies; on a strip its page "Спецификация"
+// changes the strip's catalogue type at once, and Cancel gives the old type back.
 
 #include "libs/shared/ui/resizedialog.h"
 
@@ -15,7 +15,9 @@
 class CClamp;
 class CProject;
 class CTerminal;
+class CTerminalSpecificationPage;
 class QLineEdit;
+class QTabWidget;
 
 struct CTerminalPropertyValues
 {
@@ -33,6 +35,7 @@ public:
 
     bool OnInitDialog() override;
     void accept() override;
+    void reject() override;
 
     CProject* GetProject() const noexcept { return m_pProject; }
     CTerminalPropertyValues& Values() noexcept { return m_values; }
@@ -47,5 +50,7 @@ public:
 private:
     CProject* m_pProject;
     CTerminalPropertyValues m_values;
+    QTabWidget* m_pPages;
     QLineEdit* m_pDesignation;
+    CTerminalSpecificationPage* m_pSpecification = nullptr;
 };

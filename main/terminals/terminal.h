@@ -255,7 +255,8 @@ public:
     // The strip's drawn tables on documents of kinds 0 to 3 (filter 0 all, 1 kind 0, 2 kinds 1
     // to 3; any other value none), in table-container order.
     std::vector<CUGOTerminal*> GetUGOTerminals(int nFilter) const;
-    // Tells where the strip is drawn (filter bits 1, 2 and 4); false when it is drawn nowhere.
+    // Tells where the strip is drawn (filter bits 1 and 2 its tables by document kind, 4 its
+    // layout views); false when it is drawn nowhere.
     bool WarnPlacements(const QString& sHead, int nFilterBits,
                         const std::vector<CUGOTerminal*>& further) const;
     bool HasVisibleColumnsInAllTables() const;

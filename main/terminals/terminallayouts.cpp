@@ -6,6 +6,7 @@
 
 #include "main/entry/host/cda.h"
 #include "main/entry/streams/streamvalues.h"
+#include "main/items/ugoe7container.h"
 #include "main/project/documentbase.h"
 #include "main/project/graphsheet.h"
 #include "main/project/project.h"
@@ -411,21 +412,26 @@ std::vector<CUGOTerminal*> CTerminal::GetUGOTerminals(int nFilter) const
 bool CTerminal::WarnPlacements(const QString& sHead, int nFilterBits,
                                const std::vector<CUGOTerminal*>& further) const
 {
-    std::vector<CUGOTerminal*> placements;
+    std::vector<const CSheetBase*> placed;
     for (const auto& [nBit, nFilter] : {std::pair{1, 1}, std::pair{2, 2}}) {
-        if (nFilterBits & nBit) {
-            const std::vector<CUGOTerminal*> found = GetUGOTerminals(nFilter);
-            placements.insert(placements.end(), found.begin(), found.end());
-        }
+        if (nFilterBits & nBit)
+            for (const CUGOTerminal* pTable : GetUGOTerminals(nFilter))
+                placed.push_back(pTable->GetSheet());
     }
-    placements.insert(placements.end(), further.begin(), further.end());
-    if (placements.empty())
+    for (const CUGOTerminal* pTable : further)
+        placed.push_back(pTable->GetSheet());
+    if (CProject* pProject = GetProject(); pProject && (nFilterBits & 4)) {
+        CUGOE7Container::List images;
+        pProject->GetUGOE7Container().GetUGOsOfTerminal(GetID(), images);
+        for (const CUGOE7* pImage : images)
+            placed.push_back(pImage->GetSheet());
+    }
+    if (placed.empty())
         return false;
 
     // Documents in order of first appearance, each with its sheets once.
     std::vector<std::pair<const CDocumentBase*, std::vector<const CSheetBase*>>> documents;
-    for (const CUGOTerminal* pTable : placements) {
-        const CSheetBase* pSheet = pTable->GetSheet();
+    for (const CSheetBase* pSheet : placed) {
         const CDocumentBase* pDocument = pSheet ? pSheet->GetDocument() : nullptr;
         if (!pDocument)
             continue;

@@ -402,7 +402,7 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_EQ(project.GetBobushkaContainer().GetCount(), 1u);
 
     // The terminal clamp in the rail (its circle of radius 1 at (70, 150)) and the contact at
-    // the feed line's free end, drawn and saved; neither node stands on a surface, so no strip.
+    // the feed line's free end, drawn and saved.
     QFile terminals(OutPath("terminals.svg"));
     ASSERT_TRUE(terminals.open(QIODevice::ReadOnly));
     const std::vector<std::pair<double, double>> clampDots = DotCentres(terminals.readAll());
@@ -416,8 +416,16 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     std::sort(clamps.begin(), clamps.end());
     EXPECT_EQ(clamps, (std::vector<std::tuple<std::int32_t, std::int32_t, double, double>>{
                           {0, 0, 70.0, 150.0}, {1, 5, 120.0, 165.0}}));
-    EXPECT_EQ(project.GetTerminalContainer().GetCount(), 0u);
     EXPECT_TRUE(hasSegment("60,150 80,150")) << "the rail was whole before the clamp";
+    // The rail's apparatus stand on the panel, so the clamp got a strip there: XT1, given its
+    // catalogue type later.
+    ASSERT_EQ(project.GetTerminalContainer().GetCount(), 1u);
+    const CTerminal* pStrip = project.GetTerminalContainer().GetAllTerminal().front();
+    EXPECT_EQ(pStrip->GetDesignation(), QStringLiteral("XT1"));
+    EXPECT_EQ(pStrip->GetSurface(), &components.GetBoxes().front().GetSurfaceList().front());
+    EXPECT_EQ(project.GetClampContainer().CountClampsOfOwner(pStrip->GetID()), 1u);
+    ASSERT_NE(pStrip->GetDescription(), nullptr);
+    EXPECT_EQ(pStrip->GetDescription()->GetName(), QStringLiteral("КН-4 ЗНИ-4мм2"));
 
     // The line beside the circuit, dragged by its start handle, is drawn and saved from its new
     // start; the line that ran straight to its ground before is gone.
@@ -451,7 +459,10 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     // its place of the picked polyline.
     QFile layout(OutPath("layout.svg"));
     ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(layout.readAll().contains("d=\"M40,60 L240,60 L240,180 L40,180 L40,60\""));
+    const QByteArray sLayout = layout.readAll();
+    EXPECT_TRUE(sLayout.contains("d=\"M40,60 L240,60 L240,180 L40,180 L40,60\""));
+    // XT1's view, the 24 x 40 outline of its type, stands on the main view where it was placed.
+    EXPECT_TRUE(sLayout.contains("d=\"M50,120 L74,120 L74,160 L50,160 L50,120\""));
     EXPECT_FALSE(QImage(OutPath("layout.png")).isNull());
     const CESurfView* pMainView =
         components.GetBoxes().front().GetSurfaceList().front().GetView(0);
@@ -459,6 +470,21 @@ TEST_F(VXLibraryProcessTest, DemoScriptRunsCommandsThroughTheGatesAndWritesTheSh
     EXPECT_EQ(pMainView->GetViewNumber(), 1u);
     ASSERT_NE(pMainView->GetSheet(), nullptr);
     EXPECT_EQ(pMainView->GetSheet()->GetName(), QStringLiteral("Э7.1"));
+
+    // Arranged after the main view, XT1's table stands on the connection diagram: its title and
+    // the row of its clamp, which leads to KM1's clamp 13.
+    const std::vector<CUGOTerminal*> tables = project.GetUGOTerminalContainer().GetTables();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables.front()->GetTerminal(), pStrip);
+    ASSERT_NE(tables.front()->GetSheet(), nullptr);
+    EXPECT_EQ(tables.front()->GetSheet()->GetName(), QStringLiteral("Э4.1"));
+    QFile strip(OutPath("strip.svg"));
+    ASSERT_TRUE(strip.open(QIODevice::ReadOnly));
+    const QByteArray sStrip = strip.readAll();
+    EXPECT_TRUE(sStrip.contains(">XT1</text>"));
+    EXPECT_TRUE(sStrip.contains(">KM1:13</text>"));
+    EXPECT_TRUE(sStrip.contains(">Адрес входа</text>"));
+    EXPECT_FALSE(QImage(OutPath("strip.png")).isNull());
 }
 
 TEST_F(VXLibraryProcessTest, ABatchRunEndsWellThoughTheRegistryCannotBeWritten)

@@ -5,6 +5,7 @@
 #include "main/entry/host/cda.h"
 #include "main/entry/subclassdraxonwindow.h"
 #include "main/entry/vxapp.h"
+#include "main/enclosures/esurface.h"
 #include "main/items/apparatus.h"
 #include "main/project/documentbase.h"
 #include "main/project/other3dsheet.h"
@@ -30,6 +31,7 @@
 #include "main/settings/regappsettings.h"
 #include "main/settings/settingstable.h"
 #include "main/settings/syssettings.h"
+#include "main/terminals/terminal.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/ui/dialogservice.h"
 
@@ -375,6 +377,18 @@ void CProjectManagerDlg::OnSelectionChanged()
     UpdateWindowTitle();
 }
 
+namespace {
+
+// A selected surface whose option lets strips and connectors stand on it.
+bool SurfaceTakesStrips(int nKind, QStandardItem* pItem)
+{
+    const auto* pSurface =
+        nKind == kSurface ? static_cast<CESurface*>(CProjectTree::Object(pItem)) : nullptr;
+    return pSurface && pSurface->m_bTerminals;
+}
+
+} // namespace
+
 void CProjectManagerDlg::UpdateButtons()
 {
     PMButtons::SSelection selection;
@@ -383,6 +397,10 @@ void CProjectManagerDlg::UpdateButtons()
     if (m_nSelectedKind == kDocument)
         selection.pDocument = static_cast<CDocumentBase*>(CProjectTree::Object(m_pSelected));
     selection.pSheet = m_tree.SheetOf(m_pSelected);
+    selection.bSurfaceTakesStrips = SurfaceTakesStrips(m_nSelectedKind, m_pSelected);
+    if (m_nSelectedKind == kTerminalStrip)
+        if (const auto* pStrip = static_cast<CTerminal*>(CProjectTree::Object(m_pSelected)))
+            selection.nStripKind = pStrip->GetConnector() == 1 ? 2 : 1;
     m_buttonStates = PMButtons::Update(selection, m_buttonStates);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const PMButtons::SButton& state = m_buttonStates[i];
@@ -761,6 +779,7 @@ PMMenu::SItem CProjectManagerDlg::MenuItemState() const
         state.bLayoutSheet = dynamic_cast<const CSheetE7*>(pSheet) != nullptr;
     }
     state.bLayoutViewPossible = CanPlaceLayoutView(m_projects, m_nSelectedKind, m_pSelected);
+    state.bSurfaceTakesStrips = SurfaceTakesStrips(m_nSelectedKind, m_pSelected);
     return state;
 }
 

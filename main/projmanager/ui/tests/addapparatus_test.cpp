@@ -30,8 +30,6 @@ protected:
                               VX_DB::DB_ACCESS);
         ASSERT_TRUE(db.Open());
         ASSERT_TRUE(DemoComponents::FillComponents(holder, sError)) << sError.toStdString();
-        // The record list shows the columns a table names; the demo's tables name none.
-        ASSERT_TRUE(db.ExecuteSQL(QStringLiteral("UPDATE TABLES SET ININFO = 3")));
     }
     void TearDown() override
     {

@@ -592,6 +592,35 @@ TEST_F(ApparatusCommands, ProgramMadeStripsLeftEmptyGoAfterStripProperties)
     EXPECT_EQ(Texts(ItemOf(pBox, "Дверь"), 11), QStringList({"XT3"}));
 }
 
+// The window's buttons follow the selected surface's strip option and the selected strip's kind.
+TEST_F(ApparatusCommands, TheButtonsOfSurfacesAndStripsFollowTheirOptionAndKind)
+{
+    CTerminalContainer& strips = m_pProject->GetTerminalContainer();
+    ASSERT_NE(strips.CreateTerminal(m_pPanel, "XT1", false), nullptr);
+    CTerminal* pConnector = strips.CreateTerminal(m_pPanel, "X1", false);
+    ASSERT_NE(pConnector, nullptr);
+    pConnector->SetConnector(1);
+    m_pDoor->m_bTerminals = false;
+    m_pDlg->RefreshTree();
+    QStandardItem* pBox = ItemOf(m_pFolder, "Шкаф");
+    const auto press = [&](QStandardItem* pItem, const char* pszButton) {
+        m_pDlg->SelectItem(pItem);
+        return VXWin::CDialogService::Operate(
+            *m_pDlg, {"Voltrix. Менеджер проектов", {}, {QString::fromUtf8(pszButton)}});
+    };
+    VXWin::CDialogService::QueueAnswer({"Свойства клеммника XT1", {}, {"cancel"}});
+    EXPECT_EQ(press(ItemOf(ItemOf(pBox, "Панель"), "XT1"), "Свойства клеммника"), QString());
+    VXWin::CDialogService::QueueAnswer({"Свойства разъёма X1", {}, {"cancel"}});
+    EXPECT_EQ(press(ItemOf(ItemOf(pBox, "Панель"), "X1"), "Свойства разъёма"), QString());
+    EXPECT_EQ(VXWin::CDialogService::PendingAnswers(), 0u);
+
+    VXWin::CDialogService::QueueAnswer({"Добавление клеммника", {{"designation", "XT2"}}, {"ok"}});
+    EXPECT_EQ(press(ItemOf(pBox, "Панель"), "Добавить клеммник").toStdString(), "");
+    EXPECT_TRUE(Texts(ItemOf(pBox, "Панель"), 11).contains("XT2"));
+    EXPECT_FALSE(press(ItemOf(pBox, "Дверь"), "Добавить клеммник").isEmpty());
+    EXPECT_TRUE(Texts(ItemOf(pBox, "Дверь"), 11).isEmpty());
+}
+
 TEST_F(DocumentCommands, ASheetWhoseHostDocumentWaitsForAPointStaysOpenAndInTheProject)
 {
     NewProjectWithSheet("Стенд");
