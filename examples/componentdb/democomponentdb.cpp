@@ -181,7 +181,7 @@ CObjectParserE7 StripMainView(double dWidth, double dHeight)
 {
     CObjectParserE7 view(1);
     auto pOutline = std::make_unique<CRectangleObject>();
-    pOutline->SetParameters(CDPoint(0, 0), dHeight, dWidth, 0, 0);
+    pOutline->SetParameters(CDPoint(0, 0), dHeight, dWidth, 0, 1);
     view.AddObject(std::move(pOutline));
     view.m_pZone = std::make_unique<CPolylineObject>();
     view.m_pZone->m_points = {CDPoint(0, 0), CDPoint(dWidth, 0), CDPoint(dWidth, dHeight),

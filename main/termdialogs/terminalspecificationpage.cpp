@@ -38,7 +38,8 @@ public:
 
 CTerminalSpecificationPage::CTerminalSpecificationPage(CTerminal* pTerminal,
                                                        CTerminalPropertyDlg* pSheet)
-    : CTerminalPage(pTerminal, pSheet), m_pType(new QPlainTextEdit(this)),
+    : CTerminalPage(pTerminal, pSheet), m_pProject(pTerminal ? pTerminal->GetProject() : nullptr),
+      m_pType(new QPlainTextEdit(this)),
       m_pChange(new QPushButton(QStringLiteral("Изменить..."), this)),
       m_pDelete(new QPushButton(QStringLiteral("Удалить"), this))
 {
@@ -67,10 +68,9 @@ CTerminalSpecificationPage::CTerminalSpecificationPage(CTerminal* pTerminal,
 
 CTerminalSpecificationPage::~CTerminalSpecificationPage()
 {
-    CProject* pProject = m_pTerminal ? m_pTerminal->GetProject() : nullptr;
-    if (pProject)
+    if (m_pProject)
         for (CAppDescription* pDescription : m_held)
-            pProject->GetADContainer().Release(pDescription->GetGUID());
+            m_pProject->GetADContainer().Release(pDescription->GetGUID());
 }
 
 void CTerminalSpecificationPage::Hold(CAppDescription* pDescription)
@@ -124,12 +124,11 @@ bool CTerminalSpecificationPage::IsTypeLocked() const
 
 void CTerminalSpecificationPage::OnChange()
 {
-    CProject* pProject = m_pTerminal ? m_pTerminal->GetProject() : nullptr;
-    if (!pProject)
+    if (!m_pProject || !m_pTerminal)
         return;
     const CWaitCursor wait;
     CSelMTRAppar selection(&CUGODBSave::Instance().Database(), nullptr, 1, false, this);
-    CProject::SCatalogueChoice& last = pProject->LastCatalogueChoice();
+    CProject::SCatalogueChoice& last = m_pProject->LastCatalogueChoice();
     selection.m_values.catalogPath = last.sPath;
     selection.m_values.recordId = last.record;
     selection.m_values.minClampCount = int(m_pTerminal->GetClampsSorted(false).size());
@@ -140,7 +139,7 @@ void CTerminalSpecificationPage::OnChange()
     const QUuid chosen = selection.m_values.chosenRecordId;
     last = {selection.GetName(), chosen};
     if (!chosen.isNull()) {
-        CADContainer& descriptions = pProject->GetADContainer();
+        CADContainer& descriptions = m_pProject->GetADContainer();
         if (descriptions.AddFromDB(chosen) != 0) {
             VXWin::CMessageBoxService::Show(
                 QStringLiteral("У аппарата не описаны монтажные зажимы"),

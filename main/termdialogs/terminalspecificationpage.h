@@ -13,6 +13,7 @@
 class CAppDescription;
 class CClamp;
 class CCommonItemDescription;
+class CProject;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -43,6 +44,8 @@ public:
 private:
     void Hold(CAppDescription* pDescription);
 
+    // The strip's project: the caller may delete the strip before the sheet goes.
+    CProject* m_pProject;
     QPlainTextEdit* m_pType;
     QPushButton* m_pChange;
     QPushButton* m_pDelete;
