@@ -76,6 +76,19 @@ protected:
     }
 
     Draxon::CDocument& HostDocument() { return *static_cast<Draxon::CDocument*>(m_pDoc); }
+    // The line from (0, 0) to (20, 0), moved 5 up, as the model has it once the move is taken;
+    // the host's move state is reset.
+    const CLineBase* ExpectMovedUp(std::uint32_t nID)
+    {
+        const CLineBase* pMoved = m_pProject->GetLContainer().FindLine(nID);
+        EXPECT_NE(pMoved, nullptr);
+        if (pMoved) {
+            EXPECT_TRUE(pMoved->GetStart().Coincides(CDPoint(0, 5)));
+            EXPECT_TRUE(pMoved->GetEnd().Coincides(CDPoint(20, 5)));
+        }
+        EXPECT_EQ(Draxon::CApplication::Instance().State(8), 0);
+        return pMoved;
+    }
 };
 
 TEST_F(LibExternalMessages, DeletedBranchLeavesTheModelAndTheTrunkBecomesOneLine)
@@ -120,11 +133,7 @@ TEST_F(LibExternalMessages, MovedLineIsReadFromTheHostAndTheHostStateReset)
     CallForSelection([](Draxon::ILibExternalObject& external) { external.SyncObjects(); });
     QCoreApplication::sendPostedEvents();
 
-    const CLineBase* pMoved = m_pProject->GetLContainer().FindLine(nID);
-    ASSERT_NE(pMoved, nullptr);
-    EXPECT_TRUE(pMoved->GetStart().Coincides(CDPoint(0, 5)));
-    EXPECT_TRUE(pMoved->GetEnd().Coincides(CDPoint(20, 5)));
-    EXPECT_EQ(Draxon::CApplication::Instance().State(8), 0);
+    ASSERT_NE(ExpectMovedUp(nID), nullptr);
     EXPECT_TRUE(ExternalSeries().m_Records.empty());
 }
 
@@ -167,11 +176,8 @@ TEST_F(LibExternalMessages, HostMoveAndMirrorOfTheSelectionReachTheModel)
     ASSERT_EQ(HostDocument().MoveSelected({0, 5}), 1u);
     EXPECT_EQ(Draxon::CApplication::Instance().State(8), 1) << "set while the move is prepared";
     QCoreApplication::sendPostedEvents();
-    const CLineBase* pMoved = m_pProject->GetLContainer().FindLine(nID);
+    const CLineBase* pMoved = ExpectMovedUp(nID);
     ASSERT_NE(pMoved, nullptr);
-    EXPECT_TRUE(pMoved->GetStart().Coincides(CDPoint(0, 5)));
-    EXPECT_TRUE(pMoved->GetEnd().Coincides(CDPoint(20, 5)));
-    EXPECT_EQ(Draxon::CApplication::Instance().State(8), 0);
 
     // About the vertical line x = 30: the line lies between 40 and 60 afterwards.
     m_pDoc->ClearSelection();
